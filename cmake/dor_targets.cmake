@@ -1,0 +1,43 @@
+# Sources of a subsystem are gathered by folder, so that parallel work on
+# different concepts never edits the same list.
+#
+#   dor_core_library(name folder [DEPENDS ...])   every .cpp under folder, except
+#                                                  fenetres/ (windows) and main*.cpp
+#   dor_gui_library(name folder [DEPENDS ...])    every .cpp under folder/fenetres/
+function(dor_core_library nom dossier)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dossier}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/fenetres/")
+  list(FILTER sources EXCLUDE REGEX "/main[^/]*\\.cpp$")
+  add_library(${nom} STATIC ${sources})
+  target_link_libraries(${nom} PUBLIC ${ARG_DEPENDS})
+endfunction()
+
+function(dor_gui_library nom dossier)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dossier}/fenetres/*.cpp)
+  file(GLOB_RECURSE entetes CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dossier}/fenetres/*.h)
+  add_library(${nom} STATIC ${sources} ${entetes})
+  set_target_properties(${nom} PROPERTIES AUTOMOC ON)
+  target_link_libraries(${nom} PUBLIC ${ARG_DEPENDS} Qt6::Widgets Qt6::PrintSupport)
+endfunction()
+
+# One test program per folder of tests/, every test_*.cpp in it.
+function(dor_tests nom dossier)
+  cmake_parse_arguments(ARG "GUI" "" "DEPENDS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dossier}/test_*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${nom} ${sources})
+  target_link_libraries(${nom} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock)
+  if(ARG_GUI)
+    set_target_properties(${nom} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${nom} PRIVATE Qt6::Widgets dor_test_gui_main)
+    gtest_discover_tests(${nom} DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  else()
+    target_link_libraries(${nom} PRIVATE GTest::gtest_main)
+    gtest_discover_tests(${nom} DISCOVERY_TIMEOUT 60)
+  endif()
+endfunction()
