@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "shell/codec/symboles.h"
-#include "tests/shell/doubles/journal_capture.h"
+#include "tests/shell/journal_capture.h"
 #include "tests/shell/projet_essai.h"
 
 namespace {
 
 class Symboles : public ProjetEssai {
  protected:
+  capture_journal journal;
   void SetUp() override {
     ProjetEssai::SetUp();
-    lignes_journal().clear();
     fiche_projet(ENTREE, 5).symbole("DOUBLE");
     fiche_projet(BIT, 3).symbole("DOUBLE");
     fiche_projet(ENTREE, 1).symbole("START");
@@ -43,7 +43,7 @@ TEST_F(Symboles, PrefixesByFamily) {
       EXPECT_EQ(dernier_symbole.modificateur, c.modificateur) << c.texte;
     }
   }
-  EXPECT_TRUE(lignes_journal().empty());
+  EXPECT_TRUE(journal.lignes().empty());
 }
 
 TEST_F(Symboles, LowerIndexThenLowerKindWins) {
@@ -57,22 +57,22 @@ TEST_F(Symboles, LowerIndexThenLowerKindWins) {
 TEST_F(Symboles, MisplacedHash) {
   struct { const char* texte; int famille; } cas[] = {{"AB#C", 0}, {"#A", 0}, {"/#START", aucun_prefixe}};
   for (auto& c : cas) {
-    lignes_journal().clear();
+    journal.vide();
     EXPECT_EQ(code_symbole(c.texte, aucune_variable, aucune_variable, c.famille), -2) << c.texte;
-    ASSERT_EQ(lignes_journal().size(), 1u);
-    EXPECT_EQ(lignes_journal()[0], (ligne_capturee{"Spreechless Character...", c.texte, 12}));
+    ASSERT_EQ(journal.lignes().size(), 1u);
+    EXPECT_EQ(journal.lignes()[0], (ligne_capturee{"Spreechless Character...", c.texte, 12}));
   }
 }
 
 TEST_F(Symboles, RenameCheckSkipsTheVariableItselfAndReportsOthers) {
   EXPECT_EQ(code_symbole("MOTOR", SORTIE, 2, aucun_prefixe), -1) << "the renamed variable does not count";
-  EXPECT_TRUE(lignes_journal().empty());
+  EXPECT_TRUE(journal.lignes().empty());
   EXPECT_EQ(code_symbole("DOUBLE", ENTREE, 5, aucun_prefixe), 3);
-  ASSERT_EQ(lignes_journal().size(), 1u);
-  EXPECT_EQ(lignes_journal()[0], (ligne_capturee{"Existing Symbol... DOUBLE[Bits]", "", 12}));
-  lignes_journal().clear();
+  ASSERT_EQ(journal.lignes().size(), 1u);
+  EXPECT_EQ(journal.lignes()[0], (ligne_capturee{"Existing Symbol... DOUBLE[Bits]", "", 12}));
+  journal.vide();
   EXPECT_EQ(code_symbole("DOUBLE", aucune_variable, aucune_variable, aucun_prefixe), 3);
-  EXPECT_TRUE(lignes_journal().empty()) << "a plain lookup reports nothing";
+  EXPECT_TRUE(journal.lignes().empty()) << "a plain lookup reports nothing";
 }
 
 TEST(NomTypeVariable, Names) {

@@ -4,7 +4,7 @@
 #include "platform/text_codec.h"
 #include "shell/codec/mots_cles.h"
 #include "shell/codec/texte_operande.h"
-#include "tests/shell/doubles/journal_capture.h"
+#include "tests/shell/journal_capture.h"
 #include "tests/shell/projet_essai.h"
 
 namespace {
@@ -14,9 +14,9 @@ const char* const inadequat = "Inad\xC3\xA9quate Type";
 
 class TexteOperande : public ProjetEssai {
  protected:
+  capture_journal journal;
   void SetUp() override {
     ProjetEssai::SetUp();
-    lignes_journal().clear();
     fiche_projet(ENTREE, 1).symbole("START");
     fiche_projet(SORTIE, 2).symbole("MOTOR");
     fiche_projet(ENTIER, 24).symbole("COUNT");
@@ -84,7 +84,7 @@ TEST_F(TexteOperande, ConversionsAndRefusals) {
        {{"Typing Error...", "12 (Bool/Int/Float/Step/Instr.)", 12}}},
   };
   for (const auto& c : cas) {
-    lignes_journal().clear();
+    journal.vide();
     operande o = op(c.masque, 77, 0x5A5A, c.modificateur);
     const operande avant = o;
     std::string texte = c.texte;
@@ -100,7 +100,7 @@ TEST_F(TexteOperande, ConversionsAndRefusals) {
       EXPECT_EQ(o.masque(), c.masque) << c.texte;
     }
     EXPECT_EQ(texte, c.reecrit) << c.texte;
-    EXPECT_EQ(lignes_journal(), c.journal) << c.texte;
+    EXPECT_EQ(journal.lignes(), c.journal) << c.texte;
   }
 }
 
@@ -111,7 +111,7 @@ TEST_F(TexteOperande, EmptyTextMakesTheOperandUnused) {
   EXPECT_EQ(o.type(), K_VIDE);
   EXPECT_EQ(o.valeur(), 24);
   EXPECT_EQ(o.modificateur(), 2);
-  EXPECT_TRUE(lignes_journal().empty());
+  EXPECT_TRUE(journal.lignes().empty());
 }
 
 TEST_F(TexteOperande, PrintedForms) {
@@ -168,7 +168,7 @@ TEST_F(TexteOperande, PrintedOperandsReadBack) {
     EXPECT_EQ(o.valeur(), attendu.valeur()) << texte;
     EXPECT_EQ(o.modificateur(), attendu.modificateur()) << texte;
   }
-  EXPECT_TRUE(lignes_journal().empty());
+  EXPECT_TRUE(journal.lignes().empty());
   // Hexadecimal prints in lower case but reads upper-case digits only.
   std::string hexa = operande_texte(op(2, K_CONST_HEX, 31));
   operande o = op(2, 128, 0);
