@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "platform/bytes.h"
 #include "platform/gui_post.h"
@@ -207,12 +208,13 @@ TEST_F(EnregistreurHvs, ChangeOfDayClosesTheOldFileAndStartsAtTimeZero) {
   maintenant = {2026, 3, 0, 15, 0, 0, 0, 12};
   ASSERT_TRUE(r.nouveau_jour(15));
   liste[0].valeur = 9;
+  journal_capture().clear();
   r.change_jour(liste);
   EXPECT_EQ(r.chemin(), jour("2026-03-15"));
   EXPECT_EQ(r.temps_hvs, 0u);
   EXPECT_FALSE(r.nouveau_jour(15));
-  // Lines raised on the run thread wait for the GUI thread.
-  journal_capture().clear();
+  // Lines raised on the run thread are handed to the GUI thread, never written there.
+  EXPECT_TRUE(journal_capture().empty());
   EXPECT_GT(platform::run_posted(), 0);
   EXPECT_TRUE(dans_journal(jour("2026-03-15"), "initialized"));
   r.termine();
@@ -275,6 +277,42 @@ TEST_F(EnregistreurHvs, FileThatCannotBeCreatedLeavesRecordingOff) {
   r.horodate_enreg(0, 1, 0);
   r.fin_cycle();
   r.termine();
+}
+
+// The chart copies the ring while the run thread appends: every record it gets is
+// whole (its value repeats its time) and in order.
+TEST_F(EnregistreurHvs, RingCopiedWhileRecording) {
+  enregistreur_hvs r(reglages());
+  ASSERT_TRUE(r.horodate_demarre(DEMARRAGE_RUN, liste));
+  std::atomic<bool> fini{false};
+  std::thread run([&] {
+    for (uint32_t i = 1; i <= 200000; ++i) {
+      r.temps_hvs = i;
+      r.horodate_enreg(static_cast<uint8_t>(i % 3), static_cast<int32_t>(i + r.origine_hvs()), i % 2);
+      if (i % 50 == 0) r.fin_cycle();
+    }
+    fini = true;
+  });
+  std::vector<enreg_hvs> copie;
+  int copies = 0;
+  while (!fini || copies == 0) {
+    r.copie_anneau(copie);
+    ++copies;
+    for (size_t k = 0; k < copie.size(); ++k) {
+      const enreg_hvs& e = copie[k];
+      if (e.temps() == r.origine_hvs()) continue;  // the initial records
+      ASSERT_EQ(static_cast<uint32_t>(e.valeur()), e.temps());
+      ASSERT_EQ(e.voie(), (e.temps() - r.origine_hvs()) % 3);
+      ASSERT_EQ(e.forcage(), (e.temps() - r.origine_hvs()) % 2);
+      if (k > 0) {
+        ASSERT_EQ(e.temps(), copie[k - 1].temps() + 1);
+      }
+    }
+  }
+  run.join();
+  r.copie_anneau(copie);
+  ASSERT_EQ(copie.size(), 9999u);
+  EXPECT_EQ(copie.back().temps(), 200000 + r.origine_hvs());
 }
 
 struct fichier_abime {
