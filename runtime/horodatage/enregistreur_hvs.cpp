@@ -9,6 +9,7 @@
 #include "runtime/horodatage/chemin_hvs.h"
 #include "runtime/horodatage/historique_symboles.h"
 #include "runtime/horodatage/lecteur_hvs.h"
+#include "runtime/horodatage/reprise_voies.h"
 #include "shell/journal/message_journal.h"
 #include "shell/palette.h"
 #include "shell/variables/fiche_variable.h"
@@ -60,7 +61,7 @@ enregistreur_hvs::enregistreur_hvs(reglages_hvs reglages)
 enregistreur_hvs::~enregistreur_hvs() { termine(); }
 
 uint8_t enregistreur_hvs::voie_de(int type, int index) const {
-  if (type < 0 || type >= 7 || index < 0 || index >= 32) return sans_voie;
+  if (type < 0 || type >= nombre_types_var || index < 0 || index >= variables_par_type) return sans_voie;
   return carte_voies[static_cast<size_t>(type)][static_cast<size_t>(index)];
 }
 
@@ -91,7 +92,6 @@ bool enregistreur_hvs::horodate_demarre(int reprise, std::span<const variable_su
 
 bool enregistreur_hvs::ouvre(int reprise, std::span<const variable_surveillee> liste) {
   liste = liste.first(std::min<size_t>(liste.size(), max_voies_hvs));
-  const int n = static_cast<int>(liste.size());
   const date_heure maintenant = reglages_.horloge ? reglages_.horloge() : date_heure{};
   origine_hvs_ = reprise != 0 ? 0 : maintenant.ms_du_jour();
   jour_hvs = maintenant.jour;
@@ -107,6 +107,30 @@ bool enregistreur_hvs::ouvre(int reprise, std::span<const variable_surveillee> l
     platform::remove_file(chemin_);
   }
 
+  entete_hvs entete;
+  std::vector<voie_hvs> voies;
+  std::vector<enreg_hvs> gardes;
+  if (!prepare_contenu(liste, maintenant, entete, voies, gardes)) return false;
+  for (size_t d = 0; d < liste.size(); ++d)
+    if (liste[d].type < nombre_types_var && liste[d].index < variables_par_type)
+      carte_voies[liste[d].type][liste[d].index] = static_cast<uint8_t>(d);
+  {
+    std::lock_guard<std::mutex> l(verrou_entete_);
+    entete_ = entete;
+    voies_ = voies;
+  }
+  nombre_.store(static_cast<int32_t>(gardes.size()), std::memory_order_relaxed);
+  if (!ecrit_fichier(chemin_, gardes)) return false;
+  journal("Timestamp (re)start", "", 14);
+  remplit_anneau(gardes);
+  return true;
+}
+
+// A damaged file is set aside before anything is written; what it still holds is
+// carried into the new file like the content of a sound one.
+bool enregistreur_hvs::prepare_contenu(std::span<const variable_surveillee> liste, const date_heure& maintenant,
+                                       entete_hvs& entete, std::vector<voie_hvs>& voies,
+                                       std::vector<enreg_hvs>& gardes) {
   contenu_hvs ancien;
   const acces_hvs acces = lit_fichier_hvs(chemin_, ancien);
   if (acces == acces_hvs::erreur) {
@@ -124,12 +148,11 @@ bool enregistreur_hvs::ouvre(int reprise, std::span<const variable_surveillee> l
     existant = !ancien.illisible();
   }
 
-  entete_hvs entete;
+  entete = entete_hvs{};
   entete.seuil_bas(seuil_bas_defaut);
   entete.seuil_haut(seuil_haut_defaut);
-  std::vector<voie_hvs> voies(static_cast<size_t>(n));
-  std::vector<bool> voie_reprise(static_cast<size_t>(n), false);
-  std::vector<enreg_hvs> gardes;
+  reprise_voies reprises;
+  reprises.anciennes.resize(liste.size());
   if (existant) {
     if (ancien.nombre_fichier != ancien.nombre_entete) {
       char titre[64];
@@ -140,72 +163,42 @@ bool enregistreur_hvs::ouvre(int reprise, std::span<const variable_surveillee> l
     entete = ancien.entete;
     historique_symboles(historique_du_projet(reglages_.dossier_projet, reglages_.fichier_projet), ancien.voies.data(),
                         static_cast<int>(ancien.voies.size()));
-    std::vector<int> nouvelle(ancien.voies.size(), -1);
-    for (size_t i = 0; i < ancien.voies.size(); ++i) {
-      const std::string symbole = ancien.voies[i].symbole();
-      for (int d = 0; d < n && !symbole.empty(); ++d)
-        if (liste[static_cast<size_t>(d)].symbole == symbole) {
-          nouvelle[i] = d;
-          break;
-        }
-      if (nouvelle[i] < 0) {
-        journal("Timestamp suppression ", symbole, 14);
-      } else if (!voie_reprise[static_cast<size_t>(nouvelle[i])]) {
-        voies[static_cast<size_t>(nouvelle[i])] = ancien.voies[i];
-        voie_reprise[static_cast<size_t>(nouvelle[i])] = true;
-      }
-    }
-    gardes.reserve(ancien.enregistrements.size());
-    for (enreg_hvs e : ancien.enregistrements) {
-      const int d = nouvelle[e.voie()];  // the reader kept only channels below the count
-      if (d < 0) continue;
-      e.voie(static_cast<uint8_t>(d));
-      gardes.push_back(e);
-    }
+    reprises = reprend_voies(ancien, liste);
+    for (const std::string& s : reprises.supprimees) journal("Timestamp suppression ", s, 14);
   }
 
+  voies.assign(liste.size(), voie_hvs{});
   bool visible = false;
-  for (int d = 0; d < n; ++d) {
-    const variable_surveillee& v = liste[static_cast<size_t>(d)];
-    voie_hvs& voie = voies[static_cast<size_t>(d)];
-    if (!voie_reprise[static_cast<size_t>(d)]) {
-      voie = voie_hvs{};
-      voie.symbole(v.symbole);
-      voie.couleur(palette[0]);
-      voie.visible(0);
-      voie.reel(v.type == REEL ? 1 : 0);
-      voie.echelle(1.0f);
+  for (size_t d = 0; d < liste.size(); ++d) {
+    if (reprises.anciennes[d]) {
+      voies[d] = *reprises.anciennes[d];
+    } else {
+      voies[d].symbole(liste[d].symbole);
+      voies[d].couleur(palette[0]);
+      voies[d].visible(0);
+      voies[d].reel(liste[d].type == REEL ? 1 : 0);
+      voies[d].echelle(1.0f);
     }
-    visible = visible || voie.visible() != 0;
-    if (v.type < nombre_types_var && v.index < variables_par_type) carte_voies[v.type][v.index] = static_cast<uint8_t>(d);
+    visible = visible || voies[d].visible() != 0;
   }
-  if (n > 0 && !visible) {
+  if (!voies.empty() && !visible) {
     voies[0].visible(1);
     voies[0].couleur(palette[BLUE]);
   }
+  gardes = std::move(reprises.gardes);
   if (gardes.empty()) {
-    for (int d = 0; d < n; ++d) {
+    for (size_t d = 0; d < liste.size(); ++d) {
       enreg_hvs e;
       e.voie(static_cast<uint8_t>(d));
       e.temps(origine_hvs_);
-      e.valeur(liste[static_cast<size_t>(d)].valeur);
-      e.forcage(liste[static_cast<size_t>(d)].forcage);
+      e.valeur(liste[d].valeur);
+      e.forcage(liste[d].forcage);
       gardes.push_back(e);
     }
   }
-
   entete.debut(maintenant);
-  entete.nombre_voies(static_cast<uint16_t>(n));
+  entete.nombre_voies(static_cast<uint16_t>(liste.size()));
   entete.nombre_enregistrements(static_cast<int32_t>(gardes.size()));
-  {
-    std::lock_guard<std::mutex> l(verrou_entete_);
-    entete_ = entete;
-    voies_ = voies;
-  }
-  nombre_.store(static_cast<int32_t>(gardes.size()), std::memory_order_relaxed);
-  if (!ecrit_fichier(chemin_, gardes)) return false;
-  journal("Timestamp (re)start", "", 14);
-  remplit_anneau(gardes);
   return true;
 }
 

@@ -18,14 +18,7 @@
 
 #include "platform/binary_file.h"
 #include "runtime/horodatage/format_hvs.h"
-
-struct variable_surveillee {
-  uint8_t type = 0;   // variable kind 0..6 (4 reals)
-  uint8_t index = 0;  // 0..31
-  std::string symbole;
-  int32_t valeur = 0;  // the current 32 bits, float bits for a real
-  uint8_t forcage = 0;
-};
+#include "runtime/horodatage/variable_surveillee.h"
 
 struct reglages_hvs {
   std::string dossier_projet;
@@ -83,6 +76,9 @@ class enregistreur_hvs {
   void journal(std::string titre, std::string texte, int couleur);
   void publie_journal(bool differe);
   bool ouvre(int reprise, std::span<const variable_surveillee> liste);
+  // The header, channels and first records of the file to write; false when none can be.
+  bool prepare_contenu(std::span<const variable_surveillee> liste, const date_heure& maintenant, entete_hvs& entete,
+                       std::vector<voie_hvs>& voies, std::vector<enreg_hvs>& gardes);
   bool ecrit_fichier(const std::string& chemin, const std::vector<enreg_hvs>& enregistrements);
   void remplit_anneau(const std::vector<enreg_hvs>& enregistrements);
   void range_anneau(uint64_t numero, const enreg_hvs& e);
