@@ -1,7 +1,8 @@
 #pragma once
-// The run-time error code of the program languages, 0 when no error is pending.
-// Thread-local: a fault met while the GUI thread draws or edits must not count as
-// a run-time error of the run thread, whose interpreters report and clear it.
+// The run-time error code of the thread that evaluates: a built-in or an access
+// stores a code here and carries on; the interpreter reports and clears it.
+// Thread-local, so that a bad index met while the GUI thread draws or edits is
+// never reported as a fault of the run thread.
 #include <cstdint>
 
 extern thread_local int32_t erreur_execution;
@@ -19,5 +20,9 @@ enum : int32_t {
   ERREUR_BOITE = 11,
 };
 
+// A variable index outside 0..31 ("INDICE").
+constexpr int32_t erreur_indice = ERREUR_INDICE;
+
+// The names of the codes 0 to 11.
 constexpr int nombre_noms_erreurs = 12;
 extern const char* const noms_erreurs[nombre_noms_erreurs];

@@ -1,0 +1,3 @@
+#include "shell/projet/bloc_projet.h"
+
+uint8_t* alloue_bloc_projet() { return new uint8_t[taille_bloc_projet](); }
