@@ -1,36 +1,20 @@
 #include "runtime/fonctions/maths_verifiees.h"
 
 #include <cfenv>
-#include <cmath>
-#include <cstdio>
 
-#include "runtime/fonctions/calcul.h"
-#include "shell/journal/message_journal.h"
+#include "shell/journal/erreur_math.h"
 #include "shell/variables/erreur_execution.h"
 
 namespace {
 
 constexpr int fautes_surveillees = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
-// Fault types of the journal line: 1 domain, 2 singularity (pole), 3 overflow.
-int type_faute(int drapeaux) {
-  if (drapeaux & FE_INVALID) return 1;
-  if (drapeaux & FE_DIVBYZERO) return 2;
-  return 3;
-}
-
 double faute(int drapeaux, const char* nom, double x, double y, double proposee) {
-  const int type = type_faute(drapeaux);
-  char texte[160];
-  std::snprintf(texte, sizeof texte, "MATHERR EXCEPTION %d in %s (op1=%G  op2=%G   ret=%G)", type, nom, x, y,
-                proposee);
-  // An infinite or undefined proposal prints as 0 without raising a new flag.
-  journal_valeur(texte, std::isfinite(proposee) && std::fabs(proposee) < 2147483648.0 ? static_cast<int32_t>(proposee) : 0);
+  const int type = (drapeaux & FE_INVALID) ? MATH_DOMAINE : (drapeaux & FE_DIVBYZERO) ? MATH_SINGULARITE : MATH_DEPASSEMENT;
   if (erreur_execution == 0) {
-    static constexpr int32_t codes[] = {0, ERREUR_DOMAINE, ERREUR_DIVISION_ZERO, ERREUR_DEPASSEMENT};
-    erreur_execution = codes[type];
+    erreur_execution = type == MATH_DOMAINE ? ERREUR_DOMAINE : type == MATH_SINGULARITE ? ERREUR_DIVISION_ZERO : ERREUR_DEPASSEMENT;
   }
-  return 1.0;
+  return erreur_math(type, nom, x, y, proposee);
 }
 
 template <typename F>
@@ -57,10 +41,3 @@ double math_verifiee(const char* nom, double (*fonction)(double, double), double
   return surveille(nom, x, y, [&] { return fonction(x, y); });
 }
 
-int test_erreur_fpu() {
-  const int drapeaux = std::fetestexcept(fautes_surveillees);
-  if (drapeaux == 0) return 0;
-  std::feclearexcept(FE_ALL_EXCEPT);
-  return ((drapeaux & FE_INVALID) ? 1 : 0) | ((drapeaux & FE_DIVBYZERO) ? 4 : 0) |
-         ((drapeaux & FE_OVERFLOW) ? 8 : 0);
-}

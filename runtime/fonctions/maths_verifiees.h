@@ -8,7 +8,3 @@
 
 double math_verifiee(const char* nom, double (*fonction)(double), double x);
 double math_verifiee(const char* nom, double (*fonction)(double, double), double x, double y);
-
-// Reads the invalid (1), zero-divide (4) and overflow (8) flags, clears the flags
-// when any is set, and returns the set (0 when none).
-int test_erreur_fpu();

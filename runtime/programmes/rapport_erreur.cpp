@@ -5,7 +5,7 @@
 
 #include "platform/bytes.h"
 #include "platform/text_codec.h"
-#include "runtime/fonctions/maths_verifiees.h"
+#include "shell/journal/erreur_math.h"
 #include "runtime/programmes/etat_programmes.h"
 #include "shell/globaux.h"
 #include "shell/journal/message_journal.h"

@@ -1,11 +1,37 @@
 #pragma once
 // The journal TANDORIL.LOG and the status-bar message.
-#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
 
-// Appends a journal line and, when the colour index is positive, shows
-// "titre texte" in the status bar.
+// Colour indexes the callers use.
+enum couleur_journal : int { JOURNAL_SEUL = 0, CONFIRMATION = 10, ERREUR = 12, NOTE = 13, AVIS = 14 };
+
+// Appends one line under the journal mutex and, for a colour above 0 while
+// editing or running, shows "title text" in the status bar.
 void message_journal(const char* titre, const char* texte, int couleur);
-// The status-bar message alone, no journal line.
+// The status message alone.
 void message_barre(const char* titre, const char* texte, int couleur);
-// "texte valeur" straight into the journal file, without date, project or lock.
-void journal_valeur(const char* texte, int32_t valeur);
+// Journal line in red; with a mask of 0 or more, the names of its type bits follow the text.
+void erreur_type(const char* titre, const char* texte, int masque);
+// Title "text value" in decimal (base 10) or hexadecimal (base 16), colour 14.
+void journal_entier(const char* texte, int valeur, int base);
+// "text value" straight into the file: no mutex, no date, no project.
+void journal_valeur(const char* texte, int valeur);
+
+// The journal mutex "Dor32fileUse" is created by Open and closed by the last
+// Close; until then no journal line is written. False when it cannot be created.
+bool ouvre_mutex_journal();
+void ferme_mutex_journal();
+
+// "%s\TANDORIL.LOG" of the project folder, of the program folder without one.
+std::string chemin_journal();
+// The journal line of one call, as written (time from the clock record).
+std::string ligne_journal(std::string_view titre, std::string_view texte);
+
+// The status gadget is the main window's: it installs this function at set-up and
+// removes it (nullptr) when it closes. It always runs on the GUI thread (the call
+// is posted), with the text "title text", the colour index and whether the message
+// is to be cleared after 2 s (the application is running).
+using afficheur_message = std::function<void(const std::string& texte, int couleur, bool effacement)>;
+void installe_afficheur_message(afficheur_message afficheur);

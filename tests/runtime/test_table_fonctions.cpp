@@ -8,9 +8,12 @@
 #include "runtime/fonctions/aleatoire.h"
 #include "runtime/fonctions/calcul.h"
 #include "runtime/fonctions/maths_verifiees.h"
+#include "shell/journal/erreur_math.h"
 #include "runtime/fonctions/table_fonctions.h"
 #include "shell/variables/erreur_execution.h"
-#include "tests/runtime/journal_factice.h"
+#include <memory>
+
+#include "tests/runtime/journal_essai.h"
 
 namespace {
 
@@ -32,9 +35,11 @@ class TableFonctions : public ::testing::Test {
  protected:
   void SetUp() override {
     table_fonctions_init();
-    journal_capture().vide();
+    journal = std::make_unique<journal_essai>();
     std::feclearexcept(FE_ALL_EXCEPT);
   }
+  void TearDown() override { journal.reset(); }
+  std::unique_ptr<journal_essai> journal;
 };
 
 struct cas {
@@ -226,22 +231,22 @@ TEST_F(TableFonctions, LibraryFaultsAreJournalledAndYieldOne) {
   };
   const faute table[] = {
       {"log10 of zero is a pole", 74, F, R(0.0f), R(1.0f), R(1.0f), ERREUR_DIVISION_ZERO,
-       "MATHERR EXCEPTION 2 in log10 (op1=0  op2=0   ret=-INF) 0"},
+       "MATHERR EXCEPTION 2 in log10 (op1=0  op2=0   ret=-INF) -2147483648"},
       {"log of a negative is a domain error", 73, E, -5, 1, 1, ERREUR_DOMAINE,
        "MATHERR EXCEPTION 1 in log (op1=-5  op2=1   ret=NAN) 0"},
       {"Logn with b = 0 divides by zero", 73, F, R(5.0f), R(0.0f), R(0.0f), ERREUR_DIVISION_ZERO,
-       "MATHERR EXCEPTION 2 in log (op1=5  op2=0   ret=INF) 0"},
-      {"exp overflows", 71, E, 1000, 1, 1, ERREUR_DEPASSEMENT, "MATHERR EXCEPTION 3 in exp (op1=1000  op2=0   ret=INF) 0"},
+       "MATHERR EXCEPTION 2 in log (op1=5  op2=0   ret=INF) 2147483647"},
+      {"exp overflows", 71, E, 1000, 1, 1, ERREUR_DEPASSEMENT, "MATHERR EXCEPTION 3 in exp (op1=1000  op2=0   ret=INF) 2147483647"},
       {"pow of a negative base to a fraction", 75, F, R(-8.0f), R(0.5f), R(1.0f), ERREUR_DOMAINE,
        "MATHERR EXCEPTION 1 in pow (op1=-8  op2=0.5   ret=NAN) 0"},
   };
   for (const faute& f : table) {
-    journal_capture().vide();
+    journal->vide();
     const resultat r = appelle(f.code, f.type, f.a, f.b);
     EXPECT_EQ(r.accu, f.accu) << f.nom;
     EXPECT_EQ(r.erreur, f.erreur) << f.nom;
-    ASSERT_EQ(journal_capture().valeurs.size(), 1u) << f.nom;
-    std::string ligne = journal_capture().valeurs[0];
+    ASSERT_EQ(journal->valeurs().size(), 1u) << f.nom;
+    std::string ligne = journal->valeurs()[0];
     for (char& c : ligne) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     std::string attendu = f.ligne;
     for (char& c : attendu) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -1,0 +1,99 @@
+#include "platform/named_mutex.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+namespace platform {
+
+namespace {
+
+// One folder per user, private to it, so that another user can neither block
+// nor forge the program's locks.
+std::string lock_folder() {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  std::string base = runtime && *runtime ? runtime : "/tmp";
+  std::string folder = base + "/dor32-" + std::to_string(::getuid());
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return {};
+  struct stat st {};
+  if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) return {};
+  return folder;
+}
+
+std::string file_name_of(const std::string& name) {
+  std::string s;
+  for (char c : name) s += (c == '/' || c == '\0') ? '_' : c;
+  return s;
+}
+
+}  // namespace
+
+// The in-process mutex orders the threads of this process; the flock on a file
+// of its own orders the processes, and the system drops it when the holder dies.
+struct NamedMutex::State {
+  int fd = -1;
+  std::recursive_timed_mutex local;
+  std::mutex depth_guard;
+  int depth = 0;  // of the owning thread; the flock is held while above 0
+};
+
+NamedMutex::NamedMutex(std::unique_ptr<State> state) : state_(std::move(state)) {}
+
+NamedMutex::~NamedMutex() {
+  if (state_->fd >= 0) ::close(state_->fd);
+}
+
+std::unique_ptr<NamedMutex> NamedMutex::open(const std::string& name) {
+  std::string folder = lock_folder();
+  if (folder.empty() || name.empty()) return nullptr;
+  std::string path = folder + "/" + file_name_of(name) + ".lock";
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) return nullptr;
+  auto state = std::make_unique<State>();
+  state->fd = fd;
+  return std::unique_ptr<NamedMutex>(new NamedMutex(std::move(state)));
+}
+
+bool NamedMutex::lock_for(std::chrono::milliseconds delay) {
+  auto deadline = std::chrono::steady_clock::now() + delay;
+  if (!state_->local.try_lock_until(deadline)) return false;
+  {
+    std::lock_guard<std::mutex> g(state_->depth_guard);
+    if (state_->depth > 0) {
+      ++state_->depth;
+      return true;
+    }
+  }
+  for (;;) {
+    if (::flock(state_->fd, LOCK_EX | LOCK_NB) == 0) break;
+    if (errno != EWOULDBLOCK && errno != EINTR) {
+      state_->local.unlock();
+      return false;
+    }
+    if (std::chrono::steady_clock::now() >= deadline) {
+      state_->local.unlock();
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  std::lock_guard<std::mutex> g(state_->depth_guard);
+  state_->depth = 1;
+  return true;
+}
+
+void NamedMutex::unlock() {
+  {
+    std::lock_guard<std::mutex> g(state_->depth_guard);
+    if (state_->depth <= 0) return;
+    if (--state_->depth == 0) ::flock(state_->fd, LOCK_UN);
+  }
+  state_->local.unlock();
+}
+
+}  // namespace platform

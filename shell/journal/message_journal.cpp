@@ -1,0 +1,139 @@
+#include "shell/journal/message_journal.h"
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+
+#include "platform/gui_post.h"
+#include "platform/named_mutex.h"
+#include "platform/numbers.h"
+#include "platform/text_codec.h"
+#include "shell/globaux.h"
+#include "shell/journal/horloge.h"
+
+namespace {
+
+constexpr auto attente_mutex = std::chrono::milliseconds(100);
+
+std::mutex garde_mutex;
+std::shared_ptr<platform::NamedMutex> mutex_journal;
+
+std::mutex garde_afficheur;
+afficheur_message afficheur;
+
+// Journal texts come from records (Windows-1252) as well as from file names
+// (UTF-8); the file is UTF-8.
+std::string en_utf8(std::string_view t) { return platform::any_to_utf8(t); }
+
+std::string deux(int v, int chiffres) {
+  std::string s = std::to_string(v);
+  while (static_cast<int>(s.size()) < chiffres) s.insert(s.begin(), '0');
+  return s;
+}
+
+void ajoute_au_fichier(const std::string& ligne) {
+  std::FILE* f = std::fopen(chemin_journal().c_str(), "a");
+  if (!f) return;
+  std::fwrite(ligne.data(), 1, ligne.size(), f);
+  std::fclose(f);
+}
+
+}  // namespace
+
+std::string chemin_journal() {
+  return (dossier_projet.empty() ? dossier_programme : dossier_projet) + "/TANDORIL.LOG";
+}
+
+std::string ligne_journal(std::string_view titre, std::string_view texte) {
+  platform::SystemTime t = horloge_locale();
+  std::string l = en_utf8(nom_projet);
+  l += " \t";
+  l += deux(t.day, 2) + "/" + deux(t.month, 2) + "/" + deux(t.year, 4) + "-" + deux(t.hour, 2) + ":" +
+       deux(t.minute, 2) + ":" + deux(t.second, 2) + ":" + deux(t.milliseconds, 3);
+  l += "(" + std::to_string(etat_run.load()) + ")";
+  l += " \t";
+  l += en_utf8(titre);
+  l += " \t";
+  l += en_utf8(texte);
+  l += "\n";
+  return l;
+}
+
+bool ouvre_mutex_journal() {
+  std::lock_guard<std::mutex> g(garde_mutex);
+  if (!mutex_journal) mutex_journal = platform::NamedMutex::open("Dor32fileUse");
+  return mutex_journal != nullptr;
+}
+
+void ferme_mutex_journal() {
+  std::lock_guard<std::mutex> g(garde_mutex);
+  mutex_journal.reset();
+}
+
+void installe_afficheur_message(afficheur_message a) {
+  std::lock_guard<std::mutex> g(garde_afficheur);
+  afficheur = std::move(a);
+}
+
+void message_barre(const char* titre, const char* texte, int couleur) {
+  int etat = etat_run.load();
+  if (couleur <= 0 || etat >= 2) return;
+  {
+    std::lock_guard<std::mutex> g(garde_afficheur);
+    if (!afficheur) return;
+  }
+  std::string message = en_utf8(std::string(titre ? titre : "") + " " + (texte ? texte : ""));
+  bool effacement = etat != 0;
+  // The run thread never touches a widget: the gadget is written on the GUI thread,
+  // and only when the window still has it.
+  platform::post_to_gui([message, couleur, effacement] {
+    afficheur_message a;
+    {
+      std::lock_guard<std::mutex> g(garde_afficheur);
+      a = afficheur;
+    }
+    if (a) a(message, couleur, effacement);
+  });
+}
+
+void message_journal(const char* titre, const char* texte, int couleur) {
+  std::shared_ptr<platform::NamedMutex> m;
+  {
+    std::lock_guard<std::mutex> g(garde_mutex);
+    m = mutex_journal;
+  }
+  if (m) {
+    // A contested line is dropped rather than delayed: the run thread must not block.
+    platform::NamedMutexLock verrou(m.get(), attente_mutex);
+    if (verrou) ajoute_au_fichier(ligne_journal(titre ? titre : "", texte ? texte : ""));
+  }
+  message_barre(titre, texte, couleur);
+}
+
+void erreur_type(const char* titre, const char* texte, int masque) {
+  std::string t = texte ? texte : "";
+  if (masque >= 0) {
+    static const char* const noms[5] = {"Bool", "Int", "Float", "Step", "Instr."};
+    std::string liste;
+    for (int b = 0; b < 5; ++b) {
+      if (!(masque & (1 << b))) continue;
+      if (!liste.empty()) liste += "/";
+      liste += noms[b];
+    }
+    t += " (" + liste + ")";
+  }
+  message_journal(titre, t.c_str(), ERREUR);
+}
+
+void journal_entier(const char* texte, int valeur, int base) {
+  std::string titre = std::string(texte ? texte : "") + " " +
+                      (base == 16 ? platform::format_c("%llx", static_cast<long long>(static_cast<uint32_t>(valeur)))
+                                  : std::to_string(valeur));
+  message_journal(titre.c_str(), "", AVIS);
+}
+
+void journal_valeur(const char* texte, int valeur) {
+  ajoute_au_fichier(en_utf8(texte ? texte : "") + " " + std::to_string(valeur) + "\n");
+}
