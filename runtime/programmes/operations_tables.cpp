@@ -149,14 +149,14 @@ void lit_bit_mot(bloc_calcul& c) {
 }
 
 // The variable's initial value is handed to RESULT, then B becomes both its
-// initial and its current value.
+// initial and its current value; a forced variable keeps its current value.
 void ecrit_initiale(bloc_calcul& c) {
   if (!type_variable(c.a.type())) return;
   fiche_variable* f = fiche_acces(c.a.type(), c.a.valeur());
   if (f == nullptr) return;
   ecrit_variable(c.r, f->initiale(), c.type);
   f->initiale(c.vb);
-  f->courante(c.vb);
+  if (f->forcage() == 0) f->courante(c.vb);
 }
 
 }  // namespace

@@ -280,7 +280,12 @@ TEST_F(ListeExecute, FillSumBitsAndWords) {
   calcul(0, 5, un(), 106, entier(4), var(I, 29));                // Ebm sets bit 4
   calcul(0, 6, var(I, 22), 107, entier(33), var(B, 25));         // Lbm: bit 33 mod 32 = 1
   calcul(0, 7, var(I, 22), 120, entier(99), var(I, 30));         // WriteIni
+  calcul(0, 8, var(I, 23), 120, entier(98), var(I, 31));         // WriteIni on a forced variable
+  calcul(0, 9, entier(4), 120, entier(98), var(I, 19));          // not a variable: nothing
   fiche_projet(I, 22).initiale(-5);
+  fixe(I, 23, 6);
+  fiche_projet(I, 23).forcage(1);
+  fixe(I, 19, 3);
   demarre();
   cycle();
   EXPECT_EQ(courante(I, 25), 7);
@@ -294,6 +299,9 @@ TEST_F(ListeExecute, FillSumBitsAndWords) {
   EXPECT_EQ(courante(I, 30), -5);
   EXPECT_EQ(fiche_projet(I, 22).initiale(), 99);
   EXPECT_EQ(courante(I, 22), 99);
+  EXPECT_EQ(fiche_projet(I, 23).initiale(), 98);
+  EXPECT_EQ(courante(I, 23), 6);
+  EXPECT_EQ(courante(I, 19), 3);
   EXPECT_TRUE(journal->lignes().empty());
 }
 
