@@ -30,9 +30,13 @@ int32_t elements(const operande& op, int32_t n) {
   return n;
 }
 
+// Built field by field, like the block's working copies.
 operande element(const operande& op, int32_t j) {
-  operande e = op;
-  if (type_variable(op.type())) e.valeur(op.valeur() + j);
+  operande e;
+  e.masque(op.masque());
+  e.type(op.type());
+  e.modificateur(op.modificateur());
+  e.valeur(type_variable(op.type()) ? op.valeur() + j : op.valeur());
   return e;
 }
 
