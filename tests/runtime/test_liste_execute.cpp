@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/fonctions/calcul.h"
+#include "shell/variables/operandes_defaut.h"
 #include "tests/runtime/programme_essai.h"
 
 namespace {
@@ -131,6 +132,16 @@ TEST_F(ListeExecute, EquationShortCircuitsAndANewLineIsTrue) {
   EXPECT_EQ(courante(B, 11), 1);
   EXPECT_EQ(courante(B, 12), 0);
   EXPECT_TRUE(journal->lignes().empty());
+}
+
+TEST_F(ListeExecute, ANewEquationLineIsTrue) {
+  init_ligne(L(0, 0), LIGNE_EQUATION, "new");
+  operande& sortie = L(0, 0).operande_ligne(9);
+  sortie.type(B);
+  sortie.valeur(10);
+  demarre();
+  cycle();
+  EXPECT_EQ(courante(B, 10), 1);
 }
 
 TEST_F(ListeExecute, DivisionByZeroIsJournalledOnceThenShownInTheStatusBar) {
