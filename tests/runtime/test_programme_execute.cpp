@@ -119,3 +119,15 @@ TEST_F(ProgrammeExecute, ACallOfAPageThatDoesNotExistIsRefused) {
   EXPECT_EQ(programmes.pile_appels[1].page, 7);
   EXPECT_EQ(programmes.pile_appels[1].ligne, 0);
 }
+
+TEST_F(ProgrammeExecute, TheGrafcetPageIsTheFirstNamedExactlySo) {
+  nomme(4, "grafcet");
+  nomme(7, "Grafcet");
+  nomme(9, "Grafcet");
+  demarre();
+  EXPECT_EQ(programmes.page_grafcet_prog, 7);
+  nomme(7, "Grafcet2");
+  nomme(9, "");
+  demarre();
+  EXPECT_EQ(programmes.page_grafcet_prog, 0);
+}
