@@ -67,6 +67,7 @@ void dor32_win::SetupWindow() {
   barre_ = new mabarre;
   if (cadre) cadre->insere_barre(barre_);
   base_temps_init(1);
+  rafraichit_horloge_locale();
   if (cadre) cadre->setWindowIcon(icone_programme());
   affiche_menu(MENU_INI);
   titre_cadre = construit_titre_cadre(texte_version);
