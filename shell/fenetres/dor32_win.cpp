@@ -77,6 +77,7 @@ void dor32_win::SetupWindow() {
   if (options_.a_propos) a_propos();
   noeud_courant = nullptr;
   timers_->arm(timer_projet_demarrage, 250);
+  setFocus();
 }
 
 void dor32_win::affiche_menu(menu_principal m) {

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <fstream>
@@ -280,4 +281,34 @@ TEST_F(FenetreRunwin, RunwinStartsNormallyAndEveryStartRunsInMode1) {
   EXPECT_EQ(mode_lancement, 1);
   EXPECT_EQ(nom_projet, "P.SIM");
   EXPECT_TRUE(cadre->isVisible());
+}
+
+TEST(Demarrage, TheAboutBoxIsShownAtStartAndClosingItKeepsTheProgramRunning) {
+  etat_run = 0;
+  ASSERT_TRUE(prepare_demarrage({}, "/nowhere/dor32nexoEN", "/"));
+  static int argc = 1;
+  static char nom[] = "tests";
+  static char* argv[] = {nom, nullptr};
+  QString texte;
+  QTimer::singleShot(0, [&] {
+    auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(b, nullptr);
+    texte = b->text();
+    b->accept();
+  });
+  auto appli = std::make_unique<dor32_appli>(argc, argv, options_demarrage{true});
+  appli->start();
+  EXPECT_TRUE(texte.startsWith("NEXO_EN V12.07A4\n"));
+  // A quit left behind by the closed box would end the loop before this call.
+  bool toujours_la = false;
+  QMetaObject::invokeMethod(
+      qApp, [&] {
+        toujours_la = true;
+        QCoreApplication::exit(0);
+      },
+      Qt::QueuedConnection);
+  QCoreApplication::exec();
+  EXPECT_TRUE(toujours_la);
+  appli.reset();
+  libere_bloc_projet();
 }
