@@ -18,9 +18,6 @@ std::vector<ligne_capturee>& journal_capture() {
   return lignes;
 }
 
-void message_journal(const char* titre, const char* texte, int couleur) {
-  journal_capture().push_back({titre, texte, couleur});
-}
 
 namespace {
 
@@ -32,6 +29,9 @@ class EnregistreurHvs : public ::testing::Test {
  protected:
   void SetUp() override {
     remplit_palette();
+    installe_temoin_journal([](const char* titre, const char* texte, int couleur) {
+      journal_capture().push_back({titre, texte, couleur});
+    });
     journal_capture().clear();
     platform::run_posted();
     dossier = dossier_de_test();
