@@ -68,4 +68,10 @@ class ProjetTest : public ::testing::Test {
     return std::string(j.begin(), j.end());
   }
   void efface_journal() { std::filesystem::remove(dossier / "TANDORIL.LOG"); }
+  // The Save dialog answers with this file of the test folder.
+  void choisit_fichier(const std::string& nom) {
+    liaisons_projet().dialogue_sauvegarde = [this, nom](const std::string&, const std::string&) {
+      return choix_fichier{true, chemin(nom), 0};
+    };
+  }
 };

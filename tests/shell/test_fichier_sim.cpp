@@ -169,9 +169,7 @@ TEST_F(FichierSim, NewProjectFileIsByteForByteTheHandWorkedOne) {
   for (size_t i = 0; i < image.size(); ++i) ASSERT_EQ(image[i], attendu[i]) << "first difference at byte " << i;
 
   // The same through Save as for a new project, written as T.SIM.
-  liaisons_projet().dialogue_sauvegarde = [&](const std::string&, const std::string&) {
-    return choix_fichier{true, chemin("T"), 0};
-  };
+  choisit_fichier("T");
   liaisons_projet().taille_fenetre = [](int& l, int& h) { l = 1280; h = 1024; };
   ASSERT_EQ(sauve_projet(SAUVER_NOUVEAU), SAUVE_FAIT);
   EXPECT_EQ(nom_projet, "T.SIM");
@@ -332,9 +330,7 @@ TEST_F(FichierSim, ReadRepairsTheHeaderAndNamesTheSystemVariables) {
   l.entete().commentaire("litteral");
   l.nombre_compile(12);
   ASSERT_EQ(sauve_projet(SAUVER_SOUS) == SAUVE_ECHEC, true) << "no dialog: cancelled";
-  liaisons_projet().dialogue_sauvegarde = [&](const std::string&, const std::string&) {
-    return choix_fichier{true, chemin("r.sim"), 0};
-  };
+  choisit_fichier("r.sim");
   ASSERT_EQ(sauve_projet(SAUVER_SOUS), SAUVE_FAIT);
   EXPECT_EQ(fichier_projet, "r.sim") << "a name ending in .sim is kept";
   remplit_nouveau_projet(projet, dictionnaire_projet, 3);
