@@ -361,3 +361,13 @@ TEST_F(FichierSim, MissingFileIsNotReadWithoutMessage) {
   EXPECT_FALSE(lit_projet(true));
   EXPECT_EQ(journal(), "");
 }
+
+TEST_F(FichierSim, WrittenFilesAlwaysReadBack) {
+  dictionnaire_projet.nombre_langues(25);
+  dictionnaire_projet.nombre_mots(2);
+  std::vector<uint8_t> image = image_sim(projet, dictionnaire_projet);
+  EXPECT_EQ(image.size(), 58451u + 20 * 2 * 60);
+  dictionnaire lu;
+  EXPECT_TRUE(lit_image_sim(image, projet, lu, nullptr));
+  EXPECT_EQ(lu.nombre_langues(), 20);
+}
