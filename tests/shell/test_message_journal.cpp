@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+
 #include <vector>
 
 #include "platform/gui_post.h"
@@ -29,6 +30,7 @@ struct affiche {
 
 class Journal : public ::testing::Test {
  protected:
+  static std::string nom_mutex() { return "Dor32fileUse_test_journal"; }
   fs::path dossier;
   std::vector<affiche> affiches;
 
@@ -48,7 +50,7 @@ class Journal : public ::testing::Test {
     installe_afficheur_message([this](const std::string& texte, int couleur, bool effacement) {
       affiches.push_back({texte, couleur, effacement});
     });
-    ASSERT_TRUE(ouvre_mutex_journal());
+    ASSERT_TRUE(ouvre_mutex_journal(nom_mutex()));
   }
   void TearDown() override {
     ferme_mutex_journal();
@@ -131,7 +133,7 @@ TEST_F(Journal, StatusMessageAloneWritesNoLine) {
 }
 
 TEST_F(Journal, ContestedLineIsDropped) {
-  auto autre = platform::NamedMutex::open("Dor32fileUse");
+  auto autre = platform::NamedMutex::open(nom_mutex());
   ASSERT_TRUE(autre);
   std::atomic<bool> pris{false}, fin{false};
   std::thread t([&] {
