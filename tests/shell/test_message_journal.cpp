@@ -4,11 +4,10 @@
 #include <atomic>
 #include <cmath>
 #include <filesystem>
-#include <limits>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <thread>
-
 #include <vector>
 
 #include "platform/gui_post.h"
@@ -133,7 +132,10 @@ TEST_F(Journal, StatusMessageAloneWritesNoLine) {
 }
 
 TEST_F(Journal, ContestedLineIsDropped) {
-  auto autre = platform::NamedMutex::open(nom_mutex());
+  // A mutex of this test alone: holding it must not drop the lines of other tests.
+  ferme_mutex_journal();
+  ASSERT_TRUE(ouvre_mutex_journal("Dor32fileUse_test_conteste"));
+  auto autre = platform::NamedMutex::open("Dor32fileUse_test_conteste");
   ASSERT_TRUE(autre);
   std::atomic<bool> pris{false}, fin{false};
   std::thread t([&] {
