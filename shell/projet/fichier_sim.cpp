@@ -297,8 +297,3 @@ void installe_mise_a_niveau(fonction_mise_a_niveau f) {
   std::lock_guard<std::mutex> g(garde_mise_a_niveau);
   mise_a_niveau = std::move(f);
 }
-
-interface_projet& liaisons_projet() {
-  static interface_projet liaisons;
-  return liaisons;
-}
