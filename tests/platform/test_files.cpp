@@ -9,7 +9,8 @@ namespace fs = std::filesystem;
 
 namespace {
 struct Dossier {
-  fs::path p = fs::temp_directory_path() / "dor_test_files";
+  fs::path p = fs::temp_directory_path() /
+               (std::string("dor_test_files_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
   Dossier() { fs::remove_all(p); fs::create_directories(p); }
   ~Dossier() { fs::remove_all(p); }
   std::string f(const char* n) const { return (p / n).string(); }
