@@ -20,8 +20,6 @@ constexpr size_t entete_version = 0, taille_version = 15;
 constexpr size_t entete_langue_creation = 25, entete_langue_run = 29, taille_langue = 4;
 }  // namespace
 
-uint8_t* alloue_bloc_projet(size_t taille) { return new (std::nothrow) uint8_t[taille](); }
-
 void libere_bloc_projet() {
   delete[] projet;
   projet = nullptr;
@@ -39,7 +37,7 @@ bool prepare_demarrage(const std::vector<std::string>& arguments, const std::str
   remplit_palette();
 
   ligne_commande l = analyse_ligne_commande(arguments, programme, dossier_courant);
-  projet = alloue(taille_bloc_projet);
+  projet = alloue();
   if (!projet) {
     // Nothing is set up yet: the line goes beside the program, and the caller
     // leaves with a failure code.
