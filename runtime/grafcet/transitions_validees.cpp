@@ -21,4 +21,7 @@ int transition_ajoute(int page, int colonne, int rangee, int source) {
   return 1;
 }
 
-bool receptivite_vraie(int k) { return (valeur_operande(*grafcet.receptivites_validees[k]) & 0xFF) != 0; }
+bool receptivite_vraie(int k) {
+  if (k < 0 || k >= grafcet.nombre_validees) return false;
+  return (valeur_operande(*grafcet.receptivites_validees[k]) & 0xFF) != 0;
+}

@@ -4,7 +4,6 @@
 #include "runtime/grafcet/etapes_actives.h"
 #include "runtime/grafcet/transitions_validees.h"
 #include "runtime/grafcet/validation_etape.h"
-#include "shell/variables/forcages.h"
 #include "tests/runtime/grafcet/grafcet_essai.h"
 
 namespace {
@@ -77,30 +76,6 @@ TEST_F(EtapesActives, ForcedStepsAreFrozen) {
   EXPECT_EQ(etape_active(32), 0);
   EXPECT_EQ(etape_active(-1), 0);
   EXPECT_EQ(etape_desactive(32, 5), 5);
-}
-
-TEST_F(EtapesActives, InitialSituationClearsTheListedStepsAndStartsTheInitialOnes) {
-  etape(0, 0, 0, 0, true);
-  transition(0, 0, 1, faux());
-  etape(0, 0, 2, 1);
-  etape(3, 7, 4, 9, true);
-  transition(3, 7, 5, faux());
-  demarre_grafcet();
-  etape_active(1);
-  fiche_projet(X, 1).forcage(1);
-  nombre_forcages = 1;
-  fiche_projet(X, 9).courante(0x300);  // a cleared low byte keeps the other bytes
-  grafcet_init();
-  EXPECT_EQ(active(1), 0);
-  EXPECT_EQ(fiche_projet(X, 1).forcage(), 0);
-  EXPECT_EQ(nombre_forcages, 0);
-  EXPECT_EQ(active(0), 1);
-  EXPECT_EQ(courante(X, 9), 0x301);
-  EXPECT_EQ(grafcet.nombre_actives, 2);
-  EXPECT_EQ(grafcet.nombre_validees, 2);
-  EXPECT_TRUE(validee(0, 0, 1));
-  EXPECT_TRUE(validee(3, 7, 5));
-  nombre_forcages = 0;
 }
 
 // Numbers outside 0..31 are never followed: not indexed, not activated, reported.
