@@ -70,6 +70,8 @@ struct cas_controle {
   const char* texte;
 };
 
+void PrintTo(const cas_controle& c, std::ostream* os) { *os << c.nom; }
+
 class ControleCas : public ControleGrafcet, public testing::WithParamInterface<cas_controle> {};
 
 TEST_P(ControleCas, ReportsTheFirstFault) {

@@ -49,6 +49,7 @@ TEST_F(EvolutionGrafcet, JumpSequenceDrivenByTheInstructionList) {
 struct cas_divergence {
   int recept[3];
 };
+void PrintTo(const cas_divergence& c, std::ostream* os) { *os << c.recept[0] << c.recept[1] << c.recept[2]; }
 
 class DivergenceOu : public GrafcetEssai, public testing::WithParamInterface<cas_divergence> {};
 
@@ -80,7 +81,11 @@ TEST_P(DivergenceOu, FiresEveryTrueBranchAndDropsTheOthers) {
 
 INSTANTIATE_TEST_SUITE_P(Branches, DivergenceOu,
                          testing::Values(cas_divergence{{1, 0, 1}}, cas_divergence{{0, 1, 0}},
-                                         cas_divergence{{1, 1, 1}}, cas_divergence{{0, 0, 1}}));
+                                         cas_divergence{{1, 1, 1}}, cas_divergence{{0, 0, 1}}),
+                         [](const testing::TestParamInfo<cas_divergence>& i) {
+                           return "R" + std::to_string(i.param.recept[0]) + std::to_string(i.param.recept[1]) +
+                                  std::to_string(i.param.recept[2]);
+                         });
 
 // Steps 1 (column 1) and 2 (column 3) on row 2 joined by a double line to the
 // transition at (2,3) whose receptivity is always true; step 4 below it.
