@@ -1,0 +1,39 @@
+#pragma once
+// A zeroed project block installed as the process's project for one test.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "shell/globaux.h"
+#include "shell/projet/bloc_projet.h"
+#include "shell/variables/erreur_execution.h"
+#include "shell/variables/fiche_variable.h"
+#include "shell/variables/operande.h"
+#include "shell/variables/tables_variables.h"
+
+class ProjetEssai : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bloc.assign(taille_bloc_projet, 0);
+    projet = bloc.data();
+    tables_vers_projet();
+    etat_run = 0;
+    erreur_execution = 0;
+  }
+  void TearDown() override {
+    for (auto& t : tables_variables) t = nullptr;
+    projet = nullptr;
+    etat_run = 0;
+  }
+
+  static operande op(uint8_t masque, uint8_t type, int32_t valeur, uint8_t modificateur = 0) {
+    operande o;
+    o.masque(masque);
+    o.type(type);
+    o.valeur(valeur);
+    o.modificateur(modificateur);
+    return o;
+  }
+
+  std::vector<uint8_t> bloc;
+};
