@@ -27,9 +27,9 @@ endfunction()
 function(dor_tests nom dossier)
   cmake_parse_arguments(ARG "GUI" "" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dossier}/test_*.cpp)
-  # Window tests (tests/<folder>/fenetres/) make their own GUI program.
+  # Window tests (tests/<folder>/fenetres/, tests/platform/qt/) make their own GUI program.
   if(NOT ARG_GUI)
-    list(FILTER sources EXCLUDE REGEX "/fenetres/")
+    list(FILTER sources EXCLUDE REGEX "/(fenetres|qt)/")
   endif()
   if(NOT sources)
     return()

@@ -37,6 +37,7 @@ void dor32_appli::init_main_window() {
   fenetre_principale->largeur_client = e.largeur;
   fenetre_principale->hauteur_client = e.hauteur;
   largeur_navigateur = e.largeur / 8;
+  efface_mode_superviseur();
 
   set_main_window(cadre);
   table_fonctions_init();

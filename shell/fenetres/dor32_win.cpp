@@ -1,14 +1,13 @@
 #include "shell/fenetres/dor32_win.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QPrinterInfo>
 
 #include "platform/keys.h"
 #include "platform/qt/keyboard.h"
 #include "shell/barre_etat/barre_etat.h"
+#include "shell/barre_etat/couleurs_gadgets.h"
 #include "shell/demarrage/a_propos.h"
 #include "shell/demarrage/demarrage.h"
 #include "shell/demarrage/timers_principaux.h"
@@ -71,6 +70,7 @@ void dor32_win::SetupWindow() {
   barre_ = new mabarre;
   if (cadre) cadre->insere_barre(barre_);
   base_temps_init(1);
+  rafraichit_horloge_locale();
   if (cadre) cadre->setWindowIcon(icone_programme());
   affiche_menu(MENU_INI);
   titre_cadre = construit_titre_cadre(texte_version);
@@ -80,6 +80,7 @@ void dor32_win::SetupWindow() {
   if (options_.a_propos) a_propos();
   noeud_courant = nullptr;
   timers_->arm(timer_projet_demarrage, 250);
+  setFocus();
 }
 
 void dor32_win::affiche_menu(menu_principal m) {
@@ -184,13 +185,13 @@ bool dor32_win::CanClose() {
 
 void dor32_win::timer_principal(int id) {
   switch (id) {
-    case 12000:
+    case timer_effacement_message:
       // Not killed: it repeats harmlessly until the gadget arms it again.
-      message_gadget("", 7);
+      message_gadget("", couleur_gadget_initiale);
       return;
     case timer_message_journal:
       timers_->kill(id);
-      message_gadget("", 7);
+      message_gadget("", couleur_gadget_initiale);
       return;
     case timer_projet_demarrage:
       timers_->kill(id);

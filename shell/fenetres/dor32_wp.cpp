@@ -61,6 +61,10 @@ void dor32_wp::place_sur_ecran(int i) {
   setWindowState(windowState() & ~Qt::WindowMaximized);
   setGeometry(geometrie_);
   setWindowState(windowState() | Qt::WindowMaximized);
+  // The gadgets are a third of the frame wide.
+  if (fenetre_principale && fenetre_principale->barre()) {
+    for (int g = 0; g < 3; ++g) fenetre_principale->barre()->gadget(g)->updateGeometry();
+  }
 }
 
 void dor32_wp::suit_ecran() {

@@ -2,6 +2,8 @@
 
 void vide_symboles_recents() {}
 void pointe_tables_variables() {}
+void efface_mode_superviseur() {}
+void rafraichit_horloge_locale() {}
 void table_fonctions_init() {}
 void initialise_tables_run() {}
 

@@ -9,6 +9,10 @@
 void vide_symboles_recents();
 // Variable tables: tables_variables[k] pointed into the project block.
 void pointe_tables_variables();
+// Application settings: the supervisor flag of a running application cleared.
+void efface_mode_superviseur();
+// Journal: the shared local-time record refreshed from the clock.
+void rafraichit_horloge_locale();
 // Built-in function table filled.
 void table_fonctions_init();
 // Run-time tables put to their values before any Run (steps, transitions,
