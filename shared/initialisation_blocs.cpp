@@ -53,7 +53,7 @@ void initialise_zone_videos(uint8_t* zone) {
 void initialise_zone_echange(uint8_t* zone) {
   put_i16(zone + zone_echange::nombre_instances, 0);
   put_i16(zone + zone_echange::nombre_run, 0);
-  for (int s = 0; s < zone_echange::slots; ++s) {
+  for (int s = 0; s < zone_echange::nombre_slots; ++s) {
     zone_echange::fichier(zone, s, "");
     zone_echange::dossier(zone, s, "");
     zone_echange::mot(zone, s, 0);

@@ -9,7 +9,7 @@
 
 namespace zone_echange {
 
-constexpr int slots = 3;
+constexpr int nombre_slots = 3;
 constexpr size_t taille_fichier = 256, taille_dossier = 512;
 constexpr size_t taille_tables = 7 * 1408;
 
@@ -25,11 +25,11 @@ enum offset : size_t {
   dossiers = 10654,      // char[3][512]
   taille = 12190,
 };
-static_assert(fichiers + slots * taille_fichier == fenetres);
-static_assert(fenetres + slots * 4 == tables);
+static_assert(fichiers + nombre_slots * taille_fichier == fenetres);
+static_assert(fenetres + nombre_slots * 4 == tables);
 static_assert(tables + taille_tables == dernier_slot);
-static_assert(synchro + slots * 2 == dossiers);
-static_assert(dossiers + slots * taille_dossier == taille);
+static_assert(synchro + nombre_slots * 2 == dossiers);
+static_assert(dossiers + nombre_slots * taille_dossier == taille);
 
 // Bits of mot_instance. The request bits (0x100 and up) stand in for the window
 // messages one instance sends another; the owner's one-second timer serves them.
@@ -40,7 +40,7 @@ enum bit_instance : int16_t {
   masque_demandes = 0xF00,
 };
 
-inline bool slot_valide(int s) { return s >= 0 && s < slots; }
+inline bool slot_valide(int s) { return s >= 0 && s < nombre_slots; }
 
 // Accessors over a mapped block; the slot is checked by the caller.
 inline int16_t instances(const uint8_t* z) { return platform::get_i16(z + nombre_instances); }

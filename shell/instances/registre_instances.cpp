@@ -8,7 +8,7 @@ namespace ze = zone_echange;
 
 recherche_slot cherche_slot(const uint8_t* zone, const std::string& fichier, const std::string& dossier) {
   int libre = -1;
-  for (int s = 0; s < ze::slots; ++s) {
+  for (int s = 0; s < ze::nombre_slots; ++s) {
     std::string f = ze::fichier(zone, s);
     if (f.empty()) {
       if (libre < 0) libre = s;
@@ -20,7 +20,7 @@ recherche_slot cherche_slot(const uint8_t* zone, const std::string& fichier, con
   return {issue_recherche::plein, -1};
 }
 
-int nombre_instances_lu(const uint8_t* zone) { return std::clamp<int>(ze::instances(zone), 0, ze::slots); }
+int nombre_instances_lu(const uint8_t* zone) { return std::clamp<int>(ze::instances(zone), 0, ze::nombre_slots); }
 
 void decremente_instances(uint8_t* zone) {
   int n = nombre_instances_lu(zone);
@@ -29,7 +29,7 @@ void decremente_instances(uint8_t* zone) {
 
 int prend_slot(uint8_t* zone, int slot, const std::string& fichier, const std::string& dossier, int32_t processus) {
   platform::put_i16(zone + ze::dernier_slot, static_cast<int16_t>(slot));
-  int n = std::min(nombre_instances_lu(zone) + 1, ze::slots);
+  int n = std::min(nombre_instances_lu(zone) + 1, ze::nombre_slots);
   ze::instances(zone, static_cast<int16_t>(n));
   ze::mot(zone, slot, 0);
   ze::fichier(zone, slot, fichier);
@@ -48,6 +48,6 @@ int libere_slot(uint8_t* zone, int slot) {
 
 std::vector<std::string> noms_slots(const uint8_t* zone) {
   std::vector<std::string> noms;
-  for (int s = 0; s < ze::slots; ++s) noms.push_back(ze::fichier(zone, s));
+  for (int s = 0; s < ze::nombre_slots; ++s) noms.push_back(ze::fichier(zone, s));
   return noms;
 }

@@ -119,7 +119,7 @@ issue_inscription inscrit_instance(const std::string& fichier, const std::string
     if (r.issue == issue_recherche::plein) {
       verrou.libere();
       char titre[80];
-      std::snprintf(titre, sizeof titre, "Too much opened projects (%d)", ze::slots);
+      std::snprintf(titre, sizeof titre, "Too much opened projects (%d)", ze::nombre_slots);
       journal_texte(titre, ERREUR);
       return issue_inscription::trop_de_projets;
     }

@@ -62,7 +62,7 @@ TEST(DispositionsBlocs, NewBlocksGetTheirFirstValuesAndNothingElse) {
   EXPECT_EQ(get_i32(v + fiche_video::etat), 0);
 
   EXPECT_EQ(get_i16(echange.data()), 0);
-  for (int s = 0; s < zone_echange::slots; ++s) {
+  for (int s = 0; s < zone_echange::nombre_slots; ++s) {
     EXPECT_EQ(zone_echange::synchro_slot(echange.data(), s), -1);
     EXPECT_EQ(zone_echange::mot(echange.data(), s), 0);
     EXPECT_EQ(zone_echange::fichier(echange.data(), s), "");
