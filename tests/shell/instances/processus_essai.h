@@ -26,7 +26,13 @@
 
 class processus_essai {
  public:
-  processus_essai(const std::string& dossier, const std::string& fichier) {
+  processus_essai(const std::string& dossier, const std::string& fichier)
+      : processus_essai(DOR_INSTANCE_ESSAI, {dossier, fichier}) {}
+  // Any program with its arguments (the real main program, headless).
+  processus_essai(const std::string& programme, const std::vector<std::string>& arguments) {
+    std::vector<char*> argv{const_cast<char*>(programme.c_str())};
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
     int entree[2], sortie[2];
     if (::pipe(entree) != 0 || ::pipe(sortie) != 0) return;
     pid_ = ::fork();
@@ -35,7 +41,7 @@ class processus_essai {
       ::dup2(sortie[1], 1);
       ::close(entree[1]);
       ::close(sortie[0]);
-      ::execl(DOR_INSTANCE_ESSAI, DOR_INSTANCE_ESSAI, dossier.c_str(), fichier.c_str(), static_cast<char*>(nullptr));
+      ::execv(programme.c_str(), argv.data());
       ::_exit(127);
     }
     ::close(entree[0]);
