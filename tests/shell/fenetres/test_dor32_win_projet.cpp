@@ -12,6 +12,7 @@
 #include "shell/instances/session_instance.h"
 #include "shell/menus/commandes.h"
 #include "shell/projet/fermeture_projet.h"
+#include "shell/projet/interface_session.h"
 #include "fenetre_test.h"
 
 namespace ze = zone_echange;
@@ -96,6 +97,23 @@ TEST_F(SessionFenetre, AnotherInstanceAsksThisOneForwardThroughItsTimer) {
   fenetre_principale->timers().advance(1000);
   EXPECT_EQ(ze::mot(zone_echange_partagee(), 0), 0) << "answered and served";
   EXPECT_FALSE(cadre->isMinimized());
+}
+
+TEST_F(SessionFenetre, RequestsToMinimiseHideAndClose) {
+  choisi = QString::fromStdString((dossier / "Atelier.SIM").string());
+  fenetre_principale->menu(MENU_INI)->command(CM_NOUVEAU);
+  ASSERT_EQ(slot_instance(), 0);
+  ASSERT_TRUE(demande_instance(0, DEMANDE_REDUCTION));
+  fenetre_principale->timers().advance(1000);
+  EXPECT_TRUE(cadre->isMinimized());
+  ASSERT_TRUE(demande_instance(0, DEMANDE_MASQUAGE));
+  fenetre_principale->timers().advance(1000);
+  EXPECT_FALSE(cadre->isVisible());
+  EXPECT_FALSE(demande_instance(1, DEMANDE_FERMETURE)) << "nobody in slot 1";
+  EXPECT_FALSE(demande_instance(7, DEMANDE_FERMETURE));
+  ASSERT_TRUE(demande_instance(0, DEMANDE_FERMETURE));
+  fenetre_principale->timers().advance(1000);
+  EXPECT_EQ(nom_projet, "") << "closing the window closed the project";
 }
 
 TEST_F(SessionFenetre, TheCloseTimerClosesAnIdleWindow) {

@@ -110,6 +110,12 @@ TEST_F(InstancesEssai, BlocksHaveTheirSizesAndFirstContents) {
   auto echange = platform::SharedBlock::open_existing(nom_bloc_echange, 12190);
   ASSERT_TRUE(b3d && boites && videos && echange);
   EXPECT_FALSE(echange->created());
+  bool reinitialise = false;
+  auto encore = platform::SharedBlock::open_or_create(nom_bloc_echange, ze::taille,
+                                                      [&](uint8_t*, size_t) { reinitialise = true; });
+  ASSERT_TRUE(encore);
+  EXPECT_FALSE(reinitialise) << "a block in use is never initialised again";
+  encore.reset();
 
   for (int n = 0; n < fiche_3d::nombre; ++n) {
     const uint8_t* f = fiche_3d::fiche(b3d->data(), n);
