@@ -5,8 +5,14 @@
 
 #include "platform/named_mutex.h"
 #include "tests/platform/enfant_qui_tient.h"
+#include "tests/platform/prefixe_noms.h"
 
 using namespace std::chrono_literals;
+
+namespace {
+// Every name of this program is its own, whichever test runs.
+const prefixe_noms prefixe_programme("nm");
+}  // namespace
 
 TEST(NamedMutex, RecursivePerThreadAndExclusiveBetweenThreads) {
   auto m = platform::NamedMutex::open("dor_test_recursif");
@@ -73,11 +79,15 @@ TEST(NamedMutex, ATimedLockGivesUpWhileAnotherProcessHoldsIt) {
 }
 
 TEST(NamedMutex, APrefixKeepsRunsSideBySideApart) {
-  ::setenv("DOR32_KERNEL_PREFIX", "essai_a_", 1);
-  auto a = platform::NamedMutex::open("dor_test_prefixe");
-  ::setenv("DOR32_KERNEL_PREFIX", "essai_b_", 1);
-  auto b = platform::NamedMutex::open("dor_test_prefixe");
-  ::unsetenv("DOR32_KERNEL_PREFIX");
+  std::unique_ptr<platform::NamedMutex> a, b;
+  {
+    prefixe_noms p("essai_a");
+    a = platform::NamedMutex::open("dor_test_prefixe");
+  }
+  {
+    prefixe_noms p("essai_b");
+    b = platform::NamedMutex::open("dor_test_prefixe");
+  }
   ASSERT_TRUE(a && b);
   ASSERT_TRUE(a->lock_for(10ms));
   std::atomic<int> r{-1};

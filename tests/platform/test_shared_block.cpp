@@ -6,17 +6,13 @@
 
 #include "platform/shared_block.h"
 #include "tests/platform/enfant_qui_tient.h"
+#include "tests/platform/prefixe_noms.h"
 
 namespace {
 
 // Names of this test process alone.
-struct noms_propres {
-  noms_propres() {
-    const auto* t = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string p = std::string("t") + std::to_string(::getpid()) + t->name() + "_";
-    ::setenv("DOR32_KERNEL_PREFIX", p.c_str(), 1);
-  }
-  ~noms_propres() { ::unsetenv("DOR32_KERNEL_PREFIX"); }
+struct noms_propres : prefixe_noms {
+  noms_propres() : prefixe_noms(std::string("t") + ::testing::UnitTest::GetInstance()->current_test_info()->name()) {}
 };
 
 }  // namespace
