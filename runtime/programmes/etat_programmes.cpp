@@ -1,0 +1,26 @@
+#include "runtime/programmes/etat_programmes.h"
+
+#include "editors/ladder/ligne_programme.h"
+#include "shell/globaux.h"
+
+etat_programmes programmes;
+entrees_cycle cycle_programmes;
+
+void programmes_prepare_run() {
+  for (int p = 0; p < nombre_programmes; ++p)
+    programmes.types_pages[p] =
+        ligne_bloc(projet, p, 0).code() == LIGNE_LITTERALE ? type_page_litterale : type_page_liste;
+  programmes.demande_appel = false;
+  programmes.demande_arret = false;
+  programmes_raz_compteurs();
+}
+
+void programmes_raz_compteurs() {
+  for (int p = 0; p < nombre_programmes; ++p) {
+    if (ligne_bloc(projet, p, 0).code() == LIGNE_LITTERALE) continue;
+    for (int l = 0; l < lignes_par_programme; ++l) {
+      ligne_programme& ligne = ligne_bloc(projet, p, l);
+      if (ligne.code() < LIGNE_EQUATION) ligne.mot_travail(0);
+    }
+  }
+}

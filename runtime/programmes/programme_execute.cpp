@@ -1,0 +1,46 @@
+#include "runtime/programmes/programme_execute.h"
+
+#include "runtime/programmes/etat_programmes.h"
+#include "runtime/programmes/liste_execute.h"
+
+int32_t (*litteral_execute_installe)() = nullptr;
+
+namespace {
+
+int32_t execute_page() {
+  if (programmes.types_pages[programmes.page_courante] != type_page_litterale) return liste_execute();
+  return litteral_execute_installe ? litteral_execute_installe() : PAGE_TERMINEE;
+}
+
+}  // namespace
+
+void programme_execute(int32_t page) {
+  etat_programmes& e = programmes;
+  if (page < 0 || page >= nombre_programmes) return;
+  e.page_courante = page;
+  e.ligne_courante = 0;
+  e.profondeur = 0;
+  e.pile_appels[0] = {page, 0};
+  e.lignes_executees = 0;
+  while (!e.demande_arret && !e.demande_appel && e.profondeur >= 0) {
+    switch (execute_page()) {
+      case PAGE_TERMINEE:
+        e.profondeur -= 1;
+        if (e.profondeur >= 0) {
+          e.page_courante = e.pile_appels[e.profondeur].page;
+          e.ligne_courante = e.pile_appels[e.profondeur].ligne;
+        }
+        break;
+      case PAGE_APPEL:
+        if (e.profondeur > 0) {
+          e.page_courante = e.pile_appels[e.profondeur].page;
+          e.ligne_courante = 0;
+        }
+        e.demande_appel = false;
+        break;
+      default:
+        e.profondeur = -1;
+        break;
+    }
+  }
+}
