@@ -1,0 +1,19 @@
+#pragma once
+// Folder listing and the lookup of an existing side file or folder whose case may
+// differ from the name asked for (projects made on Windows).
+#include <string>
+#include <vector>
+
+namespace platform {
+
+bool is_directory(const std::string& path);
+bool file_exists(const std::string& path);
+
+// Names of the entries of a folder, without "." and ".."; empty when it cannot be read.
+std::vector<std::string> list_directory(const std::string& folder);
+
+// The name on disk of `name` inside `folder`: the exact name when it exists, else
+// the first entry equal to it without regard to ASCII case; empty when none.
+std::string find_entry(const std::string& folder, const std::string& name);
+
+}  // namespace platform

@@ -1,0 +1,21 @@
+#pragma once
+// Renamed variables followed in day files through NAME.SIM_SYMB-HISTORY.txt, whose
+// lines hold the old and the new symbol separated by a TAB, oldest first.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "runtime/horodatage/format_hvs.h"
+
+using renommages = std::vector<std::pair<std::string, std::string>>;
+
+// The renames of a history text: two blank-separated words per line, lines without
+// an old symbol skipped, at most 32 kept.
+renommages lit_historique(const std::string& texte);
+
+// The history file beside the project (found without regard to case); empty when absent.
+renommages historique_du_projet(const std::string& dossier_projet, const std::string& fichier_projet);
+
+// Applies one step of renames to each channel symbol: the first rename whose old
+// symbol equals the channel's replaces it, and no further one is tried.
+void historique_symboles(const renommages& r, voie_hvs* voies, int nombre_voies);

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/binary_file.h"
+#include "platform/directory.h"
+
+using namespace platform;
+
+namespace {
+
+std::string dossier_vide() {
+  auto d = std::filesystem::temp_directory_path() / "dor_tests_platform" /
+           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::filesystem::remove_all(d);
+  std::filesystem::create_directories(d);
+  return d.string();
+}
+
+}  // namespace
+
+TEST(Directory, ExactNameFirstThenAnyCase) {
+  const std::string d = dossier_vide();
+  std::filesystem::create_directories(d + "/Chrono");
+  std::ofstream(d + "/plant.SIM_symb-history.TXT") << "x";
+  EXPECT_EQ(find_entry(d, "chrono"), "Chrono");
+  EXPECT_EQ(find_entry(d, "Chrono"), "Chrono");
+  EXPECT_EQ(find_entry(d, "PLANT.SIM_SYMB-HISTORY.txt"), "plant.SIM_symb-history.TXT");
+  EXPECT_EQ(find_entry(d, "absent"), "");
+  EXPECT_EQ(find_entry(d + "/none", "chrono"), "");
+  EXPECT_TRUE(is_directory(d + "/Chrono"));
+  EXPECT_FALSE(is_directory(d + "/plant.SIM_symb-history.TXT"));
+  auto noms = list_directory(d);
+  std::sort(noms.begin(), noms.end());
+  EXPECT_EQ(noms, (std::vector<std::string>{"Chrono", "plant.SIM_symb-history.TXT"}));
+}
+
+TEST(BinaryFile, WritesAndReadsAtOffsets) {
+  const std::string f = dossier_vide() + "/f.bin";
+  BinaryFile b;
+  EXPECT_FALSE(b.open(f, BinaryFile::Mode::read_write));  // no file yet
+  ASSERT_TRUE(b.open(f, BinaryFile::Mode::create));
+  ASSERT_TRUE(b.write_at(0, "ABCDEF", 6));
+  ASSERT_TRUE(b.write_at(2, "xy", 2));
+  ASSERT_TRUE(b.write_at(8, "Z", 1));  // leaves a hole of zeros
+  EXPECT_EQ(b.size(), 9);
+  char lu[16] = {};
+  EXPECT_EQ(b.read_at(4, lu, sizeof lu), 5);  // short at the end of the file
+  EXPECT_EQ(std::string(lu, 5), std::string("EF\0\0Z", 5));
+  ASSERT_TRUE(b.truncate(3));
+  ASSERT_TRUE(b.sync());
+  b.close();
+  std::vector<uint8_t> tout;
+  ASSERT_TRUE(read_whole_file(f, tout));
+  EXPECT_EQ(tout, (std::vector<uint8_t>{'A', 'B', 'x'}));
+  ASSERT_TRUE(b.open(f, BinaryFile::Mode::read));
+  EXPECT_FALSE(b.write_at(0, "q", 1));
+  ASSERT_TRUE(rename_file(f, f + ".BAD"));
+  EXPECT_FALSE(file_exists(f));
+  EXPECT_TRUE(remove_file(f + ".BAD"));
+  EXPECT_FALSE(read_whole_file(f, tout));
+}

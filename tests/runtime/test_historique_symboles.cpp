@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "runtime/horodatage/historique_symboles.h"
+#include "tests/runtime/fichier_test_hvs.h"
+
+namespace {
+
+std::vector<voie_hvs> voies(std::initializer_list<const char*> symboles) {
+  std::vector<voie_hvs> v;
+  for (const char* s : symboles) {
+    v.emplace_back();
+    v.back().symbole(s);
+  }
+  return v;
+}
+
+TEST(HistoriqueSymboles, OneStepPerCallInFileOrder) {
+  const renommages r = lit_historique("A\tB\r\nB\tC\n\n\tX\nD\tE\nD\tF\n");
+  ASSERT_EQ(r.size(), 4u);  // the line without an old symbol is skipped
+  auto v = voies({"A", "B", "D", "Z"});
+  historique_symboles(r, v.data(), static_cast<int>(v.size()));
+  EXPECT_EQ(v[0].symbole(), "B");
+  EXPECT_EQ(v[1].symbole(), "C");
+  EXPECT_EQ(v[2].symbole(), "E");
+  EXPECT_EQ(v[3].symbole(), "Z");
+}
+
+TEST(HistoriqueSymboles, AtMostThirtyTwoRenamesOfTwentyNineCharacters) {
+  std::string texte;
+  for (int i = 0; i < 40; ++i) texte += "S" + std::to_string(i) + "\tT" + std::string(40, 'x') + "\n";
+  const renommages r = lit_historique(texte);
+  ASSERT_EQ(r.size(), 32u);
+  EXPECT_EQ(r[0].second.size(), 29u);
+}
+
+TEST(HistoriqueSymboles, FileBesideTheProjectFoundWithoutRegardToCase) {
+  const std::string dossier = dossier_de_test();
+  ecrit_fichier_test(dossier + "/USINE.SIM_SYMB-HISTORY.txt", {'P', '\t', 'Q', '\n'});
+  const renommages r = historique_du_projet(dossier, "Usine.sim");
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0].second, "Q");
+  EXPECT_TRUE(historique_du_projet(dossier, "Autre.sim").empty());
+}
+
+}  // namespace
