@@ -18,8 +18,13 @@ std::vector<ligne_capturee>& journal_capture() {
   return lignes;
 }
 
-void message_journal(const char* titre, const char* texte, int couleur) {
+// This program shares the real journal with other tests: it is linked with
+// --wrap, so every call of message_journal passes here, is kept for these tests
+// and then written as usual.
+extern "C" void __real__Z15message_journalPKcS0_i(const char* titre, const char* texte, int couleur);
+extern "C" void __wrap__Z15message_journalPKcS0_i(const char* titre, const char* texte, int couleur) {
   journal_capture().push_back({titre, texte, couleur});
+  __real__Z15message_journalPKcS0_i(titre, texte, couleur);
 }
 
 namespace {
