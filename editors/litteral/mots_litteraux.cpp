@@ -71,8 +71,8 @@ jeton_classe classe_texte_jeton(std::string_view texte) {
   for (int i = 0; i < nombre_mots_litteraux; ++i) {
     if (platform::cp1252_upper(mots_litteraux[i]) != haut) continue;
     r.classe = classe_jeton::mot_cle;
-    r.code_lu = static_cast<int16_t>(L_IF + i);
-    r.code = r.code_lu >= L_AND ? static_cast<int16_t>(60 + (r.code_lu - L_AND)) : r.code_lu;
+    r.code_lu = static_cast<int16_t>(ML_IF + i);
+    r.code = r.code_lu >= ML_AND ? static_cast<int16_t>(60 + (r.code_lu - ML_AND)) : r.code_lu;
     if (texte != mots_litteraux[i]) r.ecriture = mots_litteraux[i];
     return r;
   }
@@ -110,7 +110,7 @@ jeton_classe classe_texte_jeton(std::string_view texte) {
       std::string programme = platform::get_text(adresse_nom_programme(projet, p), taille_nom_page);
       if (texte_egal(nom, programme) != 0) {
         r.classe = classe_jeton::sous_programme;
-        r.code = r.code_lu = static_cast<int16_t>(L_CALL + p);
+        r.code = r.code_lu = static_cast<int16_t>(ML_CALL + p);
         return r;
       }
     }

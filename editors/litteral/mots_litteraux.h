@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-// Literal keywords, code 250 + position.
+// Literal keywords, code 250 + position (not L_: the C library defines L_SET).
 enum : int16_t {
-  L_IF = 250, L_WHILE, L_FOR, L_END_IF, L_END_WHILE, L_NEXT, L_ELSE, L_THEN, L_DO, L_TO, L_STEP,
-  L_NOT, L_RE, L_FE, L_FST, L_SET, L_RESET, L_UNF, L_CALL, L_SR1, L_SR15 = L_SR1 + 14,
-  L_AND, L_OR, L_XOR
+  ML_IF = 250, ML_WHILE, ML_FOR, ML_END_IF, ML_END_WHILE, ML_NEXT, ML_ELSE, ML_THEN, ML_DO, ML_TO, ML_STEP,
+  ML_NOT, ML_RE, ML_FE, ML_FST, ML_SET, ML_RESET, ML_UNF, ML_CALL, ML_SR1, ML_SR15 = ML_SR1 + 14,
+  ML_AND, ML_OR, ML_XOR
 };
 constexpr int nombre_mots_litteraux = 37;
 extern const char* const mots_litteraux[nombre_mots_litteraux];

@@ -16,7 +16,7 @@ namespace {
 constexpr int operateurs_max = 15;
 
 struct bloc_ouvert {
-  int16_t sorte;  // L_IF, L_WHILE, L_FOR
+  int16_t sorte;  // ML_IF, ML_WHILE, ML_FOR
   int instruction;
 };
 
@@ -37,9 +37,9 @@ void mot_cle(compilation& c, int i, int16_t code, std::vector<bloc_ouvert>& bloc
   const int s = c.nombre_instructions - 1;
   ligne_compil& l = c.lignes[s];
   const bool premier = c.instructions[static_cast<size_t>(s)].premier == i;
-  const bool seul = code == L_END_IF || code == L_END_WHILE || code == L_NEXT || code == L_ELSE ||
-                    code == L_THEN || code == L_DO;
-  const bool en_tete = code <= L_ELSE;
+  const bool seul = code == ML_END_IF || code == ML_END_WHILE || code == ML_NEXT || code == ML_ELSE ||
+                    code == ML_THEN || code == ML_DO;
+  const bool en_tete = code <= ML_ELSE;
   if (c.mode == 2 && ((en_tete && !premier) || (seul && !fin_instruction(c, i + 1)))) {
     c.faute(titre_separateur, platform::cp1252_to_utf8(platform::cp1252_upper(c.jeton(i).texte)).c_str(), AVIS, i, i);
     return;
@@ -56,15 +56,15 @@ void mot_cle(compilation& c, int i, int16_t code, std::vector<bloc_ouvert>& bloc
     l.lien(ouvrant);
   };
   switch (code) {
-    case L_IF:
-    case L_WHILE:
-    case L_FOR:
+    case ML_IF:
+    case ML_WHILE:
+    case ML_FOR:
       blocs.push_back({code, s});
       l.type(code);
       break;
-    case L_ELSE:
+    case ML_ELSE:
       l.type(I_SINON);
-      if (blocs.empty() || blocs.back().sorte != L_IF) {
+      if (blocs.empty() || blocs.back().sorte != ML_IF) {
         c.structure_correcte = false;
         break;
       }
@@ -72,15 +72,15 @@ void mot_cle(compilation& c, int i, int16_t code, std::vector<bloc_ouvert>& bloc
       l.lien(blocs.back().instruction);
       blocs.back().instruction = s;
       break;
-    case L_END_IF: ferme(L_IF, I_FIN_SI); break;
-    case L_END_WHILE: ferme(L_WHILE, I_FIN_TANT_QUE); break;
-    case L_NEXT: ferme(L_FOR, I_SUIVANT); break;
-    case L_SET:
-    case L_RESET:
-    case L_UNF:
+    case ML_END_IF: ferme(ML_IF, I_FIN_SI); break;
+    case ML_END_WHILE: ferme(ML_WHILE, I_FIN_TANT_QUE); break;
+    case ML_NEXT: ferme(ML_FOR, I_SUIVANT); break;
+    case ML_SET:
+    case ML_RESET:
+    case ML_UNF:
       if (premier) l.type(I_FORCAGE);
       break;
-    case L_CALL:
+    case ML_CALL:
       if (premier) l.type(I_APPEL);
       break;
     default: break;
@@ -148,7 +148,9 @@ void classe_jetons(compilation& c) {
     switch (classe.classe) {
       case classe_jeton::mot_cle: mot_cle(c, i, classe.code_lu, blocs); break;
       case classe_jeton::symbole:
-        if (source.premier == i) c.lignes[c.nombre_instructions - 1].type(I_AFFECTATION);
+        // A prefixed destination is still an assignment, refused later for its prefix.
+        if (source.premier == i || (source.premier == i - 1 && c.code(i - 1) >= ML_NOT && c.code(i - 1) <= ML_FST))
+          c.lignes[c.nombre_instructions - 1].type(I_AFFECTATION);
         break;
       case classe_jeton::inconnu:
         if (c.mode == 2) caracteres_inconnus(c, i);

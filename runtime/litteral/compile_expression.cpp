@@ -49,7 +49,7 @@ bool accepte_booleen(int16_t code) {
   switch (code) {
     case 50: case 51: case 52: case 53: case 98: case 80: case 81: case 82: case 83: case 84: case 85: case 86:
     case 87: case 88: case 89: case 97: case 60: case 61: case 62: case S_PAR_OUVRANTE: case S_PAR_FERMANTE:
-    case S_VIRGULE: case S_POINT: case L_NOT: case L_RE: case L_FE: case L_FST:
+    case S_VIRGULE: case S_POINT: case ML_NOT: case ML_RE: case ML_FE: case ML_FST:
       return true;
     default: return false;
   }
@@ -64,7 +64,7 @@ bool fonction_numerique(int16_t code) {
 bool accepte_numerique(int16_t code) {
   if (fonction_numerique(code)) return true;
   switch (code) {
-    case 50: case 51: case 52: case 53: case 98: case 60: case 61: case 62: case L_NOT: case S_PAR_OUVRANTE:
+    case 50: case 51: case 52: case 53: case 98: case 60: case 61: case 62: case ML_NOT: case S_PAR_OUVRANTE:
     case S_PAR_FERMANTE: case S_VIRGULE: case S_POINT: case S_POINT_VIRGULE: case S_CROCHET_OUVRANT:
     case S_CROCHET_FERMANT:
       return true;
@@ -128,9 +128,10 @@ struct expression {
     if (jeton(i).item >= 0) return operande_chaine(i, -1, item, op);
     int fin_operande = i;
     while (i > debut && code(i) == S_PAR_FERMANTE && jeton(i).item < 0) --i;
+    if (i > debut + 2 && code(i) == S_CROCHET_FERMANT && code(i - 2) == S_CROCHET_OUVRANT) i -= 3;
     if (i > debut + 1 && code(i) == K_CONST_DEC && code(i - 1) == S_POINT) i -= 2;
     if (i > debut + 1 && code(i) == 3 && code(i - 1) == S_VIRGULE) i -= 2;
-    if (i > debut && code(i - 1) >= L_NOT && code(i - 1) <= L_FST) --i;
+    if (i > debut && code(i - 1) >= ML_NOT && code(i - 1) <= ML_FST) --i;
     int suivant;
     if (!lit_operande(c, i, {types, false, item, fin_operande + 1}, op, suivant)) return false;
     if (suivant != fin_operande + 1) {

@@ -8,7 +8,7 @@
 
 namespace {
 
-bool prefixe(int16_t code) { return code >= L_NOT && code <= L_FST; }
+bool prefixe(int16_t code) { return code >= ML_NOT && code <= ML_FST; }
 
 bool affectation(compilation& c, ligne_compil& l, const instruction_source& s) {
   if (prefixe(c.code(s.premier))) {
@@ -62,12 +62,12 @@ bool boucle_pour(compilation& c, ligne_compil& l, const instruction_source& s) {
     return false;
   }
   if (!lit_operande(c, i + 1, {type, false, 0, s.fin}, l.b(0), i)) return false;
-  if (i >= s.fin || c.code(i) != L_TO) {
+  if (i >= s.fin || c.code(i) != ML_TO) {
     c.faute(titre_editeur, texte_association, ERREUR, i < s.fin ? i : s.fin - 1, s.fin - 1);
     return false;
   }
   if (!lit_operande(c, i + 1, {type, false, 0, s.fin}, l.a(1), i)) return false;
-  if (i < s.fin && c.code(i) == L_STEP) {
+  if (i < s.fin && c.code(i) == ML_STEP) {
     if (!lit_operande(c, i + 1, {type, false, 0, s.fin}, l.b(1), i)) return false;
   } else {
     operande_compile& pas = l.b(1);
@@ -80,7 +80,7 @@ bool boucle_pour(compilation& c, ligne_compil& l, const instruction_source& s) {
 
 bool forcage(compilation& c, ligne_compil& l, const instruction_source& s) {
   const int16_t mot = c.code(s.premier);
-  const uint8_t types = mot == L_UNF ? 0xFF : T_BOOL;
+  const uint8_t types = mot == ML_UNF ? 0xFF : T_BOOL;
   int suivant;
   if (!lit_operande(c, s.premier + 1, {types, false, 0, s.fin}, l.destination(), suivant)) return false;
   operande_compile& d = l.destination();
@@ -88,17 +88,17 @@ bool forcage(compilation& c, ligne_compil& l, const instruction_source& s) {
     c.faute_jeton(titre_type_variable, s.premier + 1);
     return false;
   }
-  d.modificateur(mot == L_SET ? M_SET : mot == L_RESET ? M_RESET : M_DEFORCE);
+  d.modificateur(mot == ML_SET ? M_SET : mot == ML_RESET ? M_RESET : M_DEFORCE);
   return rien_ne_suit(c, suivant, s);
 }
 
 bool appel(compilation& c, ligne_compil& l, const instruction_source& s) {
   const int cible = s.premier + 1;
-  if (cible >= s.fin || c.code(cible) < L_SR1 || c.code(cible) > L_SR15) {
+  if (cible >= s.fin || c.code(cible) < ML_SR1 || c.code(cible) > ML_SR15) {
     c.faute(titre_editeur, texte_association, ERREUR, s.premier, s.premier);
     return false;
   }
-  l.lien(c.code(cible) - L_CALL);
+  l.lien(c.code(cible) - ML_CALL);
   return rien_ne_suit(c, cible + 1, s);
 }
 
@@ -112,8 +112,8 @@ bool genere_instructions(compilation& c) {
     bool correct = true;
     switch (l.type()) {
       case I_AFFECTATION: correct = affectation(c, l, s); break;
-      case I_SI: correct = condition(c, l, s, L_THEN, texte_alors); break;
-      case I_TANT_QUE: correct = condition(c, l, s, L_DO, texte_faire); break;
+      case I_SI: correct = condition(c, l, s, ML_THEN, texte_alors); break;
+      case I_TANT_QUE: correct = condition(c, l, s, ML_DO, texte_faire); break;
       case I_POUR: correct = boucle_pour(c, l, s); break;
       case I_FORCAGE: correct = forcage(c, l, s); break;
       case I_APPEL: correct = appel(c, l, s); break;

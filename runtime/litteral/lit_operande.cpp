@@ -22,10 +22,10 @@ namespace {
 
 uint8_t modificateur_prefixe(int16_t code) {
   switch (code) {
-    case L_NOT: return M_NEG;
-    case L_RE: return M_FRONT_MONTANT;
-    case L_FE: return M_FRONT_DESCENDANT;
-    case L_FST: return M_FORCE;
+    case ML_NOT: return M_NEG;
+    case ML_RE: return M_FRONT_MONTANT;
+    case ML_FE: return M_FRONT_DESCENDANT;
+    case ML_FST: return M_FORCE;
     default: return 0;
   }
 }

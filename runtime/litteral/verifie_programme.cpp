@@ -16,11 +16,11 @@ bool association_correcte(int16_t code, int16_t suivant) {
   switch (code) {
     case S_VIRGULE:
     case S_POINT: return entier(suivant);
-    case L_RE:
-    case L_FE:
-    case L_SET:
-    case L_RESET: return booleen(suivant);
-    case L_CALL: return suivant >= L_SR1 && suivant <= L_SR15;
+    case ML_RE:
+    case ML_FE:
+    case ML_SET:
+    case ML_RESET: return booleen(suivant);
+    case ML_CALL: return suivant >= ML_SR1 && suivant <= ML_SR15;
     default: return true;
   }
 }
