@@ -11,7 +11,7 @@
 #include "shell/journal/message_journal.h"
 #include "shell/palette.h"
 
-void message_journal(const char*, const char*, int) {}
+// The real journal stays silent here: no project was opened, so its mutex does not exist.
 
 namespace {
 
