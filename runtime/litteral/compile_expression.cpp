@@ -153,6 +153,8 @@ struct expression {
   // expression's type, which every later operand must have.
   bool types_numeriques_item(int16_t op, operande_compile& a, operande_compile& b, int p) {
     if (op == WRITEINI) {
+      // Only a variable has an initial value to write.
+      if (a.type() < 0 || a.type() > 6) return type_incorrect(p - 1);
       if (b.type() == K_CONST_DEC) b.masque(a.masque());  // a count, not a value
       return true;
     }

@@ -72,6 +72,7 @@ TEST_F(CompileLitteral, EveryFaultHasItsTitleTextAndColour) {
        "Abs"},
       {"comparison in a numeric expression", "I1 = I2 > 1\n", {{"Unavailable Operator", "", 12}}, ">"},
       {"unbalanced parentheses", "I1 = ( I2 + 1\n", {{"Unavailable Parentheses", "", 12}}, "( I2 + 1"},
+      {"WriteIni on a constant", "I1 = WriteIni ( 3 ; 2 )\n", {{"Unavailable type of variable : ", "3", 12}}, "3"},
       {"Set on an integer", "Set I1\n", {{"KW= 265", "", 14}, {"literal Editor : ", "Keywords Association Fault", 12}},
        "Set"},
       {"too many operators", trop.c_str(), {{"literal Editor : ", "Too many operands  (MAX=15)", 12}}, "1"},
