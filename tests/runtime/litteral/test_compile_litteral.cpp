@@ -67,6 +67,7 @@ TEST_F(CompileLitteral, EveryFaultHasItsTitleTextAndColour) {
       {"array inside an expression", "I1 = I2 [ 3 ] + 1\n", {{"Unavailable type of variable : ", "I2", 12}}, "I2"},
       {"bit on a real", "B1 = R1 . 3\n", {{"Unavailable type of variable : ", "R1", 12}}, "R1"},
       {"negation of an integer array", "I1 [ 3 ] = Not I2 [ 3 ]\n", {{"Variable unavailable", "", 12}}, "I2"},
+      {"negation of a group", "B1 = B2 And Not ( I1 > 1 )\n", {{"Variable unavailable", "", 12}}, "Not"},
       {"prefix on the destination", "Not B1 = B2\n", {{"No binary modify", "", 12}}, "Not"},
       {"function in a condition", "If Abs ( I1 ; 2 ) > 1 Then : X = 1 : End_If\n", {{"Unavailable Operator", "", 12}},
        "Abs"},
