@@ -192,3 +192,19 @@ TEST_F(CompileLitteral, InvalidationMarksTheLiteralSubroutines) {
   EXPECT_EQ(compile(2), -1);
   EXPECT_EQ(page_litterale_bloc(projet, 3).nombre_compile(), 0) << "an instruction list is left alone";
 }
+
+TEST_F(CompileLitteral, TypingColoursAndRewritesOnlyAroundTheCaretAndReportsNothing) {
+  const std::string texte = crlf("x=1\nX=2\nif B1 then\nX=3\nend_if\nz=4\n");
+  tampon_memoire t(texte, 0);
+  t.place_caret(static_cast<int>(texte.find("X=3")));
+  t.modifie(true);
+  EXPECT_EQ(compile_litteral(t, TIDY_CARET), 1);
+  EXPECT_EQ(lf(t.texte()), "x=1\nX=2\nIf B1 Then\n\tX = 3\nEnd_If\nz=4\n");
+  EXPECT_EQ(t.couleur(static_cast<int>(t.texte().find("If"))), couleurs_litteral.mot_cle);
+  EXPECT_EQ(t.couleur(static_cast<int>(t.texte().find("X=2"))), -1) << "outside the range";
+  EXPECT_TRUE(messages().empty()) << "faults are reported by Validate only";
+  EXPECT_EQ(compile(0), -1);
+  int debut, fin;
+  t.selection(debut, fin);
+  EXPECT_EQ(lf(t.texte().substr(static_cast<size_t>(debut))), "X = 3\nEnd_If\nz=4\n") << "the caret stays on its line";
+}
