@@ -191,6 +191,10 @@ TEST_F(CompileLitteral, InvalidationMarksTheLiteralSubroutines) {
   EXPECT_EQ(compile(0), 1) << "the main program is compiled by every Run";
   EXPECT_EQ(compile(2), -1);
   EXPECT_EQ(page_litterale_bloc(projet, 3).nombre_compile(), 0) << "an instruction list is left alone";
+  ligne_bloc(projet, 3, 0).code(LIGNE_EQUATION);
+  const std::vector<uint8_t> avant = bloc;
+  EXPECT_EQ(compile_page_litterale(3), 0);
+  EXPECT_EQ(avant, bloc) << "nor compiled as a text";
 }
 
 TEST_F(CompileLitteral, TypingColoursAndRewritesOnlyAroundTheCaretAndReportsNothing) {
