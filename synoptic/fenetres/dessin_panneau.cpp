@@ -4,13 +4,15 @@
 #include <cmath>
 
 #include "platform/bytes.h"
+#include "shell/globaux.h"
 #include "shell/variables/fiche_variable.h"
 #include "shell/variables/lecture_operande.h"
 #include "shell/variables/tables_variables.h"
-#include "synoptic/dessin/format_valeur.h"
 #include "synoptic/dessin/geometrie_panneau.h"
 #include "synoptic/fenetres/trace_objet.h"
 #include "synoptic/objets/objet_ima_dyn.h"
+#include "synoptic/rendu/contexte_rendu.h"
+#include "synoptic/rendu/formats_valeur.h"
 
 namespace {
 
@@ -20,8 +22,7 @@ constexpr unsigned texte_gauche = 0x924, texte_centre = 0x925, texte_droite = 0x
 
 coins_objet coins(const objet_ima_dyn& o) { return {o.xa(), o.ya(), o.xb(), o.yb()}; }
 
-// Variables of the scales hold reals (an integer variable is read as a real).
-double reel_variable(const objet_ima_dyn& o, int k) { return platform::bits_float(valeur_operande(o.variable(k))); }
+double reel_variable(const objet_ima_dyn& o, int k) { return valeur_reelle(o.variable(k)); }
 int32_t position_commutateur(const objet_ima_dyn& o) {
   return valeur_operande(o.variable(0)) + 2 * valeur_operande(o.variable(1));
 }
@@ -40,8 +41,8 @@ void texte(Dc& dc, const std::string& s, int l, int t, int r, int b, unsigned fl
 std::string symbole_variable(const objet_ima_dyn& o) {
   const operande& v = o.variable(0);
   if (v.type() != ENTIER && v.type() != REEL) return {};
-  const fiche_variable* f = fiche_acces(v.type(), v.valeur());
-  return f != nullptr ? f->symbole() : std::string();
+  if (projet == nullptr || !indice_valide(v.valeur())) return {};
+  return fiche_projet(v.type(), v.valeur()).symbole();
 }
 
 void dessine_voyant(trace_objet& t, const objet_ima_dyn& o) {
@@ -106,11 +107,11 @@ void dessine_cadran(trace_objet& t, const objet_ima_dyn& o) {
   t.police(o, f);
   dc.set_text_color(o.couleur_trait());
   dc.set_bk_mode(platform::bk_transparent);
-  texte(dc, imprime_reel(format, max), o.xb() - lw, d.cy - f, o.xb(), d.cy, texte_bas);
-  texte(dc, imprime_reel(format, min), o.xa(), d.cy - f, o.xa() + lw, d.cy, texte_bas);
+  texte(dc, applique_format(format, max), o.xb() - lw, d.cy - f, o.xb(), d.cy, texte_bas);
+  texte(dc, applique_format(format, min), o.xa(), d.cy - f, o.xa() + lw, d.cy, texte_bas);
   double milieu = min + (max - min) * 0.5;
   if (std::trunc(milieu) != std::trunc(t1) && std::trunc(milieu) != std::trunc(t2))
-    texte(dc, imprime_reel(format, milieu), d.cx - lw, o.ya(), d.cx + lw, o.ya() + f, texte_centre);
+    texte(dc, applique_format(format, milieu), d.cx - lw, o.ya(), d.cx + lw, o.ya() + f, texte_centre);
 
   auto pie = [&](point_entier debut, point_entier fin) {
     dc.pie(d.cx - R, d.cy - R, d.cx + R, d.cy + R, debut.x, debut.y, fin.x, fin.y);
@@ -121,14 +122,14 @@ void dessine_cadran(trace_objet& t, const objet_ima_dyn& o) {
     p1 = point_cadran(d, t1, min, max, R);
     t.plein(o.couleur(1));
     pie(p1, gauche);
-    texte_seuil(dc, imprime_reel(format, t1), p1, d);
+    texte_seuil(dc, applique_format(format, t1), p1, d);
   }
   point_entier p2 = p1;
   if (t2 > t1) {
     p2 = point_cadran(d, t2, min, max, R);
     t.plein(o.couleur(2));
     pie(p2, p1);
-    texte_seuil(dc, imprime_reel(format, t2), p2, d);
+    texte_seuil(dc, applique_format(format, t2), p2, d);
   }
   if (max > t2) {
     t.plein(o.couleur(3));
@@ -158,7 +159,7 @@ void dessine_cadran(trace_objet& t, const objet_ima_dyn& o) {
   t.stylo_objet();
   t.pinceau_objet();
   dc.rectangle(d.cx - R, d.cy + 2, d.cx + R, d.cy + f);
-  texte(dc, imprime_reel(format, v), d.cx - R, d.cy + 2, d.cx + R, d.cy + f, texte_centre);
+  texte(dc, applique_format(format, v), d.cx - R, d.cy + 2, d.cx + R, d.cy + f, texte_centre);
   if (o.valeur_2() == 1) {
     std::string symbole = symbole_variable(o);
     if (!symbole.empty())
@@ -183,7 +184,7 @@ void dessine_curseur(trace_objet& t, const objet_ima_dyn& o) {
   QPoint droite[3] = {{E.x, E.y + 3}, {E.x + m, E.y - f / 2}, {E.x, E.y - f - 3}};
   dc.polygon(droite, 3);
 
-  std::string texte_min = imprime_reel(format, min);
+  std::string texte_min = applique_format(format, min);
   const int tw = static_cast<int>(texte_min.size()) * f;
   dc.set_text_color(o.couleur_trait());
   dc.set_bk_mode(platform::bk_transparent);
@@ -194,18 +195,18 @@ void dessine_curseur(trace_objet& t, const objet_ima_dyn& o) {
     x1 = position_curseur(e, t1, min, max);
     t.plein(o.couleur(1));
     dc.rectangle(S.x, S.y, x1, S.y + f);
-    texte(dc, imprime_reel(format, t1), x1 - tw / 2, S.y - f, x1 - tw / 2 + tw, S.y, texte_centre);
+    texte(dc, applique_format(format, t1), x1 - tw / 2, S.y - f, x1 - tw / 2 + tw, S.y, texte_centre);
   }
   int x2 = x1;
   if (t2 > t1) {
     x2 = position_curseur(e, t2, min, max);
     t.plein(o.couleur(2));
     dc.rectangle(x1, S.y, x2, S.y + f);
-    texte(dc, imprime_reel(format, t2), x2 - tw / 2, S.y - f, x2 - tw / 2 + tw, S.y, texte_centre);
+    texte(dc, applique_format(format, t2), x2 - tw / 2, S.y - f, x2 - tw / 2 + tw, S.y, texte_centre);
   }
   t.plein(o.couleur(3));
   dc.rectangle(x2, S.y, E.x, E.y);
-  texte(dc, imprime_reel(format, max), o.xb() - tw, S.y - f, o.xb(), S.y, texte_droite);
+  texte(dc, applique_format(format, max), o.xb() - tw, S.y - f, o.xb(), S.y, texte_droite);
 
   if (min < v && v < max) {
     int xv = position_curseur(e, v, min, max);
@@ -217,7 +218,7 @@ void dessine_curseur(trace_objet& t, const objet_ima_dyn& o) {
   t.pinceau_objet();
   const int haut = o.yb() + 2 - h / 2;
   dc.rectangle(o.xa() + m, haut, o.xb() - m, o.yb() - f);
-  texte(dc, imprime_reel(format, v), o.xa() + m, haut, o.xa() + m + static_cast<int>(e.longueur), haut + f - 2,
+  texte(dc, applique_format(format, v), o.xa() + m, haut, o.xa() + m + static_cast<int>(e.longueur), haut + f - 2,
         texte_centre);
   if (o.valeur_2() == 1) {
     std::string symbole = symbole_variable(o);

@@ -9,10 +9,10 @@
 #include "shell/variables/lecture_operande.h"
 #include "synoptic/dessin/fichier_texte_objet.h"
 #include "synoptic/dessin/format_heure.h"
-#include "synoptic/dessin/format_valeur.h"
 #include "synoptic/dessin/lignes_texte.h"
 #include "synoptic/fenetres/trace_objet.h"
 #include "synoptic/objets/objet_ima_dyn.h"
+#include "synoptic/rendu/formats_valeur.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ void dessine_valeur(trace_objet& t, objet_ima_dyn& o) {
   const std::string format = o.texte();
   const int n = static_cast<int>(format.size());
   if (n == 0) return;
-  std::string s = texte_valeur(format, o.valeur_1(), o.valeur_2(), t.horloge);
+  std::string s = texte_valeur(format, o.valeur_2(), o.valeur_1());
   const int w = largeur(o), h = hauteur(o), a = std::min(w, h), b = std::max(w, h);
   o.etat(static_cast<int16_t>(a));
   t.police(o, a);

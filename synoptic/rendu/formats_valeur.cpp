@@ -6,9 +6,11 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/numbers.h"
 #include "shell/codec/comparaison_texte.h"
 #include "shell/variables/conversion_reel.h"
 #include "shell/variables/types_donnees.h"
+#include "synoptic/dessin/format_heure.h"
 #include "synoptic/objets/objet_ima_dyn.h"
 
 namespace {
@@ -126,9 +128,10 @@ std::string applique_format(std::string_view format, double v) {
   if (!f) return std::string(format);
   if (f->conversion != 'f') return applique_format_entier(format, static_cast<long long>(reel_vers_entier(v)));
   if (!std::isfinite(v)) return std::isnan(v) ? "NaN" : (v > 0 ? "Inf" : "-Inf");
-  char t[160];
-  std::snprintf(t, sizeof t, "%*.*f", f->largeur < 0 ? 0 : f->largeur, f->precision < 0 ? 6 : f->precision, v);
-  return t;
+  // Printed in the C locale: a French desktop shows the same point as any other.
+  const std::string modele = "%" + std::to_string(f->largeur < 0 ? 0 : f->largeur) + "." +
+                             std::to_string(f->precision < 0 ? 6 : f->precision) + "f";
+  return platform::format_c(modele.c_str(), v);
 }
 
 std::string applique_format_entier(std::string_view format, long long v) {
@@ -160,7 +163,9 @@ std::string texte_valeur(std::string_view format, float base, float v) {
     for (int b = 31; b >= 0; --b)
       if (!chiffres.empty() || (motif >> b) & 1) chiffres += (motif >> b) & 1 ? '1' : '0';
     if (chiffres.empty()) chiffres.push_back('0');
-    if (chiffres.size() > L) chiffres.resize(L);
+    // A value wider than its template keeps all its digits: cutting the low ones
+    // would show 300 as 150.
+    if (chiffres.size() >= L) return chiffres;
     return std::string(format.substr(0, L - chiffres.size())) + chiffres;
   }
   double r = v;
@@ -169,26 +174,11 @@ std::string texte_valeur(std::string_view format, float base, float v) {
 }
 
 std::string texte_heure(std::string_view image, int ms) {
-  const int heures = ms / 3600000, minutes = (ms / 60000) % 60, secondes = (ms / 1000) % 60;
-  std::string r;
-  for (size_t i = 0; i < image.size();) {
-    const char c = image[i];
-    size_t n = 1;
-    while (i + n < image.size() && image[i + n] == c) ++n;
-    auto deux = [&](int v, bool double_chiffre) {
-      char t[16];
-      std::snprintf(t, sizeof t, double_chiffre ? "%02d" : "%d", v);
-      r += t;
-    };
-    switch (c) {
-      case 'H': deux(heures, n >= 2); break;
-      case 'h': deux(heures % 12 == 0 ? 12 : heures % 12, n >= 2); break;
-      case 'm': deux(minutes, n >= 2); break;
-      case 's': deux(secondes, n >= 2); break;
-      case 't': r += n >= 2 ? (heures % 24 < 12 ? "AM" : "PM") : (heures % 24 < 12 ? "A" : "P"); break;
-      default: r.append(image.substr(i, n)); break;
-    }
-    i += n;
-  }
-  return r;
+  platform::SystemTime t{};
+  const int64_t d = ms < 0 ? 0 : ms;
+  t.hour = static_cast<uint16_t>(d / 3600000);
+  t.minute = static_cast<uint16_t>((d / 60000) % 60);
+  t.second = static_cast<uint16_t>((d / 1000) % 60);
+  t.milliseconds = static_cast<uint16_t>(d % 1000);
+  return forme_heure(image, t);
 }

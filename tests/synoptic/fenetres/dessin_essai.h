@@ -10,7 +10,9 @@
 #include "platform/qt/graphics.h"
 #include "shell/variables/operande.h"
 #include "synoptic/fenetres/trace_objet.h"
+#include "shell/variables/fiche_variable.h"
 #include "synoptic/objets/objet_ima_dyn.h"
+#include "synoptic/rendu/formats_valeur.h"
 
 constexpr uint32_t blanc = 0xFFFFFF, noir = 0, rouge = 0x0000FF, vert = 0x00FF00, bleu = 0xFF0000,
                    jaune = 0x00FFFF, gris = 0x808080, cyan = 0xFFFF00, magenta = 0xFF00FF;
@@ -46,6 +48,14 @@ inline void variable_bool(objet_ima_dyn& o, int k, int v) {
   o.variable(k).type(K_CONST_BIN);
   o.variable(k).valeur(v);
   o.variable(k).modificateur(0);
+}
+
+// The value format of a label, as the preparation derives it; `reel` makes
+// variable 1 a real variable.
+inline void format_libelle(objet_ima_dyn& o, const char* libelle, bool reel = true) {
+  if (reel) o.variable(0).type(REEL);
+  o.texte(libelle);
+  derive_format_valeur(o);
 }
 
 struct page_essai {

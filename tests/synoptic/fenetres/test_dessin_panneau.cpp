@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "synoptic/dessin/format_valeur.h"
+#include "tests/shell/projet_essai.h"
 #include "tests/synoptic/fenetres/dessin_essai.h"
 
 namespace {
@@ -22,7 +22,7 @@ void verifie(const page_essai& p, std::initializer_list<pixel_attendu> pixels, c
 // A scale object with min 0, the two thresholds and max 100, showing v.
 objet_ima_dyn objet_echelle(int type, int w, int h, float t1, float t2, float v, const char* libelle = "000") {
   objet_ima_dyn o = objet_essai(type, 0, 0, w, h);
-  o.texte(format_jauge(libelle).texte);
+  format_libelle(o, libelle);
   variable_reelle(o, 1, 0);
   variable_reelle(o, 2, t1);
   variable_reelle(o, 3, t2);
@@ -208,6 +208,37 @@ TEST(DessinPanneau, BarGraphAtZeroHalfAndFull) {
   o.valeur_1(50);
   p.dessine(o, dessine_panneau);
   verifie(p, {{10, 190, jaune}, {10, 110, jaune}, {10, 90, rouge}, {10, 10, rouge}}, "vertical");
+}
+
+}  // namespace
+
+namespace {
+
+class DessinSymbole : public ProjetEssai {};
+
+TEST_F(DessinSymbole, GaugeAndSliderShowTheSymbolOfTheirVariableUnlessTheLabelEndsInMinus) {
+  fiche_projet(REEL, 3).symbole("LEVEL");
+  struct {
+    int type, w, h;
+    const char* libelle;
+    QRect zone;  // where the symbol goes
+    bool montre;
+  } cas[] = {
+      {408, 160, 120, "00.0", QRect(0, 102, 160, 18), true},
+      {408, 160, 120, "00.0-", QRect(0, 102, 160, 18), false},
+      {409, 200, 80, "000", QRect(0, 62, 200, 18), true},
+      {409, 200, 80, "000-", QRect(0, 62, 200, 18), false},
+  };
+  for (const auto& c : cas) {
+    page_essai p;
+    objet_ima_dyn o = objet_echelle(c.type, c.w, c.h, 30, 70, 150, c.libelle);
+    o.variable(0).masque(15);
+    o.variable(0).type(REEL);
+    o.variable(0).valeur(3);
+    p.dessine(o, dessine_panneau);
+    int encre = p.compte(noir, c.zone.left(), c.zone.top(), c.zone.right() + 1, c.zone.bottom() + 1);
+    EXPECT_EQ(encre > 10, c.montre) << c.type << " " << c.libelle;
+  }
 }
 
 }  // namespace

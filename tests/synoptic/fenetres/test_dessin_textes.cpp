@@ -6,7 +6,6 @@
 #include <fstream>
 
 #include "platform/text_codec.h"
-#include "synoptic/dessin/format_valeur.h"
 #include "tests/synoptic/fenetres/dessin_essai.h"
 
 namespace {
@@ -100,10 +99,7 @@ TEST(DessinTextes, ValuesAndTheirOverflowMark) {
   for (const auto& c : cas) {
     page_essai a, b;
     objet_ima_dyn o = texte_essai(701, 10, 10, 10 + c.w, 30, c.libelle);
-    format_derive f;
-    format_affichage(c.libelle, true, f);
-    o.texte(f.texte);
-    o.valeur_2(f.valeur_2);
+    format_libelle(o, c.libelle);
     o.valeur_1(c.v);
     a.dessine(o, dessine_texte);
     EXPECT_EQ(o.etat(), 20);

@@ -6,7 +6,6 @@
 #include <fstream>
 
 #include "platform/text_codec.h"
-#include "synoptic/dessin/format_valeur.h"
 #include "synoptic/fenetres/dessin_panneau.h"
 #include "synoptic/fenetres/dessin_textes.h"
 #include "tests/synoptic/fenetres/dessin_essai.h"
@@ -22,10 +21,7 @@ void echelle(objet_ima_dyn& o, float min, float t1, float t2, float max, float v
 }
 
 void valeur(objet_ima_dyn& o, const char* libelle, bool reel, float v) {
-  format_derive f;
-  format_affichage(libelle, reel, f);
-  o.texte(f.texte);
-  o.valeur_2(f.valeur_2);
+  format_libelle(o, libelle, reel);
   o.valeur_1(v);
 }
 
@@ -62,19 +58,17 @@ TEST(PagePanneauxTextes, EveryTypeOnOnePage) {
   ajoute(410, 530, 10, 590, 70, rouge);
   {
     objet_ima_dyn& o = ajoute(407, 10, 100, 170, 180, blanc);
-    o.texte(format_jauge("000").texte);
+    format_libelle(o, "000");
     echelle(o, 0, 30, 70, 100, 42);
   }
   {
     objet_ima_dyn& o = ajoute(408, 180, 100, 340, 220, blanc);
-    o.texte(format_jauge("00.0-").texte);
-    o.valeur_2(0);
+    format_libelle(o, "00.0-");
     echelle(o, 0, 20, 80, 100, 37.5f);
   }
   {
     objet_ima_dyn& o = ajoute(409, 350, 100, 550, 180, blanc);
-    o.texte(format_jauge("000-").texte);
-    o.valeur_2(0);
+    format_libelle(o, "000-");
     echelle(o, 0, 25, 75, 100, 60);
   }
   {
