@@ -7,6 +7,7 @@
 #include "platform/text_codec.h"
 #include "shell/polices/polices_objets.h"
 #include "synoptic/fenetres/icones_objets.h"
+#include "synoptic/fenetres/largeur_texte.h"
 #include "synoptic/fenetres/rendu_page.h"
 #include "synoptic/objets/objet_ima_dyn.h"
 
@@ -102,8 +103,8 @@ int coupe_lignes(std::string& texte, int& n) {
 int hauteur_ajustee(rendu_page& page, const objet_ima_dyn& c, const std::string& texte, int n, int hauteur,
                     int largeur) {
   if (n <= 0 || (c.police() & 0xF000)) return hauteur;
-  page.graphique.set_font(police_objet(c, hauteur).qfont);
-  const int tw = page.graphique.text_width(platform::cp1252_to_utf16(texte));
+  // A text of several lines is as wide as its widest line.
+  const int tw = largeur_texte(page, police_objet(c, hauteur), texte);
   const int besoin = tw + n / 2;
   if (besoin <= 0 || largeur >= besoin) return hauteur;
   return hauteur * largeur / besoin;
