@@ -117,6 +117,11 @@ TEST(DessinPanneau, SelectorLabelStrip) {
   p.dessine(o);
   EXPECT_EQ(p.px(2, 2), rouge) << "strip filled with the object brush";
   EXPECT_GT(p.compte(noir, 0, 0, 70, 19), 5) << "label written in the line colour";
+  // A hatched brush shows colour 5 in its gaps.
+  o.style_fond(3);
+  p.dessine(o);
+  EXPECT_EQ(p.px(6, 1), noir);
+  EXPECT_EQ(p.px(5, 1), gris);
   // A label wider than the object shrinks its font: its ink stays inside.
   toile_essai q;
   objet_ima_dyn l = objet_essai(406, 40, 0, 110, 80);
