@@ -65,18 +65,21 @@ TEST(DessinPanneau, LampsLightTheirQuartersInTheStateColour) {
 TEST(DessinPanneau, ArrowsPointLeftAndUp) {
   struct {
     int type, xa, ya, xb, yb;
+    uint32_t etat;
     std::initializer_list<pixel_attendu> pixels;
   } cas[] = {
       // Left: the head's tip at (0, 30), the shaft from x = 30 to 90 between y 20 and 40.
-      {403, 0, 0, 90, 60, {{5, 30, rouge}, {60, 30, rouge}, {60, 10, blanc}, {60, 50, blanc}, {20, 3, blanc}}},
+      {403, 0, 0, 90, 60, rouge, {{5, 30, rouge}, {60, 30, rouge}, {60, 10, blanc}, {60, 50, blanc}, {20, 3, blanc}}},
+      {403, 0, 0, 90, 60, vert, {{5, 30, vert}, {60, 30, vert}, {60, 20, noir}}},
       // Up: the tip at (30, 0), the shaft from y = 30 to 90 between x 20 and 40.
-      {404, 0, 0, 60, 90, {{30, 5, rouge}, {30, 60, rouge}, {10, 60, blanc}, {50, 60, blanc}}},
+      {404, 0, 0, 60, 90, rouge, {{30, 5, rouge}, {30, 60, rouge}, {10, 60, blanc}, {50, 60, blanc}}},
+      {404, 0, 0, 60, 90, bleu, {{30, 5, bleu}, {20, 60, noir}}},
       // Mirrored left-right, the arrow points right.
-      {403, 90, 0, 0, 60, {{85, 30, rouge}, {30, 30, rouge}, {5, 30 - 15, blanc}}},
+      {403, 90, 0, 0, 60, rouge, {{85, 30, rouge}, {30, 30, rouge}, {5, 30 - 15, blanc}}},
   };
   for (const auto& c : cas) {
     toile_essai p;
-    objet_ima_dyn o = objet_essai(c.type, c.xa, c.ya, c.xb, c.yb);
+    objet_ima_dyn o = objet_essai(c.type, c.xa, c.ya, c.xb, c.yb, c.etat);
     p.dessine(o);
     verifie(p, c.pixels, std::to_string(c.type));
   }

@@ -85,20 +85,20 @@ TEST(DessinTextes, ClockTimeAndDate) {
 
 TEST(DessinTextes, ValuesAndTheirOverflowMark) {
   struct {
-    int w;
+    int type, w;
     const char* libelle;
     float v;
     const char* montre;
   } cas[] = {
-      {120, "0000", 42, "0042"},
-      {120, "16#0000", 255, "00FF"},
-      {160, "2#00000000", 300, "100101100"},
-      {120, "000.00", 3.14159f, "3.14"},
-      {60, "00000000", 5, "<?>"},
+      {701, 120, "0000", 42, "0042"},
+      {705, 120, "16#0000", 255, "00FF"},
+      {701, 160, "2#00000000", 300, "100101100"},
+      {705, 120, "000.00", 3.14159f, "3.14"},
+      {701, 60, "00000000", 5, "<?>"},
   };
   for (const auto& c : cas) {
     toile_essai a, b;
-    objet_ima_dyn o = texte_essai(701, 10, 10, 10 + c.w, 30, c.libelle);
+    objet_ima_dyn o = texte_essai(c.type, 10, 10, 10 + c.w, 30, c.libelle);
     format_libelle(o, c.libelle);
     o.valeur_1(c.v);
     a.dessine(o);
@@ -175,19 +175,21 @@ TEST_F(DessinFichiers, ListBoxLines) {
   ecrit("un.txt", "one\n");
   ecrit("trois.txt", "three\n");
   struct {
+    int type;
     const char* nom;
     float ligne;
     const char* pareil;
-  } cas[] = {{"liste.txt", 0, "un.txt"}, {"liste.txt", 99, "trois.txt"}};
+  } cas[] = {{706, "liste.txt", 0, "un.txt"}, {707, "liste.txt", 99, "trois.txt"}, {707, "LISTE.TXT", 1.9f, "deux.txt"}};
+  ecrit("deux.txt", "two");
   for (const auto& c : cas) {
     toile_essai a, b;
     prepare(a, true);
     prepare(b, true);
-    objet_ima_dyn o = texte_essai(706, 10, 10, 150, 30, c.nom);
+    objet_ima_dyn o = texte_essai(c.type, 10, 10, 150, 30, c.nom);
     o.valeur_1(c.ligne);
     a.dessine(o);
     EXPECT_EQ(o.etat(), 20);
-    objet_ima_dyn r = texte_essai(706, 10, 10, 150, 30, c.pareil);
+    objet_ima_dyn r = texte_essai(c.type, 10, 10, 150, 30, c.pareil);
     r.valeur_1(0);
     b.dessine(r);
     EXPECT_TRUE(memes_pixels(a, b, 0, 0, 240, 40)) << c.ligne;
