@@ -9,6 +9,7 @@
 #include "shell/demarrage/demarrage.h"
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/traductions.h"
+#include "synoptic/fenetres/enregistre_page_ima.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
 
   dor32_appli appli(argc, argv);
   if (edition.traductions) installe_traductions(edition.traductions);
+  enregistre_page_ima();
   masque_exceptions_flottantes();
   return appli.run();
 }
