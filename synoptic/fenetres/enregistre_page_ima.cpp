@@ -4,6 +4,8 @@
 #include "shell/fenetres/dor32_win.h"
 #include "shell/fenetres/vues_enregistrees.h"
 #include "shell/navigateur/etat_vues.h"
+#include "synoptic/fenetres/dessin_panneau.h"
+#include "synoptic/fenetres/dessin_textes.h"
 #include "synoptic/fenetres/ouverture_page.h"
 #include "synoptic/fenetres/page_ima.h"
 
@@ -29,4 +31,6 @@ void enregistre_page_ima() {
   s.taille_vues = [] {
     return fenetre_principale ? fenetre_principale->rect_vues_ecran().size() : QSize();
   };
+  enregistre_dessin_panneaux();
+  enregistre_dessin_textes();
 }
