@@ -71,7 +71,7 @@ void ecrit(Dc& dc, const std::string& s, QRect boite, uint32_t couleur, unsigned
 void texte_vertical(trace_type& t, const objet_ima_dyn& o, const std::string& s, int decalage_gauche) {
   const rectangle_entier r = rect_normalise(o.xa(), o.ya(), o.xb(), o.yb(), 0, 0);
   t.page.graphique.set_font(t.dc.font().qfont);
-  t.page.graphique.draw_text(platform::cp1252_to_utf16(s), r.gauche + decalage_gauche, r.haut, r.droite - r.gauche,
+  t.page.graphique.draw_text(texte_police(t.dc.font(), s), r.gauche + decalage_gauche, r.haut, r.droite - r.gauche,
                              r.bas - r.haut, int(alignement(o) & 3), o.couleur_trait(), o.mode_trace(), true);
 }
 
