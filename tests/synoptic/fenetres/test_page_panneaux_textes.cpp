@@ -1,5 +1,5 @@
 // A page with one object of every panel, text and value type, saved as
-// page_panneaux_textes.png in the test's working folder for a person to look at.
+// page_panneaux_textes.png in the build folder for a person to look at.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -121,7 +121,7 @@ TEST(PagePanneauxTextes, EveryTypeOnOnePage) {
     o.options(3);
   }
   for (objet_ima_dyn& o : objets) p.dessine(o);
-  const std::string fichier = (std::filesystem::current_path() / "page_panneaux_textes.png").string();
+  const std::string fichier = (std::filesystem::path(DOSSIER_CONSTRUCTION) / "page_panneaux_textes.png").string();
   ASSERT_TRUE(p.image.save(QString::fromStdString(fichier)));
   std::filesystem::remove_all(dossier);
 
