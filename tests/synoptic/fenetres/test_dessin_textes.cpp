@@ -68,16 +68,16 @@ TEST(DessinTextes, LinesFontHeightsAndOrientation) {
 
 TEST(DessinTextes, ClockTimeAndDate) {
   struct {
-    int mode;
+    int type, mode;
     const char* image;
     const char* attendu;
-  } cas[] = {{30, "HH:mm:ss", "14:05:09"}, {31, "dd/MM/yyyy", "13/12/2026"}};
+  } cas[] = {{700, 30, "HH:mm:ss", "14:05:09"}, {703, 31, "dd/MM/yyyy", "13/12/2026"}, {702, 30, "h:mm tt", "2:05 PM"}};
   for (const auto& c : cas) {
     toile_essai a, b;
-    objet_ima_dyn o = texte_essai(700, 10, 10, 210, 40, c.image);
+    objet_ima_dyn o = texte_essai(c.type, 10, 10, 210, 40, c.image);
     o.mode(int16_t(c.mode));
     a.dessine(o);
-    objet_ima_dyn r = texte_essai(700, 10, 10, 210, 40, c.attendu);
+    objet_ima_dyn r = texte_essai(c.type, 10, 10, 210, 40, c.attendu);
     b.dessine(r);
     EXPECT_TRUE(memes_pixels(a, b, 0, 0, 240, 60)) << c.image;
   }
