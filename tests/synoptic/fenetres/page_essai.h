@@ -7,7 +7,8 @@
 
 #include "platform/qt/back_buffer.h"
 #include "shell/globaux.h"
-#include "shell/palette.h"
+// Declared here: shell/palette.h and the object bitmaps name their colours alike.
+void remplit_palette();
 #include "shell/projet/bloc_projet.h"
 #include "shell/projet/couleurs_pages.h"
 #include "shell/projet/entete_projet.h"
