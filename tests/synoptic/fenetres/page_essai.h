@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/qt/application.h"
 #include "platform/qt/back_buffer.h"
 #include "shell/globaux.h"
 // Declared here: shell/palette.h and the object bitmaps name their colours alike.
@@ -20,6 +21,7 @@ struct page_essai {
   page_ima* fenetre = nullptr;
 
   page_essai() {
+    platform::install_qt_gui_poster();
     remplit_palette();
     projet = bloc.get();
     etat_run = 0;

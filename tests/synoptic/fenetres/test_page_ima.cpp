@@ -4,7 +4,10 @@
 #include <QMenuBar>
 
 #include "page_essai.h"
+#include "platform/bytes.h"
 #include "platform/qt/application.h"
+#include "shell/barre_etat/barre_etat.h"
+#include "shell/fenetres/traductions.h"
 #include "shell/projet/entete_projet.h"
 #include "synoptic/fenetres/dessine_objet.h"
 #include "synoptic/fenetres/menus_page.h"
@@ -106,4 +109,22 @@ TEST(PageIma, FaceplateRequestOfTheRunSideBecomesAMessageOfTheWindow) {
   ASSERT_EQ(recus.size(), 1u);
   EXPECT_EQ(recus[0], std::make_pair(7, 1));
   services_page_ima().boite = nullptr;
+}
+
+TEST(PageIma, StatusTextAndMenusOfTheFrenchBuild) {
+  ASSERT_TRUE(installe_traductions(":/i18n/dor32nexo_fr.qm"));
+  std::recursive_timed_mutex verrou;
+  verrou_dessin = &verrou;
+  page_essai essai;
+  platform::put_text(adresse_nom_page_synoptique(projet, 0), taille_nom_page, "Cuve");
+  page_ima& p = essai.ouvre();
+  EXPECT_EQ(p.menu()->action(CM_PAGE_PROPRIETES)->text(), QString::fromUtf8("&Propriétés [F2]"));
+  retrace_page(p.rendu(), true);
+  QApplication::processEvents();
+  EXPECT_EQ(lit_gadget(gadget_etat).texte, "Graphique  Cuve (100%)");
+  retire_traductions();
+  retrace_page(p.rendu(), true);
+  QApplication::processEvents();
+  EXPECT_EQ(lit_gadget(gadget_etat).texte, "Graphic Cuve (100%)");
+  verrou_dessin = nullptr;
 }
