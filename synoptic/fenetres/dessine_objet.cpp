@@ -109,3 +109,18 @@ int hauteur_ajustee(rendu_page& page, const objet_ima_dyn& c, const std::string&
   if (besoin <= 0 || largeur >= besoin) return hauteur;
   return hauteur * largeur / besoin;
 }
+
+void dessine_texte_objet(rendu_page& page, platform::Dc& dc, const objet_ima_dyn& c, const std::string& texte,
+                         QRect rect, unsigned drapeaux, bool vertical_possible) {
+  const int w = c.xb() - c.xa(), h = c.yb() - c.ya();
+  if (vertical_possible && w < h) {
+    const QRect n = rect.normalized();
+    page.graphique.set_font(dc.font().qfont);
+    page.graphique.draw_text_8bit(texte, n.x(), n.y(), n.width(), n.height(), (c.police() >> 8) & 0xF,
+                                  c.couleur_trait(), c.mode_trace(), true);
+    return;
+  }
+  dc.set_text_color(c.couleur_trait());
+  dc.set_bk_mode(platform::bk_transparent);
+  dc.draw_text(std::string_view(texte), rect, drapeaux);
+}
