@@ -22,10 +22,15 @@ function(dor_gui_library nom dossier)
   target_link_libraries(${nom} PUBLIC ${ARG_DEPENDS} Qt6::Widgets Qt6::PrintSupport)
 endfunction()
 
-# One test program per folder of tests/, every test_*.cpp in it.
+# One test program per folder of tests/, every test_*.cpp in it; the window
+# tests of a folder (its fenetres/ subfolder) are a GUI program of their own.
 function(dor_tests nom dossier)
   cmake_parse_arguments(ARG "GUI" "" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dossier}/test_*.cpp)
+  # Window tests (tests/<folder>/fenetres/, tests/platform/qt/) make their own GUI program.
+  if(NOT ARG_GUI)
+    list(FILTER sources EXCLUDE REGEX "/(fenetres|qt)/")
+  endif()
   if(NOT sources)
     return()
   endif()

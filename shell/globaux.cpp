@@ -19,3 +19,5 @@ uint8_t* projet = nullptr;
 
 std::atomic<int32_t> etat_run{0};
 std::atomic<uint8_t> verrou_actif{0};
+
+int32_t masque_impression = 0;

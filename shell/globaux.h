@@ -41,3 +41,8 @@ extern uint8_t* projet;
 // 2 run thread ended.
 extern std::atomic<int32_t> etat_run;
 extern std::atomic<uint8_t> verrou_actif;
+
+// Report selection: 0x01 synoptic pages, 0x02 variables, 0x04 programs,
+// 0x08 GRAFCET pages, 0x10 function pages, 0x20 cross-reference file;
+// non-zero while a report runs.
+extern int32_t masque_impression;

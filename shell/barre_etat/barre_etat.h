@@ -1,0 +1,38 @@
+#pragma once
+// The texts and colours of the status bar's three gadgets, kept apart from the
+// widgets so that the run thread and the journal can set them. A text is set only
+// under the instance's drawing lock, taken within 50 ms; without it (no project
+// open yet, or the lock is busy) the text is dropped.
+#include <mutex>
+#include <string>
+#include <string_view>
+
+enum index_gadget : int { gadget_etat = 0, gadget_message = 1, gadget_texte = 2 };
+constexpr int nombre_gadgets = 3;
+constexpr int couleur_gadget_initiale = 7;
+
+// The instance's drawing lock ("Dor32gdiUse%d"): set when a project takes its
+// instance slot, cleared when it closes.
+extern std::recursive_timed_mutex* verrou_dessin;
+
+struct etat_gadget {
+  std::string texte;
+  int couleur = couleur_gadget_initiale;  // palette index
+};
+
+// The status bar exists (from the main window's setup to its closing).
+void barre_etat_creee(bool existe);
+bool barre_etat_existe();
+
+void textes_barre_etat(std::string_view texte0, std::string_view texte2);
+void texte_gadget(int gadget, std::string_view texte);
+// The message gadget: text and palette colour index together (the journal's
+// status message, and the clearing by timers 12000 / 12001).
+void message_gadget(std::string_view texte, int couleur);
+
+etat_gadget lit_gadget(int gadget);
+
+// Called after a gadget changed, from whatever thread changed it; the window
+// installs a function that asks the GUI thread to repaint.
+using avis_barre = void (*)();
+void installe_avis_barre(avis_barre avis);

@@ -1,0 +1,17 @@
+#include "shell/demarrage/ligne_journal_directe.h"
+
+#include <cstdio>
+
+#include "shell/globaux.h"
+
+std::string chemin_journal() {
+  const std::string& dossier = dossier_projet.empty() ? dossier_programme : dossier_projet;
+  return dossier + "/TANDORIL.LOG";
+}
+
+bool ecrit_ligne_journal_directe(const std::string& titre, const std::string& texte) {
+  std::FILE* f = std::fopen(chemin_journal().c_str(), "a");
+  if (!f) return false;
+  std::fprintf(f, "%s\t%s\t%s\n", nom_projet.c_str(), titre.c_str(), texte.c_str());
+  return std::fclose(f) == 0;
+}

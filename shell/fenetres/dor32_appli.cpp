@@ -1,0 +1,50 @@
+#include "shell/fenetres/dor32_appli.h"
+
+#include "platform/qt/monitors.h"
+#include "shell/demarrage/table_ecrans.h"
+#include "shell/fenetres/dor32_wp.h"
+#include "shell/globaux.h"
+#include "shell/provisoire/services_a_venir.h"
+
+dor32_appli* application = nullptr;
+dor32_wp* cadre = nullptr;
+dor32_win* fenetre_principale = nullptr;
+
+void table_ecrans() { construit_table_ecrans(platform::monitor_table(), platform::logical_dpi_y()); }
+
+dor32_appli::dor32_appli(int& argc, char** argv, options_demarrage options)
+    : platform::Application(argc, argv), options_(options) {
+  application = this;
+}
+
+dor32_appli::~dor32_appli() {
+  if (application == this) application = nullptr;
+  cadre = nullptr;
+}
+
+void dor32_appli::init_main_window() {
+  fenetre_principale = new dor32_win(options_);
+  cadre = new dor32_wp(QString::fromStdString(titre_cadre), fenetre_principale);
+  fenetre_principale->zero_taille_vues();
+  mode_lancement = 1;
+  table_ecrans();
+  if (ecran_courant > nombre_ecrans - 1) ecran_courant = nombre_ecrans - 1;
+
+  navigateur_cache = false;
+  fenetre_peinte = false;
+  const zone_ecran& e = ecrans[ecran_courant];
+  cadre->place_sur_ecran(ecran_courant);
+  fenetre_principale->largeur_client = e.largeur;
+  fenetre_principale->hauteur_client = e.hauteur;
+  largeur_navigateur = e.largeur / 8;
+  efface_mode_superviseur();
+
+  set_main_window(cadre);
+  table_fonctions_init();
+  verrou_actif = 0;
+  initialise_tables_run();
+}
+
+void dor32_appli::setup_windows() {
+  if (fenetre_principale) fenetre_principale->SetupWindow();
+}

@@ -1,0 +1,207 @@
+#include "shell/fenetres/dor32_win.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPrinterInfo>
+
+#include "platform/keys.h"
+#include "platform/qt/keyboard.h"
+#include "shell/barre_etat/barre_etat.h"
+#include "shell/demarrage/a_propos.h"
+#include "shell/demarrage/demarrage.h"
+#include "shell/demarrage/timers_principaux.h"
+#include "shell/fenetres/dor32_appli.h"
+#include "shell/fenetres/dor32_wp.h"
+#include "shell/fenetres/icone_programme.h"
+#include "shell/fenetres/mabarre.h"
+#include "shell/globaux.h"
+#include "shell/journal/message_journal.h"
+#include "shell/menus/commandes.h"
+#include "shell/menus/menus_principaux.h"
+#include "shell/provisoire/services_a_venir.h"
+
+bool fenetre_peinte = false;
+bool navigateur_cache = false;
+int32_t largeur_navigateur = 0;
+QPointer<QWidget> dialogue_courant;
+std::string titre_cadre;
+
+namespace {
+constexpr int timer_run = 35000, timer_projet_demarrage = 40000, timer_message_journal = 12001;
+}
+
+dor32_win::dor32_win(options_demarrage options) : options_(options) {
+  if (qgetenv("DOR32_SANS_A_PROPOS") == "1") options_.a_propos = false;
+  setFocusPolicy(Qt::StrongFocus);
+  // No printer, no navigator and no dialog yet.
+  if (mode_lancement != 2) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) {
+      cree_imprimante();
+    } else {
+      message_journal("No printing", "No printer found...", 14);
+    }
+  }
+  enregistre_menus_principaux();
+  for (int m = 0; m < 4; ++m) {
+    menus_[m] = std::make_unique<platform::Menu>(noms_menus_principaux[m], contexte_menus);
+    platform::Menu* menu = menus_[m].get();
+    menu->on_command([this](int id) { EvCommand(id); });
+    menu->on_enable([this](int id) { return EvCommandEnable(id); });
+    menu->on_popup([menu](int id) {
+      if (cadre) cadre->init_menu_popup(*menu, id);
+    });
+  }
+  copie_verrou = 0;
+  timers_ = new platform::WindowTimers(this, [this](int id) { timer_principal(id); });
+  minuterie_principale = timers_;
+}
+
+dor32_win::~dor32_win() {
+  if (minuterie_principale == timers_) minuterie_principale = nullptr;
+  if (fenetre_principale == this) fenetre_principale = nullptr;
+}
+
+void dor32_win::SetupWindow() {
+  barre_ = new mabarre;
+  if (cadre) cadre->insere_barre(barre_);
+  base_temps_init(1);
+  rafraichit_horloge_locale();
+  if (cadre) cadre->setWindowIcon(icone_programme());
+  affiche_menu(MENU_INI);
+  titre_cadre = construit_titre_cadre(texte_version);
+  langue_courante = "??";
+  if (cadre) cadre->setWindowTitle(QString::fromUtf8(titre_cadre.c_str()));
+  etat_run = 0;
+  if (options_.a_propos) a_propos();
+  noeud_courant = nullptr;
+  timers_->arm(timer_projet_demarrage, 250);
+  setFocus();
+}
+
+void dor32_win::affiche_menu(menu_principal m) {
+  menu_affiche_ = m;
+  if (cadre) cadre->affiche_menu(menus_[m].get());
+}
+
+void dor32_win::place_vues() {
+  largeur_client = width();
+  hauteur_client = height();
+  largeur_navigateur = (navigateur_cache || navigateur_hors_vue_run) ? 1 : largeur_client / 8;
+  rect_vues_ = QRect(largeur_navigateur, 0, largeur_client - largeur_navigateur - 1, hauteur_client);
+}
+
+QRect dor32_win::rect_vues_ecran() const { return QRect(mapToGlobal(rect_vues_.topLeft()), rect_vues_.size()); }
+
+void dor32_win::deplace_vues() {
+  if (navigateur) navigateur->setGeometry(0, 0, largeur_navigateur, rect_vues_.height());
+  static const vue_fenetre ordre[] = {vue_chrono, vue_liste, vue_litteral, vue_grafcet, vue_fonctions, vue_synoptique};
+  for (vue_fenetre v : ordre) {
+    if (vues_ouvertes[v] == 1 && vues[v]) vues[v]->setGeometry(rect_vues_);
+  }
+  if (navigateur_cache && vues_ouvertes[vue_synoptique] == 1 && vues[vue_synoptique]) vues[vue_synoptique]->raise();
+  if (dialogue_courant) dialogue_courant->raise();
+}
+
+void dor32_win::resizeEvent(QResizeEvent*) {
+  place_vues();
+  deplace_vues();
+}
+
+void dor32_win::paintEvent(QPaintEvent*) {
+  place_vues();
+  deplace_vues();
+  fenetre_peinte = true;
+  if (navigateur_cache) titre_fenetre();
+}
+
+void dor32_win::titre_fenetre() {
+  if (!cadre) return;
+  cadre->stocke_geometrie(cadre->geometry());
+  cadre->setWindowTitle(QString::fromUtf8(texte_titre_fenetre(titre_cadre).c_str()));
+}
+
+void dor32_win::keyPressEvent(QKeyEvent* e) {
+  const int vk = platform::virtual_key(*e);
+  const bool systeme = (e->modifiers() & Qt::AltModifier) || vk == platform::vk_function(10);
+  if (etat_run.load() == 1 && clavier_run(vk, systeme)) return;
+  if (!systeme && vk == platform::vk_function(9) && platform::key_down(platform::VK_CONTROL)) {
+    timers_->arm(timer_run, 100);
+    return;
+  }
+  QWidget::keyPressEvent(e);
+}
+
+void dor32_win::EvCommand(int id) {
+  switch (id) {
+    case CM_A_PROPOS: a_propos(); return;
+    case CM_SOMMAIRE_PDF:
+      if (!verrou_actif) ouvre_doc_pdf(1);
+      return;
+    case CM_RESET_MESSAGES: reset_messages(); return;
+    case CM_QUITTER: quitter(); return;
+    case CM_PRIORITE: priorite(); return;
+    case CM_CHOIX_ECRAN: choix_ecran(); return;
+    default: break;
+  }
+  if (id >= CM_INSTANCE_0 && id < CM_INSTANCE_0 + nombre_instances) {
+    fenetre_instance(id - CM_INSTANCE_0);
+    return;
+  }
+  commande_a_venir(id);
+}
+
+bool dor32_win::EvCommandEnable(int) { return true; }
+
+void dor32_win::quitter() {
+  if (etat_run.load() != 0 || !cadre) return;
+  cadre->close();
+}
+
+bool dor32_win::CanClose() {
+  if (etat_run.load() != 0) {
+    message_journal("RUN mode actif", "---> menu STOP...", 12);
+    return false;
+  }
+  if (!nom_projet.empty()) ferme_session();
+  for (int32_t ouverte : vues_ouvertes) {
+    if (ouverte) return false;
+  }
+  if (!nom_projet.empty()) return false;
+
+  // From here on the gadgets paint nothing and core code finds no main window.
+  // The menus go with the window: a menu command may be what is closing it.
+  libere_bloc_projet();
+  barre_etat_creee(false);
+  minuterie_principale = nullptr;
+  fenetre_principale = nullptr;
+  return true;
+}
+
+void dor32_win::timer_principal(int id) {
+  switch (id) {
+    case 12000:
+      // Not killed: it repeats harmlessly until the gadget arms it again.
+      message_gadget("", 7);
+      return;
+    case timer_message_journal:
+      timers_->kill(id);
+      message_gadget("", 7);
+      return;
+    case timer_projet_demarrage:
+      timers_->kill(id);
+      if (!nom_projet.empty() && fenetre_peinte &&
+          QFileInfo(QString::fromStdString(dossier_projet + "/" + fichier_projet)).isFile() &&
+          ouvre_projet_demarrage()) {
+        timers_->arm(timer_run, 250);
+      } else {
+        nom_projet.clear();
+        fichier_projet.clear();
+      }
+      return;
+    default:
+      timer_a_venir(id);
+      return;
+  }
+}

@@ -1,0 +1,102 @@
+#pragma once
+// The main window: client of the frame, owner of the four menus, the status bar
+// and the view windows placed right of the navigator.
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "platform/qt/menus.h"
+#include "platform/qt/window_timers.h"
+
+class mabarre;
+
+enum menu_principal : int { MENU_INI = 0, MENU_STP = 1, MENU_RUN = 2, MENU_RUN_FORM = 3 };
+
+// Indexes of the views and of their open flags.
+enum vue_fenetre : int {
+  vue_synoptique, vue_variables, vue_liste, vue_grafcet, vue_fonctions, vue_chrono, vue_scenario,
+  vue_litteral, nombre_vues
+};
+
+struct options_demarrage {
+  // The About box shown (modally) during the setup; tests turn it off, and so
+  // does the environment variable DOR32_SANS_A_PROPOS=1.
+  bool a_propos = true;
+};
+
+class dor32_win : public QWidget {
+ public:
+  explicit dor32_win(options_demarrage options = {});
+  ~dor32_win() override;
+
+  void SetupWindow();
+  bool CanClose();
+  void EvCommand(int id);
+  bool EvCommandEnable(int id);
+  void timer_principal(int id);
+
+  void place_vues();
+  void titre_fenetre();
+  void ouvre_doc_pdf(int page);
+  void affiche_menu(menu_principal m);
+  platform::Menu* menu(menu_principal m) const { return menus_[m].get(); }
+  menu_principal menu_affiche() const { return menu_affiche_; }
+  platform::WindowTimers& timers() { return *timers_; }
+  mabarre* barre() const { return barre_; }
+
+  // The view area in screen coordinates (dialogs open at its top-left corner).
+  QRect rect_vues_ecran() const;
+  int largeur_vues() const { return rect_vues_.width(); }
+  void zero_taille_vues() { rect_vues_ = QRect(); }
+
+  int32_t largeur_client = 0, hauteur_client = 0;
+  int32_t premieres_lignes[7] = {};
+  uint8_t copie_verrou = 0;
+  QPointer<QWidget> navigateur;
+  void* noeud_courant = nullptr;
+  QPointer<QWidget> listes[3];
+  QPointer<QWidget> vues[nombre_vues];
+  int32_t vue_avant_run = 0;
+  int32_t vue_courante = 0;
+  int32_t vues_ouvertes[nombre_vues] = {};
+  int32_t listes_ouvertes[3] = {};
+  struct { int32_t age, vue; } historique_vues[6] = {};
+
+  // Run control keeps the navigator out of view while running.
+  bool navigateur_hors_vue_run = false;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void resizeEvent(QResizeEvent*) override;
+  void keyPressEvent(QKeyEvent*) override;
+
+ private:
+  void a_propos();
+  void reset_messages();
+  void priorite();
+  void choix_ecran();
+  void fenetre_instance(int slot);
+  void quitter();
+  void deplace_vues();
+
+  // Commands and timers of services that are not written yet: they do nothing.
+  void commande_a_venir(int id);
+  void timer_a_venir(int id);
+
+  options_demarrage options_;
+  std::unique_ptr<platform::Menu> menus_[4];
+  menu_principal menu_affiche_ = MENU_INI;
+  platform::WindowTimers* timers_ = nullptr;
+  mabarre* barre_ = nullptr;
+  QRect rect_vues_;
+};
+
+// Flags of the main window shared with the other windows.
+extern bool fenetre_peinte;
+extern bool navigateur_cache;
+extern int32_t largeur_navigateur;
+// The modal dialog a command of the main window has open.
+extern QPointer<QWidget> dialogue_courant;
+extern std::string titre_cadre;

@@ -1,0 +1,9 @@
+// Commands and timers of the main window whose services are not written yet:
+// New, Open, Close, Save, Save as, Export, Import, the dictionary commands and
+// languages, Run, Stop, Lock, the initialisations, the forcing list, and the
+// run-time timers. Each lands here and does nothing until its service comes.
+#include "shell/fenetres/dor32_win.h"
+
+void dor32_win::commande_a_venir(int) {}
+
+void dor32_win::timer_a_venir(int) {}

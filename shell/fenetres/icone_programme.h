@@ -1,0 +1,5 @@
+#pragma once
+#include <QIcon>
+
+// The program's icon ("DOR32_ICON"), drawn in code.
+QIcon icone_programme();

@@ -1,0 +1,25 @@
+// The main program's entry: the command line, the project block and the
+// application object, in the start order.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/program_folder.h"
+#include "resources/edition.h"
+#include "shell/demarrage/demarrage.h"
+#include "shell/fenetres/dor32_appli.h"
+#include "shell/fenetres/traductions.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  std::error_code erreur;
+  std::string courant = std::filesystem::current_path(erreur).string();
+  std::string programme = platform::executable_path();
+  if (programme.empty()) programme = argv[0];
+  if (!prepare_demarrage(arguments, programme, courant)) return code_sortie_memoire;
+
+  dor32_appli appli(argc, argv);
+  if (edition.traductions) installe_traductions(edition.traductions);
+  masque_exceptions_flottantes();
+  return appli.run();
+}

@@ -1,0 +1,53 @@
+#pragma once
+// Stand-ins for services of the shell and the run-time engine that are not
+// written yet. Each does nothing visible (or gives the answer of "not there")
+// and goes away when the real service lands.
+#include <string>
+#include <vector>
+
+// Operand codec: the recent-symbols list emptied.
+void vide_symboles_recents();
+// Variable tables: tables_variables[k] pointed into the project block.
+void pointe_tables_variables();
+// Application settings: the supervisor flag of a running application cleared.
+void efface_mode_superviseur();
+// Journal: the shared local-time record refreshed from the clock.
+void rafraichit_horloge_locale();
+// Built-in function table filled.
+void table_fonctions_init();
+// Run-time tables put to their values before any Run (steps, transitions,
+// block mode, function keys, redraw requests, recorder, run thread flags).
+void initialise_tables_run();
+
+// Timer resolution asked for; returns the smallest period obtained.
+int base_temps_init(int periode_ms);
+// "Available memory: ..." and the system's word size.
+std::string info_systeme();
+// Process and thread priorities from the project header.
+void priorites_regle();
+// Run-time figures the status bar colours follow.
+float charge_uc_actuelle();
+int nombre_forcages_actuel();
+bool cycle_en_retard();
+// The synoptic page window is open, shown and shows its grid.
+bool grille_synoptique_visible();
+
+// Run keyboard: true when the key was consumed.
+bool clavier_run(int touche_virtuelle, bool touche_systeme);
+
+// Printing service created (local printers exist).
+void cree_imprimante();
+
+// Project session: the start-up project opened (true when it is open now), and
+// the open project closed (saving, closing its views).
+bool ouvre_projet_demarrage();
+void ferme_session();
+
+// Instance registry: the project file names of the three slots, when the registry
+// can be had within `attente_ms`; false otherwise.
+bool noms_instances(int attente_ms, std::vector<std::string>& noms);
+// The main window of instance `slot` restored and brought to the front.
+void active_instance(int slot);
+
+// Translation dictionary: the language codes.
+std::vector<std::string> langues_dictionnaire();

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Starts a main program headless on a project in a fresh folder and checks that
+# it builds its frame (the monitor lines of the start are in the journal) and
+# keeps running; then ends it.
+set -u
+programme="$1"
+dossier="$(mktemp -d)"
+trap 'rm -rf "$dossier"' EXIT
+export QT_QPA_PLATFORM=offscreen DOR32_SANS_A_PROPOS=1
+"$programme" "$dossier/essai.sim" &
+pid=$!
+for _ in $(seq 100); do
+  grep -q "ESSAI.SIM	MonitorInfos	Screen1 WorkSize:" "$dossier/TANDORIL.LOG" 2>/dev/null && break
+  sleep 0.1
+done
+sleep 0.5
+if ! kill -0 "$pid" 2>/dev/null; then
+  echo "the program ended by itself"; exit 1
+fi
+kill "$pid"; wait "$pid" 2>/dev/null
+grep -q "MonitorInfos" "$dossier/TANDORIL.LOG" || { echo "no monitor line in the journal"; exit 1; }
+echo "started"

@@ -1,0 +1,63 @@
+#pragma once
+// A started main window, as dor32nexoEN starts it (without the About box), with
+// message boxes answered by the test and the main window's timers on a virtual clock.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QString>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "platform/qt/message_box.h"
+#include "shell/barre_etat/barre_etat.h"
+#include "shell/demarrage/demarrage.h"
+#include "shell/fenetres/dor32_appli.h"
+#include "shell/globaux.h"
+
+struct boite_vue {
+  QString texte, titre;
+  unsigned drapeaux;
+};
+
+class FenetreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dossier = std::filesystem::temp_directory_path() /
+              ("fenetre_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dossier);
+    std::filesystem::create_directories(dossier);
+    etat_run = 0;
+    verrou_actif = 0;
+    ASSERT_TRUE(prepare_demarrage(arguments(), (dossier / "dor32nexoEN").string(), dossier.string()));
+    platform::set_message_box_hook([this](const QString& t, const QString& c, unsigned f) {
+      boites.push_back({t, c, f});
+      return platform::IDOK;
+    });
+    static int argc = 1;
+    static char nom[] = "tests";
+    static char* argv[] = {nom, nullptr};
+    appli = std::make_unique<dor32_appli>(argc, argv, options_demarrage{false});
+    appli->start();
+    fenetre_principale->timers().use_virtual_clock();
+    QCoreApplication::processEvents();
+  }
+  void TearDown() override {
+    verrou_dessin = nullptr;
+    verrou_actif = 0;
+    etat_run = 0;
+    appli.reset();
+    libere_bloc_projet();
+    platform::set_message_box_hook({});
+    std::filesystem::remove_all(dossier);
+  }
+  virtual std::vector<std::string> arguments() { return {}; }
+  // Status texts need the instance's drawing lock, which a project open creates.
+  void donne_verrou_dessin() { verrou_dessin = &verrou; }
+
+  std::filesystem::path dossier;
+  std::unique_ptr<dor32_appli> appli;
+  std::vector<boite_vue> boites;
+  std::recursive_timed_mutex verrou;
+};

@@ -1,0 +1,314 @@
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <fstream>
+
+#include "platform/bytes.h"
+#include "platform/qt/document.h"
+#include "shell/fenetres/dor32_wp.h"
+#include "shell/fenetres/mabarre.h"
+#include "shell/fenetres/saisie_txt.h"
+#include "shell/fenetres/traductions.h"
+#include "shell/journal/message_journal.h"
+#include "shell/menus/commandes.h"
+#include "fenetre_test.h"
+
+namespace {
+
+QStringList textes(const QList<QAction*>& actions) {
+  QStringList l;
+  for (QAction* a : actions) l << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  return l;
+}
+
+QStringList barre_de_menus() { return textes(cadre->menuBar()->actions()); }
+
+QColor pixel(QWidget* w, int x, int y) { return w->grab().toImage().pixelColor(x, y); }
+
+void touche(QWidget* w, int cle, Qt::KeyboardModifiers m) {
+  QKeyEvent appui(QEvent::KeyPress, cle, m);
+  QApplication::sendEvent(w, &appui);
+  QKeyEvent relache(QEvent::KeyRelease, cle, m);
+  QApplication::sendEvent(w, &relache);
+}
+
+// Answers the next modal text entry with `texte` and the keypad key `cle`
+// (14 "OK"), or with its close box when `cle` is -1.
+void repond_saisie(const QString& texte, int cle) {
+  QTimer::singleShot(0, [texte, cle] {
+    auto* d = dynamic_cast<saisie_txt*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    d->champ()->setText(texte);
+    if (cle < 0) {
+      d->close();
+    } else {
+      d->touche(cle)->click();
+    }
+  });
+}
+
+using FenetrePrincipale = FenetreTest;
+
+}  // namespace
+
+TEST_F(FenetrePrincipale, StartsWithCaptionMenuIniAndStatusBar) {
+  EXPECT_TRUE(cadre->isVisible());
+  EXPECT_EQ(cadre->windowTitle(), QString::fromUtf8("Oska®-Tandoril©Nexo32 (V12.07A4)"));
+  EXPECT_EQ(barre_de_menus(), QStringList({"&Quit", "&New", "&Open", "&Help"}));
+  QMenu* aide = cadre->menuBar()->actions().at(3)->menu();
+  ASSERT_NE(aide, nullptr);
+  EXPECT_EQ(textes(aide->actions()), QStringList({"Summary (&PDF)", "-", "&About"}));
+  EXPECT_EQ(fenetre_principale->menu_affiche(), MENU_INI);
+
+  mabarre* b = fenetre_principale->barre();
+  ASSERT_NE(b, nullptr);
+  EXPECT_TRUE(b->isVisible());
+  EXPECT_EQ(b->gadget(0)->width(), cadre->geometrie_stockee().width() / 3);
+  // Edit state: the state gadget is light cyan, the others the button face.
+  txtgadg* etat = b->gadget(0);
+  EXPECT_EQ(pixel(etat, etat->width() / 2, etat->height() / 2), QColor(192, 255, 255));
+  txtgadg* texte = b->gadget(2);
+  EXPECT_EQ(pixel(texte, texte->width() / 2, texte->height() / 2), platform::to_qcolor(texte->couleur_fond()));
+  EXPECT_EQ(fenetre_principale->timers().period(40000), 250) << "start-up project timer";
+}
+
+TEST_F(FenetrePrincipale, FrenchTranslationsGiveFrenchMenus) {
+  appli.reset();
+  ASSERT_TRUE(installe_traductions(":/i18n/dor32nexo_fr.qm"));
+  static int argc = 1;
+  static char nom[] = "tests";
+  static char* argv[] = {nom, nullptr};
+  appli = std::make_unique<dor32_appli>(argc, argv, options_demarrage{false});
+  appli->start();
+  EXPECT_EQ(barre_de_menus(), QStringList({"&Quitter", "&Nouveau", "&Ouvrir", "&Aide"}));
+  fenetre_principale->affiche_menu(MENU_RUN_FORM);
+  EXPECT_EQ(barre_de_menus(), QStringList({"&Forçage", "&Dictionnaire", "Fe&nêtre", "&Verrouiller"}));
+  QMenu* forcage = cadre->menuBar()->actions().at(0)->menu();
+  EXPECT_EQ(textes(forcage->actions()), QStringList({"&Raz", "&Liste"}));
+  retire_traductions();
+}
+
+TEST_F(FenetrePrincipale, MenusFollowTheStateWithTheirCommands) {
+  fenetre_principale->affiche_menu(MENU_STP);
+  EXPECT_EQ(barre_de_menus(), QStringList({"&Close", "E&xport", "&Import", "&Dictionnary", "&Save as", "Sa&ve",
+                                           "&Run[Ctrl][F9]", "Reset &Messages", "&Window", "&Help"}));
+  platform::Menu* stp = fenetre_principale->menu(MENU_STP);
+  EXPECT_EQ(stp->action(CM_RUN)->data().toInt(), 520);
+  EXPECT_EQ(stp->popup(CM_POPUP_FENETRE)->title(), "&Window");
+
+  // Lock renames its item; a check mark and dynamic items come and go.
+  platform::Menu* run = fenetre_principale->menu(MENU_RUN);
+  run->rename(CM_VERROU, "UnLock");
+  EXPECT_EQ(run->action(CM_VERROU)->text(), "UnLock");
+  stp->insert_item(CM_POPUP_FENETRE, CM_INSTANCE_0 + 1, "OTHER.SIM");
+  stp->insert_item(CM_POPUP_DICO_STP, CM_LANGUE_0 + 2, "[EN]", true);
+  EXPECT_TRUE(stp->action(CM_LANGUE_0 + 2)->isChecked());
+  // Opening the pop-ups refills them: no registry and no dictionary yet.
+  stp->open_popup(CM_POPUP_FENETRE);
+  stp->open_popup(CM_POPUP_DICO_STP);
+  EXPECT_EQ(stp->action(CM_INSTANCE_0 + 1), nullptr);
+  EXPECT_EQ(stp->action(CM_LANGUE_0 + 2), nullptr);
+  EXPECT_EQ(textes(stp->popup(CM_POPUP_FENETRE)->actions()), QStringList({"Select screen", "-"}));
+
+  // Commands of services not built yet do nothing visible.
+  stp->command(CM_NOUVEAU);
+  stp->command(CM_RUN);
+  EXPECT_TRUE(boites.empty());
+  EXPECT_TRUE(cadre->isVisible());
+}
+
+TEST_F(FenetrePrincipale, CtrlF9ArmsTheRunTimer) {
+  touche(fenetre_principale, Qt::Key_F9, Qt::NoModifier);
+  EXPECT_EQ(fenetre_principale->timers().period(35000), -1);
+  touche(fenetre_principale, Qt::Key_F9, Qt::ControlModifier);
+  EXPECT_EQ(fenetre_principale->timers().period(35000), 100);
+}
+
+TEST_F(FenetrePrincipale, StatusMessageColourAndClearing) {
+  donne_verrou_dessin();
+  txtgadg* g = fenetre_principale->barre()->gadget(1);
+  platform::WindowTimers& t = fenetre_principale->timers();
+
+  message_journal("Stop Order", "refused", 12);
+  g->repaint();
+  EXPECT_EQ(lit_gadget(1).texte, "Stop Order refused");
+  EXPECT_EQ(t.period(12000), 3000);
+  EXPECT_EQ(pixel(g, 3, g->height() - 4), QColor(255, 0, 0));
+  t.advance(2999);
+  EXPECT_EQ(lit_gadget(1).texte, "Stop Order refused");
+  t.advance(1);
+  EXPECT_EQ(lit_gadget(1).texte, "");
+  EXPECT_EQ(lit_gadget(1).couleur, 7);
+  g->repaint();
+  EXPECT_EQ(t.period(12000), -1) << "an empty gadget arms nothing";
+
+  message_journal("Open", "done", 14);
+  g->repaint();
+  EXPECT_EQ(t.period(12000), 1500);
+  EXPECT_EQ(pixel(g, 3, g->height() - 4), QColor(255, 255, 0));
+
+  message_journal("Journal", "only", 0);
+  EXPECT_EQ(lit_gadget(1).texte, "Open done") << "colour 0 is never shown";
+}
+
+TEST_F(FenetrePrincipale, AboutBoxText) {
+  fenetre_principale->menu(MENU_INI)->command(CM_A_PROPOS);
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0].titre, QString::fromUtf8("Oska®-Tandoril©Nexo32 (V12.07A4)"));
+  EXPECT_EQ(boites[0].texte,
+            "NEXO_EN V12.07A4\nSIM  [??]\n128 Objects - 64 I/O\nMax project size: 1573 kB\n"
+            "Available memory: ???\nTimerRes=1ms");
+  EXPECT_EQ(boites[0].drapeaux, platform::MB_OK | platform::MB_ICONINFORMATION);
+  verrou_actif = 1;
+  fenetre_principale->EvCommand(CM_A_PROPOS);
+  EXPECT_EQ(boites.size(), 1u) << "nothing while locked";
+}
+
+TEST_F(FenetrePrincipale, ManualOpensWithTheViewerOrSaysWhy) {
+  donne_verrou_dessin();
+  QString ouvert;
+  platform::set_document_opener([&](const QString& p) {
+    ouvert = p;
+    return true;
+  });
+  fenetre_principale->EvCommand(CM_SOMMAIRE_PDF);
+  EXPECT_EQ(ouvert, "");
+  const std::string manuel = (dossier / "DOR32_technical_doc.pdf").string();
+  EXPECT_EQ(lit_gadget(1).texte, "No reader or file found /A page=1 " + manuel);
+  EXPECT_EQ(lit_gadget(1).couleur, 12);
+
+  std::ofstream(manuel) << "%PDF";
+  message_gadget("", 7);
+  fenetre_principale->EvCommand(CM_SOMMAIRE_PDF);
+  EXPECT_EQ(ouvert, QString::fromStdString(manuel));
+  EXPECT_EQ(lit_gadget(1).texte, "");
+
+  // A name with blanks and shell characters is one argument, never a command.
+  platform::set_document_opener({});
+  EXPECT_FALSE(platform::open_document(QString::fromStdString((dossier / "a; rm -rf x.pdf").string())));
+}
+
+TEST_F(FenetrePrincipale, PriorityIsClampedToOneToSix) {
+  struct {
+    const char* saisi;
+    int cle;
+    int16_t attendu;
+  } table[] = {{"9", 14, 6}, {"0", 14, 1}, {"abc", 14, 1}, {"4", 14, 4}, {"2", -1, 4}};
+  platform::put_i16(projet + 21, 3);
+  for (const auto& c : table) {
+    repond_saisie(c.saisi, c.cle);
+    fenetre_principale->EvCommand(CM_PRIORITE);
+    EXPECT_EQ(platform::get_i16(projet + 21), c.attendu) << c.saisi;
+    EXPECT_TRUE(dialogue_courant.isNull());
+  }
+  verrou_actif = 1;
+  // Should a dialog open while locked, close it so the test fails instead of hanging.
+  QTimer::singleShot(200, [] {
+    if (QWidget* w = QApplication::activeModalWidget()) w->close();
+  });
+  fenetre_principale->EvCommand(CM_PRIORITE);
+  EXPECT_EQ(platform::get_i16(projet + 21), 4);
+}
+
+TEST_F(FenetrePrincipale, ResetMessagesDeletesTheJournal) {
+  const auto journal = dossier / "TANDORIL.LOG";
+  std::ofstream(journal) << "old line\n";
+  fenetre_principale->EvCommand(CM_RESET_MESSAGES);
+  EXPECT_FALSE(std::filesystem::exists(journal));
+}
+
+TEST_F(FenetrePrincipale, QuitClosesOnlyWhenIdleAndUnlocked) {
+  EXPECT_EQ(nom_projet, "EV0_APPELS.SIM");
+  fenetre_principale->timers().advance(250);
+  EXPECT_EQ(nom_projet, "") << "the default project does not exist";
+
+  etat_run = 1;
+  fenetre_principale->EvCommand(CM_QUITTER);
+  EXPECT_TRUE(cadre->isVisible());
+  donne_verrou_dessin();
+  EXPECT_FALSE(fenetre_principale->CanClose());
+  EXPECT_EQ(lit_gadget(1).texte, "RUN mode actif ---> menu STOP...");
+
+  etat_run = 0;
+  verrou_actif = 1;
+  cadre->close();
+  EXPECT_TRUE(cadre->isVisible()) << "the locked frame cannot be closed";
+
+  // Nor moved or sized: it goes back to where it was.
+  cadre->setWindowState(Qt::WindowNoState);
+  QCoreApplication::processEvents();
+  const QRect avant = cadre->geometrie_stockee();
+  cadre->setGeometry(avant.adjusted(10, 10, -50, -50));
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(cadre->geometry(), avant);
+
+  verrou_actif = 0;
+  fenetre_principale->menu(MENU_INI)->command(CM_QUITTER);
+  EXPECT_FALSE(cadre->isVisible());
+  EXPECT_EQ(projet, nullptr) << "the project block goes with the main window";
+  EXPECT_EQ(fenetre_principale, nullptr);
+}
+
+TEST_F(FenetrePrincipale, SelectScreenWithOneMonitorStaysOnIt) {
+  fenetre_principale->EvCommand(CM_CHOIX_ECRAN);
+  EXPECT_EQ(ecran_courant, 0);
+  EXPECT_EQ(cadre->geometrie_stockee(), QRect(ecrans[0].x, ecrans[0].y, ecrans[0].largeur, ecrans[0].hauteur));
+}
+
+TEST_F(FenetrePrincipale, LayoutPutsTheViewsRightOfTheNavigator) {
+  fenetre_principale->resize(800, 600);
+  fenetre_principale->place_vues();
+  EXPECT_EQ(largeur_navigateur, 100);
+  EXPECT_EQ(fenetre_principale->largeur_vues(), 800 - 100 - 1);
+  navigateur_cache = true;
+  fenetre_principale->place_vues();
+  EXPECT_EQ(largeur_navigateur, 1);
+  navigateur_cache = false;
+}
+
+namespace {
+class FenetreRunwin : public FenetreTest {
+  std::vector<std::string> arguments() override { return {"p.sim", "RUNWIN"}; }
+};
+}  // namespace
+
+TEST_F(FenetreRunwin, RunwinStartsNormallyAndEveryStartRunsInMode1) {
+  EXPECT_EQ(mode_lancement, 1);
+  EXPECT_EQ(nom_projet, "P.SIM");
+  EXPECT_TRUE(cadre->isVisible());
+}
+
+TEST(Demarrage, TheAboutBoxIsShownAtStartAndClosingItKeepsTheProgramRunning) {
+  etat_run = 0;
+  ASSERT_TRUE(prepare_demarrage({}, "/nowhere/dor32nexoEN", "/"));
+  static int argc = 1;
+  static char nom[] = "tests";
+  static char* argv[] = {nom, nullptr};
+  QString texte;
+  QTimer::singleShot(0, [&] {
+    auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(b, nullptr);
+    texte = b->text();
+    b->accept();
+  });
+  auto appli = std::make_unique<dor32_appli>(argc, argv, options_demarrage{true});
+  appli->start();
+  EXPECT_TRUE(texte.startsWith("NEXO_EN V12.07A4\n"));
+  // A quit left behind by the closed box would end the loop before this call.
+  bool toujours_la = false;
+  QMetaObject::invokeMethod(
+      qApp, [&] {
+        toujours_la = true;
+        QCoreApplication::exit(0);
+      },
+      Qt::QueuedConnection);
+  QCoreApplication::exec();
+  EXPECT_TRUE(toujours_la);
+  appli.reset();
+  libere_bloc_projet();
+}
