@@ -47,6 +47,12 @@ struct page_litterale {
   // The text stops at its NUL or at the end of the slot, whichever comes first.
   std::string texte() const { return platform::get_text(octets + TEXTE, taille - TEXTE); }
   void texte(std::string_view t) { platform::put_text(octets + TEXTE, taille_texte, t); }
+  // The commentary of line 0 contains "LITTERAL", in any case.
+  bool est_litteral() const {
+    std::string c = entete().commentaire();
+    for (char& ch : c) ch = (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 32) : ch;
+    return c.find(marque) != std::string::npos;
+  }
   size_t longueur() const {
     const void* fin = std::memchr(octets + TEXTE, 0, taille - TEXTE);
     return fin ? static_cast<size_t>(static_cast<const uint8_t*>(fin) - (octets + TEXTE)) : taille - TEXTE;
@@ -58,4 +64,13 @@ static_assert(page_litterale::TEXTE + page_litterale::taille_texte <= page_litte
 
 inline page_litterale& page_litterale_bloc(uint8_t* bloc, int programme) {
   return *reinterpret_cast<page_litterale*>(adresse_programme(bloc, programme));
+}
+
+// Literal slots 1..15 must be compiled again (after a read, or when the
+// variables change under them).
+inline void litteraux_invalide(uint8_t* bloc) {
+  for (int p = 1; p < nombre_programmes; ++p) {
+    page_litterale& l = page_litterale_bloc(bloc, p);
+    if (l.est_litteral()) l.nombre_compile(-1);
+  }
 }

@@ -3,11 +3,7 @@
 #include <cstdio>
 
 #include "shell/globaux.h"
-
-std::string chemin_journal() {
-  const std::string& dossier = dossier_projet.empty() ? dossier_programme : dossier_projet;
-  return dossier + "/TANDORIL.LOG";
-}
+#include "shell/journal/message_journal.h"
 
 bool ecrit_ligne_journal_directe(const std::string& titre, const std::string& texte) {
   std::FILE* f = std::fopen(chemin_journal().c_str(), "a");

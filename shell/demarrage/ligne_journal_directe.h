@@ -8,5 +8,3 @@
 // project folder (of the program folder when no project folder is set).
 // False when the file cannot be opened.
 bool ecrit_ligne_journal_directe(const std::string& titre, const std::string& texte);
-
-std::string chemin_journal();

@@ -1,0 +1,42 @@
+#pragma once
+// File primitives for the project files: whole-file reads, atomic replacement
+// (write beside, flush to disk, rename), side-file lookup, attributes.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+bool file_exists(const std::string& path);
+// The whole file; nullopt when it cannot be opened or read.
+std::optional<std::vector<uint8_t>> read_file(const std::string& path);
+// An existing file that can be opened for writing.
+bool is_writable_file(const std::string& path);
+// Gives the owner write permission (the read-only attribute cleared).
+bool make_writable(const std::string& path);
+bool remove_file(const std::string& path);
+// Replaces `to` when it exists.
+bool rename_file(const std::string& from, const std::string& to);
+
+// The file `name` of `folder`: the exact name when it exists, else the first entry
+// whose name matches it without regard to case; empty when none does.
+std::string find_side_file(const std::string& folder, const std::string& name);
+
+// Writes `data` to a new file beside `target`, flushes it to disk and renames it
+// over `target`, so that `target` is always either the old or the new file whole.
+// The new file keeps the permissions of the one it replaces.
+enum class WriteResult { done, cannot_create, write_failed };
+WriteResult write_file_atomic(const std::string& target, const uint8_t* data, size_t size);
+// Copies `from` over `to` the same way; false when `from` cannot be read.
+bool copy_file_atomic(const std::string& from, const std::string& to);
+
+// Fault injection for tests: called before each write, flush and rename with the
+// operation's name ("write", "fsync", "rename"); returning false makes it fail as
+// a full disk would. Null (the default) lets everything through.
+using FileFaultHook = std::function<bool(const char* operation)>;
+void set_file_fault_hook(FileFaultHook hook);
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+#pragma once
+// The project file NAME.SIM: the block written section by section with counts
+// that skip unused records, and read back with every count checked.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shell/projet/bloc_dsk.h"
+
+struct dictionnaire;
+
+// Sizes of the sections that do not depend on the counts.
+constexpr size_t taille_memdic = 340;
+constexpr size_t taille_enregistrement_grafcet = 4160;  // the grid is read as 12 of them
+constexpr int enregistrements_grafcet = 12;
+
+// The file image of a block and its dictionary. `position_dat` receives the
+// offset of the bits table (right after the outputs), `comptes` the count record.
+std::vector<uint8_t> image_sim(const uint8_t* bloc, const dictionnaire& dico, size_t* position_dat = nullptr,
+                               bloc_dsk* comptes = nullptr);
+
+// Reads sections in file order from a file image. A section shorter than asked is
+// a read failure, reported once with its name, record size and count.
+class lecteur_sim {
+ public:
+  lecteur_sim(const uint8_t* octets, size_t taille) : octets_(octets), taille_(taille) {}
+  bool lit(const char* section, uint8_t* destination, size_t taille_enregistrement, int nombre);
+  // A count outside its table: the file is refused with the same message.
+  bool refuse(const char* section, size_t taille_enregistrement, int nombre);
+  size_t position() const { return position_; }
+
+ private:
+  const uint8_t* octets_;
+  size_t taille_;
+  size_t position_ = 0;
+};
+
+// Sections 2 to 14 by the layout of a major version, after the header.
+bool lit_sections(lecteur_sim& lecteur, uint8_t* bloc, dictionnaire& dico, int version);
+
+// The whole read of a file image into a block and dictionary, header repairs,
+// lock and version dispatch included. The block and dictionary are written only
+// when the file was read whole. `copie_verrou` receives the derived lock byte.
+bool lit_image_sim(const std::vector<uint8_t>& octets, uint8_t* bloc, dictionnaire& dico, uint8_t* copie_verrou);
+
+// Reads NAME.SIM of the project folder into the open project; with the flag, the
+// literal programs are marked as needing compilation. A bad file changes nothing.
+bool lit_projet(bool marque_litteraux);
+// The lock byte of the last read, which the Lock command compares.
+uint8_t copie_verrou_lue();
+
+// The upgrade of older files. It continues the read from the lecteur's position
+// (just after the header) into the block. Not installed: older files are refused.
+using fonction_mise_a_niveau = std::function<bool(lecteur_sim& lecteur, uint8_t* bloc, dictionnaire& dico)>;
+void installe_mise_a_niveau(fonction_mise_a_niveau f);

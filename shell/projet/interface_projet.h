@@ -1,0 +1,31 @@
+#pragma once
+// What the project's load and save ask of the windows. The main window installs
+// these at set-up; core code and tests run with any of them unset.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+struct choix_fichier {
+  bool accepte = false;
+  std::string chemin;          // absolute path of the chosen file
+  uint32_t code_erreur = 0;    // the dialog's extended error, 0 for a plain cancel
+};
+
+// Message box styles and answers, with the values of the platform's boxes.
+enum : int { BOITE_OK = 0x0, BOITE_OUI_NON = 0x4, BOITE_ATTENTION = 0x30, BOITE_QUESTION = 0x20 };
+enum : int { REPONSE_OK = 1, REPONSE_OUI = 6, REPONSE_NON = 7 };
+
+struct interface_projet {
+  // Width and height of the main window.
+  std::function<void(int& largeur, int& hauteur)> taille_fenetre;
+  // Every open view is asked to close; false when one has a dialog of its own open.
+  std::function<bool()> ferme_vues;
+  // The Save dialog, from the project folder and the current project path.
+  std::function<choix_fichier(const std::string& dossier, const std::string& chemin)> dialogue_sauvegarde;
+  std::function<void(int vue)> affiche_vue;
+  // After a save: the frame caption and geometry.
+  std::function<void()> apres_sauvegarde;
+  std::function<int(const std::string& texte, const std::string& titre, int style)> boite_message;
+};
+
+interface_projet& liaisons_projet();

@@ -1,0 +1,128 @@
+#include "shell/projet/sauve_projet.h"
+
+#include <string>
+
+#include "platform/files.h"
+#include "platform/numbers.h"
+#include "platform/text_codec.h"
+#include "shell/dictionnaire/dictionnaire.h"
+#include "shell/globaux.h"
+#include "shell/journal/message_journal.h"
+#include "shell/projet/compare_fichiers.h"
+#include "shell/projet/entete_projet.h"
+#include "shell/projet/fichier_dat.h"
+#include "shell/projet/fichier_projet.h"
+#include "shell/projet/fichier_sim.h"
+#include "shell/projet/interface_projet.h"
+
+namespace {
+
+constexpr int vue_premiere_page = 301;
+
+void affiche_vue(int vue) {
+  if (auto& f = liaisons_projet().affiche_vue) f(vue);
+}
+
+// Save as: the dialog's choice becomes the project's folder and name.
+bool choisit_cible(int commande) {
+  interface_projet& ihm = liaisons_projet();
+  choix_fichier choix;
+  if (ihm.dialogue_sauvegarde) choix = ihm.dialogue_sauvegarde(dossier_projet, chemin_projet());
+  if (!choix.accepte || choix.chemin.empty()) {
+    std::string titre = "Save error code " + platform::format_c("%llx", static_cast<long long>(choix.code_erreur));
+    message_journal(titre.c_str(), "", ERREUR);
+    if (commande == SAUVER_SOUS) affiche_vue(vue_premiere_page);
+    return false;
+  }
+  size_t coupe = choix.chemin.find_last_of("/\\");
+  std::string dossier = coupe == std::string::npos ? dossier_projet : choix.chemin.substr(0, coupe);
+  std::string nom = coupe == std::string::npos ? choix.chemin : choix.chemin.substr(coupe + 1);
+  if (platform::utf8_upper(nom).find(".SIM") == std::string::npos) nom += ".SIM";
+  dossier_projet = dossier;
+  fichier_projet = nom;
+  nom_projet = platform::utf8_upper(nom);
+  affiche_vue(vue_premiere_page);
+  return true;
+}
+
+int ecrit_projet(const std::string& cible) {
+  size_t position = 0;
+  std::vector<uint8_t> image = image_sim(projet, dictionnaire_projet, &position);
+  switch (platform::write_file_atomic(cible, image.data(), image.size())) {
+    case platform::WriteResult::done:
+      note_ecriture_complete(position);
+      return SAUVE_FAIT;
+    case platform::WriteResult::cannot_create:
+      message_journal(nom_projet.c_str(), "Impossible to save", JOURNAL_SEUL);
+      return SAUVE_ECHEC;
+    case platform::WriteResult::write_failed:
+      break;
+  }
+  message_journal("Saving project", "Disk access error", ERREUR);
+  return SAUVE_ECHEC;
+}
+
+// NAME.TMP holds the file as it was; after the write it becomes NAME.BAK when
+// the save changed something.
+void garde_ancienne_version(const std::string& tmp, const std::string& cible) {
+  if (compare_fichiers(tmp, cible)) {
+    message_journal("No modification found", nom_projet.c_str(), CONFIRMATION);
+    platform::remove_file(tmp);
+  } else {
+    message_journal("Saving Project", nom_projet.c_str(), CONFIRMATION);
+    std::string bak = fichier_annexe(".BAK");
+    if (!platform::rename_file(tmp, bak)) platform::remove_file(tmp);
+  }
+}
+
+}  // namespace
+
+int sauve_projet(int commande) {
+  if (commande == SAUVER_DAT) return ecrit_dat();
+  interface_projet& ihm = liaisons_projet();
+  bool sous = commande == SAUVER_SOUS || commande == SAUVER_NOUVEAU;
+  std::string tmp;
+  if (sous) {
+    if (ihm.taille_fenetre) {
+      int largeur = 0, hauteur = 0;
+      ihm.taille_fenetre(largeur, hauteur);
+      entete(projet).largeur_creation(static_cast<int16_t>(largeur));
+      entete(projet).hauteur_creation(static_cast<int16_t>(hauteur));
+    }
+    if (commande == SAUVER_SOUS && ihm.ferme_vues && !ihm.ferme_vues()) return SAUVE_ECHEC;
+    if (!choisit_cible(commande)) return SAUVE_ECHEC;
+  } else {
+    tmp = fichier_annexe(".TMP");
+    if (!platform::copy_file_atomic(chemin_projet(), tmp)) platform::remove_file(tmp);
+  }
+  std::string cible = chemin_projet();
+
+  if (!platform::is_writable_file(cible)) {
+    if (sous) {
+      platform::make_writable(cible);
+    } else {
+      message_journal("Saving file...", "Write_Access denied", ERREUR);
+      platform::remove_file(tmp);
+      return SAUVE_PROTEGE;
+    }
+  }
+  int resultat = ecrit_projet(cible);
+  if (resultat != SAUVE_FAIT) {
+    if (!tmp.empty()) platform::remove_file(tmp);
+    return resultat;
+  }
+  if (commande == SAUVER) {
+    garde_ancienne_version(tmp, cible);
+    if (entete(projet).periode_sauvegarde() > 0) {
+      std::string dat = fichier_annexe(".DAT");
+      if (cree_dat(cible, dat))
+        message_journal("DAT file created", dat.c_str(), CONFIRMATION);
+      else
+        message_journal(nom_projet.c_str(), "Impossible to save", ERREUR);
+    }
+  }
+  if (ihm.apres_sauvegarde) ihm.apres_sauvegarde();
+  return resultat;
+}
+
+int commande_sauver(int commande) { return sauve_projet(commande); }

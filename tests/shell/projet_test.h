@@ -1,0 +1,71 @@
+#pragma once
+// A project of the tests: a temporary folder as project folder, a zeroed block
+// with the new-project defaults, the journal mutex open and a fixed clock.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/gui_post.h"
+#include "shell/dictionnaire/dictionnaire.h"
+#include "shell/globaux.h"
+#include "shell/journal/horloge.h"
+#include "shell/journal/message_journal.h"
+#include "shell/projet/bloc_projet.h"
+#include "shell/projet/interface_projet.h"
+#include "shell/projet/nouveau_projet.h"
+
+class ProjetTest : public ::testing::Test {
+ protected:
+  std::filesystem::path dossier;
+  std::unique_ptr<uint8_t[]> bloc;
+
+  void SetUp() override {
+    auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dossier = std::filesystem::temp_directory_path() /
+              (std::string("projet_") + info->test_suite_name() + "_" + info->name());
+    std::filesystem::remove_all(dossier);
+    std::filesystem::create_directories(dossier);
+    dossier_projet = dossier.string();
+    dossier_programme = dossier_projet;
+    fichier_projet = "t.sim";
+    nom_projet = "T.SIM";
+    etat_run = 0;
+    langue_courante = "??";
+    bloc.reset(alloue_bloc_projet());
+    projet = bloc.get();
+    remplit_nouveau_projet(projet, dictionnaire_projet, 1);
+    platform::SystemTime t;
+    t.year = 2026; t.month = 1; t.day = 2; t.hour = 3; t.minute = 4; t.second = 5; t.milliseconds = 6;
+    fixe_horloge(t);
+    ouvre_mutex_journal();
+    liaisons_projet() = interface_projet{};
+  }
+
+  void TearDown() override {
+    platform::set_file_fault_hook(nullptr);
+    liaisons_projet() = interface_projet{};
+    ferme_mutex_journal();
+    platform::run_posted();
+    projet = nullptr;
+    std::filesystem::permissions(dossier, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+    std::filesystem::remove_all(dossier);
+  }
+
+  std::string chemin(const std::string& nom) const { return (dossier / nom).string(); }
+  std::vector<uint8_t> lit(const std::string& nom) const {
+    auto d = platform::read_file(chemin(nom));
+    return d ? *d : std::vector<uint8_t>{};
+  }
+  bool existe(const std::string& nom) const { return std::filesystem::exists(dossier / nom); }
+  std::string journal() const {
+    std::vector<uint8_t> j = lit("TANDORIL.LOG");
+    return std::string(j.begin(), j.end());
+  }
+  void efface_journal() { std::filesystem::remove(dossier / "TANDORIL.LOG"); }
+};
