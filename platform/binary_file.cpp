@@ -87,8 +87,4 @@ bool read_whole_file(const std::string& path, std::vector<uint8_t>& content) {
   return true;
 }
 
-bool rename_file(const std::string& from, const std::string& to) { return std::rename(from.c_str(), to.c_str()) == 0; }
-
-bool remove_file(const std::string& path) { return std::remove(path.c_str()) == 0; }
-
 }  // namespace platform

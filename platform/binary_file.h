@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"  // file_exists, rename_file, remove_file
+
 namespace platform {
 
 class BinaryFile {
@@ -40,7 +42,5 @@ class BinaryFile {
 // The whole content of a file; false when it cannot be opened or read.
 bool read_whole_file(const std::string& path, std::vector<uint8_t>& content);
 
-bool rename_file(const std::string& from, const std::string& to);
-bool remove_file(const std::string& path);
 
 }  // namespace platform

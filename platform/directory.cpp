@@ -11,11 +11,6 @@ bool is_directory(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool file_exists(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0;
-}
-
 std::vector<std::string> list_directory(const std::string& folder) {
   std::vector<std::string> names;
   DIR* d = ::opendir(folder.empty() ? "." : folder.c_str());

@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"  // file_exists, rename_file, remove_file
+
 namespace platform {
 
 bool is_directory(const std::string& path);
-bool file_exists(const std::string& path);
 
 // Names of the entries of a folder, without "." and ".."; empty when it cannot be read.
 std::vector<std::string> list_directory(const std::string& folder);

@@ -56,9 +56,16 @@ dor32_win::dor32_win(options_demarrage options) : options_(options) {
   copie_verrou = 0;
   timers_ = new platform::WindowTimers(this, [this](int id) { timer_principal(id); });
   minuterie_principale = timers_;
+  // The journal's status messages reach the gadget on the GUI thread.
+  installe_afficheur_message([](const std::string& texte, int couleur, bool effacement) {
+    if (!barre_etat_existe()) return;
+    message_gadget(texte, couleur);
+    if (effacement) arme_timer_principal(timer_message_journal, 2000);
+  });
 }
 
 dor32_win::~dor32_win() {
+  installe_afficheur_message(nullptr);
   if (minuterie_principale == timers_) minuterie_principale = nullptr;
   if (fenetre_principale == this) fenetre_principale = nullptr;
 }

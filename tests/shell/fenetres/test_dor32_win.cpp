@@ -135,6 +135,7 @@ TEST_F(FenetrePrincipale, StatusMessageColourAndClearing) {
   platform::WindowTimers& t = fenetre_principale->timers();
 
   message_journal("Stop Order", "refused", 12);
+  QCoreApplication::processEvents();  // the journal posts its status message
   g->repaint();
   EXPECT_EQ(lit_gadget(1).texte, "Stop Order refused");
   EXPECT_EQ(t.period(12000), 3000);
@@ -148,6 +149,7 @@ TEST_F(FenetrePrincipale, StatusMessageColourAndClearing) {
   EXPECT_EQ(t.period(12000), -1) << "an empty gadget arms nothing";
 
   message_journal("Open", "done", 14);
+  QCoreApplication::processEvents();
   g->repaint();
   EXPECT_EQ(t.period(12000), 1500);
   EXPECT_EQ(pixel(g, 3, g->height() - 4), QColor(255, 255, 0));
@@ -177,6 +179,7 @@ TEST_F(FenetrePrincipale, ManualOpensWithTheViewerOrSaysWhy) {
     return true;
   });
   fenetre_principale->EvCommand(CM_SOMMAIRE_PDF);
+  QCoreApplication::processEvents();
   EXPECT_EQ(ouvert, "");
   const std::string manuel = (dossier / "DOR32_technical_doc.pdf").string();
   EXPECT_EQ(lit_gadget(1).texte, "No reader or file found /A page=1 " + manuel);
@@ -232,6 +235,7 @@ TEST_F(FenetrePrincipale, QuitClosesOnlyWhenIdleAndUnlocked) {
   EXPECT_TRUE(cadre->isVisible());
   donne_verrou_dessin();
   EXPECT_FALSE(fenetre_principale->CanClose());
+  QCoreApplication::processEvents();  // the journal posts its status message
   EXPECT_EQ(lit_gadget(1).texte, "RUN mode actif ---> menu STOP...");
 
   etat_run = 0;
