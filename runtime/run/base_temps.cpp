@@ -27,3 +27,6 @@ void temps_raz() { origine_temps = horloge_courante.load()->lecture_ms(); }
 void attend_temps(uint32_t lecture) { horloge_courante.load()->attend_lecture(lecture + origine_temps.load()); }
 
 void attente_ms(uint32_t n) { attend_temps(temps_ms() + n); }
+
+// The machine's sleeps are accurate to the millisecond already.
+int base_temps_init(int) { return 1; }

@@ -78,7 +78,7 @@ int commande_poste(int code, const operande* variable, int32_t valeur) {
   const int32_t suivant = (poste + 1) % taille_file_commandes;
   // A full ring refuses: moving on would make it look empty and lose the waiting seven.
   if (suivant == file_commandes.index_lu.load(std::memory_order_acquire)) return 0;
-  commande& c = file_commandes.slots[poste];
+  commande& c = file_commandes.entrees[poste];
   c.temps(cycle.temps_simule.load(std::memory_order_relaxed));
   c.code(static_cast<int16_t>(code));
   c.touches(static_cast<int16_t>(touches));
@@ -99,7 +99,7 @@ void file_commandes_vide() {
 void commandes_execute() {
   int32_t lu = file_commandes.index_lu.load(std::memory_order_relaxed);
   while (lu != file_commandes.index_poste.load(std::memory_order_acquire)) {
-    const commande c = file_commandes.slots[lu];
+    const commande c = file_commandes.entrees[lu];
     lu = (lu + 1) % taille_file_commandes;
     file_commandes.index_lu.store(lu, std::memory_order_release);
     commande_execute(c);

@@ -11,7 +11,7 @@
 constexpr int taille_file_commandes = 8;
 
 struct file_commandes_t {
-  commande slots[taille_file_commandes];
+  commande entrees[taille_file_commandes];
   std::atomic<int32_t> index_poste{0};
   std::atomic<int32_t> index_lu{0};
   // Two threads may post: they take turns; the run thread reads without it.

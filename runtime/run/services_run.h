@@ -24,6 +24,8 @@ struct services_run {
   std::function<void()> animation;
   std::function<void()> affichage_periode;
   std::function<void(int etape)> case_grafcet_dessine;
+  // The synoptic page window repainted (training display toggled).
+  std::function<void()> redessins_synoptique;
   // The drawing strategy measured again (Init Time).
   std::function<void()> mesure_dessin;
   // The view in front (-1 none, 0 synoptic page ... ), and a view shown by id.

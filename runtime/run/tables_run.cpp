@@ -11,6 +11,7 @@ int32_t page_grafcet_prog = 0;
 std::unique_ptr<enregistreur_hvs> enregistreur;
 std::unique_ptr<fichier_scenario> scenario;
 int32_t mode_scenario = 0;
+std::atomic<bool> mode_superviseur{false};
 
 void tables_run_raz() {
   for (auto& t : touches_fonction)

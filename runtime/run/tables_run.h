@@ -29,5 +29,8 @@ extern int32_t mode_scenario;
 
 enum : int32_t { SCENARIO_REJOUE = 5, SCENARIO_ENREGISTRE = 6 };
 
+// The supervisor flag of a running application.
+extern std::atomic<bool> mode_superviseur;
+
 // Everything above to its value before a run.
 void tables_run_raz();

@@ -13,6 +13,7 @@
 #include "shell/demarrage/demarrage.h"
 #include "shell/demarrage/timers_principaux.h"
 #include "shell/fenetres/dor32_appli.h"
+#include "shell/fenetres/dor32_win_run.h"
 #include "shell/fenetres/dor32_wp.h"
 #include "shell/fenetres/icone_programme.h"
 #include "shell/fenetres/mabarre.h"
@@ -56,6 +57,7 @@ dor32_win::dor32_win(options_demarrage options) : options_(options) {
   copie_verrou = 0;
   timers_ = new platform::WindowTimers(this, [this](int id) { timer_principal(id); });
   minuterie_principale = timers_;
+  installe_services_fenetre();
   // The journal's status messages reach the gadget on the GUI thread.
   installe_afficheur_message([](const std::string& texte, int couleur, bool effacement) {
     if (!barre_etat_existe()) return;

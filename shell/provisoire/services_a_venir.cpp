@@ -4,18 +4,10 @@ void vide_symboles_recents() {}
 void pointe_tables_variables() {}
 void efface_mode_superviseur() {}
 void rafraichit_horloge_locale() {}
-void table_fonctions_init() {}
 void initialise_tables_run() {}
 
-int base_temps_init(int periode_ms) { return periode_ms; }
-std::string info_systeme() { return "Available memory: ???"; }
-void priorites_regle() {}
-float charge_uc_actuelle() { return 0.0f; }
-int nombre_forcages_actuel() { return 0; }
-bool cycle_en_retard() { return false; }
 bool grille_synoptique_visible() { return false; }
 
-bool clavier_run(int, bool) { return false; }
 
 void cree_imprimante() {}
 

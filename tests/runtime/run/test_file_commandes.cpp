@@ -26,7 +26,7 @@ TEST_F(FileCommandes, SevenWaitAndAnEighthIsRefusedWithoutLosingThem) {
   EXPECT_EQ(en_attente(), 7);
   std::vector<int32_t> valeurs;
   for (int32_t lu = file_commandes.index_lu; lu != file_commandes.index_poste; lu = (lu + 1) % 8)
-    valeurs.push_back(file_commandes.slots[lu].valeur());
+    valeurs.push_back(file_commandes.entrees[lu].valeur());
   EXPECT_EQ(valeurs, (std::vector<int32_t>{100, 101, 102, 103, 104, 105, 106}));
   commandes_execute();
   EXPECT_EQ(en_attente(), 0);
@@ -59,8 +59,8 @@ TEST_F(FileCommandes, ModifierKeysChooseTouchesAndSomeCodes) {
     const bool avec_variable = c.code == CMD_CLIC_LIBRE || c.code == CMD_ECRIT;
     EXPECT_EQ(commande_poste(c.code, avec_variable ? &v : nullptr, 0), c.resultat) << c.code;
     if (!c.resultat) continue;
-    EXPECT_EQ(file_commandes.slots[0].code(), c.code_poste);
-    EXPECT_EQ(file_commandes.slots[0].touches(), c.touches);
+    EXPECT_EQ(file_commandes.entrees[0].code(), c.code_poste);
+    EXPECT_EQ(file_commandes.entrees[0].touches(), c.touches);
   }
   platform::set_modifiers(false, false, false);
 }
@@ -87,12 +87,12 @@ TEST_F(FileCommandes, ValueAskedForAnIntegerClickUnlessForcedOrAlt) {
   fiche_projet(ENTIER, 25).courante(7);
   const operande v = op(ENTIER, 25);
   EXPECT_EQ(commande_poste(CMD_CLIC, &v, 1), 1);
-  EXPECT_EQ(file_commandes.slots[0].valeur(), 55);
+  EXPECT_EQ(file_commandes.entrees[0].valeur(), 55);
   accepte = false;
   EXPECT_EQ(commande_poste(CMD_CLIC, &v, 1), 0) << "cancelled: nothing queued";
   platform::set_modifiers(false, false, true);
   EXPECT_EQ(commande_poste(CMD_CLIC, &v, 3), 1);
-  EXPECT_EQ(file_commandes.slots[1].valeur(), 3);
+  EXPECT_EQ(file_commandes.entrees[1].valeur(), 3);
   platform::set_modifiers(false, false, false);
   fiche_projet(ENTIER, 25).forcage(1);
   EXPECT_EQ(commande_poste(CMD_CLIC, &v, 4), 1);
@@ -111,7 +111,7 @@ TEST_F(FileCommandes, TwoPostersAndTheRunThread) {
     while (!fini || file_commandes.index_lu != file_commandes.index_poste) {
       int32_t lu = file_commandes.index_lu.load(std::memory_order_relaxed);
       while (lu != file_commandes.index_poste.load(std::memory_order_acquire)) {
-        vus.push_back(file_commandes.slots[lu].valeur());
+        vus.push_back(file_commandes.entrees[lu].valeur());
         lu = (lu + 1) % taille_file_commandes;
         file_commandes.index_lu.store(lu, std::memory_order_release);
       }

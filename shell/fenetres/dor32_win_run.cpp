@@ -1,0 +1,220 @@
+#include "shell/fenetres/dor32_win_run.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QThread>
+#include <cstdio>
+
+#include "platform/gui_post.h"
+#include "platform/qt/message_box.h"
+#include "runtime/programmes/etat_programmes.h"
+#include "runtime/run/clavier_run.h"
+#include "runtime/run/controle_run.h"
+#include "runtime/run/etat_cycle.h"
+#include "runtime/run/file_commandes.h"
+#include "runtime/run/fil_run.h"
+#include "runtime/run/info_systeme.h"
+#include "runtime/run/priorites.h"
+#include "runtime/run/services_run.h"
+#include "runtime/run/tables_run.h"
+#include "shell/barre_etat/barre_etat.h"
+#include "shell/barre_etat/texte_duree.h"
+#include "shell/demarrage/timers_principaux.h"
+#include "shell/fenetres/dor32_appli.h"
+#include "shell/fenetres/dor32_win.h"
+#include "shell/fenetres/dor32_wp.h"
+#include "shell/globaux.h"
+#include "shell/journal/message_journal.h"
+#include "shell/menus/commandes.h"
+#include "shell/projet/entete_projet.h"
+#include "shell/projet/fichier_dat.h"
+#include "shell/projet/fichier_projet.h"
+#include "shell/projet/sauve_projet.h"
+#include "shell/provisoire/services_a_venir.h"
+#include "shell/variables/forcages.h"
+
+namespace {
+
+constexpr int timer_statistiques = 30005, timer_lance = 35000, timer_fermeture = 45000, timer_arret = 50000,
+              timer_chrono = 55000, timer_sauvegarde = 70000, timer_double = 80000;
+
+int tics_statistiques = 0;
+std::string texte_uc = "Uc[0.0%]";
+
+bool vues_fermees(dor32_win& w) {
+  for (auto& v : w.vues)
+    if (v && v->isVisible() && !v->close()) return false;
+  return true;
+}
+
+void erreur_touche(dor32_win& w, const std::string& symbole) {
+  platform::message_box(&w, QString::fromStdString(symbole), "Function Key Error", platform::MB_OK);
+}
+
+void statistiques() {
+  rafraichit_horloge_locale();
+  if (etat_run.load() != 1) {
+    charge_cpu();
+    return;
+  }
+  const std::string duree = texte_duree(cycle.lecture_cycle.load(), false);
+  if (tics_statistiques++ % 5 == 0) {
+    charge_cpu();
+    char uc[32];
+    std::snprintf(uc, sizeof uc, "Uc[%.1f%%]", static_cast<double>(charge_uc));
+    texte_uc = uc;
+  }
+  char texte0[96], texte2[96];
+  std::snprintf(texte0, sizeof texte0, "%s [F%d] %s", duree.c_str(), nombre_forcages.load(), texte_uc.c_str());
+  std::snprintf(texte2, sizeof texte2, "P%d[%d<%dms] C%d[%d<%dms]S%d", cycle.retard_cycle.load(), cycle.dt_brut.load(),
+                cycle.dt_max.load(), 0, -1, 0, 0);
+  textes_barre_etat(texte0, texte2);
+}
+
+}  // namespace
+
+void installe_services_fenetre() {
+  services.arme_timer = [](int id, int ms) { arme_timer_principal(id, ms); };
+  services.tue_timer = [](int id) { tue_timer_principal(id); };
+  services.sauve_retenues = [] { ecrit_dat(); };
+  services.message_barre = [](const std::string& texte, int couleur) {
+    platform::post_to_gui([texte, couleur] {
+      if (barre_etat_existe()) message_gadget(texte, couleur);
+    });
+  };
+  cycle_programmes.arme_minuterie = [](int id, int ms) { arme_timer_principal(id, ms); };
+  installe_tables_vivantes(nullptr);
+}
+
+void ordre_run(dor32_win& w) {
+  if (etat_run.load() != 0 || nom_projet.empty() || !projet) return;
+  if (fil_run_existe()) {
+    message_journal("Run Order", "refused: the last run has not ended", 12);
+    return;
+  }
+  if (!vues_fermees(w)) return;
+  w.vue_avant_run = w.vue_courante;
+  const int non_compilee = run_pages_programmes();
+  if (non_compilee >= 0) {
+    const std::string nom = platform::get_text(adresse_nom_programme(projet, non_compilee), taille_nom_page);
+    message_journal("Program validation is necessary", nom.c_str(), 10);
+    return;
+  }
+  const entete_projet& e = entete(projet);
+  mode_superviseur = (e.mode_marche() & 0x20) != 0;
+  if ((e.partage() & 3) != 0) {
+    // Data sharing needs the instance registry, which this instance has not got.
+    message_journal("Mutex not accessible", "(Share Data)", 12);
+    return;
+  }
+  QThread::msleep(100);
+  etat_run = 7;
+  message_journal("Run Order", info_systeme().c_str(), 14);
+  if (!sauvegarde_reussie(sauve_projet(SAUVER))) {
+    etat_run = 0;
+    return;
+  }
+  run_prepare([&w](const std::string& symbole) { erreur_touche(w, symbole); });
+  run_enregistrements();
+  if (e.mode_marche() & 0x08) {
+    affichage_formation = true;
+    w.navigateur_hors_vue_run = true;
+    w.place_vues();
+    w.affiche_menu(MENU_RUN_FORM);
+  } else {
+    affichage_formation = false;
+    w.place_vues();
+    w.affiche_menu(MENU_RUN);
+  }
+  etat_run = 3;
+  message_journal(ligne_options().c_str(), "", 10);
+  if (!run_lance()) etat_run = 0;
+}
+
+void ordre_stop(dor32_win& w) {
+  cycle.retard_cycle = 0;
+  if (verrou_actif.load()) {
+    message_journal("Please UnLock Application", "", 12);
+    return;
+  }
+  if (etat_run.load() != 1 || dialogue_courant) return;
+  const entete_projet& e = entete(projet);
+  if (static_cast<int8_t>(e.periode_sauvegarde()) > 0) {
+    tue_timer_principal(timer_sauvegarde);
+    cycle.sauvegarde_demandee = false;
+    ecrit_dat();
+  }
+  if (!stop_demande()) return;
+  stop_restaure();
+  affichage_formation = false;
+  w.navigateur_hors_vue_run = false;
+  if (!sauvegarde_reussie(sauve_projet(SAUVER))) message_journal("Stop Order", "project not saved", 12);
+  w.place_vues();
+  etat_run = 0;
+  w.affiche_menu(MENU_STP);
+}
+
+void verrou_appli(dor32_win& w) {
+  const bool verrouille = !verrou_actif.load();
+  verrou_actif = verrouille ? 1 : 0;
+  message_journal(verrouille ? "Application Locked" : "Application UnLocked", "", 13);
+  if (platform::Menu* m = w.menu(affichage_formation ? MENU_RUN_FORM : MENU_RUN))
+    m->rename(CM_VERROU, verrouille ? "UnLock" : "Lock");
+  if (verrouille && cadre) cadre->showNormal();
+}
+
+bool commande_controle_run(dor32_win& w, int id) {
+  switch (id) {
+    case CM_RUN: ordre_run(w); return true;
+    case CM_STOP: ordre_stop(w); return true;
+    case CM_VERROU:
+      if (projet && entete(projet).octet_verrou() == w.copie_verrou) verrou_appli(w);
+      return true;
+    case CM_INIT_TEMPS:
+    case CM_INIT_APPLI:
+    case CM_INIT_CHRONO:
+    case CM_RAZ_FORCAGE:
+      if (!verrou_actif.load()) commande_poste(id, nullptr, 0);
+      return true;
+    default: return false;
+  }
+}
+
+bool timer_controle_run(dor32_win& w, int id) {
+  switch (id) {
+    case timer_statistiques: statistiques(); return true;
+    case timer_lance:
+      w.timers().kill(id);
+      if (etat_run.load() != 0) return true;
+      if (!fichier_projet.empty() && QFileInfo(QString::fromStdString(chemin_projet())).isFile()) {
+        ordre_run(w);
+      } else {
+        // Never closes the program: Ctrl+F9 without a project only says why.
+        platform::message_box(&w, "Indiquer l'application *.SIM en paramètre", "Lancement application",
+                              platform::MB_OK | platform::MB_ICONWARNING);
+        fichier_projet.clear();
+      }
+      return true;
+    case timer_fermeture:
+      w.timers().kill(id);
+      if (etat_run.load() == 0 && cadre) cadre->close();
+      return true;
+    case timer_arret:
+      w.timers().kill(id);
+      if (etat_run.load() == 1) ordre_stop(w);
+      return true;
+    case timer_chrono: w.timers().kill(id); return true;
+    case timer_sauvegarde: cycle.sauvegarde_demandee = true; return true;
+    case timer_double: double_touche = false; return true;
+    default: return false;
+  }
+}
+
+// The main window's services whose place was kept until run control came.
+bool clavier_run(int touche_virtuelle, bool) { return clavier_run(touche_virtuelle) != 0; }
+void priorites_regle() {
+  if (projet) priorites_regle(entete(projet).priorite());
+}
+float charge_uc_actuelle() { return charge_uc; }
+int nombre_forcages_actuel() { return nombre_forcages.load(); }
+bool cycle_en_retard() { return cycle.retard_cycle.load() != 0; }
