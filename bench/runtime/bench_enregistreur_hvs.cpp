@@ -11,7 +11,6 @@
 #include "shell/journal/message_journal.h"
 #include "shell/palette.h"
 
-void message_journal(const char*, const char*, int) {}
 
 namespace {
 

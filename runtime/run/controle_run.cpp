@@ -89,7 +89,8 @@ bool stop_demande() {
   if (etat_run.load() != 1 || !fil_run_existe()) return false;
   fil_run_demande_arret();
   message_journal("Stop Order", info_systeme().c_str(), 10);
-  fil_run_attend(static_cast<uint32_t>(entete(projet).periode()) + 1000u);
+  // The period of the run, not the header's: the thread writes that one as it ends.
+  fil_run_attend(static_cast<uint32_t>(cycle.periode_run) + 1000u);
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <mutex>
 #include <thread>
 
 #include "platform/bytes.h"
@@ -23,7 +24,12 @@ std::vector<ligne_capturee>& journal_capture() {
 // and then written as usual.
 extern "C" void __real__Z15message_journalPKcS0_i(const char* titre, const char* texte, int couleur);
 extern "C" void __wrap__Z15message_journalPKcS0_i(const char* titre, const char* texte, int couleur) {
-  journal_capture().push_back({titre, texte, couleur});
+  {
+    // The run thread's tests journal from two threads.
+    static std::mutex garde;
+    std::lock_guard<std::mutex> g(garde);
+    journal_capture().push_back({titre, texte, couleur});
+  }
   __real__Z15message_journalPKcS0_i(titre, texte, couleur);
 }
 
