@@ -91,8 +91,12 @@ std::optional<std::vector<uint8_t>> read_file(const std::string& path) {
   return data;
 }
 
+// The read-only attribute is the absence of every write bit; it holds for the
+// superuser too, whom access() would let through.
 bool is_writable_file(const std::string& path) {
-  return file_exists(path) && ::access(path.c_str(), W_OK) == 0;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && ::access(path.c_str(), W_OK) == 0;
 }
 
 bool make_writable(const std::string& path) {
@@ -127,6 +131,7 @@ std::string find_side_file(const std::string& folder, const std::string& name) {
 WriteResult write_file_atomic(const std::string& target, const uint8_t* data, size_t size) {
   std::string folder = folder_of(target);
   std::string temp = target + ".XXXXXX";
+  if (!allowed("create")) return WriteResult::cannot_create;
   int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return WriteResult::cannot_create;
   struct stat st {};

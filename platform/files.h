@@ -33,8 +33,8 @@ WriteResult write_file_atomic(const std::string& target, const uint8_t* data, si
 // Copies `from` over `to` the same way; false when `from` cannot be read.
 bool copy_file_atomic(const std::string& from, const std::string& to);
 
-// Fault injection for tests: called before each write, flush and rename with the
-// operation's name ("write", "fsync", "rename"); returning false makes it fail as
+// Fault injection for tests: called before each step with the operation's name
+// ("create", "write", "fsync", "rename"); returning false makes it fail as
 // a full disk would. Null (the default) lets everything through.
 using FileFaultHook = std::function<bool(const char* operation)>;
 void set_file_fault_hook(FileFaultHook hook);

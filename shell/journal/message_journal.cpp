@@ -61,9 +61,9 @@ std::string ligne_journal(std::string_view titre, std::string_view texte) {
   return l;
 }
 
-bool ouvre_mutex_journal() {
+bool ouvre_mutex_journal(const std::string& nom) {
   std::lock_guard<std::mutex> g(garde_mutex);
-  if (!mutex_journal) mutex_journal = platform::NamedMutex::open("Dor32fileUse");
+  if (!mutex_journal) mutex_journal = platform::NamedMutex::open(nom);
   return mutex_journal != nullptr;
 }
 

@@ -21,7 +21,8 @@ void journal_valeur(const char* texte, int valeur);
 
 // The journal mutex "Dor32fileUse" is created by Open and closed by the last
 // Close; until then no journal line is written. False when it cannot be created.
-bool ouvre_mutex_journal();
+// (Tests give another name, so that they never contend with a running program.)
+bool ouvre_mutex_journal(const std::string& nom = "Dor32fileUse");
 void ferme_mutex_journal();
 
 // "%s\TANDORIL.LOG" of the project folder, of the program folder without one.

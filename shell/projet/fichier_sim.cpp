@@ -1,5 +1,6 @@
 #include "shell/projet/fichier_sim.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -190,13 +191,18 @@ std::vector<uint8_t> image_sim(const uint8_t* bloc, const dictionnaire& dico, si
   ajoute(f, bloc + offset_noms_pages_grafcet, taille_noms_pages_grafcet);
   ajoute(f, bloc + offset_grafcet, taille_grafcet);
   ajoute(f, bloc + offset_blocs_fonction, taille_bloc_fonction * d.nbf());
-  ajoute(f, dico.entete, taille_memdic);
-  int langues = dico.nombre_langues(), mots = dico.nombre_mots();
-  if (langues > 0 && mots > 0) {
-    langues = langues > dictionnaire::langues_max ? dictionnaire::langues_max : langues;
-    mots = mots > dictionnaire::mots_max ? dictionnaire::mots_max : mots;
+  // Counts are written as they are used, within their tables, so that the file
+  // always reads back.
+  int langues = std::clamp<int>(dico.nombre_langues(), 0, dictionnaire::langues_max);
+  int mots = std::clamp<int>(dico.nombre_mots(), 0, dictionnaire::mots_max);
+  uint8_t memdic[taille_memdic];
+  std::memcpy(memdic, dico.entete, taille_memdic);
+  platform::put_i16(memdic + dictionnaire::NOMBRE_LANGUES, static_cast<int16_t>(langues));
+  platform::put_i16(memdic + dictionnaire::NOMBRE_MOTS, static_cast<int16_t>(mots));
+  memdic[dictionnaire::CODES - 1] = 0;
+  ajoute(f, memdic, taille_memdic);
+  if (langues > 0 && mots > 0)
     for (int k = 0; k < langues; ++k) ajoute(f, dico.adresse_mot(k, 0), dictionnaire::taille_mot * mots);
-  }
   if (comptes) *comptes = d;
   return f;
 }
@@ -290,9 +296,4 @@ uint8_t copie_verrou_lue() { return copie_verrou; }
 void installe_mise_a_niveau(fonction_mise_a_niveau f) {
   std::lock_guard<std::mutex> g(garde_mise_a_niveau);
   mise_a_niveau = std::move(f);
-}
-
-interface_projet& liaisons_projet() {
-  static interface_projet liaisons;
-  return liaisons;
 }

@@ -43,7 +43,7 @@ class ProjetTest : public ::testing::Test {
     platform::SystemTime t;
     t.year = 2026; t.month = 1; t.day = 2; t.hour = 3; t.minute = 4; t.second = 5; t.milliseconds = 6;
     fixe_horloge(t);
-    ouvre_mutex_journal();
+    ouvre_mutex_journal("Dor32fileUse_test");
     liaisons_projet() = interface_projet{};
   }
 
@@ -68,4 +68,10 @@ class ProjetTest : public ::testing::Test {
     return std::string(j.begin(), j.end());
   }
   void efface_journal() { std::filesystem::remove(dossier / "TANDORIL.LOG"); }
+  // The Save dialog answers with this file of the test folder.
+  void choisit_fichier(const std::string& nom) {
+    liaisons_projet().dialogue_sauvegarde = [this, nom](const std::string&, const std::string&) {
+      return choix_fichier{true, chemin(nom), 0};
+    };
+  }
 };

@@ -13,6 +13,7 @@
 #include "shell/projet/entete_projet.h"
 #include "shell/projet/fichier_sim.h"
 #include "shell/projet/liste_surveillance.h"
+#include "shell/projet/objet_bim.h"
 #include "shell/projet/sauve_projet.h"
 #include "shell/variables/variables_systeme.h"
 #include "synoptic/objets/objet_graphique.h"
@@ -169,9 +170,7 @@ TEST_F(FichierSim, NewProjectFileIsByteForByteTheHandWorkedOne) {
   for (size_t i = 0; i < image.size(); ++i) ASSERT_EQ(image[i], attendu[i]) << "first difference at byte " << i;
 
   // The same through Save as for a new project, written as T.SIM.
-  liaisons_projet().dialogue_sauvegarde = [&](const std::string&, const std::string&) {
-    return choix_fichier{true, chemin("T"), 0};
-  };
+  choisit_fichier("T");
   liaisons_projet().taille_fenetre = [](int& l, int& h) { l = 1280; h = 1024; };
   ASSERT_EQ(sauve_projet(SAUVER_NOUVEAU), SAUVE_FAIT);
   EXPECT_EQ(nom_projet, "T.SIM");
@@ -332,9 +331,7 @@ TEST_F(FichierSim, ReadRepairsTheHeaderAndNamesTheSystemVariables) {
   l.entete().commentaire("litteral");
   l.nombre_compile(12);
   ASSERT_EQ(sauve_projet(SAUVER_SOUS) == SAUVE_ECHEC, true) << "no dialog: cancelled";
-  liaisons_projet().dialogue_sauvegarde = [&](const std::string&, const std::string&) {
-    return choix_fichier{true, chemin("r.sim"), 0};
-  };
+  choisit_fichier("r.sim");
   ASSERT_EQ(sauve_projet(SAUVER_SOUS), SAUVE_FAIT);
   EXPECT_EQ(fichier_projet, "r.sim") << "a name ending in .sim is kept";
   remplit_nouveau_projet(projet, dictionnaire_projet, 3);
@@ -364,4 +361,81 @@ TEST_F(FichierSim, MissingFileIsNotReadWithoutMessage) {
   fichier_projet = "absent.sim";
   EXPECT_FALSE(lit_projet(true));
   EXPECT_EQ(journal(), "");
+}
+
+TEST_F(FichierSim, WrittenFilesAlwaysReadBack) {
+  dictionnaire_projet.nombre_langues(25);
+  dictionnaire_projet.nombre_mots(2);
+  std::vector<uint8_t> image = image_sim(projet, dictionnaire_projet);
+  EXPECT_EQ(image.size(), 58451u + 20 * 2 * 60);
+  dictionnaire lu;
+  EXPECT_TRUE(lit_image_sim(image, projet, lu, nullptr));
+  EXPECT_EQ(lu.nombre_langues(), 20);
+}
+
+// Files with 10 programs store the count record in pieces and 10 program names
+// and line sets; the other programs keep what the block held.
+TEST_F(FichierSim, TenProgramFilesAreRead) {
+  platform::put_text(adresse_nom_programme(projet, 3), 30, "LU3");
+  ligne_bloc(projet, 3, 0).commentaire("LIGNE3");
+  const std::vector<uint8_t> image = image_sim(projet, dictionnaire_projet);
+  std::vector<uint8_t> f(image.begin(), image.begin() + 997);
+  auto copie = [&](size_t de, size_t n) { f.insert(f.end(), image.begin() + de, image.begin() + de + n); };
+  copie(997, 14);
+  platform::put_i16(f.data() + 997 + 6, 10);
+  copie(997 + 14, 32 + 14 + 20);
+  copie(997 + 92, 82);
+  copie(1171, 480 + 93 * 44);      // page names and variables
+  copie(5743, 300);                // 10 program names
+  copie(6223, 10 * 108);           // one line for each of them
+  copie(7951, image.size() - 7951);
+
+  remplit_nouveau_projet(projet, dictionnaire_projet, 2);
+  platform::put_text(adresse_nom_programme(projet, 12), 30, "GARDE");
+  ligne_bloc(projet, 12, 0).commentaire("GARDE");
+  ASSERT_TRUE(lit_image_sim(f, projet, dictionnaire_projet, nullptr));
+  EXPECT_EQ(platform::get_text(adresse_nom_programme(projet, 3), 30), "LU3");
+  EXPECT_EQ(ligne_bloc(projet, 3, 0).commentaire(), "LIGNE3");
+  EXPECT_EQ(platform::get_text(adresse_nom_programme(projet, 12), 30), "GARDE");
+  EXPECT_EQ(ligne_bloc(projet, 12, 0).commentaire(), "GARDE");
+  EXPECT_EQ(calcule_comptes(projet).nbl(12), 1);
+}
+
+// Sections of an older layout, as the upgrade reads them: no monitored list,
+// 125-byte objects, and the conversion of groups and values.
+TEST_F(FichierSim, SectionsOfVersionSeven) {
+  objet_graphique& valeur = objet_bloc(projet, 0, 0);
+  valeur.type_objet(701);
+  valeur.libelle(u"12");
+  objet_graphique& cadre = objet_bloc(projet, 0, 1);
+  cadre.type_objet(50);
+  for (int k = 0; k < 5; ++k) {
+    cadre.variable(k).masque(0xFF);
+    cadre.variable(k).type(BIT);
+    cadre.variable(k).valeur(9);
+  }
+  const std::vector<uint8_t> image = image_sim(projet, dictionnaire_projet);
+  std::vector<uint8_t> f(image.begin() + 437, image.begin() + 1651);
+  for (int i = 0; i < 2; ++i) {
+    uint8_t bim[taille_objet_bim];
+    objet_v8_vers_v7(objet_bloc(projet, 0, i), bim);
+    f.insert(f.end(), bim, bim + taille_objet_bim);
+  }
+  f.insert(f.end(), image.begin() + 1651 + 2 * 155, image.end());
+
+  remplit_nouveau_projet(projet, dictionnaire_projet, 2);
+  surveillance(projet).nombre(3);
+  lecteur_sim l(f.data(), f.size());
+  ASSERT_TRUE(lit_sections(l, projet, dictionnaire_projet, 7));
+  EXPECT_EQ(l.position(), f.size());
+  EXPECT_EQ(surveillance(projet).nombre(), 3) << "no monitored list before version 10";
+  EXPECT_EQ(objet_bloc(projet, 0, 0).libelle(), u"0");
+  const uint8_t masques[5] = {1, 2, 2, 1, 1};
+  for (int k = 0; k < 5; ++k) {
+    const operande& o = objet_bloc(projet, 0, 1).variable(k);
+    EXPECT_EQ(o.masque(), masques[k]);
+    EXPECT_EQ(o.type(), K_VIDE);
+    EXPECT_EQ(o.valeur(), 0);
+  }
+  EXPECT_NE(journal().find("\tConverting GROUPS and VALUES \tVersion 7\n"), std::string::npos);
 }

@@ -4,8 +4,8 @@
 #include <atomic>
 #include <cmath>
 #include <filesystem>
-#include <limits>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -29,6 +29,7 @@ struct affiche {
 
 class Journal : public ::testing::Test {
  protected:
+  static std::string nom_mutex() { return "Dor32fileUse_test_journal"; }
   fs::path dossier;
   std::vector<affiche> affiches;
 
@@ -48,7 +49,7 @@ class Journal : public ::testing::Test {
     installe_afficheur_message([this](const std::string& texte, int couleur, bool effacement) {
       affiches.push_back({texte, couleur, effacement});
     });
-    ASSERT_TRUE(ouvre_mutex_journal());
+    ASSERT_TRUE(ouvre_mutex_journal(nom_mutex()));
   }
   void TearDown() override {
     ferme_mutex_journal();
@@ -131,7 +132,10 @@ TEST_F(Journal, StatusMessageAloneWritesNoLine) {
 }
 
 TEST_F(Journal, ContestedLineIsDropped) {
-  auto autre = platform::NamedMutex::open("Dor32fileUse");
+  // A mutex of this test alone: holding it must not drop the lines of other tests.
+  ferme_mutex_journal();
+  ASSERT_TRUE(ouvre_mutex_journal("Dor32fileUse_test_conteste"));
+  auto autre = platform::NamedMutex::open("Dor32fileUse_test_conteste");
   ASSERT_TRUE(autre);
   std::atomic<bool> pris{false}, fin{false};
   std::thread t([&] {
