@@ -101,7 +101,8 @@ void delta_zero(int32_t a, int32_t b, int32_t* type) {
 }
 
 void moyenne(int32_t a, int32_t b, int32_t* type) {
-  if (branche_reelle(type)) resultat_reel((reel(a) + reel(b)) * 0.5f);
+  // In double, so that the sum of two large reals does not overflow on the way.
+  if (branche_reelle(type)) resultat_reel((static_cast<double>(reel(a)) + reel(b)) * 0.5);
   else resultat_entier(somme_32(a, b) / 2);
 }
 

@@ -14,19 +14,25 @@
 namespace {
 
 // A working copy whose variable index is advanced by the index operand; a sum
-// outside 0..31 is an INDICE error and takes index 0.
-operande copie_indexee(const ligne_programme& ligne, int emplacement, int indice, bool decale) {
-  operande copie = ligne.operande_ligne(emplacement);
-  if (decale && type_variable(copie.type())) {
-    const int64_t i = int64_t{copie.valeur()} + valeur_courante(ligne.operande_ligne(indice));
+// outside 0..31 is an INDICE error and takes index 0. The copy is made field by
+// field: a whole-record copy followed by a read of its 32-bit field would
+// straddle two stores and stall on every block.
+void copie_indexee(operande& copie, const ligne_programme& ligne, int emplacement, int indice, bool decale) {
+  const operande& source = ligne.operande_ligne(emplacement);
+  copie.masque(source.masque());
+  copie.type(source.type());
+  copie.modificateur(source.modificateur());
+  int32_t valeur = source.valeur();
+  if (decale && type_variable(source.type())) {
+    const int64_t i = int64_t{valeur} + valeur_courante(ligne.operande_ligne(indice));
     if (i < 0 || i > 31) {
       erreur_execution = ERREUR_INDICE;
-      copie.valeur(0);
+      valeur = 0;
     } else {
-      copie.valeur(static_cast<int32_t>(i));
+      valeur = static_cast<int32_t>(i);
     }
   }
-  return copie;
+  copie.valeur(valeur);
 }
 
 int code_operateur(const ligne_programme& ligne) {
@@ -68,11 +74,11 @@ void execute_calcul(ligne_programme& ligne) {
   const int code = code_operateur(ligne);
   const bool decale = !operation_recherche(code);
   bloc_calcul c{ligne, {}, {}, {}, 0, 0, 0, 0};
-  c.a = copie_indexee(ligne, C_OPERANDE_1, C_INDICE_1, decale);
+  copie_indexee(c.a, ligne, C_OPERANDE_1, C_INDICE_1, decale);
   c.va = etat_operande(c.a);
-  c.b = copie_indexee(ligne, C_OPERANDE_2, C_INDICE_2, true);
+  copie_indexee(c.b, ligne, C_OPERANDE_2, C_INDICE_2, true);
   c.vb = etat_operande(c.b);
-  c.r = copie_indexee(ligne, C_RESULTAT, C_INDICE_R, decale);
+  copie_indexee(c.r, ligne, C_RESULTAT, C_INDICE_R, decale);
   c.vr = etat_operande(c.r);
 
   if (reset) {

@@ -1,15 +1,20 @@
 #include "runtime/programmes/etat_programmes.h"
 
 #include "editors/ladder/ligne_programme.h"
+#include "platform/bytes.h"
 #include "shell/globaux.h"
 
 etat_programmes programmes;
 entrees_cycle cycle_programmes;
 
 void programmes_prepare_run() {
-  for (int p = 0; p < nombre_programmes; ++p)
+  programmes.page_grafcet_prog = 0;
+  for (int p = nombre_programmes - 1; p >= 0; --p) {
     programmes.types_pages[p] =
         ligne_bloc(projet, p, 0).code() == LIGNE_LITTERALE ? type_page_litterale : type_page_liste;
+    if (platform::get_text(adresse_nom_programme(projet, p), taille_nom_page) == "Grafcet")
+      programmes.page_grafcet_prog = p;
+  }
   programmes.demande_appel = false;
   programmes.demande_arret = false;
   programmes_raz_compteurs();

@@ -26,6 +26,8 @@ struct etat_programmes {
   bool demande_appel = false;  // a call was pushed, or the page must end
   bool demande_arret = false;  // the run must stop
   int32_t types_pages[nombre_programmes] = {};  // 2 literal, 500 instruction list
+  // The first page named exactly "Grafcet", run after each GRAFCET evolution; 0 for none.
+  int32_t page_grafcet_prog = 0;
   // Lines executed in the current dispatch, against endless jump loops.
   int64_t lignes_executees = 0;
 };
@@ -47,8 +49,9 @@ extern entrees_cycle cycle_programmes;
 
 constexpr int minuterie_arret = 50000;
 
-// Before the run thread starts: the page kinds from the program slots, both
-// requests cleared, the working words of counters and timers set to 0.
+// Before the run thread starts: the page kinds from the program slots, the
+// "Grafcet" page, both requests cleared, the working words of counters and
+// timers set to 0.
 void programmes_prepare_run();
 // The App Init request: counters and timers start again from 0.
 void programmes_raz_compteurs();

@@ -30,9 +30,13 @@ int32_t elements(const operande& op, int32_t n) {
   return n;
 }
 
+// Built field by field, like the block's working copies.
 operande element(const operande& op, int32_t j) {
-  operande e = op;
-  if (type_variable(op.type())) e.valeur(op.valeur() + j);
+  operande e;
+  e.masque(op.masque());
+  e.type(op.type());
+  e.modificateur(op.modificateur());
+  e.valeur(type_variable(op.type()) ? op.valeur() + j : op.valeur());
   return e;
 }
 
@@ -149,14 +153,14 @@ void lit_bit_mot(bloc_calcul& c) {
 }
 
 // The variable's initial value is handed to RESULT, then B becomes both its
-// initial and its current value.
+// initial and its current value; a forced variable keeps its current value.
 void ecrit_initiale(bloc_calcul& c) {
   if (!type_variable(c.a.type())) return;
   fiche_variable* f = fiche_acces(c.a.type(), c.a.valeur());
   if (f == nullptr) return;
   ecrit_variable(c.r, f->initiale(), c.type);
   f->initiale(c.vb);
-  f->courante(c.vb);
+  if (f->forcage() == 0) f->courante(c.vb);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/fonctions/calcul.h"
+#include "shell/variables/operandes_defaut.h"
 #include "tests/runtime/programme_essai.h"
 
 namespace {
@@ -131,6 +132,16 @@ TEST_F(ListeExecute, EquationShortCircuitsAndANewLineIsTrue) {
   EXPECT_EQ(courante(B, 11), 1);
   EXPECT_EQ(courante(B, 12), 0);
   EXPECT_TRUE(journal->lignes().empty());
+}
+
+TEST_F(ListeExecute, ANewEquationLineIsTrue) {
+  init_ligne(L(0, 0), LIGNE_EQUATION, "new");
+  operande& sortie = L(0, 0).operande_ligne(9);
+  sortie.type(B);
+  sortie.valeur(10);
+  demarre();
+  cycle();
+  EXPECT_EQ(courante(B, 10), 1);
 }
 
 TEST_F(ListeExecute, DivisionByZeroIsJournalledOnceThenShownInTheStatusBar) {
@@ -280,7 +291,12 @@ TEST_F(ListeExecute, FillSumBitsAndWords) {
   calcul(0, 5, un(), 106, entier(4), var(I, 29));                // Ebm sets bit 4
   calcul(0, 6, var(I, 22), 107, entier(33), var(B, 25));         // Lbm: bit 33 mod 32 = 1
   calcul(0, 7, var(I, 22), 120, entier(99), var(I, 30));         // WriteIni
+  calcul(0, 8, var(I, 23), 120, entier(98), var(I, 31));         // WriteIni on a forced variable
+  calcul(0, 9, entier(4), 120, entier(98), var(I, 19));          // not a variable: nothing
   fiche_projet(I, 22).initiale(-5);
+  fixe(I, 23, 6);
+  fiche_projet(I, 23).forcage(1);
+  fixe(I, 19, 3);
   demarre();
   cycle();
   EXPECT_EQ(courante(I, 25), 7);
@@ -294,6 +310,9 @@ TEST_F(ListeExecute, FillSumBitsAndWords) {
   EXPECT_EQ(courante(I, 30), -5);
   EXPECT_EQ(fiche_projet(I, 22).initiale(), 99);
   EXPECT_EQ(courante(I, 22), 99);
+  EXPECT_EQ(fiche_projet(I, 23).initiale(), 98);
+  EXPECT_EQ(courante(I, 23), 6);
+  EXPECT_EQ(courante(I, 19), 3);
   EXPECT_TRUE(journal->lignes().empty());
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "runtime/programmes/appels_programmes.h"
 #include "tests/runtime/programme_essai.h"
 
 namespace {
@@ -93,4 +94,40 @@ TEST_F(ProgrammeExecute, RunClearsCountersAndTimersOnlyInInstructionLists) {
   EXPECT_EQ(L(0, 1).mot_travail(), 7);
   EXPECT_EQ(L(6, 1).mot_travail(), 0x4142);
   EXPECT_FALSE(programmes.demande_arret);
+}
+
+TEST_F(ProgrammeExecute, ACallOfAPageThatDoesNotExistIsRefused) {
+  demarre();
+  programmes.page_courante = 0;
+  programmes.ligne_courante = 4;
+  programmes.profondeur = 0;
+  programmes.demande_appel = false;
+  for (int32_t cible : {-1, 16, 300}) {
+    erreur_execution = 0;
+    appelle_programme(cible);
+    EXPECT_EQ(erreur_execution, ERREUR_APPEL) << cible;
+    EXPECT_EQ(programmes.profondeur, 0) << cible;
+    EXPECT_FALSE(programmes.demande_appel) << cible;
+  }
+  erreur_execution = 0;
+  appelle_programme(7);
+  EXPECT_EQ(erreur_execution, 0);
+  EXPECT_EQ(programmes.profondeur, 1);
+  EXPECT_TRUE(programmes.demande_appel);
+  EXPECT_EQ(programmes.pile_appels[0].page, 0);
+  EXPECT_EQ(programmes.pile_appels[0].ligne, 5);
+  EXPECT_EQ(programmes.pile_appels[1].page, 7);
+  EXPECT_EQ(programmes.pile_appels[1].ligne, 0);
+}
+
+TEST_F(ProgrammeExecute, TheGrafcetPageIsTheFirstNamedExactlySo) {
+  nomme(4, "grafcet");
+  nomme(7, "Grafcet");
+  nomme(9, "Grafcet");
+  demarre();
+  EXPECT_EQ(programmes.page_grafcet_prog, 7);
+  nomme(7, "Grafcet2");
+  nomme(9, "");
+  demarre();
+  EXPECT_EQ(programmes.page_grafcet_prog, 0);
 }

@@ -86,6 +86,7 @@ TEST_F(TableFonctions, ExactResultsAndErrorCodes) {
       {"Mean truncates toward zero", 99, E, -3, 0, -1, E, 0},
       {"Mean sum wraps", 99, E, INT32_MAX, 1, INT32_MIN / 2, E, 0},
       {"real Mean", 99, F, R(-3.0f), R(0.0f), R(-1.5f), F, 0},
+      {"real Mean of large reals", 99, F, R(3e38f), R(3e38f), R(3e38f), F, 0},
       {"Hypo", 67, E, 3, 4, 5, E, 0},
       {"real Hypo", 67, F, R(3.0f), R(4.0f), R(5.0f), F, 0},
       {"And", 60, E, 12, 10, 8, E, 0},

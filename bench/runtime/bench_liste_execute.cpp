@@ -1,0 +1,97 @@
+// Instruction lists on a page set that fills all 16 programs: page 0 calls pages
+// 1 to 15, each of 16 lines.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "editors/ladder/ligne_programme.h"
+#include "runtime/fonctions/table_fonctions.h"
+#include "runtime/programmes/etat_programmes.h"
+#include "runtime/programmes/programme_execute.h"
+#include "shell/globaux.h"
+#include "shell/projet/bloc_projet.h"
+#include "shell/variables/tables_variables.h"
+
+namespace {
+
+void operande_ligne(ligne_programme& l, int i, uint8_t masque, uint8_t type, int32_t valeur) {
+  operande& o = l.operande_ligne(i);
+  o.masque(masque);
+  o.type(type);
+  o.valeur(valeur);
+  o.modificateur(0);
+}
+
+struct projet_banc {
+  std::vector<uint8_t> bloc = std::vector<uint8_t>(taille_bloc_projet, 0);
+
+  explicit projet_banc(uint8_t code) {
+    projet = bloc.data();
+    tables_vers_projet();
+    table_fonctions_init();
+    etat_run = 1;
+    cycle_programmes.tache_enregistree = true;
+    cycle_programmes.dt_cycle = 10;
+    for (int p = 1; p < nombre_programmes; ++p) {
+      ligne_programme& appel = ligne_bloc(projet, 0, p - 1);
+      appel.code(LIGNE_EQUATION);
+      for (int i = 0; i < 9; ++i) operande_ligne(appel, i, 1, 10, 1);
+      operande_ligne(appel, 9, 16, static_cast<uint8_t>(p <= 8 ? 20 + p : 30 + p), 0);
+      for (int n = 0; n < lignes_par_programme; ++n) {
+        ligne_programme& l = ligne_bloc(projet, p, n);
+        l.code(code);
+        if (code == LIGNE_EQUATION) {
+          // Two true contacts and a false one per branch: all nine are read.
+          for (int i = 0; i < 9; ++i) operande_ligne(l, i, 1, 2, (i % 3 == 2) ? 31 : 20 + i % 3);
+          operande_ligne(l, 9, 1, 2, 10 + n % 16);
+        } else {
+          operande_ligne(l, 0, 1, 10, 1);
+          operande_ligne(l, 1, 0, 128, 0);
+          operande_ligne(l, 2, 15, 3, 21 + n % 8);
+          operande_ligne(l, 3, 15, 4, n % 8);
+          for (int i = 4; i < 7; ++i) operande_ligne(l, i, 2, 128, 0);
+          operande_ligne(l, 7, 16, static_cast<uint8_t>(50 + n % 3), 0);  // +, -, *
+          operande_ligne(l, 8, 1, 128, 0);
+          operande_ligne(l, 9, 31, 4, 8 + n % 8);
+        }
+      }
+    }
+    fiche_projet(BIT, 20).courante(1);
+    fiche_projet(BIT, 21).courante(1);
+    programmes_prepare_run();
+  }
+  ~projet_banc() {
+    cycle_programmes.tache_enregistree = false;
+    projet = nullptr;
+  }
+};
+
+constexpr double pages_appelees = nombre_programmes - 1;
+
+void contacts_booleens(benchmark::State& state) {
+  projet_banc banc(LIGNE_EQUATION);
+  for (auto _ : state) {
+    programme_execute(0);
+    benchmark::ClobberMemory();
+  }
+  const double contacts = pages_appelees * (lignes_par_programme * 9 + 9) + 9;
+  if (programmes.demande_arret || programmes.lignes_executees != 256) state.SkipWithError("the pass did not run whole");
+  state.counters["par_1000_contacts"] = benchmark::Counter(
+      contacts / 1000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(contacts_booleens);
+
+void blocs_calcul(benchmark::State& state) {
+  projet_banc banc(LIGNE_CALCUL);
+  for (auto _ : state) {
+    programme_execute(0);
+    benchmark::ClobberMemory();
+  }
+  const double blocs = pages_appelees * lignes_par_programme;
+  if (programmes.demande_arret || programmes.lignes_executees != 256) state.SkipWithError("the pass did not run whole");
+  state.counters["par_1000_blocs"] = benchmark::Counter(
+      blocs / 1000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(blocs_calcul);
+
+}  // namespace

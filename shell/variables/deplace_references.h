@@ -1,0 +1,8 @@
+#pragma once
+// Moving every reference to a range of variables: objects, program lines, GRAFCET
+// cells, blocks, the monitored list, the exchange settings and the scenario file.
+
+// References to variables (type_source, premier_source + j), 0 <= j < nombre,
+// become (type_cible, premier_cible + j). The count shrinks until both ranges fit
+// in 0..31. Literal programs name variables by symbol and are not touched.
+void deplace_references(int nombre, int type_source, int premier_source, int type_cible, int premier_cible);
