@@ -1,14 +1,13 @@
 #include "shell/fenetres/dor32_win.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QPrinterInfo>
 
 #include "platform/keys.h"
 #include "platform/qt/keyboard.h"
 #include "shell/barre_etat/barre_etat.h"
+#include "shell/barre_etat/couleurs_gadgets.h"
 #include "shell/demarrage/a_propos.h"
 #include "shell/demarrage/demarrage.h"
 #include "shell/demarrage/timers_principaux.h"
@@ -190,13 +189,13 @@ bool dor32_win::CanClose() {
 
 void dor32_win::timer_principal(int id) {
   switch (id) {
-    case 12000:
+    case timer_effacement_message:
       // Not killed: it repeats harmlessly until the gadget arms it again.
-      message_gadget("", 7);
+      message_gadget("", couleur_gadget_initiale);
       return;
     case timer_message_journal:
       timers_->kill(id);
-      message_gadget("", 7);
+      message_gadget("", couleur_gadget_initiale);
       return;
     case timer_projet_demarrage:
       timers_->kill(id);
