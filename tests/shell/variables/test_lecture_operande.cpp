@@ -129,6 +129,9 @@ TEST_F(LectureOperande, IntegerToRealUnderMaskFifteen) {
       {op(15, ENTIER, 22, M_FORCE), float_bits(0.0f), "the forcing flag"},
   };
   for (auto& c : cas) EXPECT_EQ(valeur_operande(c.o), c.attendu) << c.nom;
+  EXPECT_EQ(valeur_operande(op(15, ENTIER, 22)), 0x40400000) << "IEEE single 3.0";
+  variable(ENTIER, 23, 0, -16777217);
+  EXPECT_EQ(valeur_operande(op(15, ENTIER, 23)), static_cast<int32_t>(0xCB800000)) << "rounded to nearest float";
   EXPECT_EQ(etat_operande(op(15, ENTIER, 22)), 3) << "etat_operande never converts";
   EXPECT_EQ(valeur_precedente(op(15, REEL, 1)), float_bits(6.5f));
   EXPECT_EQ(valeur_precedente(op(15, BIT, 8)), float_bits(1.0f));
