@@ -9,5 +9,5 @@ ctest --test-dir build --output-on-failure -j"$(nproc)"
 # Fuzz targets: a second build with clang and libFuzzer, only the fuzz programs, run briefly.
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DDOR_FUZZ=ON -DDOR_TESTS=OFF -DDOR_BENCH=OFF
-cmake --build build-fuzz -j"$(nproc)" --target fuzz_hvs
+cmake --build build-fuzz -j"$(nproc)" --target fuzz_hvs fuzz_litteral
 ctest --test-dir build-fuzz --output-on-failure
