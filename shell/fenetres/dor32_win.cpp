@@ -20,6 +20,8 @@
 #include "shell/journal/message_journal.h"
 #include "shell/menus/commandes.h"
 #include "shell/menus/menus_principaux.h"
+#include "shell/projet/fermeture_projet.h"
+#include "shell/projet/ouverture_projet.h"
 #include "shell/provisoire/services_a_venir.h"
 
 bool fenetre_peinte = false;
@@ -57,21 +59,15 @@ dor32_win::dor32_win(options_demarrage options) : options_(options) {
   timers_ = new platform::WindowTimers(this, [this](int id) { timer_principal(id); });
   minuterie_principale = timers_;
   installe_services_fenetre();
-  // The journal's status messages reach the gadget on the GUI thread.
-  installe_afficheur_message([](const std::string& texte, int couleur, bool effacement) {
-    if (!barre_etat_existe()) return;
-    message_gadget(texte, couleur);
-    if (effacement) arme_timer_principal(timer_message_journal, 2000);
-  });
 }
 
 dor32_win::~dor32_win() {
-  installe_afficheur_message(nullptr);
   if (minuterie_principale == timers_) minuterie_principale = nullptr;
   if (fenetre_principale == this) fenetre_principale = nullptr;
 }
 
 void dor32_win::SetupWindow() {
+  installe_liaisons_session();
   barre_ = new mabarre;
   if (cadre) cadre->insere_barre(barre_);
   base_temps_init(1);
@@ -153,6 +149,7 @@ void dor32_win::EvCommand(int id) {
     case CM_CHOIX_ECRAN: choix_ecran(); return;
     default: break;
   }
+  if (commande_projet(id)) return;
   if (id >= CM_INSTANCE_0 && id < CM_INSTANCE_0 + nombre_instances) {
     fenetre_instance(id - CM_INSTANCE_0);
     return;
@@ -209,6 +206,7 @@ void dor32_win::timer_principal(int id) {
       }
       return;
     default:
+      if (timer_session(id)) return;
       timer_a_venir(id);
       return;
   }

@@ -29,6 +29,7 @@
 #include "shell/projet/entete_projet.h"
 #include "shell/projet/fichier_dat.h"
 #include "shell/projet/fichier_projet.h"
+#include "shell/projet/fichier_sim.h"
 #include "shell/projet/sauve_projet.h"
 #include "shell/provisoire/services_a_venir.h"
 #include "shell/variables/forcages.h"
@@ -168,7 +169,8 @@ bool commande_controle_run(dor32_win& w, int id) {
     case CM_RUN: ordre_run(w); return true;
     case CM_STOP: ordre_stop(w); return true;
     case CM_VERROU:
-      if (projet && entete(projet).octet_verrou() == w.copie_verrou) verrou_appli(w);
+      // The copy taken when the project was read.
+      if (projet && entete(projet).octet_verrou() == copie_verrou_lue()) verrou_appli(w);
       return true;
     case CM_INIT_TEMPS:
     case CM_INIT_APPLI:

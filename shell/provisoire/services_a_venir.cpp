@@ -11,10 +11,4 @@ bool grille_synoptique_visible() { return false; }
 
 void cree_imprimante() {}
 
-bool ouvre_projet_demarrage() { return false; }
-void ferme_session() {}
-
-bool noms_instances(int, std::vector<std::string>&) { return false; }
-void active_instance(int) {}
-
 std::vector<std::string> langues_dictionnaire() { return {}; }

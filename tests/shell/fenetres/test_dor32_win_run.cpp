@@ -34,41 +34,48 @@ void operande_ligne(ligne_programme& l, int i, uint8_t masque, uint8_t type, int
   o.modificateur(0);
 }
 
-// A project in the test folder, as Open leaves it: the main program copies the
-// tenth-second clock into B10.
+// The program starts on a project of the test folder, given on its command line:
+// the main program copies the tenth-second clock into B10.
 class RunFenetre : public FenetreTest {
  protected:
-  void SetUp() override {
-    FenetreTest::SetUp();
-    remplit_nouveau_projet(projet, dictionnaire_projet, 1);
-    tables_vers_projet();
-    entete(projet).periode(10);
-    entete(projet).horodatage(0);
-    entete(projet).scenario(4);
-    fiche_projet(BIT, 10).symbole("B10");
-    ligne_programme& l = ligne_bloc(projet, 0, 0);
+  std::vector<std::string> arguments() override {
+    std::vector<uint8_t> bloc(taille_bloc_projet, 0);
+    dictionnaire dico;
+    remplit_nouveau_projet(bloc.data(), dico, 1);
+    entete(bloc.data()).periode(10);
+    entete(bloc.data()).horodatage(0);
+    entete(bloc.data()).scenario(4);
+    fiche_variable& b10 = *reinterpret_cast<fiche_variable*>(adresse_variable(bloc.data(), BIT, 10));
+    b10.symbole("B10");
+    ligne_programme& l = ligne_bloc(bloc.data(), 0, 0);
     l.code(LIGNE_EQUATION);
     operande_ligne(l, 0, 1, BIT, 0);
     for (int i : {1, 2}) operande_ligne(l, i, 1, K_CONST_BIN, 1);
     for (int i = 3; i < 9; ++i) operande_ligne(l, i, 1, K_CONST_BIN, 0);
     operande_ligne(l, 9, 1, BIT, 10);
-    ligne_bloc(projet, 0, 1).code(LIGNE_FIN);
-    dossier_projet = dossier.string();
-    fichier_projet = "Essai.SIM";
-    nom_projet = "ESSAI.SIM";
-    std::ofstream(dossier / fichier_projet).put(0);  // Save writes over an existing file
-    ASSERT_TRUE(sauvegarde_reussie(sauve_projet(SAUVER)));
-    ASSERT_TRUE(lit_projet(false));  // as Open reads it
-    fenetre_principale->copie_verrou = copie_verrou_lue();
-    fenetre_principale->affiche_menu(MENU_STP);
+    ligne_bloc(bloc.data(), 0, 1).code(LIGNE_FIN);
+    const std::vector<uint8_t> image = image_sim(bloc.data(), dico);
+    std::ofstream(dossier / "Essai.SIM", std::ios::binary)
+        .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+    return {(dossier / "Essai.SIM").string()};
+  }
+  void SetUp() override {
+    FenetreTest::SetUp();
     attente_fin_ms = 0;
+    donne_verrou_dessin();
   }
   void TearDown() override {
     if (etat_run == 1) fenetre_principale->EvCommand(CM_STOP);
     attente_fin_ms = 500;
-    nom_projet.clear();
-    fichier_projet.clear();
     FenetreTest::TearDown();
+  }
+  // Open 250 ms after the start, Run 250 ms after the open.
+  void demarre() {
+    fenetre_principale->timers().advance(250);
+    ASSERT_EQ(nom_projet, "ESSAI.SIM") << "the start-up project is open";
+    EXPECT_EQ(fenetre_principale->menu_affiche(), MENU_STP);
+    fenetre_principale->timers().advance(250);
+    ASSERT_TRUE(attend([] { return etat_run == 1; }));
   }
   // Waits on the machine's clock for what the run thread does (never a timing check).
   template <class F>
@@ -81,11 +88,9 @@ class RunFenetre : public FenetreTest {
   }
 };
 
-TEST_F(RunFenetre, RunTimerStartsTheProgramAndStopRestoresEditStateAndSaves) {
+TEST_F(RunFenetre, StartUpProjectOpensRunsAndStopRestoresEditStateAndSaves) {
   const auto avant = std::filesystem::last_write_time(dossier / "Essai.SIM");
-  fenetre_principale->timers().arm(35000, 250);
-  fenetre_principale->timers().advance(250);
-  ASSERT_TRUE(attend([] { return etat_run == 1; }));
+  demarre();
   EXPECT_EQ(fenetre_principale->menu_affiche(), MENU_RUN);
   bool vu_0 = false, vu_1 = false;
   EXPECT_TRUE(attend([&] {
@@ -112,8 +117,7 @@ TEST_F(RunFenetre, RunTimerStartsTheProgramAndStopRestoresEditStateAndSaves) {
 }
 
 TEST_F(RunFenetre, StopIsRefusedWhileLockedAndLockTogglesTheMenuItem) {
-  fenetre_principale->EvCommand(CM_RUN);
-  ASSERT_TRUE(attend([] { return etat_run == 1; }));
+  demarre();
   fenetre_principale->EvCommand(CM_VERROU);
   EXPECT_EQ(verrou_actif, 1);
   fenetre_principale->EvCommand(CM_STOP);
@@ -128,8 +132,7 @@ TEST_F(RunFenetre, StopIsRefusedWhileLockedAndLockTogglesTheMenuItem) {
 }
 
 TEST_F(RunFenetre, EscTwiceWithinTheDoubleKeyWindowStops) {
-  fenetre_principale->EvCommand(CM_RUN);
-  ASSERT_TRUE(attend([] { return etat_run == 1; }));
+  demarre();
   platform::WindowTimers& t = fenetre_principale->timers();
   fenetre_principale->setFocus();
   QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
