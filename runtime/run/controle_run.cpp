@@ -5,6 +5,7 @@
 #include "editors/ladder/ligne_programme.h"
 #include "editors/litteral/page_litterale.h"
 #include "runtime/horodatage/enregistreur_hvs.h"
+#include "runtime/litteral/compile_page.h"
 #include "runtime/programmes/etat_programmes.h"
 #include "runtime/run/base_temps.h"
 #include "runtime/run/etat_cycle.h"
@@ -13,6 +14,7 @@
 #include "runtime/run/info_systeme.h"
 #include "runtime/run/liste_surveillee.h"
 #include "runtime/run/priorites.h"
+#include "runtime/run/registre_run.h"
 #include "runtime/run/services_run.h"
 #include "runtime/run/tables_run.h"
 #include "runtime/run/variables_run.h"
@@ -32,9 +34,10 @@ int run_pages_programmes() {
   for (int p = 0; p < nombre_programmes; ++p) {
     const char* nom = reinterpret_cast<const char*>(adresse_nom_programme(projet, p));
     if (page_grafcet_prog == 0 && std::strncmp(nom, "Grafcet", taille_nom_page) == 0) page_grafcet_prog = p;
-    if (programmes.types_pages[p] == type_page_litterale && non_compilee < 0 &&
-        page_litterale_bloc(projet, p).nombre_compile() == -1)
-      non_compilee = p;
+    if (programmes.types_pages[p] != type_page_litterale) continue;
+    // The main program is always compiled again; the others when they must be.
+    if (p == 0 || page_litterale_bloc(projet, p).nombre_compile() == -1) compile_page_litterale(p);
+    if (non_compilee < 0 && page_litterale_bloc(projet, p).nombre_compile() == -1) non_compilee = p;
   }
   return non_compilee;
 }
@@ -69,6 +72,12 @@ void run_enregistrements() {
   }
 }
 
+void run_situation_initiale() {
+  if (!run_avec_init()) return;
+  if (services.grafcet_vide) services.grafcet_vide();
+  if (services.grafcet_init) services.grafcet_init();
+}
+
 std::string ligne_options() {
   const entete_projet& e = entete(projet);
   std::string t = (e.mode_marche() & 0x08) ? "Options Training mode : " : "Options Dev. mode : ";
@@ -89,6 +98,7 @@ bool stop_demande() {
   if (etat_run.load() != 1 || !fil_run_existe()) return false;
   fil_run_demande_arret();
   message_journal("Stop Order", info_systeme().c_str(), 10);
+  if (role_partage.load() == 1) esclaves_arretes();
   // The period of the run, not the header's: the thread writes that one as it ends.
   fil_run_attend(static_cast<uint32_t>(cycle.periode_run) + 1000u);
   return true;
@@ -96,6 +106,7 @@ bool stop_demande() {
 
 void stop_restaure() {
   priorites_normales();
+  partage_tables_stop();
   enregistreur.reset();
   scenario.reset();
   cycle.derniere_lecture = 0;

@@ -15,6 +15,8 @@ bool run_avec_init();
 void run_prepare(const std::function<void(const std::string& symbole)>& erreur_touche);
 // The recorder and the scenario file of the run.
 void run_enregistrements();
+// With INIT: the GRAFCET lists emptied and the initial situation set.
+void run_situation_initiale();
 // "Options Dev. mode : INIT:No  HORO:No  SCENAR:Without  PERIOD:100ms   PRIORITY:3".
 std::string ligne_options();
 // Starts the run thread with its priorities; false when an old thread still exists.

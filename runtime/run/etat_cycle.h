@@ -23,6 +23,7 @@ struct etat_cycle {
   // The part of the scaled elapsed time that the integer division left over.
   int64_t reste_coeff = 0;
   bool drapeau_init = false;
+  bool arret_externe_vu = false;  // the external stop is acted on once
   int32_t vue_vue = -1;          // view kind last seen by the cycle
   int32_t nombre_blocs = 0;
   impulsion impulsions[impulsions_max];

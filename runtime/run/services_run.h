@@ -11,6 +11,7 @@ struct services_run {
   // GRAFCET evolution.
   std::function<void()> grafcet_index;
   std::function<void()> grafcet_init;
+  std::function<void()> grafcet_vide;
   std::function<void()> grafcet_evolution;
   // Deactivates a step (firing with no transition).
   std::function<void(int etape)> etape_desactive;

@@ -246,7 +246,8 @@ void detection_changements() {
 }
 
 void arret_externe() {
-  if (!services.arret_externe || !services.arret_externe()) return;
+  if (cycle.arret_externe_vu || !services.arret_externe || !services.arret_externe()) return;
+  cycle.arret_externe_vu = true;
   message_journal("RUNTIME", "External stop", 13);
   verrou_actif = 0;
   arme(timer_arret, 50);
@@ -286,6 +287,7 @@ void tache_demarre() {
   for (impulsion& p : cycle.impulsions) p.reste = 0;
   cycle.nb_impulsions = 0;
   coeff_signale = false;
+  cycle.arret_externe_vu = false;
   cycle_programmes.tache_enregistree = true;
   if (services.enregistre_instance && !services.enregistre_instance()) arme(timer_arret, 200);
   if ((e.initialisation() & 0xFF) == 3 && services.blocs_init) services.blocs_init();

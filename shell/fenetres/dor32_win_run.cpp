@@ -14,7 +14,9 @@
 #include "runtime/run/file_commandes.h"
 #include "runtime/run/fil_run.h"
 #include "runtime/run/info_systeme.h"
+#include "runtime/run/installation_run.h"
 #include "runtime/run/priorites.h"
+#include "runtime/run/registre_run.h"
 #include "runtime/run/services_run.h"
 #include "runtime/run/tables_run.h"
 #include "shell/barre_etat/barre_etat.h"
@@ -75,6 +77,7 @@ void statistiques() {
 }  // namespace
 
 void installe_services_fenetre() {
+  run_installe();
   services.arme_timer = [](int id, int ms) { arme_timer_principal(id, ms); };
   services.tue_timer = [](int id) { tue_timer_principal(id); };
   services.sauve_retenues = [] { ecrit_dat(); };
@@ -102,20 +105,25 @@ void ordre_run(dor32_win& w) {
     return;
   }
   const entete_projet& e = entete(projet);
+  role_partage = e.partage() & 3;
   mode_superviseur = (e.mode_marche() & 0x20) != 0;
-  if ((e.partage() & 3) != 0) {
-    // Data sharing needs the instance registry, which this instance has not got.
-    message_journal("Mutex not accessible", "(Share Data)", 12);
-    return;
+  switch (role_reserve(role_partage)) {
+    case issue_role::acceptee: break;
+    case issue_role::mutex_absent: message_journal("Mutex not accessible", "(Share Data)", 12); return;
+    case issue_role::maitre_unique:
+      message_journal("One Unic Master must be started first", "(Share Data)", 12);
+      return;
   }
   QThread::msleep(100);
   etat_run = 7;
   message_journal("Run Order", info_systeme().c_str(), 14);
   if (!sauvegarde_reussie(sauve_projet(SAUVER))) {
+    if (role_partage.load() != 0) role_libere();
     etat_run = 0;
     return;
   }
   run_prepare([&w](const std::string& symbole) { erreur_touche(w, symbole); });
+  partage_tables_run();
   run_enregistrements();
   if (e.mode_marche() & 0x08) {
     affichage_formation = true;
@@ -128,6 +136,7 @@ void ordre_run(dor32_win& w) {
     w.affiche_menu(MENU_RUN);
   }
   etat_run = 3;
+  run_situation_initiale();
   message_journal(ligne_options().c_str(), "", 10);
   if (!run_lance()) etat_run = 0;
 }
@@ -153,6 +162,11 @@ void ordre_stop(dor32_win& w) {
   w.place_vues();
   etat_run = 0;
   w.affiche_menu(MENU_STP);
+  // An external stop is over only now: its bit is cleared, and the window closes.
+  if (registre_arret_externe()) {
+    arret_externe_fait();
+    w.timers().arm(timer_fermeture, 250);
+  }
 }
 
 void verrou_appli(dor32_win& w) {
@@ -203,7 +217,9 @@ bool timer_controle_run(dor32_win& w, int id) {
       return true;
     case timer_arret:
       w.timers().kill(id);
-      if (etat_run.load() == 1) ordre_stop(w);
+      // A stop asked while a modal dialog is open waits for the dialog to close.
+      if (etat_run.load() == 1 && dialogue_courant) w.timers().arm(timer_arret, 100);
+      else if (etat_run.load() == 1) ordre_stop(w);
       return true;
     case timer_chrono: w.timers().kill(id); return true;
     case timer_sauvegarde: cycle.sauvegarde_demandee = true; return true;

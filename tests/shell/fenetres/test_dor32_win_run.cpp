@@ -13,7 +13,9 @@
 #include "runtime/run/fil_run.h"
 #include "runtime/run/tache_run.h"
 #include "shell/dictionnaire/dictionnaire.h"
+#include "shared/zone_echange.h"
 #include "shell/fenetres/dor32_win.h"
+#include "shell/instances/session_instance.h"
 #include "shell/fenetres/dor32_wp.h"
 #include "shell/menus/commandes.h"
 #include "shell/projet/entete_projet.h"
@@ -34,10 +36,26 @@ void operande_ligne(ligne_programme& l, int i, uint8_t masque, uint8_t type, int
   o.modificateur(0);
 }
 
+// Kernel names and lock files of this test alone, set before the window starts.
+struct noms_run_isoles {
+  std::filesystem::path verrous;
+  noms_run_isoles() {
+    auto* t = ::testing::UnitTest::GetInstance()->current_test_info();
+    verrous = std::filesystem::temp_directory_path() / ("verrous_run_" + std::string(t->name()) + std::to_string(::getpid()));
+    std::filesystem::create_directories(verrous);
+    std::filesystem::permissions(verrous, std::filesystem::perms::owner_all);
+    ::setenv("XDG_RUNTIME_DIR", verrous.c_str(), 1);
+    ::setenv("DOR32_KERNEL_PREFIX", ("run" + std::to_string(::getpid()) + "_").c_str(), 1);
+  }
+  ~noms_run_isoles() { std::filesystem::remove_all(verrous); }
+};
+
 // The program starts on a project of the test folder, given on its command line:
 // the main program copies the tenth-second clock into B10.
 class RunFenetre : public FenetreTest {
  protected:
+  noms_run_isoles noms;
+  uint8_t partage = 0;
   std::vector<std::string> arguments() override {
     std::vector<uint8_t> bloc(taille_bloc_projet, 0);
     dictionnaire dico;
@@ -45,6 +63,7 @@ class RunFenetre : public FenetreTest {
     entete(bloc.data()).periode(10);
     entete(bloc.data()).horodatage(0);
     entete(bloc.data()).scenario(4);
+    entete(bloc.data()).partage(partage);
     fiche_variable& b10 = *reinterpret_cast<fiche_variable*>(adresse_variable(bloc.data(), BIT, 10));
     b10.symbole("B10");
     ligne_programme& l = ligne_bloc(bloc.data(), 0, 0);
@@ -70,13 +89,18 @@ class RunFenetre : public FenetreTest {
     FenetreTest::TearDown();
   }
   // Open 250 ms after the start, Run 250 ms after the open.
-  void demarre() {
+  void ouvre() {
     fenetre_principale->timers().advance(250);
     ASSERT_EQ(nom_projet, "ESSAI.SIM") << "the start-up project is open";
     EXPECT_EQ(fenetre_principale->menu_affiche(), MENU_STP);
+  }
+  void demarre() {
+    ouvre();
     fenetre_principale->timers().advance(250);
     ASSERT_TRUE(attend([] { return etat_run == 1; }));
   }
+  static int16_t mot(int slot) { return zone_echange::mot(zone_echange_partagee(), slot); }
+  static void mot(int slot, int16_t v) { zone_echange::mot(zone_echange_partagee(), slot, v); }
   // Waits on the machine's clock for what the run thread does (never a timing check).
   template <class F>
   bool attend(F condition) {
@@ -144,6 +168,62 @@ TEST_F(RunFenetre, EscTwiceWithinTheDoubleKeyWindowStops) {
   QApplication::sendEvent(fenetre_principale, &esc);
   t.advance(100);
   EXPECT_EQ(etat_run, 0);
+}
+
+TEST_F(RunFenetre, RunningBitAndRoleLiveInTheRegistryForTheLifeOfTheLoop) {
+  demarre();
+  const int slot = slot_instance();
+  ASSERT_GE(slot, 0);
+  EXPECT_EQ(mot(slot), zone_echange::en_run);
+  fenetre_principale->EvCommand(CM_STOP);
+  EXPECT_EQ(mot(slot), 0);
+}
+
+class RunPartage : public RunFenetre {
+ protected:
+  void SetUp() override {
+    partage = 1;  // master
+    RunFenetre::SetUp();
+  }
+};
+
+TEST_F(RunPartage, OnlyOneMasterAndTheRoleIsReservedWithTheCheck) {
+  ouvre();
+  const int slot = slot_instance();
+  const int autre = (slot + 1) % zone_echange::nombre_slots;
+  mot(autre, zone_echange::role_maitre | zone_echange::en_run);
+  fenetre_principale->timers().advance(250);
+  EXPECT_EQ(etat_run, 0) << "One Unic Master must be started first";
+  EXPECT_EQ(mot(slot), 0);
+  mot(autre, 0);
+  fenetre_principale->EvCommand(CM_RUN);
+  ASSERT_TRUE(attend([] { return etat_run == 1; }));
+  EXPECT_EQ(mot(slot), zone_echange::role_maitre | zone_echange::en_run);
+  EXPECT_EQ(tables_variables[BIT], reinterpret_cast<fiche_variable*>(zone_echange_partagee() + zone_echange::tables +
+                                                                     BIT * taille_table_variables))
+      << "a master's live tables are the shared ones";
+  fenetre_principale->EvCommand(CM_STOP);
+  EXPECT_EQ(etat_run, 0);
+  EXPECT_EQ(reinterpret_cast<uint8_t*>(tables_variables[BIT]), adresse_variable(projet, BIT, 0))
+      << "back to the project block";
+}
+
+TEST_F(RunFenetre, ExternalStopWaitsForTheModalDialogThenStopsAndCloses) {
+  demarre();
+  const int slot = slot_instance();
+  dialogue_courant = new QWidget;
+  mot(slot, static_cast<int16_t>(mot(slot) | zone_echange::arret_externe));
+  ASSERT_TRUE(attend([] { return verrou_actif == 0 && fenetre_principale->timers().period(50000) == 50; }));
+  platform::WindowTimers& t = fenetre_principale->timers();
+  t.advance(300);
+  EXPECT_EQ(etat_run, 1) << "kept while the dialog is open";
+  EXPECT_TRUE(mot(slot) & zone_echange::arret_externe) << "the bit stays until Stop has run";
+  delete dialogue_courant.data();
+  t.advance(100);
+  EXPECT_EQ(etat_run, 0);
+  EXPECT_EQ(mot(slot) & zone_echange::arret_externe, 0);
+  t.advance(250);
+  EXPECT_FALSE(cadre && cadre->isVisible()) << "the instance closes once stopped";
 }
 
 TEST_F(FenetreTest, CtrlF9WithoutProjectSaysWhyAndKeepsTheProgram) {
