@@ -32,6 +32,7 @@
 #include "shell/projet/fichier_dat.h"
 #include "shell/projet/fichier_projet.h"
 #include "shell/projet/fichier_sim.h"
+#include "shell/projet/interface_projet.h"
 #include "shell/projet/sauve_projet.h"
 #include "shell/provisoire/services_a_venir.h"
 #include "shell/variables/forcages.h"
@@ -40,6 +41,8 @@ namespace {
 
 constexpr int timer_statistiques = 30005, timer_lance = 35000, timer_fermeture = 45000, timer_arret = 50000,
               timer_chrono = 55000, timer_sauvegarde = 70000, timer_double = 80000;
+
+constexpr int vue_chronogramme = 202;
 
 int tics_statistiques = 0;
 std::string texte_uc = "Uc[0.0%]";
@@ -84,6 +87,12 @@ void installe_services_fenetre() {
   services.message_barre = [](const std::string& texte, int couleur) {
     platform::post_to_gui([texte, couleur] {
       if (barre_etat_existe()) message_gadget(texte, couleur);
+    });
+  };
+  // Page requests of the run thread are shown by the GUI thread.
+  services.affiche_vue = [](int vue) {
+    platform::post_to_gui([vue] {
+      if (auto& f = liaisons_projet().affiche_vue) f(vue);
     });
   };
   cycle_programmes.arme_minuterie = [](int id, int ms) { arme_timer_principal(id, ms); };
@@ -221,7 +230,10 @@ bool timer_controle_run(dor32_win& w, int id) {
       if (etat_run.load() == 1 && dialogue_courant) w.timers().arm(timer_arret, 100);
       else if (etat_run.load() == 1) ordre_stop(w);
       return true;
-    case timer_chrono: w.timers().kill(id); return true;
+    case timer_chrono:
+      w.timers().kill(id);
+      if (auto& f = liaisons_projet().affiche_vue) f(vue_chronogramme);
+      return true;
     case timer_sauvegarde: cycle.sauvegarde_demandee = true; return true;
     case timer_double: double_touche = false; return true;
     default: return false;

@@ -201,3 +201,31 @@ TEST_F(RunEssai, ExternalStopUnlocksAndArmsStopThenClose) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RunEssai, BackupPeriodArmsTheAutoSaveAndTheCycleWritesOnRequest) {
+  entete(projet).periode_sauvegarde(2);
+  int ecritures = 0;
+  services.sauve_retenues = [&] { ++ecritures; };
+  demarre_run();
+  ASSERT_FALSE(timers.empty());
+  EXPECT_EQ(timers[0].id, 70000);
+  EXPECT_EQ(timers[0].delai, 120000);
+  cycles(2);
+  EXPECT_EQ(ecritures, 0);
+  ::cycle.sauvegarde_demandee = true;  // timer 70000
+  cycles(2);
+  EXPECT_EQ(ecritures, 1);
+}
+
+TEST_F(RunEssai, CommandsPostedBeforeTheStartAreDropped) {
+  const operande v = op(ENTIER, 25);
+  etat_run = 0;
+  ASSERT_EQ(commande_poste(CMD_ECRIT, &v, 77), 1);
+  demarre_run();
+  cycles(1);
+  EXPECT_NE(fiche_projet(ENTIER, 25).courante(), 77);
+}
+
+}  // namespace
