@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QThread>
 #include <chrono>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "runtime/run/tache_run.h"
 #include "shell/dictionnaire/dictionnaire.h"
 #include "shared/zone_echange.h"
+#include "shell/barre_etat/barre_etat.h"
 #include "shell/fenetres/dor32_win.h"
 #include "shell/instances/session_instance.h"
 #include "shell/fenetres/dor32_wp.h"
@@ -177,6 +179,18 @@ TEST_F(RunFenetre, RunningBitAndRoleLiveInTheRegistryForTheLifeOfTheLoop) {
   EXPECT_EQ(mot(slot), zone_echange::en_run);
   fenetre_principale->EvCommand(CM_STOP);
   EXPECT_EQ(mot(slot), 0);
+}
+
+TEST_F(RunFenetre, EverySecondTheStatusBarShowsTimeForcingsLoadAndCycleFigures) {
+  demarre();
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  fenetre_principale->timers().advance(1000);
+  QCoreApplication::processEvents();
+  const std::string t0 = lit_gadget(0).texte, t2 = lit_gadget(2).texte;
+  EXPECT_TRUE(QString::fromStdString(t0).contains(QRegularExpression("^00:00:00 \\[F0\\] Uc\\[[0-9]+\\.[0-9]%\\]$")))
+      << t0;
+  EXPECT_TRUE(QString::fromStdString(t2).contains(QRegularExpression("^P[01]\\[[0-9]+<[0-9]+ms\\] C0\\[-1<0ms\\]S0$")))
+      << t2;
 }
 
 class RunPartage : public RunFenetre {
