@@ -12,9 +12,24 @@
 #include "shell/journal/message_journal.h"
 
 namespace {
-std::thread fil;
+
+// A thread still running when the program ends is stopped and waited for, never
+// left to terminate the program.
+struct fil_garde {
+  std::thread t;
+  ~fil_garde() {
+    if (!t.joinable()) return;
+    cycle_programmes.tache_enregistree = false;
+    etat_run = 6;
+    t.join();
+  }
+};
+
+fil_garde garde;
+std::thread& fil = garde.t;
 std::future<void> fin;
 std::atomic<int> id_fil{0};
+
 }  // namespace
 
 bool fil_run_existe() { return fil.joinable(); }

@@ -31,7 +31,9 @@
 #include "shell/projet/entete_projet.h"
 #include "shell/projet/fichier_dat.h"
 #include "shell/projet/fichier_projet.h"
+#include "shell/projet/fermeture_projet.h"
 #include "shell/projet/fichier_sim.h"
+#include "shell/projet/interface_session.h"
 #include "shell/projet/interface_projet.h"
 #include "shell/projet/sauve_projet.h"
 #include "shell/provisoire/services_a_venir.h"
@@ -47,9 +49,15 @@ constexpr int vue_chronogramme = 202;
 int tics_statistiques = 0;
 std::string texte_uc = "Uc[0.0%]";
 
-bool vues_fermees(dor32_win& w) {
-  for (auto& v : w.vues)
-    if (v && v->isVisible() && !v->close()) return false;
+// The closing that Run and Stop share: the project saved, its views and navigator
+// closed; its names and version text are put back afterwards.
+bool ferme_pour_run() {
+  const std::string nom = nom_projet, fichier = fichier_projet;
+  const std::string version = entete(projet).texte_version();
+  if (!ferme_projet(false)) return false;
+  nom_projet = nom;
+  fichier_projet = fichier;
+  entete(projet).texte_version(version);
   return true;
 }
 
@@ -105,7 +113,7 @@ void ordre_run(dor32_win& w) {
     message_journal("Run Order", "refused: the last run has not ended", 12);
     return;
   }
-  if (!vues_fermees(w)) return;
+  if (!ferme_vues(true)) return;
   w.vue_avant_run = w.vue_courante;
   const int non_compilee = run_pages_programmes();
   if (non_compilee >= 0) {
@@ -126,11 +134,12 @@ void ordre_run(dor32_win& w) {
   QThread::msleep(100);
   etat_run = 7;
   message_journal("Run Order", info_systeme().c_str(), 14);
-  if (!sauvegarde_reussie(sauve_projet(SAUVER))) {
+  if (!ferme_pour_run()) {
     if (role_partage.load() != 0) role_libere();
     etat_run = 0;
     return;
   }
+  w.titre_fenetre();
   run_prepare([&w](const std::string& symbole) { erreur_touche(w, symbole); });
   partage_tables_run();
   run_enregistrements();
@@ -141,6 +150,7 @@ void ordre_run(dor32_win& w) {
     w.affiche_menu(MENU_RUN_FORM);
   } else {
     affichage_formation = false;
+    if (auto& f = liaisons_session().construit_navigateur) f();
     w.place_vues();
     w.affiche_menu(MENU_RUN);
   }
@@ -167,8 +177,11 @@ void ordre_stop(dor32_win& w) {
   stop_restaure();
   affichage_formation = false;
   w.navigateur_hors_vue_run = false;
-  if (!sauvegarde_reussie(sauve_projet(SAUVER))) message_journal("Stop Order", "project not saved", 12);
+  // A view that stays open keeps the state as it is.
+  if (!ferme_pour_run()) return;
+  w.titre_fenetre();
   w.place_vues();
+  if (auto& f = liaisons_session().construit_navigateur) f();
   etat_run = 0;
   w.affiche_menu(MENU_STP);
   // An external stop is over only now: its bit is cleared, and the window closes.
