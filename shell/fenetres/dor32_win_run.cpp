@@ -22,10 +22,13 @@
 #include "shell/barre_etat/barre_etat.h"
 #include "shell/barre_etat/texte_duree.h"
 #include "shell/demarrage/timers_principaux.h"
+#include "editors/ladder/ligne_programme.h"
+#include "shared/zone_echange.h"
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/dor32_win.h"
 #include "shell/fenetres/dor32_wp.h"
 #include "shell/globaux.h"
+#include "shell/instances/session_instance.h"
 #include "shell/journal/message_journal.h"
 #include "shell/menus/commandes.h"
 #include "shell/projet/entete_projet.h"
@@ -107,8 +110,21 @@ void installe_services_fenetre() {
   installe_tables_vivantes(nullptr);
 }
 
+void affiche(int vue) {
+  if (auto& f = liaisons_projet().affiche_vue) f(vue);
+}
+
+// The view Stop shows again: the one of before the run, or the first synoptic
+// page for a variables page, an empty program or anything below the pages.
+int vue_apres_stop(int vue) {
+  if (vue <= 300 || (vue >= 401 && vue <= 500)) return 301;
+  if (vue >= 501 && vue <= 516 && ligne_bloc(projet, vue - 501, 0).code() == LIGNE_FIN) return 301;
+  return vue;
+}
+
 void ordre_run(dor32_win& w) {
   if (etat_run.load() != 0 || nom_projet.empty() || !projet) return;
+  if (!zone_echange_partagee() || !zone_echange::slot_valide(slot_instance())) return;
   if (fil_run_existe()) {
     message_journal("Run Order", "refused: the last run has not ended", 12);
     return;
@@ -140,6 +156,7 @@ void ordre_run(dor32_win& w) {
     return;
   }
   w.titre_fenetre();
+  double_touche = false;
   run_prepare([&w](const std::string& symbole) { erreur_touche(w, symbole); });
   partage_tables_run();
   run_enregistrements();
@@ -155,7 +172,11 @@ void ordre_run(dor32_win& w) {
     w.affiche_menu(MENU_RUN);
   }
   etat_run = 3;
+  affiche(701);
+  affiche(601);
   run_situation_initiale();
+  for (int p = 0; p < nombre_programmes; ++p) affiche(501 + p);
+  affiche(301);
   message_journal(ligne_options().c_str(), "", 10);
   if (!run_lance()) etat_run = 0;
 }
@@ -183,6 +204,7 @@ void ordre_stop(dor32_win& w) {
   w.place_vues();
   if (auto& f = liaisons_session().construit_navigateur) f();
   etat_run = 0;
+  affiche(vue_apres_stop(w.vue_avant_run));
   w.affiche_menu(MENU_STP);
   // An external stop is over only now: its bit is cleared, and the window closes.
   if (registre_arret_externe()) {

@@ -23,6 +23,7 @@
 #include "shell/projet/entete_projet.h"
 #include "shell/projet/fichier_projet.h"
 #include "shell/projet/fichier_sim.h"
+#include "shell/projet/interface_projet.h"
 #include "shell/projet/nouveau_projet.h"
 #include "shell/projet/sauve_projet.h"
 #include "shell/variables/tables_variables.h"
@@ -191,6 +192,23 @@ TEST_F(RunFenetre, EverySecondTheStatusBarShowsTimeForcingsLoadAndCycleFigures) 
       << t0;
   EXPECT_TRUE(QString::fromStdString(t2).contains(QRegularExpression("^P[01]\\[[0-9]+<[0-9]+ms\\] C0\\[-1<0ms\\]S0$")))
       << t2;
+}
+
+TEST_F(RunFenetre, RunShowsTheRunViewsAndStopTheViewOfBefore) {
+  ouvre();
+  std::vector<int> vues;
+  liaisons_projet().affiche_vue = [&](int v) { vues.push_back(v); };
+  fenetre_principale->vue_courante = 405;  // a variables view
+  fenetre_principale->timers().advance(250);
+  ASSERT_TRUE(attend([] { return etat_run == 1; }));
+  std::vector<int> attendu{701, 601};
+  for (int p = 0; p < 16; ++p) attendu.push_back(501 + p);
+  attendu.push_back(301);
+  EXPECT_EQ(vues, attendu);
+  vues.clear();
+  fenetre_principale->EvCommand(CM_STOP);
+  EXPECT_EQ(vues, (std::vector<int>{301})) << "a variables view gives the first synoptic page";
+  liaisons_projet().affiche_vue = nullptr;
 }
 
 class RunPartage : public RunFenetre {
