@@ -2,6 +2,7 @@
 
 #include "platform/keys.h"
 #include "runtime/run/etat_cycle.h"
+#include "runtime/run/tache_run.h"
 #include "shell/globaux.h"
 #include "shell/variables/fiche_variable.h"
 #include "shell/variables/lecture_operande.h"
@@ -57,7 +58,8 @@ int commande_poste(int code, const operande* variable, int32_t valeur) {
   }
   if (variable) {
     if (variable->type() >= nombre_types_var) return 0;
-    if (code == CMD_CLIC && valeur_a_demander(*variable, touches)) {
+    // The run thread's own posts (pulses) never open a dialog.
+    if (code == CMD_CLIC && !dans_tache_run() && valeur_a_demander(*variable, touches)) {
       demande_valeur_t demande;
       {
         std::lock_guard<std::mutex> g(garde_demande);

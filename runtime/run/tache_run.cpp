@@ -257,6 +257,7 @@ void arret_externe() {
 }  // namespace
 
 bool dans_tache_run() { return fil_run; }
+void quitte_tache_run() { fil_run = false; }
 
 bool impulsion_ajoute(const operande& variable, int16_t duree) {
   if (cycle.nb_impulsions >= impulsions_max) return false;

@@ -16,6 +16,8 @@ void tache_termine();
 
 // True on the run thread (its posts never open a dialog).
 bool dans_tache_run();
+// Tests that drive the steps from their own thread leave it with this.
+void quitte_tache_run();
 
 // The wait after the final program pass (500 ms), settable for tests.
 extern uint32_t attente_fin_ms;

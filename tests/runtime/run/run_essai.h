@@ -51,6 +51,7 @@ class RunEssai : public ProgrammeEssai {
     etat_run = 3;
   }
   void TearDown() override {
+    quitte_tache_run();
     installe_horloge(nullptr);
     services = {};
     crochets_ecriture = {};

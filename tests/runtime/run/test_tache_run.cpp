@@ -229,3 +229,22 @@ TEST_F(RunEssai, CommandsPostedBeforeTheStartAreDropped) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RunEssai, APulseOnAnIntegerNeverAsksForAValue) {
+  int demandes = 0;
+  installe_demande_valeur([&](const operande&, int32_t&) {
+    ++demandes;
+    return true;
+  });
+  fiche_projet(ENTIER, 25).symbole("N");
+  demarre_run();
+  ASSERT_TRUE(impulsion_ajoute(op(ENTIER, 25), 5));
+  cycles(3);
+  EXPECT_EQ(demandes, 0);
+  EXPECT_EQ(fiche_projet(ENTIER, 25).courante(), 0) << "written unforced with the pulse's value";
+  installe_demande_valeur(nullptr);
+}
+
+}  // namespace
