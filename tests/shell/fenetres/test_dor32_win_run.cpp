@@ -67,6 +67,8 @@ class RunFenetre : public FenetreTest {
     entete(bloc.data()).horodatage(0);
     entete(bloc.data()).scenario(4);
     entete(bloc.data()).partage(partage);
+    // Retained values: Stop makes B10's last value its initial value.
+    entete(bloc.data()).initialisation(static_cast<int16_t>(entete(bloc.data()).initialisation() | entete_projet::bit_dat2prj));
     fiche_variable& b10 = *reinterpret_cast<fiche_variable*>(adresse_variable(bloc.data(), BIT, 10));
     b10.symbole("B10");
     ligne_programme& l = ligne_bloc(bloc.data(), 0, 0);
@@ -141,6 +143,8 @@ TEST_F(RunFenetre, StartUpProjectOpensRunsAndStopRestoresEditStateAndSaves) {
   ASSERT_TRUE(lit_image_sim(image, relu.data(), dico, &verrou_lu)) << "the saved project reads back";
   EXPECT_EQ(ligne_bloc(relu.data(), 0, 0).code(), LIGNE_EQUATION);
   EXPECT_EQ(entete(relu.data()).periode(), 10);
+  const fiche_variable& b10 = *reinterpret_cast<const fiche_variable*>(adresse_variable(relu.data(), BIT, 10));
+  EXPECT_EQ(b10.initiale(), fiche_projet(BIT, 10).courante()) << "the retained value was saved";
 }
 
 TEST_F(RunFenetre, StopIsRefusedWhileLockedAndLockTogglesTheMenuItem) {
