@@ -11,3 +11,8 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYP
   -DDOR_FUZZ=ON -DDOR_TESTS=OFF -DDOR_BENCH=OFF
 cmake --build build-fuzz -j"$(nproc)" --target fuzz_hvs fuzz_litteral
 ctest --test-dir build-fuzz --output-on-failure
+
+# ThreadSanitizer build of the run thread's tests (Run/Stop stress, command ring).
+cmake --preset tsan
+cmake --build --preset tsan -j"$(nproc)"
+ctest --preset tsan --output-on-failure
