@@ -36,16 +36,17 @@ class horloge_pas_fixe : public horloge_run {
   void attend_lecture(uint32_t) override {}
 };
 
-void operande_ligne(ligne_programme& l, int i, uint8_t masque, uint8_t type, int32_t valeur) {
+void operande_ligne(ligne_programme& l, int i, uint8_t masque, uint8_t type, int32_t valeur, uint8_t modif = 0) {
   operande& o = l.operande_ligne(i);
   o.masque(masque);
   o.type(type);
   o.valeur(valeur);
-  o.modificateur(0);
+  o.modificateur(modif);
 }
 
 // Every variable named, every line of the main program and of the "Grafcet" page an
-// equation that copies a clock bit, 100 monitored variables recorded.
+// equation that inverts its output, 100 monitored variables (32 of them change
+// every cycle) recorded.
 void BM_CycleApplicationPleine(benchmark::State& state) {
   remplit_palette();
   std::vector<uint8_t> bloc(taille_bloc_projet, 0);
@@ -64,11 +65,12 @@ void BM_CycleApplicationPleine(benchmark::State& state) {
     for (int n = 0; n < lignes_par_programme; ++n) {
       ligne_programme& l = ligne_bloc(projet, page, n);
       l.code(LIGNE_EQUATION);
-      operande_ligne(l, 0, 1, BIT, n % 2);
+      const uint8_t sortie = page == 0 ? SORTIE : BIT;
+      operande_ligne(l, 0, 1, sortie, 5 + n, M_NEG);
       operande_ligne(l, 1, 1, K_CONST_BIN, 1);
       operande_ligne(l, 2, 1, K_CONST_BIN, 1);
       for (int i = 3; i < 9; ++i) operande_ligne(l, i, 1, K_CONST_BIN, 0);
-      operande_ligne(l, 9, 1, page == 0 ? SORTIE : BIT, 5 + n);
+      operande_ligne(l, 9, 1, sortie, 5 + n);
     }
   liste_surveillance& s = surveillance(projet);
   s.nombre(100);
@@ -92,7 +94,6 @@ void BM_CycleApplicationPleine(benchmark::State& state) {
   tache_demarre();
   int cycles = 0;
   for (auto _ : state) {
-    // Outputs and bits of the programs change every cycle with the clock bits.
     cycle_execute();
     if (++cycles == 20000) {
       state.PauseTiming();
