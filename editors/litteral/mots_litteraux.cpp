@@ -1,5 +1,7 @@
 #include "editors/litteral/mots_litteraux.h"
 
+#include <vector>
+
 #include "editors/litteral/couleurs_litteral.h"
 #include "platform/bytes.h"
 #include "platform/text_codec.h"
@@ -68,8 +70,13 @@ jeton_classe classe_texte_jeton(std::string_view texte) {
     }
   }
   const std::string haut = platform::cp1252_upper(texte);
+  static const std::vector<std::string> mots_haut = [] {
+    std::vector<std::string> v;
+    for (const char* m : mots_litteraux) v.push_back(platform::cp1252_upper(m));
+    return v;
+  }();
   for (int i = 0; i < nombre_mots_litteraux; ++i) {
-    if (platform::cp1252_upper(mots_litteraux[i]) != haut) continue;
+    if (mots_haut[static_cast<size_t>(i)] != haut) continue;
     r.classe = classe_jeton::mot_cle;
     r.code_lu = static_cast<int16_t>(ML_IF + i);
     r.code = r.code_lu >= ML_AND ? static_cast<int16_t>(60 + (r.code_lu - ML_AND)) : r.code_lu;

@@ -100,6 +100,7 @@ struct expression {
     for (; i >= debut && i < fin && code(i) == parenthese && jeton(i).item < 0; i += pas) jeton(i).item = item;
   }
 
+  // An operand already reduced: a reference to the item that used its token.
   bool operande_chaine(int i, int pas, int16_t item, operande_compile& op) {
     const int16_t source = jeton(i).item;
     op.vide();
@@ -143,9 +144,8 @@ struct expression {
     return true;
   }
 
-  bool type_incorrect(const operande_compile& op, int p) {
+  bool type_incorrect(int p) {
     c.faute_jeton(titre_type_variable, p);
-    (void)op;
     return false;
   }
 
@@ -153,6 +153,8 @@ struct expression {
   // expression's type, which every later operand must have.
   bool types_numeriques_item(int16_t op, operande_compile& a, operande_compile& b, int p) {
     if (op == WRITEINI) {
+      // Only a variable has an initial value to write.
+      if (a.type() < 0 || a.type() > 6) return type_incorrect(p - 1);
       if (b.type() == K_CONST_DEC) b.masque(a.masque());  // a count, not a value
       return true;
     }
@@ -162,13 +164,13 @@ struct expression {
       return true;
     }
     if (op == FLOAT) {
-      if (a.masque() != T_INT) return type_incorrect(a, p - 1);
-      if (b.masque() != T_INT) return type_incorrect(b, p + 1);
+      if (a.masque() != T_INT) return type_incorrect(p - 1);
+      if (b.masque() != T_INT) return type_incorrect(p + 1);
       return true;
     }
     if (type_numerique == 0) type_numerique = b.masque();
-    if (b.masque() != type_numerique) return type_incorrect(b, p + 1);
-    if (a.masque() != type_numerique) return type_incorrect(a, p - 1);
+    if (b.masque() != type_numerique) return type_incorrect(p + 1);
+    if (a.masque() != type_numerique) return type_incorrect(p - 1);
     return true;
   }
 

@@ -8,6 +8,7 @@
 int compile_page_litterale(int page) {
   if (projet == nullptr || page < 0 || page >= nombre_programmes) return 0;
   page_litterale& slot = page_litterale_bloc(projet, page);
+  if (slot.code() != LIGNE_LITTERALE) return 0;  // an instruction list is no text
   tampon_memoire tampon(slot.texte(), page, page_litterale::longueur_texte_max);
   const int resultat = compile_litteral(tampon, VALIDATION);
   slot.texte(tampon.texte());

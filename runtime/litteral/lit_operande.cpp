@@ -45,12 +45,14 @@ bool lit_operande(compilation& c, int i, const lecture_operande& l, operande_com
     if (!marque_jeton(c, i, l.item)) return false;
     if (++i >= fin) return refuse(titre_type_variable, i - 1);
   }
-  const int16_t sorte = c.code(i);
-  if (sorte < 0 || sorte > 13) return refuse(titre_type_variable, i);
   if (c.jeton(i).item >= 0) {
-    c.faute(nullptr, "", 0, i, i);
+    // A prefix stands only before a variable or a constant, never before a group.
+    if (m != 0) c.faute(titre_variable, "", ERREUR, i - 1, i - 1);
+    else c.faute(nullptr, "", 0, i, i);
     return false;
   }
+  const int16_t sorte = c.code(i);
+  if (sorte < 0 || sorte > 13) return refuse(titre_type_variable, i);
   if (!marque_jeton(c, i, l.item)) return false;
   const bool variable = sorte <= 6;
   const int jeton_operande = i;

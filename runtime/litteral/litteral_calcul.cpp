@@ -28,7 +28,7 @@ int32_t ecrit_initiale(const operande_compile& a, const operande_compile& b, int
     fiche_variable* f = fiche_acces(sorte, indice);
     if (f == nullptr) return 0;
     const int32_t ancienne = f->initiale();
-    f->courante(vb);
+    if (!f->forcage()) f->courante(vb);  // a forced variable keeps its value, as for any write
     f->initiale(vb);
     return ancienne;
   }

@@ -67,11 +67,13 @@ TEST_F(CompileLitteral, EveryFaultHasItsTitleTextAndColour) {
       {"array inside an expression", "I1 = I2 [ 3 ] + 1\n", {{"Unavailable type of variable : ", "I2", 12}}, "I2"},
       {"bit on a real", "B1 = R1 . 3\n", {{"Unavailable type of variable : ", "R1", 12}}, "R1"},
       {"negation of an integer array", "I1 [ 3 ] = Not I2 [ 3 ]\n", {{"Variable unavailable", "", 12}}, "I2"},
+      {"negation of a group", "B1 = B2 And Not ( I1 > 1 )\n", {{"Variable unavailable", "", 12}}, "Not"},
       {"prefix on the destination", "Not B1 = B2\n", {{"No binary modify", "", 12}}, "Not"},
       {"function in a condition", "If Abs ( I1 ; 2 ) > 1 Then : X = 1 : End_If\n", {{"Unavailable Operator", "", 12}},
        "Abs"},
       {"comparison in a numeric expression", "I1 = I2 > 1\n", {{"Unavailable Operator", "", 12}}, ">"},
       {"unbalanced parentheses", "I1 = ( I2 + 1\n", {{"Unavailable Parentheses", "", 12}}, "( I2 + 1"},
+      {"WriteIni on a constant", "I1 = WriteIni ( 3 ; 2 )\n", {{"Unavailable type of variable : ", "3", 12}}, "3"},
       {"Set on an integer", "Set I1\n", {{"KW= 265", "", 14}, {"literal Editor : ", "Keywords Association Fault", 12}},
        "Set"},
       {"too many operators", trop.c_str(), {{"literal Editor : ", "Too many operands  (MAX=15)", 12}}, "1"},
@@ -189,4 +191,24 @@ TEST_F(CompileLitteral, InvalidationMarksTheLiteralSubroutines) {
   EXPECT_EQ(compile(0), 1) << "the main program is compiled by every Run";
   EXPECT_EQ(compile(2), -1);
   EXPECT_EQ(page_litterale_bloc(projet, 3).nombre_compile(), 0) << "an instruction list is left alone";
+  ligne_bloc(projet, 3, 0).code(LIGNE_EQUATION);
+  const std::vector<uint8_t> avant = bloc;
+  EXPECT_EQ(compile_page_litterale(3), 0);
+  EXPECT_EQ(avant, bloc) << "nor compiled as a text";
+}
+
+TEST_F(CompileLitteral, TypingColoursAndRewritesOnlyAroundTheCaretAndReportsNothing) {
+  const std::string texte = crlf("x=1\nX=2\nif B1 then\nX=3\nend_if\nz=4\n");
+  tampon_memoire t(texte, 0);
+  t.place_caret(static_cast<int>(texte.find("X=3")));
+  t.modifie(true);
+  EXPECT_EQ(compile_litteral(t, TIDY_CARET), 1);
+  EXPECT_EQ(lf(t.texte()), "x=1\nX=2\nIf B1 Then\n\tX = 3\nEnd_If\nz=4\n");
+  EXPECT_EQ(t.couleur(static_cast<int>(t.texte().find("If"))), couleurs_litteral.mot_cle);
+  EXPECT_EQ(t.couleur(static_cast<int>(t.texte().find("X=2"))), -1) << "outside the range";
+  EXPECT_TRUE(messages().empty()) << "faults are reported by Validate only";
+  EXPECT_EQ(compile(0), -1);
+  int debut, fin;
+  t.selection(debut, fin);
+  EXPECT_EQ(lf(t.texte().substr(static_cast<size_t>(debut))), "X = 3\nEnd_If\nz=4\n") << "the caret stays on its line";
 }

@@ -175,3 +175,48 @@ TEST_F(LitteralExecute, ErrorsAreReportedWithTheDestinationAndTheFifthStopsTheRu
   EXPECT_EQ(minuteries.back().delai, 50);
   EXPECT_EQ(courante(I, 22), 3) << "the loop stopped with its page";
 }
+
+TEST_F(LitteralExecute, TableSumAndInitialValues) {
+  symbole(I, 21, "T");
+  symbole(I, 25, "S");
+  symbole(I, 26, "V");
+  symbole(I, 27, "O");
+  symbole(I, 28, "Z");
+  ASSERT_EQ(programme(0, "Main", "S = Tbsum ( T ; 4 )\nO = WriteIni ( V ; T )\nZ = WriteIni ( T ; 3 )\n"), 1)
+      << ::testing::PrintToString(messages());
+  demarre();
+  for (int k = 0; k < 4; ++k) fixe(I, 21 + k, k + 1);
+  fiche_projet(I, 26).initiale(42);
+  cycle();
+  EXPECT_EQ(courante(I, 25), 10);
+  EXPECT_EQ(courante(I, 27), 42) << "the former initial value";
+  EXPECT_EQ(courante(I, 26), 1);
+  EXPECT_EQ(fiche_projet(I, 26).initiale(), 1);
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(fiche_projet(I, 21 + k).initiale(), k + 1) << "initial := current";
+  EXPECT_EQ(fiche_projet(I, 24).initiale(), 0);
+}
+
+TEST_F(LitteralExecute, IndexVariablesShiftTheOperand) {
+  symbole(I, 21, "T");
+  symbole(I, 28, "K");
+  symbole(I, 29, "S");
+  ASSERT_EQ(programme(0, "Main", "S = T , K\nT , K = 7\n"), 1) << ::testing::PrintToString(messages());
+  demarre();
+  fixe(I, 23, 55);
+  fixe(I, 28, 2);
+  cycle();
+  EXPECT_EQ(courante(I, 29), 55);
+  EXPECT_EQ(courante(I, 23), 7);
+}
+
+TEST_F(LitteralExecute, ALoneCarriageReturnBecomesAComment) {
+  symbole(I, 21, "A");
+  ecrit_page(0, "Main", "");
+  page_litterale_bloc(projet, 0).texte("A = 1\r\n\r\r\nA = 2\r\n");
+  ASSERT_EQ(compile_page_litterale(0), 1);
+  EXPECT_EQ(texte_page(0), "A = 1\n(* Correction bad carrier return on line 2 *)\nA = 2\n");
+  const auto m = messages();
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_EQ(m[0], (message_compilateur{"(* Correction bad carrier return on line 2 *)", "", 12}));
+  EXPECT_EQ(compile(0), 2);
+}
