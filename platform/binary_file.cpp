@@ -87,4 +87,6 @@ bool read_whole_file(const std::string& path, std::vector<uint8_t>& content) {
   return true;
 }
 
+
+
 }  // namespace platform

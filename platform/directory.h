@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/files.h"  // file_exists, rename_file, remove_file
+#include "platform/files.h"
 
 namespace platform {
 

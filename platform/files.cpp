@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include "platform/directory.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
@@ -113,19 +115,8 @@ bool rename_file(const std::string& from, const std::string& to) {
 }
 
 std::string find_side_file(const std::string& folder, const std::string& name) {
-  std::string exact = folder + "/" + name;
-  if (file_exists(exact)) return exact;
-  DIR* d = ::opendir(folder.c_str());
-  if (!d) return {};
-  std::string found;
-  while (dirent* e = ::readdir(d)) {
-    if (::strcasecmp(e->d_name, name.c_str()) == 0 && file_exists(folder + "/" + e->d_name)) {
-      found = folder + "/" + e->d_name;
-      break;
-    }
-  }
-  ::closedir(d);
-  return found;
+  std::string n = find_entry(folder, name);
+  return n.empty() ? std::string() : folder + "/" + n;
 }
 
 WriteResult write_file_atomic(const std::string& target, const uint8_t* data, size_t size) {

@@ -4,13 +4,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure -j"$(nproc)"
 
 # Fuzz targets: a second build with clang and libFuzzer, only the fuzz programs, run briefly.
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DDOR_FUZZ=ON -DDOR_TESTS=OFF -DDOR_BENCH=OFF
-cmake --build build-fuzz -j"$(nproc)" --target fuzz_hvs fuzz_litteral
+cmake --build build-fuzz -j"$(nproc)" --target dor_fuzz
 ctest --test-dir build-fuzz --output-on-failure
+
+ctest --test-dir build --output-on-failure -j"$(nproc)"
 
 # ThreadSanitizer build of the run thread's tests (Run/Stop stress, command ring).
 cmake --preset tsan

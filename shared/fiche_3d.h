@@ -1,35 +1,51 @@
 #pragma once
-// "Tandoril 3D": ten records, one per 3D viewer, each with its snapshot image.
+// One slot of the shared block "Tandoril 3D": a 36-byte header and the snapshot
+// that the 3D viewer hands back. The main program and the viewer both map it.
 #include <cstddef>
 #include <cstdint>
 
-namespace fiche_3d {
+#include "platform/bytes.h"
 
-constexpr int nombre = 10;
+struct fiche_3d {
+  static constexpr size_t taille = 3145764;
+  static constexpr size_t taille_entete = 36;
+  static constexpr size_t taille_image = 3145728;
+  static constexpr int nombre = 10;
+  static constexpr size_t taille_bloc = taille * nombre;  // 31,457,640
+  enum champ : size_t {
+    PROPRIETAIRE = 0, INDICATEURS = 4, PAGE = 8, OBJET = 10, ZOOM = 12, ROTATION = 16,
+    COULEUR_LUMIERE = 20, LARGEUR = 24, HAUTEUR = 28, PAS = 32, IMAGE = 36,
+  };
+  // Flags.
+  static constexpr uint32_t vivant = 0x01, masque = 0x02, demande_image = 0x04, image_prete = 0x40,
+                            change_par_utilisateur = 0x80, image_trop_grande = 0x100;
 
-enum offset : size_t {
-  proprietaire = 0,  // int32: instance slot, -1 free
-  drapeaux = 4,      // int32
-  page = 8,          // int16
-  objet = 10,        // int16
-  zoom = 12,         // int32, %
-  rotation = 16,     // int32: X x 1,000,000 + Y x 1,000 + Z
-  lumiere = 20,      // int32 ARGB, -1 white
-  largeur = 24,      // int32
-  hauteur = 28,      // int32
-  pas_ligne = 32,    // int32 bytes per row
-  pixels = 36,       // B, G, R, A, rows top to bottom
-  taille = 36 + 3 * 1024 * 1024,
+  uint8_t* octets;  // start of the slot inside the mapped block
+
+  static fiche_3d dans(uint8_t* bloc, int n) { return {bloc + taille * static_cast<size_t>(n)}; }
+
+  int32_t proprietaire() const { return platform::get_i32(octets + PROPRIETAIRE); }
+  void proprietaire(int32_t v) { platform::put_i32(octets + PROPRIETAIRE, v); }
+  uint32_t indicateurs() const { return platform::get_u32(octets + INDICATEURS); }
+  void indicateurs(uint32_t v) { platform::put_u32(octets + INDICATEURS, v); }
+  int16_t page() const { return platform::get_i16(octets + PAGE); }
+  void page(int16_t v) { platform::put_i16(octets + PAGE, v); }
+  int16_t objet() const { return platform::get_i16(octets + OBJET); }
+  void objet(int16_t v) { platform::put_i16(octets + OBJET, v); }
+  int32_t zoom() const { return platform::get_i32(octets + ZOOM); }
+  void zoom(int32_t v) { platform::put_i32(octets + ZOOM, v); }
+  // X x 1,000,000 + Y x 1,000 + Z
+  int32_t rotation() const { return platform::get_i32(octets + ROTATION); }
+  void rotation(int32_t v) { platform::put_i32(octets + ROTATION, v); }
+  // ARGB, -1 white
+  int32_t couleur_lumiere() const { return platform::get_i32(octets + COULEUR_LUMIERE); }
+  void couleur_lumiere(int32_t v) { platform::put_i32(octets + COULEUR_LUMIERE, v); }
+  int32_t largeur() const { return platform::get_i32(octets + LARGEUR); }
+  void largeur(int32_t v) { platform::put_i32(octets + LARGEUR, v); }
+  int32_t hauteur() const { return platform::get_i32(octets + HAUTEUR); }
+  void hauteur(int32_t v) { platform::put_i32(octets + HAUTEUR, v); }
+  int32_t pas() const { return platform::get_i32(octets + PAS); }
+  void pas(int32_t v) { platform::put_i32(octets + PAS, v); }
+  const uint8_t* image() const { return octets + IMAGE; }
+  uint8_t* image() { return octets + IMAGE; }
 };
-constexpr size_t taille_image_max = 3145727;  // height x pitch at most this
-constexpr size_t taille_zone = nombre * static_cast<size_t>(taille);
-static_assert(taille == 3145764);
-static_assert(taille_zone == 31457640);
-
-enum drapeau : int32_t {
-  vivant = 0x1, cache = 0x2, cliche_demande = 0x4, image_prete = 0x40, vue_changee = 0x80, image_trop_grande = 0x100,
-};
-
-inline uint8_t* fiche(uint8_t* zone, int n) { return zone + static_cast<size_t>(taille) * n; }
-
-}  // namespace fiche_3d

@@ -13,12 +13,12 @@ using platform::put_i32;
 
 void initialise_zone_3d(uint8_t* zone) {
   for (int n = 0; n < fiche_3d::nombre; ++n) {
-    uint8_t* f = fiche_3d::fiche(zone, n);
-    put_i32(f + fiche_3d::proprietaire, -1);
-    put_i32(f + fiche_3d::drapeaux, 0);
-    put_i32(f + fiche_3d::zoom, 100);
-    put_i32(f + fiche_3d::rotation, 0);
-    put_i32(f + fiche_3d::lumiere, -1);
+    uint8_t* f = fiche_3d::dans(zone, n).octets;
+    put_i32(f + fiche_3d::PROPRIETAIRE, -1);
+    put_i32(f + fiche_3d::INDICATEURS, 0);
+    put_i32(f + fiche_3d::ZOOM, 100);
+    put_i32(f + fiche_3d::ROTATION, 0);
+    put_i32(f + fiche_3d::COULEUR_LUMIERE, -1);
   }
 }
 

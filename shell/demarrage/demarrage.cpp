@@ -1,3 +1,5 @@
+#include "shell/codec/symboles_recents.h"
+#include "shell/variables/tables_variables.h"
 #include "shell/demarrage/demarrage.h"
 
 #include <cfenv>
@@ -18,8 +20,6 @@ constexpr size_t entete_version = 0, taille_version = 15;
 constexpr size_t entete_langue_creation = 25, entete_langue_run = 29, taille_langue = 4;
 }  // namespace
 
-uint8_t* alloue_bloc_projet(size_t taille) { return new (std::nothrow) uint8_t[taille](); }
-
 void libere_bloc_projet() {
   delete[] projet;
   projet = nullptr;
@@ -33,11 +33,11 @@ std::string construit_texte_version() {
 
 bool prepare_demarrage(const std::vector<std::string>& arguments, const std::string& programme,
                        const std::string& dossier_courant, allocateur_bloc alloue) {
-  vide_symboles_recents();
+  symboles_recents.fill(std::string());
   remplit_palette();
 
   ligne_commande l = analyse_ligne_commande(arguments, programme, dossier_courant);
-  projet = alloue(taille_bloc_projet);
+  projet = alloue();
   if (!projet) {
     // Nothing is set up yet: the line goes beside the program, and the caller
     // leaves with a failure code.
@@ -47,7 +47,7 @@ bool prepare_demarrage(const std::vector<std::string>& arguments, const std::str
     ecrit_ligne_journal_directe("Dor32 Main", "Memory Allocation fault");
     return false;
   }
-  pointe_tables_variables();
+  tables_vers_projet();
 
   dossier_programme = l.dossier_programme;
   nom_programme = l.nom_programme;

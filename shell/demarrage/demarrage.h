@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-using allocateur_bloc = uint8_t* (*)(size_t taille);
+#include "shell/projet/bloc_projet.h"
 
-// The project block, zero-initialised; nullptr when memory is short.
-uint8_t* alloue_bloc_projet(size_t taille);
+using allocateur_bloc = uint8_t* (*)();
+
 void libere_bloc_projet();
 
 // `arguments` excludes the program path. False when the project block could not

@@ -17,6 +17,7 @@
 #include "shell/fenetres/icone_programme.h"
 #include "shell/fenetres/mabarre.h"
 #include "shell/globaux.h"
+#include "shell/journal/horloge.h"
 #include "shell/journal/message_journal.h"
 #include "shell/menus/commandes.h"
 #include "shell/menus/menus_principaux.h"
@@ -71,7 +72,7 @@ void dor32_win::SetupWindow() {
   barre_ = new mabarre;
   if (cadre) cadre->insere_barre(barre_);
   base_temps_init(1);
-  rafraichit_horloge_locale();
+  rafraichit_horloge();
   if (cadre) cadre->setWindowIcon(icone_programme());
   affiche_menu(MENU_INI);
   titre_cadre = construit_titre_cadre(texte_version);
@@ -177,6 +178,7 @@ bool dor32_win::CanClose() {
 
   // From here on the gadgets paint nothing and core code finds no main window.
   // The menus go with the window: a menu command may be what is closing it.
+  installe_afficheur_message(nullptr);
   libere_bloc_projet();
   barre_etat_creee(false);
   minuterie_principale = nullptr;

@@ -69,7 +69,6 @@ void erreur_touche(dor32_win& w, const std::string& symbole) {
 }
 
 void statistiques() {
-  rafraichit_horloge_locale();
   if (etat_run.load() != 1) {
     charge_cpu();
     return;

@@ -1,3 +1,4 @@
+#include "shell/variables/forcages.h"
 #include "shell/fenetres/mabarre.h"
 
 #include <QApplication>
@@ -54,7 +55,7 @@ void txtgadg::paintEvent(QPaintEvent*) {
   situation_gadgets s;
   s.etat_run = etat_run.load();
   s.charge_uc = charge_uc_actuelle();
-  s.nombre_forcages = nombre_forcages_actuel();
+  s.nombre_forcages = nombre_forcages.load();
   s.grille_visible = grille_synoptique_visible();
   s.cycle_en_retard = cycle_en_retard();
   fond_gadget f = fond_du_gadget(index_, g.texte, g.couleur, s);

@@ -97,7 +97,7 @@ bool ouvre_mutex_instance() {
 }
 
 void ouvre_blocs_partages() {
-  bloc_3d = ouvre_bloc(nom_bloc_3d, fiche_3d::taille_zone, initialise_zone_3d);
+  bloc_3d = ouvre_bloc(nom_bloc_3d, fiche_3d::taille_bloc, initialise_zone_3d);
   if (!bloc_3d) message_journal("3D Object", "Share Memory Fault", ERREUR);
   // The box functions' current box is the run-time engine's; it starts at -1 there.
   bloc_boites = ouvre_bloc(nom_bloc_boites, fiche_boite::taille_zone, initialise_zone_boites);

@@ -98,12 +98,24 @@ void message_barre(const char* titre, const char* texte, int couleur) {
   });
 }
 
+namespace {
+temoin_journal temoin;
+}
+
+void installe_temoin_journal(temoin_journal t) {
+  std::lock_guard<std::mutex> g(garde_mutex);
+  temoin = std::move(t);
+}
+
 void message_journal(const char* titre, const char* texte, int couleur) {
   std::shared_ptr<platform::NamedMutex> m;
+  temoin_journal t;
   {
     std::lock_guard<std::mutex> g(garde_mutex);
     m = mutex_journal;
+    t = temoin;
   }
+  if (t) t(titre ? titre : "", texte ? texte : "", couleur);
   if (m) {
     // A contested line is dropped rather than delayed: the run thread must not block.
     platform::NamedMutexLock verrou(m.get(), attente_mutex);

@@ -36,3 +36,8 @@ std::string ligne_journal(std::string_view titre, std::string_view texte);
 // is to be cleared after 2 s (the application is running).
 using afficheur_message = std::function<void(const std::string& texte, int couleur, bool effacement)>;
 void installe_afficheur_message(afficheur_message afficheur);
+
+// Sees every call of message_journal as it is made, on the caller's thread, before
+// the mutex and the file: for tests that check what a module reports.
+using temoin_journal = std::function<void(const char* titre, const char* texte, int couleur)>;
+void installe_temoin_journal(temoin_journal temoin);

@@ -101,4 +101,5 @@ inline uint8_t* adresse_bloc_fonction(uint8_t* bloc, int index) {
 
 // A zeroed block: header bytes that no default touches (23, 24, 41, 48, 49)
 // then read 0 rather than heap garbage. Freed with delete[].
+// nullptr when memory is short.
 uint8_t* alloue_bloc_projet();

@@ -1,9 +1,6 @@
 #include "shell/provisoire/services_a_venir.h"
 
-void vide_symboles_recents() {}
-void pointe_tables_variables() {}
 void efface_mode_superviseur() {}
-void rafraichit_horloge_locale() {}
 void initialise_tables_run() {}
 
 bool grille_synoptique_visible() { return false; }

@@ -5,16 +5,8 @@
 #include <string>
 #include <vector>
 
-// Operand codec: the recent-symbols list emptied.
-void vide_symboles_recents();
-// Variable tables: tables_variables[k] pointed into the project block.
-void pointe_tables_variables();
 // Application settings: the supervisor flag of a running application cleared.
 void efface_mode_superviseur();
-// Journal: the shared local-time record refreshed from the clock.
-void rafraichit_horloge_locale();
-// Built-in function table filled.
-void table_fonctions_init();
 // Run-time tables put to their values before any Run (steps, transitions,
 // block mode, function keys, redraw requests, recorder, run thread flags).
 void initialise_tables_run();
@@ -27,7 +19,6 @@ std::string info_systeme();
 void priorites_regle();
 // Run-time figures the status bar colours follow.
 float charge_uc_actuelle();
-int nombre_forcages_actuel();
 bool cycle_en_retard();
 // The synoptic page window is open, shown and shows its grid.
 bool grille_synoptique_visible();

@@ -1,6 +1,5 @@
 #pragma once
-// The journal lines the code under test wrote (message_journal is replaced by a
-// capturing double in test_enregistreur_hvs.cpp).
+// The journal lines the code under test wrote, as the journal's witness saw them.
 #include <string>
 #include <vector>
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <mutex>
 #include <thread>
 
 #include "platform/bytes.h"
@@ -19,19 +18,6 @@ std::vector<ligne_capturee>& journal_capture() {
   return lignes;
 }
 
-// This program shares the real journal with other tests: it is linked with
-// --wrap, so every call of message_journal passes here, is kept for these tests
-// and then written as usual.
-extern "C" void __real__Z15message_journalPKcS0_i(const char* titre, const char* texte, int couleur);
-extern "C" void __wrap__Z15message_journalPKcS0_i(const char* titre, const char* texte, int couleur) {
-  {
-    // The run thread's tests journal from two threads.
-    static std::mutex garde;
-    std::lock_guard<std::mutex> g(garde);
-    journal_capture().push_back({titre, texte, couleur});
-  }
-  __real__Z15message_journalPKcS0_i(titre, texte, couleur);
-}
 
 namespace {
 
@@ -43,6 +29,9 @@ class EnregistreurHvs : public ::testing::Test {
  protected:
   void SetUp() override {
     remplit_palette();
+    installe_temoin_journal([](const char* titre, const char* texte, int couleur) {
+      journal_capture().push_back({titre, texte, couleur});
+    });
     journal_capture().clear();
     platform::run_posted();
     dossier = dossier_de_test();

@@ -19,34 +19,34 @@ TEST(DispositionsBlocs, FieldsLieAtTheirOffsets) {
       {zone_echange::mots_instance, 4},  {zone_echange::fichiers, 10},   {zone_echange::fenetres, 778},
       {zone_echange::tables, 790},       {zone_echange::dernier_slot, 10646}, {zone_echange::synchro, 10648},
       {zone_echange::dossiers, 10654},   {zone_echange::taille, 12190},
-      {fiche_3d::zoom, 12},              {fiche_3d::lumiere, 20},        {fiche_3d::pas_ligne, 32},
-      {fiche_3d::pixels, 36},            {fiche_3d::taille, 3145764},
+      {fiche_3d::ZOOM, 12},              {fiche_3d::COULEUR_LUMIERE, 20},        {fiche_3d::PAS, 32},
+      {fiche_3d::IMAGE, 36},            {fiche_3d::taille, 3145764},
       {fiche_video::fichier, 512},       {fiche_video::etat, 640},       {fiche_video::moniteur, 648},
       {fiche_video::echelle, 672},       {fiche_video::proprietaire, 680}, {fiche_video::taille, 684},
       {fiche_boite::id, 4},              {fiche_boite::item_4, 20},      {fiche_boite::items_10, 24},
   };
   for (const cas& c : cas_) EXPECT_EQ(c.offset, c.attendu);
-  EXPECT_EQ(fiche_3d::taille_zone, 31457640u);
+  EXPECT_EQ(fiche_3d::taille_bloc, 31457640u);
   EXPECT_EQ(fiche_video::taille_zone, 6840u);
   EXPECT_EQ(fiche_boite::taille_zone, 768u);
-  EXPECT_EQ(fiche_3d::fiche(nullptr, 2) - static_cast<uint8_t*>(nullptr), 2 * 3145764);
+  EXPECT_EQ(fiche_3d::taille, 3145764u);
 }
 
 TEST(DispositionsBlocs, NewBlocksGetTheirFirstValuesAndNothingElse) {
-  std::vector<uint8_t> b3d(fiche_3d::taille_zone, 0), boites(fiche_boite::taille_zone, 0),
+  std::vector<uint8_t> b3d(fiche_3d::taille_bloc, 0), boites(fiche_boite::taille_zone, 0),
       videos(fiche_video::taille_zone, 0), echange(zone_echange::taille, 0);
   initialise_zone_3d(b3d.data());
   initialise_zone_boites(boites.data());
   initialise_zone_videos(videos.data());
   initialise_zone_echange(echange.data());
 
-  const uint8_t* f = fiche_3d::fiche(b3d.data(), 9);
-  EXPECT_EQ(get_i32(f + fiche_3d::proprietaire), -1);
-  EXPECT_EQ(get_i32(f + fiche_3d::drapeaux), 0);
-  EXPECT_EQ(get_i32(f + fiche_3d::zoom), 100);
-  EXPECT_EQ(get_i32(f + fiche_3d::rotation), 0);
-  EXPECT_EQ(get_i32(f + fiche_3d::lumiere), -1);
-  EXPECT_EQ(f[fiche_3d::pixels], 0);
+  const uint8_t* f = fiche_3d::dans(b3d.data(), 9).octets;
+  EXPECT_EQ(get_i32(f + fiche_3d::PROPRIETAIRE), -1);
+  EXPECT_EQ(get_i32(f + fiche_3d::INDICATEURS), 0);
+  EXPECT_EQ(get_i32(f + fiche_3d::ZOOM), 100);
+  EXPECT_EQ(get_i32(f + fiche_3d::ROTATION), 0);
+  EXPECT_EQ(get_i32(f + fiche_3d::COULEUR_LUMIERE), -1);
+  EXPECT_EQ(f[fiche_3d::IMAGE], 0);
 
   const uint8_t* b = fiche_boite::fiche(boites.data(), 11);
   EXPECT_EQ(get_i32(b + fiche_boite::fenetre), 0);

@@ -10,7 +10,7 @@
 
 namespace {
 
-uint8_t* sans_memoire(size_t) { return nullptr; }
+uint8_t* sans_memoire() { return nullptr; }
 
 class Demarrage : public DossierEssai {
  protected:

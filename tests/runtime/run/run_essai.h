@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 #include "platform/keys.h"
@@ -17,6 +18,7 @@
 #include "runtime/run/tables_run.h"
 #include "runtime/run/tache_run.h"
 #include "runtime/run/variables_run.h"
+#include "shell/journal/message_journal.h"
 #include "shell/projet/entete_projet.h"
 #include "shell/variables/crochets_variables.h"
 #include "shell/variables/forcages.h"
@@ -48,9 +50,16 @@ class RunEssai : public ProgrammeEssai {
     platform::set_modifiers(false, false, false);
     verrou_actif = 0;
     journal_capture().clear();
+    // Two threads journal in the thread tests.
+    installe_temoin_journal([](const char* titre, const char* texte, int couleur) {
+      static std::mutex garde;
+      std::lock_guard<std::mutex> g(garde);
+      journal_capture().push_back({titre, texte, couleur});
+    });
     etat_run = 3;
   }
   void TearDown() override {
+    installe_temoin_journal(nullptr);
     quitte_tache_run();
     installe_horloge(nullptr);
     services = {};

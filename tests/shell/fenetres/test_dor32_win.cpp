@@ -190,6 +190,7 @@ TEST_F(FenetrePrincipale, ManualOpensWithTheViewerOrSaysWhy) {
     return true;
   });
   fenetre_principale->EvCommand(CM_SOMMAIRE_PDF);
+  QCoreApplication::processEvents();
   EXPECT_EQ(ouvert, "");
   messages_affiches();
   const std::string manuel = (dossier / "DOR32_technical_doc.pdf").string();
@@ -199,6 +200,7 @@ TEST_F(FenetrePrincipale, ManualOpensWithTheViewerOrSaysWhy) {
   std::ofstream(manuel) << "%PDF";
   message_gadget("", 7);
   fenetre_principale->EvCommand(CM_SOMMAIRE_PDF);
+  QCoreApplication::processEvents();
   EXPECT_EQ(ouvert, QString::fromStdString(manuel));
   EXPECT_EQ(lit_gadget(1).texte, "");
 

@@ -118,10 +118,10 @@ TEST_F(InstancesEssai, BlocksHaveTheirSizesAndFirstContents) {
   encore.reset();
 
   for (int n = 0; n < fiche_3d::nombre; ++n) {
-    const uint8_t* f = fiche_3d::fiche(b3d->data(), n);
-    EXPECT_EQ(get_i32(f + fiche_3d::proprietaire), -1);
-    EXPECT_EQ(get_i32(f + fiche_3d::zoom), 100);
-    EXPECT_EQ(get_i32(f + fiche_3d::lumiere), -1);
+    const uint8_t* f = fiche_3d::dans(b3d->data(), n).octets;
+    EXPECT_EQ(get_i32(f + fiche_3d::PROPRIETAIRE), -1);
+    EXPECT_EQ(get_i32(f + fiche_3d::ZOOM), 100);
+    EXPECT_EQ(get_i32(f + fiche_3d::COULEUR_LUMIERE), -1);
   }
   for (int n = 0; n < fiche_boite::nombre; ++n) {
     const uint8_t* f = fiche_boite::fiche(boites->data(), n);
