@@ -121,6 +121,8 @@ int vue_apres_stop(int vue) {
   return vue;
 }
 
+static void fin_stop(dor32_win& w);
+
 void ordre_run(dor32_win& w) {
   if (etat_run.load() != 0 || nom_projet.empty() || !projet) return;
   if (!zone_echange_partagee() || !zone_echange::slot_valide(slot_instance())) return;
@@ -186,6 +188,10 @@ void ordre_stop(dor32_win& w) {
     message_journal("Please UnLock Application", "", 12);
     return;
   }
+  if (etat_run.load() == 2 && !fil_run_existe() && !dialogue_courant) {
+    fin_stop(w);
+    return;
+  }
   if (etat_run.load() != 1 || dialogue_courant) return;
   const entete_projet& e = entete(projet);
   if (static_cast<int8_t>(e.periode_sauvegarde()) > 0) {
@@ -197,7 +203,12 @@ void ordre_stop(dor32_win& w) {
   stop_restaure();
   affichage_formation = false;
   w.navigateur_hors_vue_run = false;
-  // A view that stays open keeps the state as it is.
+  fin_stop(w);
+}
+
+// Stop's last steps. A view that stays open keeps the run state (2): Stop given
+// again then starts from here.
+static void fin_stop(dor32_win& w) {
   if (!ferme_pour_run()) return;
   w.titre_fenetre();
   w.place_vues();

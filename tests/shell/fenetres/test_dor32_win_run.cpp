@@ -10,6 +10,7 @@
 
 #include "editors/ladder/ligne_programme.h"
 #include "platform/bytes.h"
+#include "platform/files.h"
 #include "runtime/run/base_temps.h"
 #include "runtime/run/fil_run.h"
 #include "runtime/run/tache_run.h"
@@ -213,6 +214,20 @@ TEST_F(RunFenetre, RunShowsTheRunViewsAndStopTheViewOfBefore) {
   fenetre_principale->EvCommand(CM_STOP);
   EXPECT_EQ(vues, (std::vector<int>{301})) << "a variables view gives the first synoptic page";
   liaisons_projet().affiche_vue = nullptr;
+}
+
+TEST_F(RunFenetre, AStopThatCannotSaveKeepsItsStateAndIsGivenAgain) {
+  demarre();
+  platform::set_file_fault_hook([](const char* operation) { return std::string(operation) != "rename"; });
+  fenetre_principale->EvCommand(CM_STOP);
+  EXPECT_EQ(etat_run, 2) << "the thread has ended, the project is not closed";
+  EXPECT_FALSE(fil_run_existe());
+  EXPECT_EQ(fenetre_principale->menu_affiche(), MENU_RUN);
+  platform::set_file_fault_hook(nullptr);
+  fenetre_principale->EvCommand(CM_STOP);
+  EXPECT_EQ(etat_run, 0);
+  EXPECT_EQ(fenetre_principale->menu_affiche(), MENU_STP);
+  EXPECT_EQ(nom_projet, "ESSAI.SIM");
 }
 
 class RunPartage : public RunFenetre {
