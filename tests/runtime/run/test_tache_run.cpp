@@ -248,3 +248,21 @@ TEST_F(RunEssai, APulseOnAnIntegerNeverAsksForAValue) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RunEssai, ATimeBaseThatGoesBackwardsStartsAgainAndKeepsTheLastCycleTime) {
+  demarre_run();
+  cycles(3);  // steady 10 ms cycles
+  const int32_t avant = ::cycle.temps_simule;
+  horloge.t -= 1000;
+  cycle_execute();
+  EXPECT_EQ(::cycle.dt_brut, 1);
+  EXPECT_EQ(::cycle.dt_cycle, 10) << "the last cycle's time";
+  EXPECT_EQ(::cycle.temps_simule - avant, 10);
+  cycle_rythme();
+  cycles(2);
+  EXPECT_EQ(::cycle.dt_brut, 10) << "steady again";
+}
+
+}  // namespace
