@@ -63,6 +63,7 @@ dor32_win::dor32_win(options_demarrage options) : options_(options) {
 }
 
 dor32_win::~dor32_win() {
+  installe_afficheur_message(nullptr);
   if (minuterie_principale == timers_) minuterie_principale = nullptr;
   if (fenetre_principale == this) fenetre_principale = nullptr;
 }
