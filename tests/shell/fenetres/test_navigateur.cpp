@@ -14,6 +14,7 @@
 #include "shell/fenetres/dor32_wp.h"
 #include "shell/fenetres/navigateur.h"
 #include "shell/fenetres/saisie_txt.h"
+#include "shell/fenetres/traductions.h"
 #include "shell/fenetres/vues_enregistrees.h"
 #include "shell/journal/message_journal.h"
 #include "shell/navigateur/etat_vues.h"
@@ -136,6 +137,36 @@ TEST_F(Navigateur, OpeningAProjectBuildsItsTree) {
   EXPECT_EQ(std::count(f.begin(), f.end(), '\n'), 37);
   EXPECT_EQ(f.substr(0, 23), "Ladder.Colors.Counter=0");
   EXPECT_EQ(texte(2302), "Profil.1") << "nothing was read";
+  EXPECT_EQ(nav->premier_enfant(300), 301);
+  EXPECT_EQ(nav->premier_enfant(600), 0);
+
+  w->detruit_navigateur();
+  EXPECT_FALSE(w->navigateur_construit);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(w->navigateur.data(), nullptr);
+}
+
+TEST_F(Navigateur, FrenchProgramShowsFrenchFixedItemsAndKeepsTheKeys) {
+  ASSERT_TRUE(installe_traductions(":/i18n/dor32nexo_fr.qm"));
+  construit();
+  EXPECT_EQ(texte(0), "Projet");
+  EXPECT_EQ(texte(300), "Graphiques");
+  EXPECT_EQ(texte(2000), "Préférences");
+  EXPECT_EQ(texte(2100), "Ladder");
+  EXPECT_EQ(texte(306), "Pumps");
+  EXPECT_EQ(nav->menu_ajout()->actions().front()->text(), "Ajouter");
+  retire_traductions();
+  EXPECT_EQ(ini().substr(0, 23), "Ladder.Colors.Counter=0");
+}
+
+TEST_F(Navigateur, ReportWhileADialogIsOpenDoesNothing) {
+  construit();
+  QWidget autre;
+  dialogue_courant = &autre;
+  w->affiche_vue(201);
+  dialogue_courant = nullptr;
+  EXPECT_EQ(w->vue_courante, 0);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(Navigateur, PreferencesFileIsReadAtBuild) {
@@ -346,4 +377,20 @@ TEST_F(Navigateur, JournalOpensInTheTextEditorWhileTheEventLoopRuns) {
   EXPECT_FALSE(std::getline(f, ligne)) << "the path is one argument";
   EXPECT_EQ(w->vue_courante, 1000);
   EXPECT_EQ(vue_active.load(), ACTIVE_EDITION_EXTERNE);
+}
+
+TEST_F(Navigateur, AfterAReportTheMostRecentViewComesBack) {
+  enregistre_vue(vue_synoptique, synoptique.fabrique());
+  construit();
+  w->affiche_vue(306);
+  QTimer::singleShot(0, [] {
+    auto* d = QApplication::activeModalWidget();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d, dialogue_courant.data());
+    static_cast<QDialog*>(d)->reject();
+  });
+  w->affiche_vue(201);
+  EXPECT_EQ(masque_impression, 0);
+  EXPECT_EQ(synoptique.montrees, (std::vector<int32_t>{306, 306}));
+  EXPECT_EQ(w->vue_courante, 306);
 }
