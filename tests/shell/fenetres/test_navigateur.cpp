@@ -394,3 +394,45 @@ TEST_F(Navigateur, AfterAReportTheMostRecentViewComesBack) {
   EXPECT_EQ(synoptique.montrees, (std::vector<int32_t>{306, 306}));
   EXPECT_EQ(w->vue_courante, 306);
 }
+
+namespace {
+void souris(QWidget* vue, QEvent::Type type, Qt::MouseButton bouton) {
+  const Qt::MouseButtons tenus = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(bouton);
+  QMouseEvent e(type, QPointF(5, 5), vue->mapToGlobal(QPointF(5, 5)), bouton, tenus, Qt::NoModifier);
+  QApplication::sendEvent(vue, &e);
+}
+}  // namespace
+
+TEST_F(Navigateur, KeysAndMouseOfTheTree) {
+  enregistre_vue(vue_synoptique, synoptique.fabrique());
+  construit();
+  touche(nav, Qt::Key_F9, Qt::ControlModifier);
+  EXPECT_EQ(w->timers().period(35000), 100);
+
+  // A click on the selected item opens it again once no view is in front.
+  nav->setCurrentItem(nav->item_de(306));
+  vue_active = ACTIVE_AUCUNE;
+  souris(nav->viewport(), QEvent::MouseButtonRelease, Qt::LeftButton);
+  EXPECT_EQ(synoptique.montrees, (std::vector<int32_t>{306, 306}));
+  vue_active = ACTIVE_EDITION_EXTERNE;
+  souris(nav->viewport(), QEvent::MouseButtonRelease, Qt::LeftButton);
+  EXPECT_EQ(vue_active.load(), ACTIVE_AUCUNE);
+
+  // The right button: the pop-up on a group, nothing while running.
+  w->vue_courante = 300;
+  nav->setCurrentItem(nav->item_de(300));
+  etat_run = 1;
+  souris(nav->viewport(), QEvent::MouseButtonPress, Qt::RightButton);
+  EXPECT_FALSE(nav->menu_ajout()->isVisible());
+  etat_run = 0;
+  souris(nav->viewport(), QEvent::MouseButtonPress, Qt::RightButton);
+  EXPECT_TRUE(nav->menu_ajout()->isVisible());
+  EXPECT_EQ(w->noeud_courant, 300);
+  nav->menu_ajout()->hide();
+
+  // While locked, choosing an item opens nothing.
+  verrou_actif = 1;
+  nav->setCurrentItem(nav->item_de(301));
+  EXPECT_EQ(synoptique.montrees.size(), 2u);
+  verrou_actif = 0;
+}
