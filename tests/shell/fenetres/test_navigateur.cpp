@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "editors/ladder/ligne_programme.h"
+#include "editors/litteral/couleurs_litteral.h"
 #include "platform/bytes.h"
 #include "shell/dictionnaire/dictionnaire.h"
 #include "shell/fenetres/dor32_wp.h"
@@ -170,12 +171,16 @@ TEST_F(Navigateur, ReportWhileADialogIsOpenDoesNothing) {
 }
 
 TEST_F(Navigateur, PreferencesFileIsReadAtBuild) {
-  std::ofstream(dossier / "TANDORIL.INI") << "Network.SendMail.Profil.1=office\nLiteral.Tabulations=7\n";
+  std::ofstream(dossier / "TANDORIL.INI") << "Network.SendMail.Profil.1=office\nLiteral.Tabulations=7\n"
+                                           << "Literal.Colors.Keywords=7\n";
   construit();
+  EXPECT_EQ(couleurs_litteral.mot_cle, 7) << "the literal colouring takes the preferences";
+  EXPECT_EQ(couleurs_litteral.commentaire, 5);
   EXPECT_EQ(texte(2302), "Profil.1=office");
   EXPECT_EQ(texte(2303), "Profil.2");
   EXPECT_EQ(preferences.tabulations, 7);
-  EXPECT_EQ(ini(), "Network.SendMail.Profil.1=office\nLiteral.Tabulations=7\n") << "a readable file is not rewritten";
+  EXPECT_EQ(ini(), "Network.SendMail.Profil.1=office\nLiteral.Tabulations=7\nLiteral.Colors.Keywords=7\n")
+      << "a readable file is not rewritten";
 }
 
 TEST_F(Navigateur, SelectingAnItemShowsItsView) {
