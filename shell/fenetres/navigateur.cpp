@@ -113,13 +113,14 @@ bool navigateur::edite_libelle(QTreeWidgetItem* item) {
   if (!item || etat_run.load() != 0 || !est_page_nommee(id_de(item))) return false;
   fenetre_.vue_courante = id_de(item);
   fenetre_.noeud_courant = id_de(item);
+  id_edite_ = id_de(item);
   editItem(item, 0);
   return true;
 }
 
 void navigateur::commitData(QWidget* editeur) {
   auto* ligne = qobject_cast<QLineEdit*>(editeur);
-  QTreeWidgetItem* item = currentItem();
+  QTreeWidgetItem* item = item_de(id_edite_);
   if (!ligne || !item || !projet || etat_run.load() != 0) return;
   const std::string texte = ligne->text().toStdString();
   if (auto libelle = renomme_page(projet, id_de(item), texte)) item->setText(0, texte_qt(*libelle));

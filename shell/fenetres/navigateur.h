@@ -40,4 +40,7 @@ class navigateur : public QTreeWidget {
 
   dor32_win& fenetre_;
   QMenu* menu_ajout_;
+  // The item whose label is being edited: the selection may move before the
+  // edit is committed.
+  int32_t id_edite_ = -1;
 };

@@ -310,6 +310,19 @@ TEST_F(Navigateur, LabelEditingRenamesPagesAndPrograms) {
   EXPECT_EQ(texte(503), "Pump_(ST)");
   EXPECT_EQ(platform::get_text(adresse_nom_programme(projet, 2), taille_nom_page), "Pump");
 
+  // The selection moving away before the edit ends still renames the edited page.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  nav->setCurrentItem(nav->item_de(306));
+  touche(nav, Qt::Key_F2);
+  editeur = nav->findChild<QLineEdit*>();
+  ASSERT_NE(editeur, nullptr);
+  editeur->setText("Tanks");
+  nav->setCurrentItem(nav->item_de(301));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(texte(306), "Tanks");
+  EXPECT_EQ(texte(301), "Page 0");
+  EXPECT_EQ(platform::get_text(adresse_nom_page_synoptique(projet, 5), taille_nom_page), "Tanks");
+
   etat_run = 1;
   EXPECT_FALSE(nav->edite_libelle(nav->item_de(306))) << "no renaming while running";
   etat_run = 0;
