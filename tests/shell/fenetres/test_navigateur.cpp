@@ -21,6 +21,7 @@
 #include "shell/navigateur/etat_vues.h"
 #include "shell/preferences/preferences.h"
 #include "shell/projet/nouveau_projet.h"
+#include "shell/variables/operande.h"
 #include "shell/variables/tables_variables.h"
 #include "synoptic/objets/objet_graphique.h"
 #include "fenetre_test.h"
@@ -453,4 +454,24 @@ TEST_F(Navigateur, KeysAndMouseOfTheTree) {
   nav->setCurrentItem(nav->item_de(301));
   EXPECT_EQ(synoptique.montrees.size(), 2u);
   verrou_actif = 0;
+}
+
+TEST_F(Navigateur, VariablesPageOnAnOperandsKind) {
+  std::vector<int> genres;
+  enregistre_dialogue(DIALOGUE_PAGE_VAR, {[&](QWidget* parent, int genre) {
+                                            genres.push_back(genre);
+                                            auto* d = new QDialog(parent);
+                                            QTimer::singleShot(0, d, [d] { d->accept(); });
+                                            return d;
+                                          },
+                                          {}});
+  construit();
+  operande o{};
+  o.type(K_VIDE);
+  o.masque(T_INT);
+  w->ouvre_page_var(w, o);
+  o.type(1);
+  w->ouvre_page_var(w, o);
+  EXPECT_EQ(genres, (std::vector<int>{3, 1}));
+  EXPECT_NE(w->vues[vue_variables].data(), nullptr) << "the main window keeps the page";
 }
