@@ -39,6 +39,8 @@ std::map<int, commande_page_ima>& commandes() {
 
 bool superviseur() { return projet && (entete(projet).mode_marche() & 0x20); }
 
+int genre_vue() { return services_page_ima().genre_vue_active ? services_page_ima().genre_vue_active() : 0; }
+
 }  // namespace
 
 services_page& services_page_ima() {
@@ -165,7 +167,7 @@ void page_ima::visite_objets_ouverture() {
         const int index = etat_run.load() == etat_demarrage ? r.graphique.image_cache(o.libelle(), dossier_projet) : -1;
         o.police(static_cast<int16_t>(index));
       } else if (t == objet_graphique::type_obj3d && services_page_ima().lance_objet3d) {
-        services_page_ima().lance_objet3d(i);
+        services_page_ima().lance_objet3d(p, i);
       }
     }
   }
@@ -291,8 +293,7 @@ void page_ima::expose() {
     compacte_objets(rendu_->etat, projet, rendu_->slots_3d ? *rendu_->slots_3d : contexte_3d{});
     retrace_page(*rendu_, true);
   } else if (etat == 1) {
-    if (!services_page_ima().vue_active_synoptique || services_page_ima().vue_active_synoptique())
-      ++rendu_->etat.demande_retrace;
+    if (genre_vue() == 0) ++rendu_->etat.demande_retrace;
   }
 }
 
@@ -310,7 +311,7 @@ void page_ima::active() {
   if (fermee_) return;
   services_page& s = services_page_ima();
   if (s.dialogue_principal_ouvert && s.dialogue_principal_ouvert()) return;
-  if (masque_impression != 0) return;
+  if (masque_impression != 0 || (genre_vue() != 0 && genre_vue() != -1)) return;
   const rendu_page& r = *rendu_;
   if (etat_run.load() == 0 && projet) {
     char texte[96];
@@ -332,7 +333,7 @@ void page_ima::changeEvent(QEvent* e) {
 void page_ima::focusInEvent(QFocusEvent* e) {
   if (e) QWidget::focusInEvent(e);
   services_page& s = services_page_ima();
-  if (masque_impression == 0 && s.vue_active_synoptique && !s.vue_active_synoptique()) {
+  if (masque_impression == 0 && genre_vue() != 0) {
     if (s.active_synoptique) s.active_synoptique();
     if (s.selectionne_noeud) s.selectionne_noeud(300 + rendu_->etat.page % 16 + 1);
   }
