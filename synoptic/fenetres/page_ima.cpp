@@ -116,8 +116,12 @@ page_ima::page_ima(QWidget* parent, std::recursive_timed_mutex* verrou)
       if (moi && services_page_ima().ferme_widgets) services_page_ima().ferme_widgets();
     });
   };
-  r.liens.montre_page = [moi] {
-    platform::post_to_gui([moi] {
+  // One pending post at most: the run thread may redraw faster than the GUI runs.
+  auto en_attente = std::make_shared<std::atomic<bool>>(false);
+  r.liens.montre_page = [moi, en_attente] {
+    if (en_attente->exchange(true)) return;
+    platform::post_to_gui([moi, en_attente] {
+      en_attente->store(false);
       if (moi) moi->active();
     });
   };
