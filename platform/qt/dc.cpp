@@ -2,7 +2,6 @@
 
 #include "platform/qt/dc_painter.h"
 
-#include <QPainterPath>
 #include <QPolygon>
 #include <algorithm>
 #include <cmath>
@@ -34,22 +33,12 @@ struct Tirets {
 };
 constexpr Tirets tirets[5] = {{0, {}}, {2, {18, 6}}, {2, {3, 3}}, {4, {9, 6, 3, 6}}, {6, {9, 3, 3, 3, 3, 3}}};
 
-QRgb rgb_of(ColorRef c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-ColorRef colorref_of(QRgb p) {
-  return static_cast<ColorRef>(qRed(p)) | static_cast<ColorRef>(qGreen(p)) << 8 |
-         static_cast<ColorRef>(qBlue(p)) << 16;
-}
 
 bool format_32(const QImage& i) {
   return i.format() == QImage::Format_RGB32 || i.format() == QImage::Format_ARGB32 ||
          i.format() == QImage::Format_ARGB32_Premultiplied;
 }
 
-// Radial point to QPainter's parametric angle, in degrees.
-double angle_radial(double dx, double dy, double demi_l, double demi_h) {
-  if (demi_l <= 0 || demi_h <= 0) return 0;
-  return std::atan2(-dy / demi_h, dx / demi_l) * 180.0 / M_PI;
-}
 
 }  // namespace
 
@@ -58,30 +47,6 @@ bool hatch_bit(int style, int x, int y) {
   return (hachures[style][y & 7] >> (7 - (x & 7))) & 1;
 }
 
-namespace {
-
-QColor colour_for_rop(int rop, ColorRef c) {
-  // R2_NOT ignores the source; a white source keeps QPainter's NotDestination exact.
-  return rop == r2_not ? QColor(Qt::white) : to_qcolor(c);
-}
-
-QBrush qbrush_of(const Brush& b, int rop, int bk_mode, ColorRef bk) {
-  switch (b.kind) {
-    case Brush::solid: return QBrush(colour_for_rop(rop, b.colour));
-    case Brush::hatched: {
-      QImage motif(8, 8, QImage::Format_ARGB32);
-      const QRgb encre = colour_for_rop(rop, b.colour).rgba();
-      const QRgb fond = bk_mode == bk_opaque ? to_qcolor(bk).rgba() : qRgba(0, 0, 0, 0);
-      for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) motif.setPixel(x, y, hatch_bit(b.hatch, x, y) ? encre : fond);
-      return QBrush(motif);
-    }
-    case Brush::hollow: break;
-  }
-  return QBrush(Qt::NoBrush);
-}
-
-}  // namespace
 
 Dc::Dc(QImage& image) : image_(&image) {}
 
@@ -264,17 +229,6 @@ void Dc::polyline(const QPoint* points, int n) {
   outline(d.data(), n, false);
 }
 
-void Dc::poly_bezier(const QPoint* points, int n) {
-  if (n < 4 || (n - 1) % 3 || pen_.style == ps_null) return;
-  QPainterPath chemin(QPointF(points[0] + offset()));
-  for (int i = 1; i + 2 < n; i += 3)
-    chemin.cubicTo(points[i] + offset(), points[i + 1] + offset(), points[i + 2] + offset());
-  DcPainter p(*this);
-  p->setPen(QPen(colour_for_rop(rop2_, pen_.colour), pen_.width <= 1 ? 0 : pen_.width));
-  p->setBrush(Qt::NoBrush);
-  p->drawPath(chemin);
-}
-
 void Dc::fill_rect_device(QRect r, const Brush& b) {
   r &= device_bounds();
   if (r.isEmpty() || b.kind == Brush::hollow) return;
@@ -384,61 +338,6 @@ void Dc::polygon(const QPoint* points, int n) {
   outline(d.data(), n, true);
 }
 
-void Dc::arc_figure(ArcKind kind, int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
-  if (l > r) std::swap(l, r);
-  if (t > b) std::swap(t, b);
-  QPoint a = dev(l, t), z = dev(r, b);
-  const double cx = (a.x() + z.x()) / 2.0, cy = (a.y() + z.y()) / 2.0;
-  const double dl = (z.x() - a.x()) / 2.0, dh = (z.y() - a.y()) / 2.0;
-  QPoint s = dev(xs, ys), e = dev(xe, ye);
-  double debut = angle_radial(s.x() - cx, s.y() - cy, dl, dh);
-  double fin = angle_radial(e.x() - cx, e.y() - cy, dl, dh);
-  double etendue = fin - debut;
-  while (etendue <= 0) etendue += 360.0;  // same radial: the whole ellipse
-  while (etendue > 360.0) etendue -= 360.0;
-  DcPainter p(*this);
-  QRectF boite(a.x(), a.y(), z.x() - a.x() - 1, z.y() - a.y() - 1);
-  if (pen_.style == ps_null) p->setPen(Qt::NoPen);
-  else p->setPen(QPen(colour_for_rop(rop2_, pen_.colour), thin_pen() ? 0 : pen_.width));
-  p->setBrush(qbrush_of(brush_, rop2_, bk_mode_, bk_));
-  const int a16 = static_cast<int>(std::lround(debut * 16)), s16 = static_cast<int>(std::lround(etendue * 16));
-  switch (kind) {
-    case ArcKind::arc: p->drawArc(boite, a16, s16); break;
-    case ArcKind::pie: p->drawPie(boite, a16, s16); break;
-    case ArcKind::chord: p->drawChord(boite, a16, s16); break;
-  }
-}
-
-void Dc::arc(int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
-  arc_figure(ArcKind::arc, l, t, r, b, xs, ys, xe, ye);
-}
-void Dc::pie(int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
-  arc_figure(ArcKind::pie, l, t, r, b, xs, ys, xe, ye);
-}
-void Dc::chord(int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
-  arc_figure(ArcKind::chord, l, t, r, b, xs, ys, xe, ye);
-}
-
-void Dc::angle_arc(int x, int y, int radius, double start, double sweep) {
-  const double rad = M_PI / 180.0;
-  QPoint c = dev(x, y);
-  const double r = std::abs(radius);
-  QPoint debut(static_cast<int>(std::lround(c.x() + r * std::cos(start * rad))),
-               static_cast<int>(std::lround(c.y() - r * std::sin(start * rad))));
-  QPoint fin(static_cast<int>(std::lround(c.x() + r * std::cos((start + sweep) * rad))),
-             static_cast<int>(std::lround(c.y() - r * std::sin((start + sweep) * rad))));
-  QPoint trait[2] = {pos_, debut};
-  outline(trait, 2, false);
-  if (pen_.style != ps_null && r > 0) {
-    DcPainter p(*this);
-    p->setPen(QPen(colour_for_rop(rop2_, pen_.colour), thin_pen() ? 0 : pen_.width));
-    p->setBrush(Qt::NoBrush);
-    p->drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), static_cast<int>(std::lround(start * 16)),
-               static_cast<int>(std::lround(sweep * 16)));
-  }
-  pos_ = fin;
-}
-
 void Dc::fill_rect(int l, int t, int r, int b, const Brush& brush) {
   if (l > r) std::swap(l, r);
   if (t > b) std::swap(t, b);
@@ -463,114 +362,6 @@ void Dc::invert_rect(int l, int t, int r, int b) {
   int avant = set_rop2(r2_not);
   fill_rect(l, t, r, b, Brush::make_solid(0));
   set_rop2(avant);
-}
-
-bool Dc::flood_fill(int x, int y, ColorRef colour, int type) {
-  if (!pixel_access()) return false;
-  QPoint d = dev(x, y);
-  if (!inside(d.x(), d.y())) return false;
-  const int w = image_->width(), h = image_->height();
-  const QRgb cible = rgb_of(colour) & 0xFFFFFF;
-  auto pixel = [&](int px, int py) {
-    return reinterpret_cast<const QRgb*>(image_->constScanLine(py))[px] & 0xFFFFFF;
-  };
-  auto remplissable = [&](int px, int py) {
-    if (!inside(px, py)) return false;
-    const bool egal = pixel(px, py) == cible;
-    return type == floodfill_surface ? egal : !egal;
-  };
-  if (!remplissable(d.x(), d.y())) return false;
-  // Scanline fill into a mask first, so that the brush (hatched, or XOR) never
-  // changes the colours the fill is following.
-  std::vector<uint8_t> masque(static_cast<size_t>(w) * h, 0);
-  auto marque = [&](int px, int py) -> uint8_t& { return masque[static_cast<size_t>(py) * w + px]; };
-  std::vector<QPoint> pile{d};
-  while (!pile.empty()) {
-    QPoint p = pile.back();
-    pile.pop_back();
-    int px = p.x(), py = p.y();
-    if (marque(px, py) || !remplissable(px, py)) continue;
-    int g = px, dr = px;
-    while (g > 0 && !marque(g - 1, py) && remplissable(g - 1, py)) --g;
-    while (dr + 1 < w && !marque(dr + 1, py) && remplissable(dr + 1, py)) ++dr;
-    for (int i = g; i <= dr; ++i) marque(i, py) = 1;
-    for (int ny : {py - 1, py + 1}) {
-      if (ny < 0 || ny >= h) continue;
-      bool dans = false;
-      for (int i = g; i <= dr; ++i) {
-        const bool ok = !marque(i, ny) && remplissable(i, ny);
-        if (ok && !dans) pile.emplace_back(i, ny);
-        dans = ok;
-      }
-    }
-  }
-  for (int py = 0; py < h; ++py)
-    for (int px = 0; px < w; ++px)
-      if (marque(px, py)) plot_brush(px, py, brush_);
-  return true;
-}
-
-ColorRef Dc::set_pixel(int x, int y, ColorRef c) {
-  QPoint d = dev(x, y);
-  if (!pixel_access() || !inside(d.x(), d.y())) return clr_invalid;
-  plot(d.x(), d.y(), c);
-  return c & 0xFFFFFF;
-}
-
-ColorRef Dc::get_pixel(int x, int y) const {
-  QPoint d = dev(x, y);
-  if (!image_ || !inside(d.x(), d.y())) return clr_invalid;
-  return colorref_of(image_->pixel(d));
-}
-
-bool Dc::bit_blt(int x, int y, int w, int h, const Dc& source, int sx, int sy, uint32_t rop) {
-  return stretch_blt(x, y, w, h, source, sx, sy, w, h, rop);
-}
-
-bool Dc::stretch_blt(int x, int y, int w, int h, const Dc& source, int sx, int sy, int sw, int sh,
-                     uint32_t rop) {
-  const bool sans_source = rop == dstinvert || rop == patcopy || rop == blackness || rop == whiteness;
-  if (sans_source) return stretch_image(x, y, w, h, QImage(), 0, 0, 0, 0, rop);
-  if (!source.image_) return false;
-  QPoint s = source.dev(sx, sy);
-  return stretch_image(x, y, w, h, *source.image_, s.x(), s.y(), sw, sh, rop);
-}
-
-bool Dc::stretch_image(int x, int y, int w, int h, const QImage& src, int sx, int sy, int sw, int sh,
-                       uint32_t rop) {
-  QPoint d = dev(x, y);
-  QRect cible(d.x(), d.y(), std::abs(w), std::abs(h));
-  if (w < 0) cible.moveLeft(d.x() + w + 1);
-  if (h < 0) cible.moveTop(d.y() + h + 1);
-  if (cible.isEmpty()) return true;
-  if (rop == dstinvert) {
-    invert_rect(cible.left() - offset().x(), cible.top() - offset().y(), cible.right() + 1 - offset().x(),
-                cible.bottom() + 1 - offset().y());
-    return true;
-  }
-  if (rop == patcopy || rop == blackness || rop == whiteness) {
-    Brush b = rop == patcopy ? brush_ : Brush::make_solid(rop == blackness ? 0 : 0xFFFFFF);
-    int avant = set_rop2(r2_copypen);
-    fill_rect_device(cible, b);
-    set_rop2(avant);
-    return true;
-  }
-  if (src.isNull()) return false;
-  // A copy of the source part, so that a blit within one image reads the pixels as they were.
-  QRect partie(std::min(sx, sx + sw), std::min(sy, sy + sh), std::abs(sw), std::abs(sh));
-  QImage morceau = src.copy(partie);
-  const bool miroir_h = (w < 0) != (sw < 0), miroir_v = (h < 0) != (sh < 0);
-  if (miroir_h || miroir_v) morceau = morceau.mirrored(miroir_h, miroir_v);
-  DcPainter p(*this);
-  switch (rop) {
-    case srcinvert: p->setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
-    case srcand: p->setCompositionMode(QPainter::RasterOp_SourceAndDestination); break;
-    case srcpaint: p->setCompositionMode(QPainter::RasterOp_SourceOrDestination); break;
-    default: p->setCompositionMode(QPainter::CompositionMode_Source); break;
-  }
-  p->setRenderHint(QPainter::SmoothPixmapTransform, false);
-  p->drawImage(QRectF(cible), morceau, QRectF(morceau.rect()));
-  return true;
 }
 
 QRect Dc::draw_recessed_border(const QRect& r) {

@@ -18,7 +18,6 @@
 #include "shell/journal/message_journal.h"
 #include "shell/projet/couleurs_pages.h"
 #include "shell/projet/entete_projet.h"
-#include "shell/variables/operandes_objet.h"
 #include "synoptic/fenetres/menus_page.h"
 #include "synoptic/objets/copies_travail.h"
 #include "synoptic/objets/liste_objets.h"
@@ -29,13 +28,7 @@ std::atomic<int32_t> objet_tenu{-1};
 
 namespace {
 
-constexpr int timer_3d_id = 1511, timer_clignotement_id = 5000;
 constexpr int32_t etat_run_accepte = 7, etat_demarrage = 3, etat_fin = 2;
-
-std::map<int, commande_page_ima>& commandes() {
-  static std::map<int, commande_page_ima> table;
-  return table;
-}
 
 bool superviseur() { return projet && (entete(projet).mode_marche() & 0x20); }
 
@@ -47,8 +40,6 @@ services_page& services_page_ima() {
   static services_page s;
   return s;
 }
-
-void enregistre_commande_page(int id, commande_page_ima commande) { commandes()[id] = std::move(commande); }
 
 // The client area: it only copies the back buffer to the screen.
 class surface_page : public QWidget {
@@ -216,7 +207,7 @@ bool page_ima::CanClose() {
   if (etat_run.load() == etat_run_accepte) zoom_memorise = rendu_->geometrie.zoom;
   if (services_page_ima().ferme_widgets) services_page_ima().ferme_widgets();
   if (dialogue_ouvert || proprietes_ouvertes) return false;
-  timers_->kill(timer_3d_id);
+  timers_->kill(timer_objets_3d);
   if (rendu_->gdip_pret.load()) {
     {
       platform::BackBuffer::Pass passe(*rendu_->tampon, std::chrono::milliseconds(2000));
@@ -343,91 +334,3 @@ void page_ima::focusInEvent(QFocusEvent* e) {
   }
 }
 
-bool page_ima::EvCommandEnable(int id) {
-  if (id == CM_PAGE_FERMER || id == CM_PAGE_FERMER_2 || id == CM_PAGE_ZOOM_PLUS || id == CM_PAGE_ZOOM_MOINS ||
-      id == CM_PAGE_VISUDYN || id == CM_PAGE_AIDE)
-    return true;
-  return commandes().count(id) != 0;
-}
-
-void page_ima::EvCommand(int id) {
-  switch (id) {
-    case CM_PAGE_FERMER:
-    case CM_PAGE_FERMER_2: CloseWindow(); return;
-    case CM_PAGE_VISUDYN: visudyn(); return;
-    case CM_PAGE_AIDE:
-      if (services_page_ima().aide) services_page_ima().aide(10);
-      return;
-    case CM_PAGE_ZOOM_PLUS:
-    case CM_PAGE_ZOOM_MOINS: {
-      const int32_t delta = id == CM_PAGE_ZOOM_PLUS ? 10 : -10;
-      if (etat_run.load() == 0) {
-        applique_zoom(*rendu_, delta);
-      } else {
-        // While running the run thread draws: the buffer is rebuilt and it is asked to redraw.
-        {
-          platform::BackBuffer::Pass passe(*rendu_->tampon, std::chrono::milliseconds(2000));
-          if (!passe) return;
-          applique_zoom_geometrie(rendu_->geometrie, delta);
-        }
-        prepare_surfaces(*rendu_);
-        ++rendu_->etat.demande_retrace;
-      }
-      return;
-    }
-    default: break;
-  }
-  auto it = commandes().find(id);
-  if (it != commandes().end() && it->second) it->second(*this);
-}
-
-void page_ima::visudyn() {
-  if (verrou_actif.load()) return;
-  if (services_page_ima().visudyn) services_page_ima().visudyn();
-}
-
-void page_ima::message_boite(int objet, int ouvre) {
-  if (services_page_ima().boite) services_page_ima().boite(objet, ouvre);
-}
-
-void page_ima::timer(int id) {
-  if (id == timer_3d_id) timer_3d();
-  else if (id == timer_clignotement_id) timer_clignotement();
-}
-
-void page_ima::timer_3d() {
-  const contexte_3d* c3d = rendu_->slots_3d;
-  if (!c3d || !c3d->bloc || !projet) return;
-  for (int n = 0; n < fiche_3d::nombre; ++n) {
-    fiche_3d f = fiche_3d::dans(c3d->bloc, n);
-    if (f.proprietaire() != c3d->instance) continue;
-    const int page = f.page(), objet = f.objet();
-    if (page < 0 || page >= nombre_pages_synoptique || objet < 0 || objet >= objets_par_page) continue;
-    uint32_t drapeaux = f.indicateurs();
-    if (drapeaux & fiche_3d::change_par_utilisateur) {
-      ecrit_operande_objet(page, objet, 0, f.zoom(), 10);
-      ecrit_operande_objet(page, objet, 1, f.rotation(), 10);
-      ecrit_operande_objet(page, objet, 2, platform::get_i32(f.octets + fiche_3d::COULEUR_LUMIERE), 16);
-      drapeaux &= ~fiche_3d::change_par_utilisateur;
-      f.indicateurs(drapeaux);
-    }
-    if (page == rendu_->page_vue) {
-      if (drapeaux & (fiche_3d::image_prete | fiche_3d::image_trop_grande)) retrace_objet(*rendu_, objet, true);
-    } else {
-      f.indicateurs(drapeaux & (fiche_3d::vivant | fiche_3d::masque));
-    }
-  }
-}
-
-void page_ima::timer_clignotement() {
-  etat_page& e = rendu_->etat;
-  --clignotements;
-  int derniere = 0;
-  for (int i = 0; i < objets_par_page; ++i) {
-    if (e.marques[i] == 0) continue;
-    e.marques[i] ^= 3;
-    derniere = e.marques[i];
-    retrace_objet(*rendu_, i, true);
-  }
-  if (clignotements < 1 && derniere == 1) timers_->kill(timer_clignotement_id);
-}

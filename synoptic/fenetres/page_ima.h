@@ -17,6 +17,9 @@
 class QMenuBar;
 class surface_page;
 
+// Timers of the window: the 3D viewers' changes, the blink of a found object.
+enum timer_page : int { timer_objets_3d = 1511, timer_clignotement = 5000 };
+
 // The zoom kept while the window is closed and made again at Run.
 extern std::atomic<int32_t> zoom_memorise;
 // The object held by a run-mode click, -1 none.
@@ -99,8 +102,8 @@ class page_ima : public QWidget {
   void cree_surfaces();
   void visite_objets_ouverture();
   void visite_objets_fermeture();
-  void timer_3d();
-  void timer_clignotement();
+  void releve_objets_3d();
+  void clignote();
 
   std::shared_ptr<rendu_page> rendu_;
   QMenuBar* barre_ = nullptr;
