@@ -138,6 +138,22 @@
         <source>Priority (1..6)</source>
         <translation>Priorité (1..6)</translation>
     </message>
+    <message>
+        <source>Tabulations (1..10)</source>
+        <translation>Tabulations (1..10)</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Taille de police</translation>
+    </message>
+    <message>
+        <source>DB IO HexaMode (0/1)</source>
+        <translation>BD E/S en hexa (0/1)</translation>
+    </message>
+    <message>
+        <source>Invert Mouse Click (0/1)</source>
+        <translation>Inverser les clics souris (0/1)</translation>
+    </message>
 </context>
 <context>
     <name>dossier_choix</name>
@@ -339,6 +355,77 @@
     <message>
         <source>Graphic</source>
         <translation>Graphique </translation>
+    </message>
+</context>
+<context>
+    <name>navigateur</name>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projet</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>Échanges</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>Chronogramme</translation>
+    </message>
+    <message>
+        <source>Scenario</source>
+        <translation>Scénario</translation>
+    </message>
+    <message>
+        <source>Graphics</source>
+        <translation>Graphiques</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>Variables</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programmes</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Grafcet</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Fonctions</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Principale</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
     </message>
 </context>
 </TS>

@@ -22,7 +22,9 @@
 #include "shell/menus/commandes.h"
 #include "shell/menus/menus_principaux.h"
 #include "shell/navigateur/etat_vues.h"
+#include "shell/projet/fermeture_projet.h"
 #include "shell/projet/interface_projet.h"
+#include "shell/projet/ouverture_projet.h"
 #include "shell/provisoire/services_a_venir.h"
 
 bool fenetre_peinte = false;
@@ -59,12 +61,12 @@ dor32_win::dor32_win(options_demarrage options) : options_(options) {
   copie_verrou = 0;
   timers_ = new platform::WindowTimers(this, [this](int id) { timer_principal(id); });
   minuterie_principale = timers_;
-  // Views asked for by the run thread and by the project's save come here.
+  // Views asked for by the run thread come here.
   installe_afficheur_vue([this](int32_t id) { affiche_vue(id); });
-  liaisons_projet().affiche_vue = [this](int id) { affiche_vue(id); };
 }
 
 dor32_win::~dor32_win() {
+  installe_afficheur_message(nullptr);
   installe_afficheur_vue(nullptr);
   liaisons_projet().affiche_vue = nullptr;
   if (minuterie_principale == timers_) minuterie_principale = nullptr;
@@ -72,12 +74,9 @@ dor32_win::~dor32_win() {
 }
 
 void dor32_win::SetupWindow() {
+  installe_liaisons_session();
   barre_ = new mabarre;
   if (cadre) cadre->insere_barre(barre_);
-  installe_afficheur_message([this](const std::string& texte, int couleur, bool effacement) {
-    message_gadget(texte, couleur);
-    if (effacement) timers_->arm(timer_message_journal, 2000);
-  });
   base_temps_init(1);
   rafraichit_horloge();
   if (cadre) cadre->setWindowIcon(icone_programme());
@@ -157,6 +156,7 @@ void dor32_win::EvCommand(int id) {
     case CM_CHOIX_ECRAN: choix_ecran(); return;
     default: break;
   }
+  if (commande_projet(id)) return;
   if (id >= CM_INSTANCE_0 && id < CM_INSTANCE_0 + nombre_instances) {
     fenetre_instance(id - CM_INSTANCE_0);
     return;
@@ -214,6 +214,7 @@ void dor32_win::timer_principal(int id) {
       }
       return;
     default:
+      if (timer_session(id)) return;
       timer_a_venir(id);
       return;
   }

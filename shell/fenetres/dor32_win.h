@@ -74,6 +74,8 @@ class dor32_win : public QWidget {
   // Builds (or rebuilds) the tree of the open project and reads the preferences;
   // the project open sequence calls it once the project is read.
   void construit_navigateur();
+  // Close: the tree goes and nothing is selected any more.
+  void detruit_navigateur();
   bool navigateur_construit = false;
   // The items of the tree, the Preferences subtree being the preferences' schema.
   liste_navigateur arbre;
@@ -113,6 +115,14 @@ class dor32_win : public QWidget {
   void fenetre_instance(int slot);
   void quitter();
   void deplace_vues();
+
+  // The project session: its commands, its timers (true when handled whole),
+  // and what opening and closing ask of this window.
+  bool commande_projet(int id);
+  bool timer_session(int id);
+  void installe_liaisons_session();
+  bool ferme_vues_fenetres(bool fermer);
+  void detruit_vues();
 
   // Commands and timers of services that are not written yet: they do nothing.
   void commande_a_venir(int id);

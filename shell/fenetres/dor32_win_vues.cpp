@@ -80,6 +80,16 @@ void dor32_win::construit_navigateur() {
   navigateur_construit = true;
 }
 
+void dor32_win::detruit_navigateur() {
+  navigateur_construit = false;
+  if (navigateur) {
+    navigateur->hide();
+    navigateur->deleteLater();
+    navigateur = nullptr;
+  }
+  noeud_courant.reset();
+}
+
 bool dor32_win::preferences_ini(bool lecture) {
   const bool r = ::preferences_ini(lecture, arbre);
   if (lecture && navigateur) {

@@ -1,0 +1,45 @@
+#include "runtime/grafcet/etapes_actives.h"
+
+#include "runtime/grafcet/redessin_etapes.h"
+#include "runtime/grafcet/tables_grafcet.h"
+#include "shell/globaux.h"
+#include "shell/journal/message_journal.h"
+#include "shell/variables/fiche_variable.h"
+#include "shell/variables/tables_variables.h"
+
+namespace {
+
+void ecrit_activite(fiche_variable& f, int activite) {
+  f.courante(static_cast<int32_t>((static_cast<uint32_t>(f.courante()) & 0xFFFFFF00u) | activite));
+}
+
+}  // namespace
+
+int etape_active(int etape) {
+  if (!numero_etape_valide(etape)) return 0;
+  if (grafcet.nombre_actives >= max_etapes_actives) {
+    message_journal("Grafcet:", "Step Overflow", ERREUR);
+    return 0;
+  }
+  fiche_variable* f = fiche_acces(ETAPE, etape);
+  if (f->forcage()) return 0;
+  for (int i = 0; i < grafcet.nombre_actives; ++i)
+    if (grafcet.etapes_actives[i] == etape) return 0;
+  ecrit_activite(*f, 1);
+  grafcet.etapes_actives[grafcet.nombre_actives++] = etape;
+  redessine_etape(etape);
+  return 1;
+}
+
+int etape_desactive(int etape, int drapeau) {
+  if (!numero_etape_valide(etape)) return drapeau;
+  fiche_variable* f = fiche_acces(ETAPE, etape);
+  if (f->forcage()) return drapeau;
+  ecrit_activite(*f, 0);
+  if (etat_run.load(std::memory_order_relaxed) == 1) redessine_etape(etape);
+  for (int i = 0; i < grafcet.nombre_actives;) {
+    if (grafcet.etapes_actives[i] == etape) grafcet.etapes_actives[i] = grafcet.etapes_actives[--grafcet.nombre_actives];
+    else ++i;
+  }
+  return 0;
+}

@@ -1,0 +1,27 @@
+#include "runtime/grafcet/transitions_validees.h"
+
+#include "runtime/grafcet/tables_grafcet.h"
+#include "shell/globaux.h"
+#include "shell/journal/message_journal.h"
+#include "shell/variables/lecture_operande.h"
+
+int transition_ajoute(int page, int colonne, int rangee, int source) {
+  if (!position_valide(page, colonne, rangee)) return 0;
+  if (grafcet.nombre_validees >= max_transitions_validees) {
+    message_journal("Grafcet:", "Transitions Overflow", ERREUR);
+    return 0;
+  }
+  for (int i = 0; i < grafcet.nombre_validees; ++i) {
+    const transition_validee& t = grafcet.transitions_validees[i];
+    if (t.page == page && t.colonne == colonne && t.rangee == rangee) return 0;
+  }
+  const int k = grafcet.nombre_validees++;
+  grafcet.transitions_validees[k] = transition_validee{page, colonne, rangee, source};
+  grafcet.receptivites_validees[k] = &case_lue(projet, page, colonne, rangee).variable();
+  return 1;
+}
+
+bool receptivite_vraie(int k) {
+  if (k < 0 || k >= grafcet.nombre_validees) return false;
+  return (valeur_operande(*grafcet.receptivites_validees[k]) & 0xFF) != 0;
+}
