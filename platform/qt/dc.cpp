@@ -71,6 +71,47 @@ int Dc::set_rop2(int rop) { return std::exchange(rop2_, rop); }
 int Dc::set_poly_fill_mode(int mode) { return std::exchange(poly_fill_, mode == winding ? winding : alternate); }
 unsigned Dc::set_text_align(unsigned align) { return std::exchange(text_align_, align); }
 
+int Dc::set_map_mode(int mode) {
+  return std::exchange(map_mode_, mode == 7 || mode == 8 ? mode : 1);
+}
+
+namespace {
+
+// The scale of one axis in a scaled map mode; isotropic takes the smaller magnitude on both.
+void echelles(int mode, QSize vue, QSize fenetre, double& ex, double& ey) {
+  ex = fenetre.width() ? static_cast<double>(vue.width()) / fenetre.width() : 1.0;
+  ey = fenetre.height() ? static_cast<double>(vue.height()) / fenetre.height() : 1.0;
+  if (mode == 7) {
+    const double m = std::min(std::abs(ex), std::abs(ey));
+    ex = ex < 0 ? -m : m;
+    ey = ey < 0 ? -m : m;
+  }
+}
+
+}  // namespace
+
+QPoint Dc::dev(int x, int y) const {
+  if (map_mode_ == 1) return QPoint(x, y) - window_org_ + viewport_org_;
+  double ex, ey;
+  echelles(map_mode_, viewport_ext_, window_ext_, ex, ey);
+  return QPoint(static_cast<int>(std::lround((x - window_org_.x()) * ex)) + viewport_org_.x(),
+                static_cast<int>(std::lround((y - window_org_.y()) * ey)) + viewport_org_.y());
+}
+
+QPoint Dc::device_to_logical(QPoint p) const {
+  if (map_mode_ == 1) return p - viewport_org_ + window_org_;
+  double ex, ey;
+  echelles(map_mode_, viewport_ext_, window_ext_, ex, ey);
+  return QPoint(static_cast<int>(std::lround((p.x() - viewport_org_.x()) / (ex ? ex : 1.0))) + window_org_.x(),
+                static_cast<int>(std::lround((p.y() - viewport_org_.y()) / (ey ? ey : 1.0))) + window_org_.y());
+}
+
+QRect Dc::dev_rect(const QRect& r) const {
+  const QPoint a = dev(r.left(), r.top());
+  const QPoint b = dev(r.left() + r.width(), r.top() + r.height());
+  return QRect(a, b - QPoint(1, 1)).normalized();
+}
+
 QRect Dc::device_bounds() const {
   if (image_) return image_->rect();
   if (external_ && external_->device())
@@ -104,7 +145,8 @@ void Dc::exclude_clip_rect(int l, int t, int r, int b) {
 
 QRect Dc::clip_box() const {
   QRect r = clip_ ? clip_->boundingRect() : device_bounds();
-  return r.translated(-offset());
+  const QPoint a = device_to_logical(r.topLeft()), b = device_to_logical(r.bottomRight() + QPoint(1, 1));
+  return QRect(a, b - QPoint(1, 1));
 }
 
 bool Dc::inside(int x, int y) const {
@@ -225,7 +267,7 @@ void Dc::line_to(int x, int y) {
 
 void Dc::polyline(const QPoint* points, int n) {
   std::vector<QPoint> d(points, points + std::max(n, 0));
-  for (QPoint& p : d) p += offset();
+  for (QPoint& p : d) p = logical_to_device(p);
   outline(d.data(), n, false);
 }
 
@@ -328,7 +370,7 @@ void Dc::round_rect(int l, int t, int r, int b, int ew, int eh) {
 void Dc::polygon(const QPoint* points, int n) {
   if (n < 2) return;
   std::vector<QPoint> d(points, points + n);
-  for (QPoint& p : d) p += offset();
+  for (QPoint& p : d) p = logical_to_device(p);
   if (brush_.kind != Brush::hollow && n >= 3) {
     DcPainter p(*this);
     p->setPen(Qt::NoPen);

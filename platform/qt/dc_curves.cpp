@@ -20,9 +20,9 @@ double angle_radial(double dx, double dy, double demi_l, double demi_h) {
 
 void Dc::poly_bezier(const QPoint* points, int n) {
   if (n < 4 || (n - 1) % 3 || pen_.style == ps_null) return;
-  QPainterPath chemin(QPointF(points[0] + offset()));
+  QPainterPath chemin(QPointF(logical_to_device(points[0])));
   for (int i = 1; i + 2 < n; i += 3)
-    chemin.cubicTo(points[i] + offset(), points[i + 1] + offset(), points[i + 2] + offset());
+    chemin.cubicTo(logical_to_device(points[i]), logical_to_device(points[i + 1]), logical_to_device(points[i + 2]));
   DcPainter p(*this);
   p->setPen(QPen(colour_for_rop(rop2_, pen_.colour), pen_.width <= 1 ? 0 : pen_.width));
   p->setBrush(Qt::NoBrush);

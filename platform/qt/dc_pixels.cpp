@@ -79,14 +79,17 @@ bool Dc::stretch_blt(int x, int y, int w, int h, const Dc& source, int sx, int s
 
 bool Dc::stretch_image(int x, int y, int w, int h, const QImage& src, int sx, int sy, int sw, int sh,
                        uint32_t rop) {
-  QPoint d = dev(x, y);
+  const QPoint d = dev(x, y), e = dev(x + w, y + h);
+  w = e.x() - d.x();
+  h = e.y() - d.y();
   QRect cible(d.x(), d.y(), std::abs(w), std::abs(h));
   if (w < 0) cible.moveLeft(d.x() + w + 1);
   if (h < 0) cible.moveTop(d.y() + h + 1);
   if (cible.isEmpty()) return true;
   if (rop == dstinvert) {
-    invert_rect(cible.left() - offset().x(), cible.top() - offset().y(), cible.right() + 1 - offset().x(),
-                cible.bottom() + 1 - offset().y());
+    const int avant = set_rop2(r2_not);
+    fill_rect_device(cible, Brush::make_solid(0));
+    set_rop2(avant);
     return true;
   }
   if (rop == patcopy || rop == blackness || rop == whiteness) {

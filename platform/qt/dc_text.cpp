@@ -149,7 +149,7 @@ int Dc::draw_text(const QString& brut, QRect& rect, unsigned flags) {
     rect.setHeight(hauteur);
     return hauteur;
   }
-  QRect d = rect.translated(offset());
+  QRect d = dev_rect(rect);
   int y = d.top();
   if (flags & dt_singleline) {
     if (flags & dt_bottom) y = d.top() + d.height() - h_ligne;
@@ -179,7 +179,7 @@ void Dc::text_out_opaque_centered(const QRect& clip, int x, int y, const QString
   QFontMetrics m(font_.qfont);
   const int w = m.horizontalAdvance(text);
   DcPainter p(*this);
-  p->setClipRect(clip.translated(offset()), Qt::IntersectClip);
+  p->setClipRect(dev_rect(clip), Qt::IntersectClip);
   p->setFont(font_.qfont);
   p->setPen(to_qcolor(text_));
   QPoint d = dev(x, y);

@@ -362,3 +362,23 @@ TEST(Dc, ChordRoundRectPolygonOutlineAndBezier) {
   EXPECT_EQ(px(j, 0, 60), rouge);
   EXPECT_EQ(px(j, 30, 45), rouge);
 }
+
+TEST(Dc, ScaledMapModesMapShapesAndTexts) {
+  QImage i = image_blanche(100, 100);
+  Dc dc(i);
+  dc.set_map_mode(8);
+  dc.set_window_ext(1000, 500);
+  dc.set_viewport_ext(100, 100);
+  dc.set_viewport_org(0, 0);
+  dc.fill_rect(0, 0, 500, 250, Brush::make_solid(rouge));
+  EXPECT_EQ(px(i, 49, 49), rouge);
+  EXPECT_EQ(px(i, 50, 20), blanc);
+  EXPECT_EQ(px(i, 20, 50), blanc);
+  EXPECT_EQ(dc.device_to_logical(QPoint(10, 10)), QPoint(100, 50));
+  // Isotropic: the smaller scale on both axes.
+  dc.set_map_mode(7);
+  EXPECT_EQ(dc.logical_to_device(QPoint(500, 500)), QPoint(50, 50));
+  dc.set_map_mode(1);
+  dc.set_window_org(0, 0);
+  EXPECT_EQ(dc.logical_to_device(QPoint(7, 8)), QPoint(7, 8));
+}
