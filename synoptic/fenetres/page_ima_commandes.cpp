@@ -9,6 +9,21 @@
 
 namespace {
 
+// Items of the edit-mode context menu that repeat a menu command.
+int commande_du_menu(int id) {
+  switch (id) {
+    case 20000: return CM_PAGE_COUPER;
+    case 20001: return CM_PAGE_COPIER;
+    case 20002: return CM_PAGE_COLLER;
+    case 20003: return CM_PAGE_PROPRIETES;
+    case 20006: return CM_PAGE_DUPLIQUER_INCREMENT;
+    case 20007: return CM_PAGE_DUPLIQUER;
+    case 20008: return CM_PAGE_COLLER_SEUL;
+    case 20009: return CM_PAGE_DUPLIQUER_SUIVANT;
+    default: return id;
+  }
+}
+
 std::map<int, commande_page_ima>& commandes() {
   static std::map<int, commande_page_ima> table;
   return table;
@@ -19,13 +34,16 @@ std::map<int, commande_page_ima>& commandes() {
 void enregistre_commande_page(int id, commande_page_ima commande) { commandes()[id] = std::move(commande); }
 
 bool page_ima::EvCommandEnable(int id) {
+  id = commande_du_menu(id);
   if (id == CM_PAGE_FERMER || id == CM_PAGE_FERMER_2 || id == CM_PAGE_ZOOM_PLUS || id == CM_PAGE_ZOOM_MOINS ||
       id == CM_PAGE_VISUDYN || id == CM_PAGE_AIDE)
     return true;
-  return commandes().count(id) != 0;
+  auto it = commandes().find(id);
+  return it != commandes().end() && it->second;
 }
 
 void page_ima::EvCommand(int id) {
+  id = commande_du_menu(id);
   switch (id) {
     case CM_PAGE_FERMER:
     case CM_PAGE_FERMER_2: CloseWindow(); return;
