@@ -17,7 +17,7 @@ ColorRef to_colorref(const QColor& c) {
 
 namespace {
 
-constexpr uint8_t hachures[6][8] = {
+constexpr uint8_t hatch_patterns[6][8] = {
     {0x00, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00, 0x00},  // horizontal
     {0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08},  // vertical
     {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01},  // forward diagonal: down to the right
@@ -27,11 +27,11 @@ constexpr uint8_t hachures[6][8] = {
 };
 
 // Dash lengths of the cosmetic pen styles, on and off alternately.
-struct Tirets {
+struct Dashes {
   int n;
-  int longueurs[6];
+  int lengths[6];
 };
-constexpr Tirets tirets[5] = {{0, {}}, {2, {18, 6}}, {2, {3, 3}}, {4, {9, 6, 3, 6}}, {6, {9, 3, 3, 3, 3, 3}}};
+constexpr Dashes dashes[5] = {{0, {}}, {2, {18, 6}}, {2, {3, 3}}, {4, {9, 6, 3, 6}}, {6, {9, 3, 3, 3, 3, 3}}};
 
 
 bool format_32(const QImage& i) {
@@ -44,7 +44,7 @@ bool format_32(const QImage& i) {
 
 bool hatch_bit(int style, int x, int y) {
   if (style < 0 || style > 5) return false;
-  return (hachures[style][y & 7] >> (7 - (x & 7))) & 1;
+  return (hatch_patterns[style][y & 7] >> (7 - (x & 7))) & 1;
 }
 
 
@@ -78,9 +78,9 @@ int Dc::set_map_mode(int mode) {
 namespace {
 
 // The scale of one axis in a scaled map mode; isotropic takes the smaller magnitude on both.
-void echelles(int mode, QSize vue, QSize fenetre, double& ex, double& ey) {
-  ex = fenetre.width() ? static_cast<double>(vue.width()) / fenetre.width() : 1.0;
-  ey = fenetre.height() ? static_cast<double>(vue.height()) / fenetre.height() : 1.0;
+void scales(int mode, QSize view, QSize window_size, double& ex, double& ey) {
+  ex = window_size.width() ? static_cast<double>(view.width()) / window_size.width() : 1.0;
+  ey = window_size.height() ? static_cast<double>(view.height()) / window_size.height() : 1.0;
   if (mode == 7) {
     const double m = std::min(std::abs(ex), std::abs(ey));
     ex = ex < 0 ? -m : m;
@@ -93,7 +93,7 @@ void echelles(int mode, QSize vue, QSize fenetre, double& ex, double& ey) {
 QPoint Dc::dev(int x, int y) const {
   if (map_mode_ == 1) return QPoint(x, y) - window_org_ + viewport_org_;
   double ex, ey;
-  echelles(map_mode_, viewport_ext_, window_ext_, ex, ey);
+  scales(map_mode_, viewport_ext_, window_ext_, ex, ey);
   return QPoint(static_cast<int>(std::lround((x - window_org_.x()) * ex)) + viewport_org_.x(),
                 static_cast<int>(std::lround((y - window_org_.y()) * ey)) + viewport_org_.y());
 }
@@ -101,7 +101,7 @@ QPoint Dc::dev(int x, int y) const {
 QPoint Dc::device_to_logical(QPoint p) const {
   if (map_mode_ == 1) return p - viewport_org_ + window_org_;
   double ex, ey;
-  echelles(map_mode_, viewport_ext_, window_ext_, ex, ey);
+  scales(map_mode_, viewport_ext_, window_ext_, ex, ey);
   return QPoint(static_cast<int>(std::lround((p.x() - viewport_org_.x()) / (ex ? ex : 1.0))) + window_org_.x(),
                 static_cast<int>(std::lround((p.y() - viewport_org_.y()) / (ey ? ey : 1.0))) + window_org_.y());
 }
@@ -186,23 +186,23 @@ void Dc::plot_brush(int x, int y, const Brush& b) {
 
 void Dc::raster_line(QPoint a, QPoint b, int& style_pos) {
   const int style = pen_.style >= ps_dash && pen_.style <= ps_dashdotdot ? pen_.style : ps_solid;
-  const Tirets& t = tirets[style];
-  int periode = 0;
-  for (int i = 0; i < t.n; ++i) periode += t.longueurs[i];
-  auto couleur_pas = [&](int pos, bool& trace, ColorRef& c) {
-    trace = true;
+  const Dashes& t = dashes[style];
+  int period = 0;
+  for (int i = 0; i < t.n; ++i) period += t.lengths[i];
+  auto step_colour = [&](int pos, bool& drawn, ColorRef& c) {
+    drawn = true;
     c = pen_.colour;
-    if (!periode) return;
-    int r = pos % periode;
+    if (!period) return;
+    int r = pos % period;
     for (int i = 0; i < t.n; ++i) {
-      if (r < t.longueurs[i]) {
+      if (r < t.lengths[i]) {
         if (i % 2) {
-          trace = bk_mode_ == bk_opaque;
+          drawn = bk_mode_ == bk_opaque;
           c = bk_;
         }
         return;
       }
-      r -= t.longueurs[i];
+      r -= t.lengths[i];
     }
   };
   int x = a.x(), y = a.y();
@@ -218,10 +218,10 @@ void Dc::raster_line(QPoint a, QPoint b, int& style_pos) {
     return;
   }
   while (x != b.x() || y != b.y()) {
-    bool trace;
+    bool drawn;
     ColorRef c;
-    couleur_pas(style_pos++, trace, c);
-    if (trace) plot(x, y, c);
+    step_colour(style_pos++, drawn, c);
+    if (drawn) plot(x, y, c);
     const int e2 = 2 * err;
     if (e2 >= dy) {
       err += dy;
@@ -253,16 +253,16 @@ void Dc::outline(const QPoint* d, int n, bool closed) {
 }
 
 QPoint Dc::move_to(int x, int y) {
-  QPoint avant = current_position();
+  QPoint previous = current_position();
   pos_ = dev(x, y);
-  return avant;
+  return previous;
 }
 
 void Dc::line_to(int x, int y) {
-  QPoint fin = dev(x, y);
-  QPoint pts[2] = {pos_, fin};
+  QPoint end = dev(x, y);
+  QPoint pts[2] = {pos_, end};
   outline(pts, 2, false);
-  pos_ = fin;
+  pos_ = end;
 }
 
 void Dc::polyline(const QPoint* points, int n) {
@@ -276,22 +276,22 @@ void Dc::fill_rect_device(QRect r, const Brush& b) {
   if (r.isEmpty() || b.kind == Brush::hollow) return;
   if (pixel_access()) {
     // Row by row within each clip rectangle, the hatch row looked up once.
-    const std::vector<QRect> entiers{device_bounds()};
-    const std::vector<QRect>& morceaux = clip_ ? clip_rects_ : entiers;
-    const QRgb encre = rgb_of(b.colour), fond = rgb_of(bk_);
+    const std::vector<QRect> whole{device_bounds()};
+    const std::vector<QRect>& pieces = clip_ ? clip_rects_ : whole;
+    const QRgb ink = rgb_of(b.colour), background = rgb_of(bk_);
     const bool opaque = bk_mode_ == bk_opaque;
-    for (const QRect& c : morceaux) {
+    for (const QRect& c : pieces) {
       const QRect z = r & c;
       if (z.isEmpty()) continue;
       for (int y = z.top(); y <= z.bottom(); ++y) {
-        QRgb* ligne = reinterpret_cast<QRgb*>(image_->scanLine(y));
-        uint8_t motif = 0xFF;
-        if (b.kind == Brush::hatched) motif = b.hatch < 0 || b.hatch > 5 ? 0 : hachures[b.hatch][y & 7];
+        QRgb* row = reinterpret_cast<QRgb*>(image_->scanLine(y));
+        uint8_t pattern = 0xFF;
+        if (b.kind == Brush::hatched) pattern = b.hatch < 0 || b.hatch > 5 ? 0 : hatch_patterns[b.hatch][y & 7];
         for (int x = z.left(); x <= z.right(); ++x) {
-          const bool trait = (motif >> (7 - (x & 7))) & 1;
-          if (!trait && !opaque) continue;
-          QRgb& p = ligne[x];
-          const QRgb source = trait ? encre : fond;
+          const bool on_pattern = (pattern >> (7 - (x & 7))) & 1;
+          if (!on_pattern && !opaque) continue;
+          QRgb& p = row[x];
+          const QRgb source = on_pattern ? ink : background;
           switch (rop2_) {
             case r2_xorpen: p = 0xFF000000u | ((p ^ source) & 0xFFFFFFu); break;
             case r2_not: p = 0xFF000000u | (~p & 0xFFFFFFu); break;
@@ -344,8 +344,8 @@ void Dc::ellipse(int l, int t, int r, int b) {
   }
   QPen q(colour_for_rop(rop2_, pen_.colour), thin_pen() ? 0 : pen_.width);
   if (thin_pen() && pen_.style >= ps_dash && pen_.style <= ps_dashdotdot) {
-    const Tirets& ti = tirets[pen_.style];
-    q.setDashPattern(QList<qreal>(ti.longueurs, ti.longueurs + ti.n));
+    const Dashes& ti = dashes[pen_.style];
+    q.setDashPattern(QList<qreal>(ti.lengths, ti.lengths + ti.n));
     if (bk_mode_ == bk_opaque) {
       p->setBackgroundMode(Qt::OpaqueMode);
       p->setBackground(to_qcolor(bk_));
@@ -401,26 +401,26 @@ void Dc::frame_rect(int l, int t, int r, int b, const Brush& brush) {
 }
 
 void Dc::invert_rect(int l, int t, int r, int b) {
-  int avant = set_rop2(r2_not);
+  int previous = set_rop2(r2_not);
   fill_rect(l, t, r, b, Brush::make_solid(0));
-  set_rop2(avant);
+  set_rop2(previous);
 }
 
 QRect Dc::draw_recessed_border(const QRect& r) {
   // Two-pixel sunken edge: shadow on top and left, highlight on bottom and right.
-  const ColorRef ombre = 0x808080, sombre = 0x404040, clair = 0xFFFFFF, lumiere = 0xE3E3E3;
+  const ColorRef shadow = 0x808080, dark = 0x404040, light = 0xFFFFFF, highlight = 0xE3E3E3;
   int l = r.left(), t = r.top(), rr = r.left() + r.width() - 1, b = r.top() + r.height() - 1;
-  auto trait = [&](int x0, int y0, int x1, int y1, ColorRef c) {
+  auto on_pattern = [&](int x0, int y0, int x1, int y1, ColorRef c) {
     fill_rect(QRect(QPoint(x0, y0), QPoint(x1, y1)), c);
   };
-  trait(l, t, rr - 1, t, ombre);
-  trait(l, t, l, b - 1, ombre);
-  trait(l, b, rr, b, clair);
-  trait(rr, t, rr, b, clair);
-  trait(l + 1, t + 1, rr - 2, t + 1, sombre);
-  trait(l + 1, t + 1, l + 1, b - 2, sombre);
-  trait(l + 1, b - 1, rr - 1, b - 1, lumiere);
-  trait(rr - 1, t + 1, rr - 1, b - 1, lumiere);
+  on_pattern(l, t, rr - 1, t, shadow);
+  on_pattern(l, t, l, b - 1, shadow);
+  on_pattern(l, b, rr, b, light);
+  on_pattern(rr, t, rr, b, light);
+  on_pattern(l + 1, t + 1, rr - 2, t + 1, dark);
+  on_pattern(l + 1, t + 1, l + 1, b - 2, dark);
+  on_pattern(l + 1, b - 1, rr - 1, b - 1, highlight);
+  on_pattern(rr - 1, t + 1, rr - 1, b - 1, highlight);
   return r.adjusted(2, 2, -2, -2);
 }
 

@@ -29,12 +29,12 @@ inline QBrush qbrush_of(const Brush& b, int rop, int bk_mode, ColorRef bk) {
   switch (b.kind) {
     case Brush::solid: return QBrush(colour_for_rop(rop, b.colour));
     case Brush::hatched: {
-      QImage motif(8, 8, QImage::Format_ARGB32);
-      const QRgb encre = colour_for_rop(rop, b.colour).rgba();
-      const QRgb fond = bk_mode == bk_opaque ? to_qcolor(bk).rgba() : qRgba(0, 0, 0, 0);
+      QImage pattern(8, 8, QImage::Format_ARGB32);
+      const QRgb ink = colour_for_rop(rop, b.colour).rgba();
+      const QRgb background = bk_mode == bk_opaque ? to_qcolor(bk).rgba() : qRgba(0, 0, 0, 0);
       for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) motif.setPixel(x, y, hatch_bit(b.hatch, x, y) ? encre : fond);
-      return QBrush(motif);
+        for (int x = 0; x < 8; ++x) pattern.setPixel(x, y, hatch_bit(b.hatch, x, y) ? ink : background);
+      return QBrush(pattern);
     }
     case Brush::hollow: break;
   }

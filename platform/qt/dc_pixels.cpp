@@ -11,43 +11,43 @@ bool Dc::flood_fill(int x, int y, ColorRef colour, int type) {
   QPoint d = dev(x, y);
   if (!inside(d.x(), d.y())) return false;
   const int w = image_->width(), h = image_->height();
-  const QRgb cible = rgb_of(colour) & 0xFFFFFF;
+  const QRgb target_rect = rgb_of(colour) & 0xFFFFFF;
   auto pixel = [&](int px, int py) {
     return reinterpret_cast<const QRgb*>(image_->constScanLine(py))[px] & 0xFFFFFF;
   };
-  auto remplissable = [&](int px, int py) {
+  auto fillable = [&](int px, int py) {
     if (!inside(px, py)) return false;
-    const bool egal = pixel(px, py) == cible;
-    return type == floodfill_surface ? egal : !egal;
+    const bool equal = pixel(px, py) == target_rect;
+    return type == floodfill_surface ? equal : !equal;
   };
-  if (!remplissable(d.x(), d.y())) return false;
+  if (!fillable(d.x(), d.y())) return false;
   // Scanline fill into a mask first, so that the brush (hatched, or XOR) never
   // changes the colours the fill is following.
-  std::vector<uint8_t> masque(static_cast<size_t>(w) * h, 0);
-  auto marque = [&](int px, int py) -> uint8_t& { return masque[static_cast<size_t>(py) * w + px]; };
-  std::vector<QPoint> pile{d};
-  while (!pile.empty()) {
-    QPoint p = pile.back();
-    pile.pop_back();
+  std::vector<uint8_t> mask(static_cast<size_t>(w) * h, 0);
+  auto mark = [&](int px, int py) -> uint8_t& { return mask[static_cast<size_t>(py) * w + px]; };
+  std::vector<QPoint> stack{d};
+  while (!stack.empty()) {
+    QPoint p = stack.back();
+    stack.pop_back();
     int px = p.x(), py = p.y();
-    if (marque(px, py) || !remplissable(px, py)) continue;
+    if (mark(px, py) || !fillable(px, py)) continue;
     int g = px, dr = px;
-    while (g > 0 && !marque(g - 1, py) && remplissable(g - 1, py)) --g;
-    while (dr + 1 < w && !marque(dr + 1, py) && remplissable(dr + 1, py)) ++dr;
-    for (int i = g; i <= dr; ++i) marque(i, py) = 1;
+    while (g > 0 && !mark(g - 1, py) && fillable(g - 1, py)) --g;
+    while (dr + 1 < w && !mark(dr + 1, py) && fillable(dr + 1, py)) ++dr;
+    for (int i = g; i <= dr; ++i) mark(i, py) = 1;
     for (int ny : {py - 1, py + 1}) {
       if (ny < 0 || ny >= h) continue;
-      bool dans = false;
+      bool inside_run = false;
       for (int i = g; i <= dr; ++i) {
-        const bool ok = !marque(i, ny) && remplissable(i, ny);
-        if (ok && !dans) pile.emplace_back(i, ny);
-        dans = ok;
+        const bool ok = !mark(i, ny) && fillable(i, ny);
+        if (ok && !inside_run) stack.emplace_back(i, ny);
+        inside_run = ok;
       }
     }
   }
   for (int py = 0; py < h; ++py)
     for (int px = 0; px < w; ++px)
-      if (marque(px, py)) plot_brush(px, py, brush_);
+      if (mark(px, py)) plot_brush(px, py, brush_);
   return true;
 }
 
@@ -70,8 +70,8 @@ bool Dc::bit_blt(int x, int y, int w, int h, const Dc& source, int sx, int sy, u
 
 bool Dc::stretch_blt(int x, int y, int w, int h, const Dc& source, int sx, int sy, int sw, int sh,
                      uint32_t rop) {
-  const bool sans_source = rop == dstinvert || rop == patcopy || rop == blackness || rop == whiteness;
-  if (sans_source) return stretch_image(x, y, w, h, QImage(), 0, 0, 0, 0, rop);
+  const bool no_source = rop == dstinvert || rop == patcopy || rop == blackness || rop == whiteness;
+  if (no_source) return stretch_image(x, y, w, h, QImage(), 0, 0, 0, 0, rop);
   if (!source.image_) return false;
   QPoint s = source.dev(sx, sy);
   return stretch_image(x, y, w, h, *source.image_, s.x(), s.y(), sw, sh, rop);
@@ -82,29 +82,29 @@ bool Dc::stretch_image(int x, int y, int w, int h, const QImage& src, int sx, in
   const QPoint d = dev(x, y), e = dev(x + w, y + h);
   w = e.x() - d.x();
   h = e.y() - d.y();
-  QRect cible(d.x(), d.y(), std::abs(w), std::abs(h));
-  if (w < 0) cible.moveLeft(d.x() + w + 1);
-  if (h < 0) cible.moveTop(d.y() + h + 1);
-  if (cible.isEmpty()) return true;
+  QRect target_rect(d.x(), d.y(), std::abs(w), std::abs(h));
+  if (w < 0) target_rect.moveLeft(d.x() + w + 1);
+  if (h < 0) target_rect.moveTop(d.y() + h + 1);
+  if (target_rect.isEmpty()) return true;
   if (rop == dstinvert) {
-    const int avant = set_rop2(r2_not);
-    fill_rect_device(cible, Brush::make_solid(0));
-    set_rop2(avant);
+    const int previous = set_rop2(r2_not);
+    fill_rect_device(target_rect, Brush::make_solid(0));
+    set_rop2(previous);
     return true;
   }
   if (rop == patcopy || rop == blackness || rop == whiteness) {
     Brush b = rop == patcopy ? brush_ : Brush::make_solid(rop == blackness ? 0 : 0xFFFFFF);
-    int avant = set_rop2(r2_copypen);
-    fill_rect_device(cible, b);
-    set_rop2(avant);
+    int previous = set_rop2(r2_copypen);
+    fill_rect_device(target_rect, b);
+    set_rop2(previous);
     return true;
   }
   if (src.isNull()) return false;
   // A copy of the source part, so that a blit within one image reads the pixels as they were.
-  QRect partie(std::min(sx, sx + sw), std::min(sy, sy + sh), std::abs(sw), std::abs(sh));
-  QImage morceau = src.copy(partie);
-  const bool miroir_h = (w < 0) != (sw < 0), miroir_v = (h < 0) != (sh < 0);
-  if (miroir_h || miroir_v) morceau = morceau.mirrored(miroir_h, miroir_v);
+  QRect part(std::min(sx, sx + sw), std::min(sy, sy + sh), std::abs(sw), std::abs(sh));
+  QImage piece = src.copy(part);
+  const bool mirror_h = (w < 0) != (sw < 0), mirror_v = (h < 0) != (sh < 0);
+  if (mirror_h || mirror_v) piece = piece.mirrored(mirror_h, mirror_v);
   DcPainter p(*this);
   switch (rop) {
     case srcinvert: p->setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
@@ -113,7 +113,7 @@ bool Dc::stretch_image(int x, int y, int w, int h, const QImage& src, int sx, in
     default: p->setCompositionMode(QPainter::CompositionMode_Source); break;
   }
   p->setRenderHint(QPainter::SmoothPixmapTransform, false);
-  p->drawImage(QRectF(cible), morceau, QRectF(morceau.rect()));
+  p->drawImage(QRectF(target_rect), piece, QRectF(piece.rect()));
   return true;
 }
 
