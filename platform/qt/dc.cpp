@@ -410,17 +410,17 @@ QRect Dc::draw_recessed_border(const QRect& r) {
   // Two-pixel sunken edge: shadow on top and left, highlight on bottom and right.
   const ColorRef shadow = 0x808080, dark = 0x404040, light = 0xFFFFFF, highlight = 0xE3E3E3;
   int l = r.left(), t = r.top(), rr = r.left() + r.width() - 1, b = r.top() + r.height() - 1;
-  auto on_pattern = [&](int x0, int y0, int x1, int y1, ColorRef c) {
+  auto edge = [&](int x0, int y0, int x1, int y1, ColorRef c) {
     fill_rect(QRect(QPoint(x0, y0), QPoint(x1, y1)), c);
   };
-  on_pattern(l, t, rr - 1, t, shadow);
-  on_pattern(l, t, l, b - 1, shadow);
-  on_pattern(l, b, rr, b, light);
-  on_pattern(rr, t, rr, b, light);
-  on_pattern(l + 1, t + 1, rr - 2, t + 1, dark);
-  on_pattern(l + 1, t + 1, l + 1, b - 2, dark);
-  on_pattern(l + 1, b - 1, rr - 1, b - 1, highlight);
-  on_pattern(rr - 1, t + 1, rr - 1, b - 1, highlight);
+  edge(l, t, rr - 1, t, shadow);
+  edge(l, t, l, b - 1, shadow);
+  edge(l, b, rr, b, light);
+  edge(rr, t, rr, b, light);
+  edge(l + 1, t + 1, rr - 2, t + 1, dark);
+  edge(l + 1, t + 1, l + 1, b - 2, dark);
+  edge(l + 1, b - 1, rr - 1, b - 1, highlight);
+  edge(rr - 1, t + 1, rr - 1, b - 1, highlight);
   return r.adjusted(2, 2, -2, -2);
 }
 
