@@ -53,3 +53,11 @@ etat_gadget lit_gadget(int gadget) {
 }
 
 void installe_avis_barre(avis_barre a) { avis = a; }
+
+namespace {
+std::function<bool()> test_grille;
+}
+
+void installe_test_grille(std::function<bool()> test) { test_grille = std::move(test); }
+
+bool grille_synoptique_visible() { return test_grille && test_grille(); }

@@ -3,6 +3,7 @@
 // widgets so that the run thread and the journal can set them. A text is set only
 // under the instance's drawing lock, taken within 50 ms; without it (no project
 // open yet, or the lock is busy) the text is dropped.
+#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -29,6 +30,11 @@ void texte_gadget(int gadget, std::string_view texte);
 // The message gadget: text and palette colour index together (the journal's
 // status message, and the clearing by timers 12000 / 12001).
 void message_gadget(std::string_view texte, int couleur);
+
+// The synoptic page window is open, shown and shows its grid (the text gadget turns
+// yellow while editing). The page window installs the test; without it, false.
+bool grille_synoptique_visible();
+void installe_test_grille(std::function<bool()> test);
 
 etat_gadget lit_gadget(int gadget);
 

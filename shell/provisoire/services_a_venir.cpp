@@ -3,7 +3,6 @@
 void efface_mode_superviseur() {}
 void initialise_tables_run() {}
 
-bool grille_synoptique_visible() { return false; }
 
 
 void cree_imprimante() {}

@@ -21,7 +21,6 @@ void priorites_regle();
 float charge_uc_actuelle();
 bool cycle_en_retard();
 // The synoptic page window is open, shown and shows its grid.
-bool grille_synoptique_visible();
 
 // Run keyboard: true when the key was consumed.
 bool clavier_run(int touche_virtuelle, bool touche_systeme);

@@ -1,5 +1,6 @@
 #include "synoptic/fenetres/enregistre_page_ima.h"
 
+#include "shell/barre_etat/barre_etat.h"
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/dor32_win.h"
 #include "shell/fenetres/vues_enregistrees.h"
@@ -31,6 +32,11 @@ void enregistre_page_ima() {
   s.taille_vues = [] {
     return fenetre_principale ? fenetre_principale->rect_vues_ecran().size() : QSize();
   };
+  installe_test_grille([] {
+    if (!fenetre_principale || fenetre_principale->vues_ouvertes[vue_synoptique] != 1) return false;
+    auto* page = dynamic_cast<page_ima*>(fenetre_principale->vues[vue_synoptique].data());
+    return page && page->isVisible() && page->rendu().grille_visible;
+  });
   enregistre_dessin_panneaux();
   enregistre_dessin_textes();
 }
