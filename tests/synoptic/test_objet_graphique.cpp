@@ -67,8 +67,21 @@ TEST(ObjetGraphique, SlotsAreOccupiedByTheirType) {
 
 TEST(ObjetGraphique, BlockAccessAndWorkingCopy) {
   std::unique_ptr<uint8_t[]> b(alloue_bloc_projet());
-  objet_bloc(b.get(), 2, 3).type_objet(700);
-  EXPECT_EQ(platform::get_i16(b.get() + 1557 + 2 * 19840 + 3 * 155 + 18), 700);
+  objet_graphique& o3 = objet_bloc(b.get(), 2, 3);
+  o3.xa(-5);
+  o3.type_objet(700);
+  o3.couleur_trait(0x0080FF);
+  o3.variable(0).type(3);
+  o3.couleur(4, 0x123456);
+  // Object 3 of page 2 starts at 1,557 + 2 x 19,840 + 3 x 155 = 41,702.
+  const uint8_t* p = b.get() + 41702;
+  EXPECT_EQ(platform::get_i32(p), -5);
+  EXPECT_EQ(platform::get_i16(p + 18), 700);
+  EXPECT_EQ(p[36], 0xFF);
+  EXPECT_EQ(p[37], 0x80);
+  EXPECT_EQ(p[101], 3);
+  EXPECT_EQ(platform::get_u32(p + 151), 0x123456u);
+  EXPECT_EQ(p[155], 0) << "object 4 untouched";
 
   objet_ima_dyn d{};
   d.stocke().type_objet(1507);
