@@ -62,6 +62,15 @@ class ObjetEssai : public ::testing::Test {
 
   int32_t anime(objet_ima_dyn& c) { return etat_objet(contexte, c); }
 
+  // Variable n names (type, indice) without touching its value.
+  static void nomme(objet_ima_dyn& c, int n, int type, int indice, uint8_t masque) {
+    operande& o = c.variable(n - 1);
+    o.masque(masque);
+    o.type(static_cast<uint8_t>(type));
+    o.valeur(indice);
+    o.modificateur(0);
+  }
+
   std::vector<uint8_t> bloc;
   contexte_animation contexte;
 
