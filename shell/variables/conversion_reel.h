@@ -12,4 +12,9 @@ inline int32_t reel_vers_entier(float v) {
   return static_cast<int32_t>(v);
 }
 
+inline int32_t reel_vers_entier(double v) {
+  if (!(v >= -2147483648.0 && v < 2147483648.0)) return INT32_MIN;
+  return static_cast<int32_t>(v);
+}
+
 inline int32_t entier_vers_bits_reel(int32_t v) { return platform::float_bits(static_cast<float>(v)); }

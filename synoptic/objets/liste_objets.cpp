@@ -87,3 +87,8 @@ void compacte_objets(etat_page& etat, uint8_t* bloc, const contexte_3d& slots_3d
   etat.nb_selection = 0;
   compte_objets(etat, bloc);
 }
+
+texte_avertissement avertissement_page_pleine(bool francais) {
+  if (francais) return {"Editeur Graphique", "Limite " + std::to_string(limite_objets) + " Objets sur page atteinte..."};
+  return {"Graphic Editor", "The limit of " + std::to_string(limite_objets) + " Objects on this page is reach..."};
+}

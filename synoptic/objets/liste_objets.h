@@ -1,6 +1,7 @@
 #pragma once
 // The rules of a page's object list: count, limit and removal.
 #include <cstdint>
+#include <string>
 
 struct etat_page;
 struct contexte_3d;
@@ -19,3 +20,9 @@ bool page_pleine(const etat_page& etat);
 // than the placeholder -2) from the project block and the working copies,
 // keeping the order of the others.
 void compacte_objets(etat_page& etat, uint8_t* bloc, const contexte_3d& slots_3d);
+
+// Title and text of the page-full warning in a language build.
+struct texte_avertissement {
+  std::string titre, texte;
+};
+texte_avertissement avertissement_page_pleine(bool francais);

@@ -81,6 +81,20 @@ TEST(Graphics, HatchesLineColourOverFillColour) {
   EXPECT_GT(fond, lignes);
 }
 
+TEST(Graphics, DiagonalHatchesSlantTheirWay) {
+  // 2: forward diagonal, top left to bottom right; 3: backward diagonal.
+  for (int style : {2, 3}) {
+    graphics_essai e;
+    ASSERT_TRUE(e.g.draw_shape(Shape::rectangle, 20, 20, 60, 60, 0, 0x000000, 0xFFFFFF, 1, 5, style));
+    int x = 40;
+    while (x < 60 && e.pixel(x, 50) != 0xFF000000) ++x;
+    ASSERT_LT(x, 60) << style;
+    const int pente = style == 2 ? 1 : -1;
+    EXPECT_EQ(e.pixel(x + pente, 51), 0xFF000000) << style;
+    EXPECT_EQ(e.pixel(x - pente, 51), 0xFFFFFFFF) << style;
+  }
+}
+
 TEST(Graphics, CentreMarkOnlyWhileEditing) {
   for (bool edition : {true, false}) {
     graphics_essai e;
@@ -119,6 +133,22 @@ TEST(Graphics, VerticalTextStandsInItsRectangle) {
   EXPECT_NEAR((haut + bas) / 2.0, 60, 3);
   EXPECT_GE(gauche, 10);
   EXPECT_LE(droite, 30);
+}
+
+TEST(Graphics, VerticalTextStartsAtTheBottom) {
+  QFont f("DejaVu Sans");
+  f.setPixelSize(14);
+  for (int alignement : {0, 2}) {
+    graphics_essai e;
+    e.g.set_font(f);
+    ASSERT_TRUE(e.g.draw_text(u"H", 10, 10, 20, 100, alignement, 0x000000, 1, true));
+    int haut = 200;
+    for (int x = 10; x < 30; ++x)
+      for (int y = 0; y < 200; ++y)
+        if (!e.blanc(x, y)) haut = std::min(haut, y);
+    if (alignement == 0) EXPECT_GT(haut, 80) << "near: the start of an upward text is at the bottom";
+    else EXPECT_LT(haut, 20) << "far: the end is at the top";
+  }
 }
 
 TEST(Graphics, TextAlignsNearAndFar) {

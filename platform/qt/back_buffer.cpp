@@ -1,0 +1,78 @@
+#include "platform/qt/back_buffer.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "platform/gui_post.h"
+
+namespace platform {
+
+BackBuffer::BackBuffer(std::recursive_timed_mutex* lock) : lock_(lock ? lock : &own_lock_) {}
+
+void BackBuffer::set_widget(QWidget* widget) { widget_ = widget; }
+
+BackBuffer::Pass::Pass(BackBuffer& buffer, std::chrono::milliseconds wait) : buffer_(buffer) {
+  if (buffer_.dead_.load()) return;
+  if (!buffer_.lock_->try_lock_for(wait)) return;
+  if (buffer_.dead_.load()) {
+    buffer_.lock_->unlock();
+    return;
+  }
+  ok_ = true;
+}
+
+BackBuffer::Pass::~Pass() {
+  if (ok_) buffer_.lock_->unlock();
+}
+
+bool BackBuffer::resize(int width, int height, ColorRef colour) {
+  width = std::max(1, width);
+  height = std::max(1, height);
+  std::unique_lock verrou(*lock_);
+  if (dead_.load()) return false;
+  image_ = QImage(width, height, QImage::Format_RGB32);
+  image_.fill(to_qcolor(colour));
+  width_ = width;
+  height_ = height;
+  return true;
+}
+
+void BackBuffer::invalidate(const QRect& rect) {
+  if (dead_.load() || rect.isEmpty()) return;
+  {
+    std::lock_guard verrou(pending_lock_);
+    pending_ |= rect;
+    if (posted_) return;
+    posted_ = true;
+  }
+  std::weak_ptr<BackBuffer> faible = weak_from_this();
+  post_to_gui([faible] {
+    auto tampon = faible.lock();
+    if (!tampon) return;
+    QRect zone;
+    {
+      std::lock_guard verrou(tampon->pending_lock_);
+      zone = tampon->pending_;
+      tampon->pending_ = QRect();
+      tampon->posted_ = false;
+    }
+    if (tampon->widget_ && !tampon->dead_.load()) tampon->widget_->update(zone);
+  });
+}
+
+void BackBuffer::paint(QPainter& painter, const QRect& source, const QRect& target) {
+  std::unique_lock verrou(*lock_, std::defer_lock);
+  if (!verrou.try_lock_for(std::chrono::milliseconds(20))) {
+    invalidate(target);
+    return;
+  }
+  if (dead_.load() || image_.isNull()) return;
+  painter.drawImage(target, image_, source);
+}
+
+void BackBuffer::mark_dead() {
+  std::unique_lock verrou(*lock_);
+  dead_ = true;
+}
+
+}  // namespace platform

@@ -1,0 +1,189 @@
+// Text output of Dc: TextOut with its alignment and DrawText with its flags.
+#include <QFontMetrics>
+
+#include "platform/qt/dc.h"
+#include "platform/qt/dc_painter.h"
+#include "platform/text_codec.h"
+
+namespace platform {
+
+QString Dc::decode(std::string_view ansi) const {
+  QString r;
+  r.reserve(static_cast<int>(ansi.size()));
+  switch (font_.map) {
+    case CharMap::symbol:
+      for (char c : ansi) r.append(QChar(symbol_to_unicode(static_cast<unsigned char>(c))));
+      return r;
+    case CharMap::dingbats:
+      for (char c : ansi) r.append(QChar(dingbat_to_unicode(static_cast<unsigned char>(c))));
+      return r;
+    case CharMap::none: break;
+  }
+  std::u16string u = cp1252_to_utf16(ansi);
+  return QString::fromUtf16(u.data(), static_cast<qsizetype>(u.size()));
+}
+
+// A Unicode text in a symbol face: codes below 256 stand for the face's characters.
+QString Dc::shown(const QString& text) const {
+  if (font_.map == CharMap::none) return text;
+  QString r = text;
+  for (QChar& c : r) {
+    if (c.unicode() < 256) {
+      auto code = static_cast<unsigned char>(c.unicode());
+      c = QChar(font_.map == CharMap::symbol ? symbol_to_unicode(code) : dingbat_to_unicode(code));
+    }
+  }
+  return r;
+}
+
+TextMetrics Dc::text_metrics() const {
+  QFontMetrics m(font_.qfont);
+  TextMetrics t;
+  t.ascent = m.ascent();
+  t.descent = m.descent();
+  t.height = t.ascent + t.descent;
+  t.internal_leading = std::max(0, t.height - font_.qfont.pixelSize());
+  t.ave_char_width = m.averageCharWidth();
+  return t;
+}
+
+QSize Dc::text_extent(const QString& text) const {
+  QFontMetrics m(font_.qfont);
+  return QSize(m.horizontalAdvance(shown(text)), m.ascent() + m.descent());
+}
+
+QSize Dc::text_extent(std::string_view ansi) const { return text_extent(decode(ansi)); }
+
+// One line whose cell's top-left is (x, y) in device coordinates.
+void Dc::text_line(QPainter& p, int x, int y, const QString& text, int width) {
+  QFontMetrics m(font_.qfont);
+  if (bk_mode_ == bk_opaque && font_.escapement == 0)
+    p.fillRect(QRect(x, y, width, m.ascent() + m.descent()), to_qcolor(bk_));
+  p.setPen(to_qcolor(text_));
+  p.drawText(QPoint(x, y + m.ascent()), text);
+}
+
+void Dc::text_out(int x, int y, const QString& brut) {
+  const QString text = shown(brut);
+  QFontMetrics m(font_.qfont);
+  const int largeur = m.horizontalAdvance(text);
+  QPoint d = (text_align_ & ta_updatecp) ? pos_ : dev(x, y);
+  int gauche = d.x();
+  const unsigned horizontal = text_align_ & 6;
+  if (horizontal == ta_center) gauche -= largeur / 2;
+  else if (horizontal == ta_right) gauche -= largeur;
+  int haut = d.y();
+  if ((text_align_ & ta_baseline) == ta_baseline) haut -= m.ascent();
+  else if (text_align_ & ta_bottom) haut -= m.ascent() + m.descent();
+  DcPainter p(*this);
+  p->setFont(font_.qfont);
+  if (font_.escapement) {
+    // Turned about the reference point, counter-clockwise on the screen.
+    p->translate(d);
+    p->rotate(-font_.escapement / 10.0);
+    p->translate(-d);
+  }
+  text_line(*p, gauche, haut, text, largeur);
+  if (text_align_ & ta_updatecp) {
+    if (horizontal == ta_left) pos_.rx() += largeur;
+    else if (horizontal == ta_right) pos_.rx() -= largeur;
+  }
+}
+
+void Dc::text_out(int x, int y, std::string_view ansi) { text_out(x, y, decode(ansi)); }
+
+namespace {
+
+// The prefix character '&' is dropped ("&&" gives one '&').
+QString sans_prefixe(const QString& t) {
+  QString r;
+  r.reserve(t.size());
+  for (int i = 0; i < t.size(); ++i) {
+    if (t[i] == '&' && i + 1 < t.size()) ++i;
+    else if (t[i] == '&') continue;
+    r.append(t[i]);
+  }
+  return r;
+}
+
+QStringList coupe_mots(const QString& ligne, int largeur, const QFontMetrics& m) {
+  QStringList r;
+  QString courante;
+  for (const QString& mot : ligne.split(' ')) {
+    QString essai = courante.isEmpty() ? mot : courante + ' ' + mot;
+    if (!courante.isEmpty() && m.horizontalAdvance(essai) > largeur) {
+      r << courante;
+      courante = mot;
+    } else {
+      courante = essai;
+    }
+  }
+  r << courante;
+  return r;
+}
+
+}  // namespace
+
+int Dc::draw_text(const QString& brut, QRect& rect, unsigned flags) {
+  QString text = shown(brut);
+  if (!(flags & dt_noprefix)) text = sans_prefixe(text);
+  QFontMetrics m(font_.qfont);
+  const int h_ligne = m.ascent() + m.descent();
+  QStringList lignes;
+  if (flags & dt_singleline) {
+    text.remove('\r');
+    text.replace('\n', ' ');
+    lignes << text;
+  } else {
+    text.remove('\r');
+    for (const QString& l : text.split('\n')) {
+      if (flags & dt_wordbreak) lignes << coupe_mots(l, rect.width(), m);
+      else lignes << l;
+    }
+  }
+  int largeur_max = 0;
+  for (const QString& l : lignes) largeur_max = std::max(largeur_max, m.horizontalAdvance(l));
+  const int hauteur = h_ligne * static_cast<int>(lignes.size());
+  if (flags & dt_calcrect) {
+    rect.setWidth(largeur_max);
+    rect.setHeight(hauteur);
+    return hauteur;
+  }
+  QRect d = rect.translated(offset());
+  int y = d.top();
+  if (flags & dt_singleline) {
+    if (flags & dt_bottom) y = d.top() + d.height() - h_ligne;
+    else if (flags & dt_vcenter) y = d.top() + (d.height() - h_ligne) / 2;
+  }
+  DcPainter p(*this);
+  p->setFont(font_.qfont);
+  if (!(flags & dt_noclip)) {
+    QRegion c(d);
+    p->setClipRegion(clip_ ? (c & *clip_) : c);
+  }
+  for (const QString& l : lignes) {
+    const int w = m.horizontalAdvance(l);
+    int x = d.left();
+    if (flags & dt_center) x = d.left() + (d.width() - w) / 2;
+    else if (flags & dt_right) x = d.left() + d.width() - w;
+    text_line(*p, x, y, l, w);
+    y += h_ligne;
+  }
+  return hauteur;
+}
+
+int Dc::draw_text(std::string_view ansi, QRect& rect, unsigned flags) { return draw_text(decode(ansi), rect, flags); }
+
+void Dc::text_out_opaque_centered(const QRect& clip, int x, int y, const QString& text) {
+  fill_rect(clip, bk_);
+  QFontMetrics m(font_.qfont);
+  const int w = m.horizontalAdvance(text);
+  DcPainter p(*this);
+  p->setClipRect(clip.translated(offset()), Qt::IntersectClip);
+  p->setFont(font_.qfont);
+  p->setPen(to_qcolor(text_));
+  QPoint d = dev(x, y);
+  p->drawText(d.x() - w / 2, d.y() + m.ascent(), text);
+}
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+// What the preparation and the zone of an object read besides the object: the
+// scroll offset, the run state, whether the graphics layer is up, the project
+// block and the 3D slots. The page window fills one per redraw.
+#include <cstdint>
+
+#include "synoptic/objets/etat_page.h"
+
+struct contexte_rendu {
+  int32_t defilement_x = 0, defilement_y = 0;
+  bool gdip_pret = false;
+  int32_t etat_run = 0;
+  // The run thread refreshes by whole pages.
+  bool rafraichit_par_pages = false;
+  uint8_t* bloc = nullptr;  // the project block
+  int32_t page = 0;
+  const contexte_3d* slots_3d = nullptr;
+};
+
+// The animation of an animated object (its state evaluated, colours and values
+// set in the copy); returns the erase mode. Installed by the animation; without
+// one an animated object is previewed as a still one.
+using evaluation_objet = int (*)(objet_ima_dyn& copie, const contexte_rendu& contexte);
+void installe_etat_objet(evaluation_objet e);
+evaluation_objet etat_objet_installe();
+
+// The value behind an operand as a real (reals from their bits, others converted).
+float valeur_reelle(const operande& op);

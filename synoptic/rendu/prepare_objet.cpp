@@ -1,0 +1,141 @@
+#include "synoptic/rendu/prepare_objet.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "platform/numbers.h"
+#include "shared/fiche_3d.h"
+#include "shell/codec/comparaison_texte.h"
+#include "shell/variables/texte_ansi.h"
+#include "synoptic/rendu/formats_valeur.h"
+
+namespace {
+
+bool est_constante(const operande& op) { return op.type() > 6; }
+
+// "%f/%f", "%f,%f" or "%d.%d" of a bar table's label: maximum and minimum.
+void bornes_barres(objet_ima_dyn& c, const std::string& t) {
+  char separateur = t.find('/') != std::string::npos ? '/' : (t.find(',') != std::string::npos ? ',' : '.');
+  const size_t p = t.find(separateur);
+  const std::string a = t.substr(0, p), b = p == std::string::npos ? std::string() : t.substr(p + 1);
+  auto reel = [](const std::string& s) { return static_cast<float>(platform::parse_double(s).value_or(0.0)); };
+  auto entier = [](const std::string& s) { return static_cast<float>(std::atoi(s.c_str())); };
+  if (separateur == '.') {
+    c.valeur_1(entier(a));
+    c.valeur_2(entier(b));
+  } else {
+    c.valeur_1(reel(a));
+    c.valeur_2(reel(b));
+  }
+}
+
+}  // namespace
+
+void geometrie_cuve_inclinee(objet_ima_dyn& c, float f, float volume) {
+  const double W = c.xb() - c.xa(), H = c.yb() - c.ya();
+  c.valeur_1(0);
+  // No slope (f = 0) would divide by tan(0): the tank is then drawn level by its own Part.
+  if (!(f > 0.0f && f < 90.0f) || !(volume > 0.0f)) return;
+  const double a = f * 0.017453292519943295, m = W / 2, ta = std::tan(a);
+  if (!std::isfinite(ta) || ta == 0.0) return;
+  const double t = m - ta * H;
+  if (t < -0.1) return;
+  c.valeur_3(static_cast<float>(m / ta));
+  c.valeur_2(static_cast<float>((m / ta - H) * t));
+  c.valeur_1(static_cast<float>((m / ta) * m - c.valeur_2()));
+}
+
+int prepare_objet(const contexte_rendu& ctx, objet_ima_dyn& c, rect_zone& zone, int indice) {
+  c.texte(vers_ansi(c.libelle()));
+
+  const int16_t fond = c.style_fond();
+  if (ctx.rafraichit_par_pages) c.mode_trace(c.options() != 0 ? 3 : (fond == 7 ? 1 : 0));
+  else c.mode_trace(ctx.etat_run != 0 && fond == 7 ? 3 : 0);
+
+  bool valeur_2_fixe = false;
+  const int type = c.type_objet();
+  switch (type) {
+    case 104:
+    case 105:
+      c.valeur_2(2.0f);
+      valeur_2_fixe = true;
+      break;
+    case 1505:
+    case 1506:
+      if (est_constante(c.variable(1))) c.options(0);
+      [[fallthrough]];
+    case 304:
+    case 407:
+    case 408:
+    case 409:
+    case 701:
+    case 705:
+      derive_format_valeur(c);
+      valeur_2_fixe = true;
+      break;
+    case 1204: valeur_2_fixe = true; break;  // its format comes from its own drawing
+    case 606:
+      c.centre_x((c.xa() + c.xb()) / 2 - 1000);
+      c.centre_y((c.ya() + c.yb()) / 2 - 1000);
+      geometrie_cuve_inclinee(c, valeur_reelle(c.variable(1)), valeur_reelle(c.variable(4)));
+      break;
+    case 1304:
+    case 1306: {
+      const int32_t dx = c.xb() - c.xa(), dy = c.yb() - c.ya();
+      c.valeur_2(static_cast<float>(dy > 3 ? dy : dx));
+      valeur_2_fixe = true;
+      break;
+    }
+    case 1305:
+      c.centre_x((c.xa() + c.xb()) / 2);
+      c.centre_y((c.ya() + c.yb()) / 2);
+      break;
+    case 1503: {
+      int32_t x, y;
+      point_reference(c, x, y);
+      c.centre_x(x);
+      c.centre_y(y);
+      break;
+    }
+    case 1504:
+      if (est_constante(c.variable(1))) c.options(0);
+      break;
+    case 1508:
+    case 1509:
+    case 1512:
+      if (est_constante(c.variable(1))) c.options(0);
+      bornes_barres(c, c.texte());
+      if (type == 1512) {
+        c.centre_x((c.xa() + c.xb()) / 2 - 1000);
+        c.centre_y((c.ya() + c.yb()) / 2 - 1000);
+      }
+      valeur_2_fixe = true;
+      break;
+    case objet_graphique::type_obj3d: {
+      const int s = c.police();
+      if (ctx.slots_3d && ctx.slots_3d->bloc && s >= 0 && s < fiche_3d::nombre) {
+        fiche_3d f = fiche_3d::dans(ctx.slots_3d->bloc, s);
+        c.xb(c.xa() + f.largeur());
+        c.yb(c.ya() + f.hauteur());
+        if (ctx.bloc && indice >= 0 && indice < objets_par_page) {
+          objet_graphique& o = objet_bloc(ctx.bloc, ctx.page, indice);
+          o.xb(o.xa() + f.largeur());
+          o.yb(o.ya() + f.hauteur());
+        }
+      }
+      break;
+    }
+    default: break;
+  }
+
+  evaluation_objet anime = etat_objet_installe();
+  if ((c.options() & objet_graphique::anime) && anime) {
+    anime(c, ctx);
+  } else {
+    const bool sans_apercu = type == 1305 || type > 1502;
+    c.valeur_1(sans_apercu ? 0.0f : 50.0f);
+    if (!valeur_2_fixe) c.valeur_2(sans_apercu ? 0.0f : 10.0f);
+  }
+  return zone_objet(ctx, c, zone);
+}
