@@ -11,3 +11,17 @@ const char* const noms_couleurs_standard[16] = {
 void remplit_palette() {
   for (int i = 0; i < taille_palette; ++i) palette[i] = i < 16 ? couleurs_standard[i] : 0;
 }
+
+int couleur_palette_proche(COLORREF c) {
+  int meilleur = 0;
+  long distance_min = -1;
+  for (int i = 0; i < taille_palette; ++i) {
+    const long dr = rouge(c) - rouge(palette[i]), dv = vert(c) - vert(palette[i]), db = bleu(c) - bleu(palette[i]);
+    const long d = dr * dr + dv * dv + db * db;
+    if (distance_min < 0 || d < distance_min) {
+      distance_min = d;
+      meilleur = i;
+    }
+  }
+  return meilleur;
+}

@@ -20,3 +20,7 @@ inline int bleu(COLORREF c) { return static_cast<int>((c >> 16) & 0xFF); }
 inline COLORREF rgb(int r, int g, int b) {
   return static_cast<COLORREF>(r & 0xFF) | static_cast<COLORREF>(g & 0xFF) << 8 | static_cast<COLORREF>(b & 0xFF) << 16;
 }
+
+// The palette entry nearest to a colour value (smallest RGB distance; the lower
+// index on a tie).
+int couleur_palette_proche(COLORREF c);

@@ -1,0 +1,19 @@
+#include "synoptic/fenetres/ouverture_page.h"
+
+#include "shell/barre_etat/barre_etat.h"
+#include "synoptic/fenetres/page_ima.h"
+
+QWidget* cree_page_ima(QWidget* parent) { return new page_ima(parent, verrou_dessin); }
+
+void montre_page_ima(QWidget* vue, int32_t id, bool) {
+  auto* page = dynamic_cast<page_ima*>(vue);
+  if (!page || id < vue_premiere_page || id > vue_derniere_page) return;
+  if (!page->installee()) {
+    page->rendu().etat.page = id - vue_premiere_page;
+    page->show();
+    page->SetupWindow();
+    page->montre_page(id - vue_premiere_page);
+    return;
+  }
+  page->montre_page(id - vue_premiere_page);
+}

@@ -1,0 +1,415 @@
+#include "synoptic/fenetres/page_ima.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMenuBar>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <cstdio>
+
+#include "platform/qt/menu_background.h"
+#include "platform/bytes.h"
+#include "platform/gui_post.h"
+#include "platform/text_codec.h"
+#include "shared/fiche_3d.h"
+#include "shell/barre_etat/barre_etat.h"
+#include "shell/globaux.h"
+#include "shell/journal/message_journal.h"
+#include "shell/projet/couleurs_pages.h"
+#include "shell/projet/entete_projet.h"
+#include "shell/variables/operandes_objet.h"
+#include "synoptic/fenetres/menus_page.h"
+#include "synoptic/objets/copies_travail.h"
+#include "synoptic/objets/liste_objets.h"
+#include "synoptic/rendu/formats_ecran.h"
+
+std::atomic<int32_t> zoom_memorise{100};
+std::atomic<int32_t> objet_tenu{-1};
+
+namespace {
+
+constexpr int timer_3d_id = 1511, timer_clignotement_id = 5000;
+constexpr int32_t etat_run_accepte = 7, etat_demarrage = 3, etat_fin = 2;
+
+std::map<int, commande_page_ima>& commandes() {
+  static std::map<int, commande_page_ima> table;
+  return table;
+}
+
+bool superviseur() { return projet && (entete(projet).mode_marche() & 0x20); }
+
+}  // namespace
+
+services_page& services_page_ima() {
+  static services_page s;
+  return s;
+}
+
+void enregistre_commande_page(int id, commande_page_ima commande) { commandes()[id] = std::move(commande); }
+
+// The client area: it only copies the back buffer to the screen.
+class surface_page : public QWidget {
+ public:
+  explicit surface_page(page_ima& page) : QWidget(&page), page_(page) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    if (etat_run.load() > 1 && etat_run.load() != etat_run_accepte) return;
+    rendu_page& r = page_.rendu();
+    QPainter p(this);
+    const geometrie_page& g = r.geometrie;
+    if (g.zoom_100) r.tampon->paint(p, e->rect(), e->rect());
+    else r.tampon->paint(p, QRect(0, 0, g.largeur_tampon, g.hauteur_tampon), rect());
+  }
+  void resizeEvent(QResizeEvent*) override { page_.client_redimensionne(width(), height()); }
+  void showEvent(QShowEvent*) override { page_.expose(); }
+
+ private:
+  page_ima& page_;
+};
+
+page_ima::page_ima(QWidget* parent, std::recursive_timed_mutex* verrou)
+    : QWidget(parent), rendu_(std::make_shared<rendu_page>(verrou)) {
+  setFocusPolicy(Qt::StrongFocus);
+  auto* l = new QVBoxLayout(this);
+  l->setContentsMargins(0, 0, 0, 0);
+  l->setSpacing(0);
+  barre_ = new QMenuBar(this);
+  barre_->setNativeMenuBar(false);
+  // A narrow view area must not be widened by the menu.
+  barre_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  l->addWidget(barre_);
+  surface_ = new surface_page(*this);
+  l->addWidget(surface_, 1);
+  timers_ = new platform::WindowTimers(this, [this](int id) { timer(id); });
+
+  rendu_page& r = *rendu_;
+  r.tampon->set_widget(surface_);
+  if (projet) {
+    const couleurs_pages& c = couleurs_des_pages(projet);
+    r.etat.couleur_trait_defaut = c.trait();
+    r.etat.couleur_fond_defaut = c.remplissage();
+    r.couleur_grille = c.grille();
+    const int pas = static_cast<uint8_t>(c.pas_grille() & 0xFF), magnetisme = static_cast<uint8_t>(c.pas_grille() >> 8);
+    r.pas_grille = static_cast<int16_t>(pas == 0 ? 5 : pas);
+    r.pas_magnetisme = static_cast<int16_t>(magnetisme == 0 ? r.pas_grille : magnetisme);
+    r.grille_visible = c.options_grille() & couleurs_pages::grille_visible;
+    r.magnetisme = c.options_grille() & couleurs_pages::grille_magnetique;
+    r.etat.police_defaut = entete(projet).police_objets();
+  }
+
+  // Work the drawing asks of the window reaches it on the GUI thread, if it is still there.
+  QPointer<page_ima> moi(this);
+  r.liens.boite = [moi](int objet, int ouvre) {
+    platform::post_to_gui([moi, objet, ouvre] {
+      if (moi) moi->message_boite(objet, ouvre);
+    });
+  };
+  r.liens.ferme_widgets = [moi] {
+    platform::post_to_gui([moi] {
+      if (moi && services_page_ima().ferme_widgets) services_page_ima().ferme_widgets();
+    });
+  };
+  r.liens.montre_page = [moi] {
+    platform::post_to_gui([moi] {
+      if (moi) moi->active();
+    });
+  };
+}
+
+page_ima::~page_ima() {
+  rendu_->tampon->mark_dead();
+}
+
+QWidget* page_ima::surface() const { return surface_; }
+
+void page_ima::cree_surfaces() {
+  rendu_page& r = *rendu_;
+  geometrie_page& g = r.geometrie;
+  g.largeur_client = std::max(1, surface_->width());
+  g.hauteur_client = std::max(1, surface_->height());
+  char ligne[64];
+  std::snprintf(ligne, sizeof ligne, "WorkSize for synoptics %dx%d", g.largeur_client, g.hauteur_client);
+  message_journal("", ligne, 14);
+
+  g.echelle = 1.0f;
+  g.zoom_100 = true;
+  float s = 1.0f;
+  if (mode_animation.load() == 1) {
+    const int f = projet ? entete(projet).limites_ecran() : 0;
+    if (auto format = taille_format_ecran(f)) {
+      const QSize vue = services_page_ima().taille_vues ? services_page_ima().taille_vues() : size();
+      s = echelle_ajustee(*format, vue.width(), vue.height());
+    } else {
+      mode_animation = 2;
+    }
+  }
+  applique_echelle(g, s);
+  prepare_surfaces(r);
+  if (r.gdip_pret.load()) visite_objets_ouverture();
+  surfaces_faites_ = true;
+}
+
+void page_ima::visite_objets_ouverture() {
+  if (!projet) return;
+  rendu_page& r = *rendu_;
+  for (int p = 0; p < nombre_pages_synoptique; ++p) {
+    for (int i = 0; i < objets_par_page; ++i) {
+      objet_graphique& o = objet_bloc(projet, p, i);
+      const int t = o.type_objet();
+      if (t == 1503 || t == 1507) {
+        const int index = etat_run.load() == etat_demarrage ? r.graphique.image_cache(o.libelle(), dossier_projet) : -1;
+        o.police(static_cast<int16_t>(index));
+      } else if (t == objet_graphique::type_obj3d && services_page_ima().lance_objet3d) {
+        services_page_ima().lance_objet3d(i);
+      }
+    }
+  }
+}
+
+void page_ima::SetupWindow() {
+  etat_page& e = rendu_->etat;
+  for (int32_t& p : e.pages_annulation) p = -1;
+  e.annulation_recente = e.annulation_reference = -1;
+  numero_cherche = -1;
+  objet_tenu = -1;
+  e.nb_selection = 0;
+  if (!surfaces_faites_) cree_surfaces();
+  rendu_->copie_ecran_due = false;
+  e.annulation_armee = false;
+  bouton_gauche = false;
+
+  enregistre_menus_page();
+  menu_.reset();
+  const int32_t etat = etat_run.load();
+  if (etat != 0) {
+    if (!superviseur()) menu_ = std::make_unique<platform::Menu>("MENU_VISUDYN", contexte_menus_page);
+  } else {
+    menu_ = std::make_unique<platform::Menu>("MENU_I1", contexte_menus_page);
+  }
+  if (menu_) {
+    menu_->on_command([this](int id) { EvCommand(id); });
+    menu_->on_enable([this](int id) { return EvCommandEnable(id); });
+    menu_->attach(barre_);
+    platform::menu_background(barre_, platform::page_menu_colour);
+  }
+  barre_->setVisible(menu_ != nullptr);
+
+  charge_page_ima(e, projet, false, etat);
+  if (etat == 0 && zoom_memorise.load() != 100) {
+    rendu_->geometrie.zoom = zoom_memorise.load();
+    applique_zoom(*rendu_, 0);
+  }
+}
+
+bool page_ima::CanClose() {
+  if (etat_run.load() == etat_run_accepte) zoom_memorise = rendu_->geometrie.zoom;
+  if (services_page_ima().ferme_widgets) services_page_ima().ferme_widgets();
+  if (dialogue_ouvert || proprietes_ouvertes) return false;
+  timers_->kill(timer_3d_id);
+  if (rendu_->gdip_pret.load()) {
+    {
+      platform::BackBuffer::Pass passe(*rendu_->tampon, std::chrono::milliseconds(2000));
+      rendu_->gdip_pret = false;
+      rendu_->graphique.end();
+    }
+    visite_objets_fermeture();
+  }
+  if (services_page_ima().ferme_vue) services_page_ima().ferme_vue();
+  // From here no thread draws into the buffer any more.
+  rendu_->tampon->mark_dead();
+  return true;
+}
+
+void page_ima::visite_objets_fermeture() {
+  if (!projet) return;
+  for (int p = 0; p < nombre_pages_synoptique; ++p) {
+    const int n = compte_objets(projet, p);
+    for (int i = 0; i < n; ++i) {
+      objet_graphique& o = objet_bloc(projet, p, i);
+      if (etat_run.load() == etat_fin) o.options(static_cast<int16_t>(o.options() & 0xFF));
+      if (o.type_objet() == 1503 || o.type_objet() == 1507) o.police(-1);
+    }
+  }
+  const contexte_3d* c3d = rendu_->slots_3d;
+  if (!c3d || !c3d->bloc) return;
+  for (int n = 0; n < fiche_3d::nombre; ++n) {
+    fiche_3d f = fiche_3d::dans(c3d->bloc, n);
+    if (f.proprietaire() != c3d->instance) continue;
+    if (f.page() >= 0 && f.page() < nombre_pages_synoptique && f.objet() >= 0 && f.objet() < objets_par_page)
+      objet_bloc(projet, f.page(), f.objet()).police(-1);
+    f.proprietaire(-1);
+    f.indicateurs(0);
+  }
+}
+
+void page_ima::CloseWindow() { close(); }
+
+void page_ima::closeEvent(QCloseEvent* e) {
+  if (fermee_) {
+    e->accept();
+    return;
+  }
+  if (!CanClose()) {
+    e->ignore();
+    return;
+  }
+  fermee_ = true;
+  e->accept();
+  deleteLater();
+}
+
+void page_ima::client_redimensionne(int largeur, int hauteur) {
+  if (!surfaces_faites_ || fermee_) return;
+  redimensionne_client(*rendu_, largeur, hauteur);
+  expose();
+}
+
+// What Windows would repaint on its own: the edit state redraws the page, the
+// run thread is asked to while running.
+void page_ima::expose() {
+  if (!surfaces_faites_ || fermee_ || !projet) return;
+  const int32_t etat = etat_run.load();
+  if (etat == 0) {
+    compacte_objets(rendu_->etat, projet, rendu_->slots_3d ? *rendu_->slots_3d : contexte_3d{});
+    retrace_page(*rendu_, true);
+  } else if (etat == 1) {
+    if (!services_page_ima().vue_active_synoptique || services_page_ima().vue_active_synoptique())
+      ++rendu_->etat.demande_retrace;
+  }
+}
+
+void page_ima::montre_page(int page) {
+  if (page < 0 || page >= nombre_pages_synoptique) return;
+  if (!dialogue_ouvert && !proprietes_ouvertes) rendu_->etat.page = page;
+  if (surfaces_faites_) {
+    charge_page_ima(rendu_->etat, projet, true, etat_run.load());
+    expose();
+  }
+}
+
+// Status texts of the page in front, its navigator item and the focus.
+void page_ima::active() {
+  if (fermee_) return;
+  services_page& s = services_page_ima();
+  if (s.dialogue_principal_ouvert && s.dialogue_principal_ouvert()) return;
+  if (masque_impression != 0) return;
+  const rendu_page& r = *rendu_;
+  if (etat_run.load() == 0 && projet) {
+    char texte[96];
+    const std::string nom = platform::cp1252_to_utf8(
+        platform::get_text(adresse_nom_page_synoptique(projet, r.etat.page), taille_nom_page));
+    const QByteArray graphique = QCoreApplication::translate(contexte_menus_page, "Graphic").toUtf8();
+    std::snprintf(texte, sizeof texte, "%s %s (%d%%)", graphique.constData(), nom.c_str(), r.geometrie.zoom);
+    textes_barre_etat(texte, "");
+  }
+  if (etat_run.load() < 2 && s.selectionne_noeud) s.selectionne_noeud(300 + r.etat.page + 1);
+  setFocus();
+}
+
+void page_ima::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) focusInEvent(nullptr);
+}
+
+void page_ima::focusInEvent(QFocusEvent* e) {
+  if (e) QWidget::focusInEvent(e);
+  services_page& s = services_page_ima();
+  if (masque_impression == 0 && s.vue_active_synoptique && !s.vue_active_synoptique()) {
+    if (s.active_synoptique) s.active_synoptique();
+    if (s.selectionne_noeud) s.selectionne_noeud(300 + rendu_->etat.page % 16 + 1);
+  }
+}
+
+bool page_ima::EvCommandEnable(int id) {
+  if (id == CM_PAGE_FERMER || id == CM_PAGE_FERMER_2 || id == CM_PAGE_ZOOM_PLUS || id == CM_PAGE_ZOOM_MOINS ||
+      id == CM_PAGE_VISUDYN || id == CM_PAGE_AIDE)
+    return true;
+  return commandes().count(id) != 0;
+}
+
+void page_ima::EvCommand(int id) {
+  switch (id) {
+    case CM_PAGE_FERMER:
+    case CM_PAGE_FERMER_2: CloseWindow(); return;
+    case CM_PAGE_VISUDYN: visudyn(); return;
+    case CM_PAGE_AIDE:
+      if (services_page_ima().aide) services_page_ima().aide(10);
+      return;
+    case CM_PAGE_ZOOM_PLUS:
+    case CM_PAGE_ZOOM_MOINS: {
+      const int32_t delta = id == CM_PAGE_ZOOM_PLUS ? 10 : -10;
+      if (etat_run.load() == 0) {
+        applique_zoom(*rendu_, delta);
+      } else {
+        // While running the run thread draws: the buffer is rebuilt and it is asked to redraw.
+        {
+          platform::BackBuffer::Pass passe(*rendu_->tampon, std::chrono::milliseconds(2000));
+          if (!passe) return;
+          applique_zoom_geometrie(rendu_->geometrie, delta);
+        }
+        prepare_surfaces(*rendu_);
+        ++rendu_->etat.demande_retrace;
+      }
+      return;
+    }
+    default: break;
+  }
+  auto it = commandes().find(id);
+  if (it != commandes().end() && it->second) it->second(*this);
+}
+
+void page_ima::visudyn() {
+  if (verrou_actif.load()) return;
+  if (services_page_ima().visudyn) services_page_ima().visudyn();
+}
+
+void page_ima::message_boite(int objet, int ouvre) {
+  if (services_page_ima().boite) services_page_ima().boite(objet, ouvre);
+}
+
+void page_ima::timer(int id) {
+  if (id == timer_3d_id) timer_3d();
+  else if (id == timer_clignotement_id) timer_clignotement();
+}
+
+void page_ima::timer_3d() {
+  const contexte_3d* c3d = rendu_->slots_3d;
+  if (!c3d || !c3d->bloc || !projet) return;
+  for (int n = 0; n < fiche_3d::nombre; ++n) {
+    fiche_3d f = fiche_3d::dans(c3d->bloc, n);
+    if (f.proprietaire() != c3d->instance) continue;
+    const int page = f.page(), objet = f.objet();
+    if (page < 0 || page >= nombre_pages_synoptique || objet < 0 || objet >= objets_par_page) continue;
+    uint32_t drapeaux = f.indicateurs();
+    if (drapeaux & fiche_3d::change_par_utilisateur) {
+      ecrit_operande_objet(page, objet, 0, f.zoom(), 10);
+      ecrit_operande_objet(page, objet, 1, f.rotation(), 10);
+      ecrit_operande_objet(page, objet, 2, platform::get_i32(f.octets + fiche_3d::COULEUR_LUMIERE), 16);
+      drapeaux &= ~fiche_3d::change_par_utilisateur;
+      f.indicateurs(drapeaux);
+    }
+    if (page == rendu_->page_vue) {
+      if (drapeaux & (fiche_3d::image_prete | fiche_3d::image_trop_grande)) retrace_objet(*rendu_, objet, true);
+    } else {
+      f.indicateurs(drapeaux & (fiche_3d::vivant | fiche_3d::masque));
+    }
+  }
+}
+
+void page_ima::timer_clignotement() {
+  etat_page& e = rendu_->etat;
+  --clignotements;
+  int derniere = 0;
+  for (int i = 0; i < objets_par_page; ++i) {
+    if (e.marques[i] == 0) continue;
+    e.marques[i] ^= 3;
+    derniere = e.marques[i];
+    retrace_objet(*rendu_, i, true);
+  }
+  if (clignotements < 1 && derniere == 1) timers_->kill(timer_clignotement_id);
+}
