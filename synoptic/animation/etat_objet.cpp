@@ -1,11 +1,15 @@
 #include "synoptic/animation/etat_objet.h"
 
+#include <cfenv>
+
 #include "synoptic/animation/familles_animation.h"
 #include "synoptic/animation/valeurs_animation.h"
 
 using namespace animation;
 
-int32_t etat_objet(contexte_animation& x, objet_ima_dyn& c) {
+namespace {
+
+int32_t etat_type(contexte_animation& x, objet_ima_dyn& c) {
   const int t = c.type_objet();
   if (t >= 100 && t <= 103) return etat_vanne(c);
   if (t == 104 || t == 105) return etat_vanne_3v(c);
@@ -53,4 +57,16 @@ int32_t etat_objet(contexte_animation& x, objet_ima_dyn& c) {
       return EFFACE_RIEN;
     default: return EFFACE_ZONE;
   }
+}
+
+}  // namespace
+
+int32_t etat_objet(contexte_animation& x, objet_ima_dyn& c) {
+  // A division by a zero maximum here must not come out as a math error of the
+  // next program line: the floating-point flags are given back as they were.
+  std::fenv_t avant;
+  std::feholdexcept(&avant);
+  const int32_t efface = etat_type(x, c);
+  std::fesetenv(&avant);
+  return efface;
 }

@@ -1,10 +1,8 @@
 #pragma once
-// The font face table of the objects: the low byte of an object's font word
-// indexes it; the font dialog offers the same list.
+// The face of an object's font word for the drawing, from the shell's table.
 #include <string_view>
 
-constexpr int nombre_polices_objets = 8;
-extern const char* const polices_objets[nombre_polices_objets + 1];  // then an empty entry
+#include "shell/polices/polices_objets.h"
 
 // The face of a font word; an index beyond the table gives the empty face (the default one).
 std::string_view face_police(int police);

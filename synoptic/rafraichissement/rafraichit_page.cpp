@@ -2,10 +2,10 @@
 
 #include "synoptic/objets/etat_page.h"
 #include "synoptic/objets/objet_graphique.h"
+#include "synoptic/rendu/zone_objet.h"
 
 namespace {
 
-rectangle_page zone_de(const objet_ima_dyn& c) { return {c.zone(0), c.zone(1), c.zone(2), c.zone(3)}; }
 
 bool indice_valide(int32_t i) { return i >= 0 && i < objets_par_page; }
 
@@ -52,7 +52,7 @@ void anime_page(rafraichissement_page& r, std::span<const int32_t> liste) {
   for (int32_t& m : p.marques) m = -1;
   for (int32_t i : liste) {
     if (!indice_valide(i)) continue;
-    const rectangle_page ancienne = zone_de(p.copies[i]);
+    const rect_zone ancienne = zone_de(p.copies[i]);
     const int32_t efface = reevalue(r, i);
     if (efface == EFFACE_TRAIT) nettoie(r, i);
     else if (efface != EFFACE_COPIE_PAGE && efface != EFFACE_RIEN) r.surface.remplit(ancienne, p.couleur_page);
@@ -74,9 +74,9 @@ void anime_zones(rafraichissement_page& r, std::span<const int32_t> liste) {
   for (int32_t i : liste) {
     if (!indice_valide(i) || entree >= std::size(r.unions)) continue;
     const int32_t efface = reevalue(r, i);
-    const rectangle_page nouvelle = zone_de(p.copies[i]);
-    const rectangle_page ancienne = zone_de(p.tampon_copie[i]);
-    const rectangle_page u = reunion(ancienne, nouvelle);
+    const rect_zone nouvelle = zone_de(p.copies[i]);
+    const rect_zone ancienne = zone_de(p.tampon_copie[i]);
+    const rect_zone u = reunion(ancienne, nouvelle);
     r.unions[entree++] = u;
     auto coupe = [&] { r.surface.coupe(r.animation.copie_page_due ? nullptr : &u); };
     coupe();
@@ -88,7 +88,7 @@ void anime_zones(rafraichissement_page& r, std::span<const int32_t> liste) {
     }
     for (int32_t k = 0; k < n; ++k) {
       objet_ima_dyn& c = p.copies[k];
-      if (c.type_objet() <= 60 || !se_coupent(u, zone_de(c))) continue;
+      if (c.type_objet() <= 60 || !zones_se_coupent(u, zone_de(c))) continue;
       coupe();
       r.surface.dessine(c, p.marques[k]);
     }

@@ -6,7 +6,7 @@
 #include <span>
 
 #include "synoptic/animation/etat_objet.h"
-#include "synoptic/rafraichissement/surface_page.h"
+#include "synoptic/rafraichissement/support_rafraichissement.h"
 
 struct etat_page;
 struct objet_graphique;
@@ -14,7 +14,7 @@ struct objet_graphique;
 struct rafraichissement_page {
   etat_page& page;
   const objet_graphique* stockes;  // the page's 128 stored objects
-  surface_page& surface;
+  support_rafraichissement& surface;
   contexte_animation animation{};
   // "Supervisor": nothing is erased before redrawing.
   bool superviseur = false;
@@ -22,7 +22,7 @@ struct rafraichissement_page {
   // An in-place list is open on this object (-1 none).
   int32_t objet_liste = -1;
   // Kept from one zone refresh to the next.
-  rectangle_page unions[128] = {};
+  rect_zone unions[128] = {};
 };
 
 void anime_page(rafraichissement_page& r, std::span<const int32_t> liste);

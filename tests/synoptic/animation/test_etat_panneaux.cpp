@@ -1,3 +1,5 @@
+#include <cfenv>
+
 #include "tests/synoptic/animation/objet_essai.h"
 
 namespace {
@@ -141,6 +143,19 @@ TEST_F(EtatPanneaux, TiltedTankVolumeColourAndRotationCentre) {
   reel(c, 5, 0);  // no maximum
   anime(c);
   EXPECT_EQ(c.couleur_fond(), couleur(5)) << "50 / 0 is above every level";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EtatPanneaux, ADivisionByAZeroMaximumLeavesNoFloatingPointFlag) {
+  std::feclearexcept(FE_ALL_EXCEPT);
+  objet_ima_dyn c = objet(606);
+  reel(c, 1, 50);
+  reel(c, 5, 0);
+  anime(c);
+  EXPECT_EQ(std::fetestexcept(FE_DIVBYZERO | FE_INVALID), 0);
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST_F(ProjetDefaut, TheFileReadsBackAsThePlantAndItsProgramLightsTheLamps) {
   cycle();
   EXPECT_EQ(courante(SORTIE, SORTIE_POUSSOIR), 1);
   EXPECT_EQ(courante(SORTIE, SORTIE_SEULE), 0);
-  EXPECT_TRUE(lignes.empty());
+  EXPECT_TRUE(lignes.empty()) << (lignes.empty() ? "" : lignes[0]);
 }
 
 }  // namespace

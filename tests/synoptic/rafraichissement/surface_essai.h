@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "synoptic/objets/objet_ima_dyn.h"
-#include "synoptic/rafraichissement/surface_page.h"
+#include "synoptic/rafraichissement/support_rafraichissement.h"
 
-struct surface_essai : surface_page {
+struct surface_essai : support_rafraichissement {
   static constexpr int largeur = 200, hauteur = 120;
   std::vector<uint32_t> tampon = std::vector<uint32_t>(largeur * hauteur, 0x123456);
   std::vector<uint32_t> ecran = std::vector<uint32_t>(largeur * hauteur, 0);
-  rectangle_page coupure{0, 0, largeur, hauteur};
+  rect_zone coupure{0, 0, largeur, hauteur};
   bool gdip = true;
   int dessins = 0, copies_ecran = 0;
 
@@ -24,7 +24,7 @@ struct surface_essai : surface_page {
     c.zone(2, std::max(c.xa(), c.xb()) + e);
     c.zone(3, std::max(c.ya(), c.yb()) + e);
   }
-  void remplit(const rectangle_page& r, uint32_t couleur) override {
+  void remplit(const rect_zone& r, uint32_t couleur) override {
     for (int y = std::max(r.haut, coupure.haut); y < std::min(r.bas, coupure.bas); ++y)
       for (int x = std::max(r.gauche, coupure.gauche); x < std::min(r.droite, coupure.droite); ++x)
         tampon[y * largeur + x] = couleur;
@@ -32,19 +32,19 @@ struct surface_essai : surface_page {
   void dessine(objet_ima_dyn& c, int32_t marque) override {
     if (marque >= 2) return;
     ++dessins;
-    const rectangle_page boite{std::min(c.xa(), c.xb()), std::min(c.ya(), c.yb()), std::max(c.xa(), c.xb()),
+    const rect_zone boite{std::min(c.xa(), c.xb()), std::min(c.ya(), c.yb()), std::max(c.xa(), c.xb()),
                                std::max(c.ya(), c.yb())};
     remplit(boite, c.couleur_trait());
     remplit({boite.gauche + 1, boite.haut + 1, boite.droite - 1, boite.bas - 1}, c.couleur_fond());
   }
-  void coupe(const rectangle_page* r) override {
-    coupure = r ? rectangle_page{std::max(0, r->gauche), std::max(0, r->haut), std::min(largeur, r->droite),
+  void coupe(const rect_zone* r) override {
+    coupure = r ? rect_zone{std::max(0, r->gauche), std::max(0, r->haut), std::min(largeur, r->droite),
                                  std::min(hauteur, r->bas)}
-                : rectangle_page{0, 0, largeur, hauteur};
+                : rect_zone{0, 0, largeur, hauteur};
   }
-  void vers_ecran(const rectangle_page* r) override {
+  void vers_ecran(const rect_zone* r) override {
     ++copies_ecran;
-    const rectangle_page z = r ? *r : rectangle_page{0, 0, largeur, hauteur};
+    const rect_zone z = r ? *r : rect_zone{0, 0, largeur, hauteur};
     for (int y = std::max(0, z.haut); y < std::min(hauteur, z.bas); ++y)
       for (int x = std::max(0, z.gauche); x < std::min(largeur, z.droite); ++x) ecran[y * largeur + x] = tampon[y * largeur + x];
   }
