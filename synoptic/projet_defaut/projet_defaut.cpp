@@ -88,7 +88,9 @@ void remplit_projet_defaut(uint8_t* bloc, dictionnaire& dico) {
   objet(bloc, OBJET_INTER, 405, 40, 40, 100, 100, u"START", anime | force).variable(0) = marche;
   objet_graphique& bouton = objet(bloc, OBJET_POUSSOIR, 410, 40, 130, 100, 190, u"PUSH", anime | force);
   bouton.variable(0) = poussoir;
+  // Its "Cmd Mode" variable decides while running: held while pressed.
   bouton.mode(1);
+  bouton.variable(4) = variable(K_CONST_DEC, 1, T_INT);
   objet(bloc, OBJET_LAMPE_MARCHE, 400, 160, 40, 220, 100, u"RUN", anime).variable(0) =
       variable(SORTIE, SORTIE_MARCHE, T_BOOL);
   objet(bloc, OBJET_LAMPE_POUSSOIR, 400, 160, 130, 220, 190, u"PUSH", anime).variable(0) =
