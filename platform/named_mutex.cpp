@@ -6,33 +6,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <mutex>
 #include <thread>
 
+#include "platform/kernel_names.h"
+
 namespace platform {
-
-namespace {
-
-// One folder per user, private to it, so that another user can neither block
-// nor forge the program's locks.
-std::string lock_folder() {
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  std::string base = runtime && *runtime ? runtime : "/tmp";
-  std::string folder = base + "/dor32-" + std::to_string(::getuid());
-  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return {};
-  struct stat st {};
-  if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) return {};
-  return folder;
-}
-
-std::string file_name_of(const std::string& name) {
-  std::string s;
-  for (char c : name) s += (c == '/' || c == '\0') ? '_' : c;
-  return s;
-}
-
-}  // namespace
 
 // The in-process mutex orders the threads of this process; the flock on a file
 // of its own orders the processes, and the system drops it when the holder dies.
@@ -52,7 +31,7 @@ NamedMutex::~NamedMutex() {
 std::unique_ptr<NamedMutex> NamedMutex::open(const std::string& name) {
   std::string folder = lock_folder();
   if (folder.empty() || name.empty()) return nullptr;
-  std::string path = folder + "/" + file_name_of(name) + ".lock";
+  std::string path = folder + "/" + kernel_object_name(name) + ".lock";
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) return nullptr;
   auto state = std::make_unique<State>();

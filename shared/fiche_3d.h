@@ -33,7 +33,13 @@ struct fiche_3d {
   int16_t objet() const { return platform::get_i16(octets + OBJET); }
   void objet(int16_t v) { platform::put_i16(octets + OBJET, v); }
   int32_t zoom() const { return platform::get_i32(octets + ZOOM); }
+  void zoom(int32_t v) { platform::put_i32(octets + ZOOM, v); }
+  // X x 1,000,000 + Y x 1,000 + Z
   int32_t rotation() const { return platform::get_i32(octets + ROTATION); }
+  void rotation(int32_t v) { platform::put_i32(octets + ROTATION, v); }
+  // ARGB, -1 white
+  int32_t couleur_lumiere() const { return platform::get_i32(octets + COULEUR_LUMIERE); }
+  void couleur_lumiere(int32_t v) { platform::put_i32(octets + COULEUR_LUMIERE, v); }
   int32_t largeur() const { return platform::get_i32(octets + LARGEUR); }
   void largeur(int32_t v) { platform::put_i32(octets + LARGEUR, v); }
   int32_t hauteur() const { return platform::get_i32(octets + HAUTEUR); }

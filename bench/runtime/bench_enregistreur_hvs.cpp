@@ -11,6 +11,7 @@
 #include "shell/journal/message_journal.h"
 #include "shell/palette.h"
 
+// The real journal stays silent here: no project was opened, so its mutex does not exist.
 
 namespace {
 

@@ -5,15 +5,13 @@
 #include <cstdint>
 
 #include "runtime/fonctions/table_fonctions.h"
+#include "shell/variables/conversion_reel.h"
 
 inline float reel(int32_t bits) { return std::bit_cast<float>(bits); }
 inline int32_t bits_reel(float f) { return std::bit_cast<int32_t>(f); }
 
-// Truncation toward zero keeping the low 32 bits of the 64-bit result. A real
-// that is not a number or lies beyond the 64-bit range gives 0 and raises the
-// invalid-operation flag, as the processor's own conversion does; the plain C++
-// cast would be undefined there.
-int32_t tronque(double x);
+// The built-ins' name for the one real-to-integer conversion.
+inline int32_t tronque(double x) { return reel_vers_entier(x); }
 
 // 32-bit two's complement arithmetic without undefined behaviour.
 inline int32_t somme_32(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }

@@ -49,4 +49,5 @@ int grafcet_evolution() {
 void grafcet_installe() {
   crochets_ecriture.etape_active = etape_active;
   crochets_ecriture.etape_aval = etape_aval;
+  crochets_ecriture.etape_desactive = etape_desactive;
 }

@@ -44,6 +44,9 @@ int somme_chiffres(std::string_view texte, size_t debut, uint32_t base, int32_t&
     uint32_t chiffre;
     if (c >= '0' && c <= '9') chiffre = static_cast<uint32_t>(c - '0');
     else if (base == 16 && c >= 'A' && c <= 'F') chiffre = static_cast<uint32_t>(c - 'A' + 10);
+    // Lower-case digits too: hexadecimal values are printed in lower case, and a
+    // printed value must read back (a value cell validated as it stands).
+    else if (base == 16 && c >= 'a' && c <= 'f') chiffre = static_cast<uint32_t>(c - 'a' + 10);
     else return -1;
     if (chiffre >= base) return -1;
     somme += chiffre * poids;

@@ -1,5 +1,6 @@
 #include "runtime/fonctions/table_fonctions.h"
 #include "runtime/grafcet/evolution_grafcet.h"
+#include "runtime/litteral/litteral_execute.h"
 #include "shell/fenetres/dor32_appli.h"
 
 #include "platform/qt/monitors.h"
@@ -44,6 +45,7 @@ void dor32_appli::init_main_window() {
   set_main_window(cadre);
   table_fonctions_init();
   grafcet_installe();
+  litteral_installe();
   verrou_actif = 0;
   initialise_tables_run();
 }

@@ -20,6 +20,8 @@
 #include "shell/journal/message_journal.h"
 #include "shell/menus/commandes.h"
 #include "shell/menus/menus_principaux.h"
+#include "shell/projet/fermeture_projet.h"
+#include "shell/projet/ouverture_projet.h"
 #include "shell/provisoire/services_a_venir.h"
 
 bool fenetre_peinte = false;
@@ -59,17 +61,15 @@ dor32_win::dor32_win(options_demarrage options) : options_(options) {
 }
 
 dor32_win::~dor32_win() {
+  installe_afficheur_message(nullptr);
   if (minuterie_principale == timers_) minuterie_principale = nullptr;
   if (fenetre_principale == this) fenetre_principale = nullptr;
 }
 
 void dor32_win::SetupWindow() {
+  installe_liaisons_session();
   barre_ = new mabarre;
   if (cadre) cadre->insere_barre(barre_);
-  installe_afficheur_message([this](const std::string& texte, int couleur, bool effacement) {
-    message_gadget(texte, couleur);
-    if (effacement) timers_->arm(timer_message_journal, 2000);
-  });
   base_temps_init(1);
   rafraichit_horloge();
   if (cadre) cadre->setWindowIcon(icone_programme());
@@ -149,6 +149,7 @@ void dor32_win::EvCommand(int id) {
     case CM_CHOIX_ECRAN: choix_ecran(); return;
     default: break;
   }
+  if (commande_projet(id)) return;
   if (id >= CM_INSTANCE_0 && id < CM_INSTANCE_0 + nombre_instances) {
     fenetre_instance(id - CM_INSTANCE_0);
     return;
@@ -206,6 +207,7 @@ void dor32_win::timer_principal(int id) {
       }
       return;
     default:
+      if (timer_session(id)) return;
       timer_a_venir(id);
       return;
   }

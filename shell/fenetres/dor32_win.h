@@ -81,6 +81,14 @@ class dor32_win : public QWidget {
   void quitter();
   void deplace_vues();
 
+  // The project session: its commands, its timers (true when handled whole),
+  // and what opening and closing ask of this window.
+  bool commande_projet(int id);
+  bool timer_session(int id);
+  void installe_liaisons_session();
+  bool ferme_vues_fenetres(bool fermer);
+  void detruit_vues();
+
   // Commands and timers of services that are not written yet: they do nothing.
   void commande_a_venir(int id);
   void timer_a_venir(int id);

@@ -1,5 +1,5 @@
 // Commands and timers of the main window whose services are not written yet:
-// New, Open, Close, Save, Save as, Export, Import, the dictionary commands and
+// Export, Import, the dictionary commands and
 // languages, Run, Stop, Lock, the initialisations, the forcing list, and the
 // run-time timers. Each lands here and does nothing until its service comes.
 #include "shell/fenetres/dor32_win.h"

@@ -16,6 +16,7 @@
 #include "shell/fenetres/saisie_txt.h"
 #include "shell/globaux.h"
 #include "shell/journal/message_journal.h"
+#include "shell/instances/session_instance.h"
 #include "shell/provisoire/services_a_venir.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "shell/fenetres/mabarre.h"
 #include "shell/globaux.h"
 #include "shell/menus/commandes.h"
+#include "shell/instances/session_instance.h"
 #include "shell/provisoire/services_a_venir.h"
 
 dor32_wp::dor32_wp(const QString& titre, dor32_win* client) {

@@ -26,6 +26,9 @@ struct interface_projet {
   // After a save: the frame caption and geometry.
   std::function<void()> apres_sauvegarde;
   std::function<int(const std::string& texte, const std::string& titre, int style)> boite_message;
+  // Save as: whether the chosen folder and upper-case name may be written (not
+  // the project of another instance). Unset: any target.
+  std::function<bool(const std::string& dossier, const std::string& nom)> cible_permise;
 };
 
 interface_projet& liaisons_projet();

@@ -38,6 +38,10 @@ bool choisit_cible(int commande) {
   std::string dossier = coupe == std::string::npos ? dossier_projet : choix.chemin.substr(0, coupe);
   std::string nom = coupe == std::string::npos ? choix.chemin : choix.chemin.substr(coupe + 1);
   if (platform::utf8_upper(nom).find(".SIM") == std::string::npos) nom += ".SIM";
+  if (ihm.cible_permise && !ihm.cible_permise(dossier, platform::utf8_upper(nom))) {
+    if (commande == SAUVER_SOUS) affiche_vue(vue_premiere_page);
+    return false;
+  }
   dossier_projet = dossier;
   fichier_projet = nom;
   nom_projet = platform::utf8_upper(nom);

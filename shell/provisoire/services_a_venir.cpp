@@ -14,10 +14,4 @@ bool clavier_run(int, bool) { return false; }
 
 void cree_imprimante() {}
 
-bool ouvre_projet_demarrage() { return false; }
-void ferme_session() {}
-
-bool noms_instances(int, std::vector<std::string>&) { return false; }
-void active_instance(int) {}
-
 std::vector<std::string> langues_dictionnaire() { return {}; }

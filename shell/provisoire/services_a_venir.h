@@ -29,16 +29,5 @@ bool clavier_run(int touche_virtuelle, bool touche_systeme);
 // Printing service created (local printers exist).
 void cree_imprimante();
 
-// Project session: the start-up project opened (true when it is open now), and
-// the open project closed (saving, closing its views).
-bool ouvre_projet_demarrage();
-void ferme_session();
-
-// Instance registry: the project file names of the three slots, when the registry
-// can be had within `attente_ms`; false otherwise.
-bool noms_instances(int attente_ms, std::vector<std::string>& noms);
-// The main window of instance `slot` restored and brought to the front.
-void active_instance(int slot);
-
 // Translation dictionary: the language codes.
 std::vector<std::string> langues_dictionnaire();

@@ -1,16 +1,14 @@
 #pragma once
 // Conversions between integer values and the float bits that real variables hold.
-#include <cmath>
 #include <cstdint>
 
 #include "platform/bytes.h"
 
-// Truncation toward zero. A NaN or a value outside int32 gives INT32_MIN, the
-// processor's "integer indefinite", instead of undefined behaviour.
-inline int32_t reel_vers_entier(float v) {
-  if (!(v >= -2147483648.0f && v < 2147483648.0f)) return INT32_MIN;
-  return static_cast<int32_t>(v);
-}
+// The one real-to-integer conversion of the program: truncation toward zero to
+// 64 bits, of which the low 32 are kept, as the run-time library of the original
+// compiler did. A NaN or a value beyond the 64-bit range gives 0 and raises the
+// invalid-operation flag (which the interpreters report), never undefined behaviour.
+int32_t reel_vers_entier(double v);
 
 inline int32_t reel_vers_entier(double v) {
   if (!(v >= -2147483648.0 && v < 2147483648.0)) return INT32_MIN;

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <thread>
 
 #include "platform/named_mutex.h"
+#include "tests/platform/enfant_qui_tient.h"
+#include "tests/platform/prefixe_noms.h"
 
 using namespace std::chrono_literals;
+
+namespace {
+// Every name of this program is its own, whichever test runs.
+const prefixe_noms prefixe_programme("nm");
+}  // namespace
 
 TEST(NamedMutex, RecursivePerThreadAndExclusiveBetweenThreads) {
   auto m = platform::NamedMutex::open("dor_test_recursif");
@@ -48,24 +52,49 @@ TEST(NamedMutex, TwoOpeningsOfOneNameExcludeEachOther) {
 TEST(NamedMutex, FreedWhenTheHolderDies) {
   auto m = platform::NamedMutex::open("dor_test_mort");
   ASSERT_TRUE(m);
-  int tube[2];
-  ASSERT_EQ(::pipe(tube), 0);
-  pid_t enfant = ::fork();
-  if (enfant == 0) {
+  enfant_qui_tient enfant([] {
     auto n = platform::NamedMutex::open("dor_test_mort");
-    char c = n && n->lock_for(1000ms) ? 'y' : 'n';
-    (void)!::write(tube[1], &c, 1);
-    ::pause();  // dies holding the mutex
-    ::_exit(0);
-  }
-  char c = 0;
-  ASSERT_EQ(::read(tube[0], &c, 1), 1);
-  ASSERT_EQ(c, 'y');
+    return n && n->lock_for(1000ms) && (n.release(), true);  // dies holding it
+  });
+  ASSERT_TRUE(enfant.tient());
   EXPECT_FALSE(m->lock_for(20ms)) << "held by the other process";
-  ::kill(enfant, SIGKILL);
-  ::waitpid(enfant, nullptr, 0);
+  enfant.tue();
   EXPECT_TRUE(m->lock_for(1000ms));
   m->unlock();
-  ::close(tube[0]);
-  ::close(tube[1]);
+}
+
+TEST(NamedMutex, ATimedLockGivesUpWhileAnotherProcessHoldsIt) {
+  auto m = platform::NamedMutex::open("dor_test_delai");
+  ASSERT_TRUE(m);
+  enfant_qui_tient enfant([] {
+    auto n = platform::NamedMutex::open("dor_test_delai");
+    return n && n->lock_for(1000ms) && (n.release(), true);
+  });
+  ASSERT_TRUE(enfant.tient());
+  EXPECT_FALSE(m->lock_for(0ms));
+  EXPECT_FALSE(m->lock_for(30ms));
+  std::atomic<int> autre{-1};
+  std::thread([&] { autre = m->lock_for(10ms) ? 1 : 0; }).join();
+  EXPECT_EQ(autre, 0) << "the in-process lock is free again after a failed try";
+}
+
+TEST(NamedMutex, APrefixKeepsRunsSideBySideApart) {
+  std::unique_ptr<platform::NamedMutex> a, b;
+  {
+    prefixe_noms p("essai_a");
+    a = platform::NamedMutex::open("dor_test_prefixe");
+  }
+  {
+    prefixe_noms p("essai_b");
+    b = platform::NamedMutex::open("dor_test_prefixe");
+  }
+  ASSERT_TRUE(a && b);
+  ASSERT_TRUE(a->lock_for(10ms));
+  std::atomic<int> r{-1};
+  std::thread([&] {
+    r = b->lock_for(10ms) ? 1 : 0;
+    if (r) b->unlock();
+  }).join();
+  EXPECT_EQ(r, 1);
+  a->unlock();
 }

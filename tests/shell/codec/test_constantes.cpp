@@ -25,7 +25,7 @@ TEST_F(Constantes, EveryBaseAndType) {
       {"-12", 2, 11, -12, nullptr},        {"1-2", 2, -1, 0, nullptr},
       {"2147483647", 2, 11, 2147483647, nullptr}, {"4294967295", 2, 11, -1, nullptr},  // sums wrap at 32 bits
       {"-2147483648", 15, 11, INT32_MIN, nullptr}, {"+5", 2, -1, 0, nullptr},
-      {"16#1F", 2, 12, 31, nullptr},       {"16#1f", 2, -1, 0, nullptr},
+      {"16#1F", 2, 12, 31, nullptr},       {"16#1f", 2, 12, 31, nullptr},
       {"16#FFFFFFFF", 2, 12, -1, nullptr}, {"16#G", 2, -1, 0, nullptr},
       {"16#1F", 1, -1, 0, nullptr},
       {"3", 4, 13, float_bits(3.0f), "3.0"}, {"3.5", 15, 13, float_bits(3.5f), nullptr},

@@ -50,8 +50,7 @@ TEST_F(TexteOperande, ConversionsAndRefusals) {
       {"2#1011", 2, 0, -1, 0, 0, 0, "2#1011", {{inadequat, "2#1011 (Int)", 12}}},
       {"2#1011", 3, 0, 0, 10, 11, 0, "2#1011", {}},
       {"16#1F", 2, 0, 0, 12, 31, 0, "16#1F", {}},
-      {"16#1f", 2, 0, -2, 0, 0, 0, "16#1f",
-       {{"Spreechless Character...", "16#1f", 12}, {"Typing Error...", "16#1f (Int)", 12}}},
+      {"16#1f", 2, 0, 0, 12, 31, 0, "16#1f", {}},
       {"-12", 2, 0, 0, 11, -12, 0, "-12", {}},
       {"1-2", 2, 0, -1, 0, 0, 0, "1-2", {{"Typing Error...", "1-2 (Int)", 12}}},
       {"3", 4, 0, 0, 13, float_bits(3.0f), 0, "3.0", {}},
@@ -169,11 +168,13 @@ TEST_F(TexteOperande, PrintedOperandsReadBack) {
     EXPECT_EQ(o.modificateur(), attendu.modificateur()) << texte;
   }
   EXPECT_TRUE(journal.lignes().empty());
-  // Hexadecimal prints in lower case but reads upper-case digits only.
+  // Hexadecimal prints in lower case and reads back to the same value.
   std::string hexa = operande_texte(op(2, K_CONST_HEX, 31));
   operande o = op(2, 128, 0);
   EXPECT_EQ(hexa, "16#1f");
-  EXPECT_LT(texte_operande(hexa, o), 0);
+  ASSERT_GE(texte_operande(hexa, o), 0);
+  EXPECT_EQ(o.type(), K_CONST_HEX);
+  EXPECT_EQ(o.valeur(), 31);
 }
 
 }  // namespace

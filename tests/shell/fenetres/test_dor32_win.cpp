@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "platform/bytes.h"
+#include "platform/gui_post.h"
 #include "platform/qt/document.h"
 #include "shell/fenetres/dor32_wp.h"
 #include "shell/fenetres/mabarre.h"
@@ -50,6 +51,12 @@ void repond_saisie(const QString& texte, int cle) {
       d->touche(cle)->click();
     }
   });
+}
+
+// The journal hands its status message to the GUI thread; run what it posted.
+void messages_affiches() {
+  platform::run_posted();
+  QCoreApplication::processEvents();
 }
 
 using FenetrePrincipale = FenetreTest;
@@ -135,7 +142,7 @@ TEST_F(FenetrePrincipale, StatusMessageColourAndClearing) {
   platform::WindowTimers& t = fenetre_principale->timers();
 
   message_journal("Stop Order", "refused", 12);
-  QCoreApplication::processEvents();  // the journal posts its status message
+  messages_affiches();
   g->repaint();
   EXPECT_EQ(lit_gadget(1).texte, "Stop Order refused");
   EXPECT_EQ(t.period(12000), 3000);
@@ -149,13 +156,13 @@ TEST_F(FenetrePrincipale, StatusMessageColourAndClearing) {
   EXPECT_EQ(t.period(12000), -1) << "an empty gadget arms nothing";
 
   message_journal("Open", "done", 14);
-  QCoreApplication::processEvents();  // the journal posts its status message
+  messages_affiches();
   g->repaint();
   EXPECT_EQ(t.period(12000), 1500);
   EXPECT_EQ(pixel(g, 3, g->height() - 4), QColor(255, 255, 0));
 
   message_journal("Journal", "only", 0);
-  QCoreApplication::processEvents();  // the journal posts its status message
+  messages_affiches();
   EXPECT_EQ(lit_gadget(1).texte, "Open done") << "colour 0 is never shown";
 }
 
@@ -182,6 +189,7 @@ TEST_F(FenetrePrincipale, ManualOpensWithTheViewerOrSaysWhy) {
   fenetre_principale->EvCommand(CM_SOMMAIRE_PDF);
   QCoreApplication::processEvents();
   EXPECT_EQ(ouvert, "");
+  messages_affiches();
   const std::string manuel = (dossier / "DOR32_technical_doc.pdf").string();
   EXPECT_EQ(lit_gadget(1).texte, "No reader or file found /A page=1 " + manuel);
   EXPECT_EQ(lit_gadget(1).couleur, 12);
@@ -237,7 +245,7 @@ TEST_F(FenetrePrincipale, QuitClosesOnlyWhenIdleAndUnlocked) {
   EXPECT_TRUE(cadre->isVisible());
   donne_verrou_dessin();
   EXPECT_FALSE(fenetre_principale->CanClose());
-  QCoreApplication::processEvents();  // the journal posts its status message
+  messages_affiches();
   EXPECT_EQ(lit_gadget(1).texte, "RUN mode actif ---> menu STOP...");
 
   etat_run = 0;

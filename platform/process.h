@@ -1,0 +1,19 @@
+#pragma once
+// Processes: ids in place of window handles, and programs run and waited for.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+int current_process_id();
+// True while a process with that id exists (ids above 0 only).
+bool process_alive(int pid);
+
+// Runs `program` with its argument vector (no shell line is built) in `folder`
+// and waits for its end, calling `while_waiting` about every 20 ms so that the
+// caller's window stays alive. The exit code; -1 when it could not be started.
+int run_and_wait(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
+                 const std::function<void()>& while_waiting);
+
+}  // namespace platform

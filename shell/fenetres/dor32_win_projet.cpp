@@ -1,0 +1,153 @@
+// The main window's side of the project session: New, Open, Close, Save, Save as,
+// what opening and closing ask of the window, and the timers of the session.
+#include <QApplication>
+#include <QCoreApplication>
+
+#include "platform/qt/file_dialog.h"
+#include "platform/qt/message_box.h"
+#include "shell/barre_etat/barre_etat.h"
+#include "shell/fenetres/dor32_appli.h"
+#include "shell/fenetres/dor32_win.h"
+#include "shell/fenetres/dor32_wp.h"
+#include "shell/globaux.h"
+#include "shell/instances/session_instance.h"
+#include "shell/journal/horloge.h"
+#include "shell/journal/message_journal.h"
+#include "shell/menus/commandes.h"
+#include "shell/projet/fermeture_projet.h"
+#include "shell/projet/interface_session.h"
+#include "shell/projet/ouverture_projet.h"
+#include "shell/projet/sauvegarde_instance.h"
+
+namespace {
+
+constexpr int timer_seconde = 30005, timer_fermeture = 45000, timer_message_journal = 12001;
+const char* const filtre_projets = "TANDORIL Project (*.SIM)";
+
+// The order in which Close visits the views.
+constexpr vue_fenetre ordre_fermeture[] = {vue_chrono, vue_variables, vue_synoptique, vue_liste,
+                                           vue_litteral, vue_grafcet, vue_fonctions, vue_scenario};
+
+// A modal dialog that belongs to the view (opened from it) is open.
+bool dialogue_de(QWidget* vue) {
+  QWidget* modal = QApplication::activeModalWidget();
+  for (QWidget* w = modal ? modal->parentWidget() : nullptr; w; w = w->parentWidget()) {
+    if (w == vue) return true;
+  }
+  return false;
+}
+
+choix_fichier choix(const QString& chemin) {
+  choix_fichier c;
+  c.accepte = !chemin.isEmpty();
+  c.chemin = chemin.toStdString();
+  return c;
+}
+
+}  // namespace
+
+bool dor32_win::ferme_vues_fenetres(bool fermer) {
+  for (vue_fenetre v : ordre_fermeture) {
+    if (v != vue_variables && vues[v] && dialogue_de(vues[v])) return false;
+  }
+  if (!fermer) return true;
+  for (vue_fenetre v : ordre_fermeture) {
+    if (vues_ouvertes[v] && vues[v]) vues[v]->close();
+  }
+  return true;
+}
+
+void dor32_win::detruit_vues() {
+  for (int v = 0; v < nombre_vues; ++v) {
+    if (vues[v]) delete vues[v].data();
+    vues_ouvertes[v] = 0;
+  }
+  if (navigateur) delete navigateur.data();
+  noeud_courant = nullptr;
+}
+
+void dor32_win::installe_liaisons_session() {
+  installe_afficheur_message([this](const std::string& texte, int couleur, bool effacement) {
+    message_gadget(texte, couleur);
+    if (effacement) timers_->arm(timer_message_journal, 2000);
+  });
+
+  interface_projet& p = liaisons_projet();
+  p.taille_fenetre = [this](int& largeur, int& hauteur) {
+    largeur = width();
+    hauteur = height();
+  };
+  p.ferme_vues = [this] { return ferme_vues_fenetres(true); };
+  p.dialogue_sauvegarde = [this](const std::string&, const std::string& chemin) {
+    return choix(platform::save_file_dialog(this, QCoreApplication::translate("dor32_win", "Save as..."),
+                                            QString::fromStdString(chemin), filtre_projets, "SIM"));
+  };
+  p.apres_sauvegarde = [this] { titre_fenetre(); };
+  p.boite_message = [this](const std::string& texte, const std::string& titre, int style) {
+    return platform::message_box(this, QString::fromStdString(texte), QString::fromStdString(titre),
+                                 static_cast<unsigned>(style));
+  };
+
+  interface_session& s = liaisons_session();
+  s.dialogue_ouverture = [this](const std::string& dossier) {
+    return choix(platform::open_file_dialog(this, QCoreApplication::translate("dor32_win", "Open project"),
+                                            QString::fromStdString(dossier), filtre_projets));
+  };
+  // Paints and timers go on; no command can start while Open waits.
+  s.pompe = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+  s.installe_menu = [this](int m) {
+    affiche_menu(m == MENU_ARRET ? MENU_STP : MENU_INI);
+    titre_fenetre();
+  };
+  s.vues_occupees = [this] { return !ferme_vues_fenetres(false); };
+  s.detruit_vues = [this] { detruit_vues(); };
+  s.titre_sans_projet = [] {
+    if (cadre) cadre->setWindowTitle(QString::fromUtf8("Oska®-Tandoril©Nexo32"));
+  };
+  s.execute_demande = [](demande_fenetre d) {
+    if (!cadre) return;
+    switch (d) {
+      case DEMANDE_PREMIER_PLAN:
+        if (cadre->isMinimized() || cadre->isHidden()) cadre->showNormal();
+        cadre->raise();
+        cadre->activateWindow();
+        break;
+      case DEMANDE_REDUCTION: cadre->showMinimized(); break;
+      case DEMANDE_MASQUAGE: cadre->hide(); break;
+      case DEMANDE_FERMETURE: cadre->close(); break;
+    }
+  };
+}
+
+bool dor32_win::commande_projet(int id) {
+  switch (id) {
+    case CM_NOUVEAU:
+      if (etat_run.load() == 0 && nom_projet.empty()) commande_nouveau();
+      return true;
+    case CM_OUVRIR:
+      if (etat_run.load() == 0 && nom_projet.empty()) ouvre_projet();
+      return true;
+    case CM_FERMER:
+      if (etat_run.load() == 0 && !nom_projet.empty()) ferme_session();
+      return true;
+    case CM_ENREGISTRER:
+    case CM_ENREGISTRER_SOUS:
+      if (etat_run.load() == 0 && !nom_projet.empty()) commande_enregistrer(id);
+      return true;
+    default: return false;
+  }
+}
+
+bool dor32_win::timer_session(int id) {
+  switch (id) {
+    case timer_seconde:
+      rafraichit_horloge();
+      reponse_test_plantage();
+      return false;  // the run-time part of the timer goes on
+    case timer_fermeture:
+      timers_->kill(id);
+      if (etat_run.load() == 0 && cadre) cadre->close();
+      return true;
+    default: return false;
+  }
+}

@@ -1,0 +1,57 @@
+#include "shell/projet/fermeture_projet.h"
+
+#include <cstdio>
+
+#include "platform/named_mutex.h"
+#include "shell/barre_etat/barre_etat.h"
+#include "shell/globaux.h"
+#include "shell/instances/session_instance.h"
+#include "shell/journal/message_journal.h"
+#include "shell/projet/entete_projet.h"
+#include "shell/projet/interface_session.h"
+#include "shell/projet/sauve_projet.h"
+#include "shell/projet/version_programme.h"
+
+bool ferme_vues(bool fermer) {
+  if (fermer) {
+    auto& f = liaisons_projet().ferme_vues;
+    return f ? f() : true;
+  }
+  auto& occupees = liaisons_session().vues_occupees;
+  return !(occupees && occupees());
+}
+
+bool ferme_projet(bool) {
+  interface_session& ihm = liaisons_session();
+  if (!ferme_vues(true)) return false;
+  entete_projet& e = entete(projet);
+  e.texte_version(texte_version_programme);
+  e.version_majeure(version_majeure_programme);
+  e.version_mineure(version_mineure_programme);
+  if (sauve_projet(SAUVER) == SAUVE_ECHEC) return false;
+  if (ihm.installe_menu) ihm.installe_menu(MENU_SANS_PROJET);
+  if (ihm.titre_sans_projet) ihm.titre_sans_projet();
+  if (ihm.detruit_vues) ihm.detruit_vues();
+  nom_projet.clear();
+  fichier_projet.clear();
+  e.texte_version("");
+  texte_gadget(gadget_etat, "");
+  return true;
+}
+
+void ferme_session() {
+  // The registry mutex is held only for the journal line and the slot, never
+  // while the views close and the project saves: other instances would wait.
+  {
+    platform::NamedMutex* m = mutex_registre();
+    if (!m || !m->lock_for(std::chrono::milliseconds(attente_registre_ms))) return;
+    int n = nombre_instances_registre();
+    char titre[200];
+    std::snprintf(titre, sizeof titre, ">>> DOR32 %s : Closing Project n°%d(%d)", texte_version.c_str(),
+                  slot_instance(), n);
+    message_journal(titre, "", AVIS);
+    m->unlock();
+  }
+  if (!ferme_projet(true)) return;
+  quitte_registre();
+}

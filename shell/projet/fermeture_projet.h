@@ -1,0 +1,11 @@
+#pragma once
+// Closing a project: the Close command, and the closing that Run and Stop use.
+
+// Menu command 502 "&Close": the project saved and closed, the registry left.
+void ferme_session();
+// Saves the project, closes every view and the navigator, empties the project
+// name and version text. False when a view refused or the save failed.
+bool ferme_projet(bool depuis_fermeture);
+// False when an open view has a dialog of its own open; with `fermer`, every
+// open view is told to close.
+bool ferme_vues(bool fermer);

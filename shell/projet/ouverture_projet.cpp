@@ -1,0 +1,123 @@
+#include "shell/projet/ouverture_projet.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/text_codec.h"
+#include "shell/demarrage/timers_principaux.h"
+#include "shell/globaux.h"
+#include "shell/instances/session_instance.h"
+#include "shell/journal/message_journal.h"
+#include "shell/projet/entete_projet.h"
+#include "shell/projet/fichier_sim.h"
+#include "shell/projet/interface_session.h"
+#include "shell/projet/nouveau_projet.h"
+#include "shell/projet/restaure_dat.h"
+#include "shell/projet/sauve_projet.h"
+#include "shell/projet/script_ouverture.h"
+
+namespace {
+
+constexpr int timer_fermeture = 45000;
+constexpr uint8_t bit_formation = 0x08;
+
+void dossier_courant() {
+  std::error_code e;
+  if (!dossier_projet.empty()) std::filesystem::current_path(dossier_projet, e);
+}
+
+void oublie_projet() {
+  nom_projet.clear();
+  fichier_projet.clear();
+}
+
+// Another instance keeps the project, or there is no room: this one gives up and closes.
+void renonce() {
+  oublie_projet();
+  nouveau_projet();
+  arme_timer_principal(timer_fermeture, 200);
+}
+
+bool choisit_projet() {
+  auto& dialogue = liaisons_session().dialogue_ouverture;
+  choix_fichier choix;
+  if (dialogue) choix = dialogue(dossier_projet);
+  if (!choix.accepte || choix.chemin.empty()) return false;
+  size_t coupe = choix.chemin.find_last_of("/\\");
+  if (coupe != std::string::npos) dossier_projet = choix.chemin.substr(0, coupe);
+  fichier_projet = coupe == std::string::npos ? choix.chemin : choix.chemin.substr(coupe + 1);
+  nom_projet = platform::utf8_upper(fichier_projet);
+  dossier_courant();
+  return true;
+}
+
+void avertit_taille_ecran() {
+  auto& taille = liaisons_projet().taille_fenetre;
+  if (!taille) return;
+  int largeur = 0, hauteur = 0;
+  taille(largeur, hauteur);
+  entete_projet& e = entete(projet);
+  if ((e.largeur_creation() == largeur && e.hauteur_creation() == hauteur) || (e.mode_marche() & bit_formation))
+    return;
+  char titre[200];
+  std::snprintf(titre, sizeof titre, "%s(%d,%d) %s(%d,%d)", "Creation Screen size ", e.largeur_creation(),
+                e.hauteur_creation(), " is différent than actual ", largeur, hauteur);
+  message_journal(titre, "", NOTE);
+}
+
+}  // namespace
+
+resultat_ouverture ouvre_projet() {
+  interface_session& ihm = liaisons_session();
+  dossier_courant();
+  if (nom_projet.empty() && !choisit_projet()) return resultat_ouverture::annule;
+
+  if (!ouvre_mutex_instance()) {
+    message_journal(nom_projet.c_str(), "Mutex unavailable", ERREUR);
+    oublie_projet();
+    return resultat_ouverture::non_lu;
+  }
+
+  execute_script_ouverture();
+  nouveau_projet();
+  if (!lit_projet(true)) {
+    oublie_projet();
+    entete(projet).texte_version("");
+    return resultat_ouverture::non_lu;
+  }
+  restaure_dat();
+
+  ouvre_blocs_partages();
+  switch (inscrit_instance(nom_projet, dossier_projet)) {
+    case issue_inscription::inscrite: break;
+    case issue_inscription::defaut_memoire:
+      message_journal("PrjOpen", "Share Memory Fault", ERREUR);
+      oublie_projet();
+      entete(projet).texte_version("");
+      return resultat_ouverture::defaut_memoire;
+    case issue_inscription::deja_ouverte:
+      renonce();
+      return resultat_ouverture::deja_ouvert;
+    case issue_inscription::trop_de_projets:
+      renonce();
+      return resultat_ouverture::trop_de_projets;
+  }
+
+  avertit_taille_ecran();
+  if (ihm.construit_navigateur) ihm.construit_navigateur();
+  if (ihm.installe_menu) ihm.installe_menu(MENU_ARRET);
+  return resultat_ouverture::ouvert;
+}
+
+resultat_ouverture commande_nouveau() {
+  dossier_courant();
+  int largeur = 0, hauteur = 0;
+  if (auto& taille = liaisons_projet().taille_fenetre) taille(largeur, hauteur);
+  prepare_nouveau_projet(largeur, hauteur);
+  // Whatever the save gave: a cancelled dialog leaves NEW.SIM to be opened or not.
+  sauve_projet(SAUVER_NOUVEAU);
+  return ouvre_projet();
+}
+
+bool ouvre_projet_demarrage() { return ouvre_projet() == resultat_ouverture::ouvert; }

@@ -1,0 +1,24 @@
+#include "shell/projet/sauvegarde_instance.h"
+
+#include "shell/globaux.h"
+#include "shell/instances/session_instance.h"
+#include "shell/journal/message_journal.h"
+#include "shell/projet/interface_projet.h"
+#include "shell/projet/sauve_projet.h"
+
+namespace {
+
+bool cible_libre(const std::string& dossier, const std::string& nom) {
+  if (projet_libre_ailleurs(nom, dossier)) return true;
+  message_journal(nom.c_str(), "Project is already opened", ERREUR);
+  return false;
+}
+
+}  // namespace
+
+int commande_enregistrer(int commande) {
+  liaisons_projet().cible_permise = cible_libre;
+  int resultat = commande_sauver(commande);
+  if (commande == SAUVER_SOUS && resultat == SAUVE_FAIT) renomme_slot(nom_projet, dossier_projet);
+  return resultat;
+}

@@ -1,0 +1,16 @@
+#include "shell/projet/script_ouverture.h"
+
+#include "platform/files.h"
+#include "platform/process.h"
+#include "shell/globaux.h"
+#include "shell/journal/message_journal.h"
+#include "shell/projet/fichier_projet.h"
+#include "shell/projet/interface_session.h"
+
+void execute_script_ouverture() {
+  std::string script = fichier_annexe(".BAT");
+  if (!platform::file_exists(script)) return;
+  message_journal("WinExec", script.c_str(), AVIS);
+  // The path is one argument of the shell, never part of a command line.
+  platform::run_and_wait("/bin/sh", {script}, dossier_projet, liaisons_session().pompe);
+}

@@ -1,0 +1,6 @@
+#pragma once
+// NAME.BAT, the user's script run before the project is read.
+
+// When NAME.BAT lies beside the project: journalled, run by the system's shell in
+// the project folder and waited for (the window keeps painting meanwhile).
+void execute_script_ouverture();

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/shared_block.h"
+#include "tests/platform/enfant_qui_tient.h"
+#include "tests/platform/prefixe_noms.h"
+
+namespace {
+
+// Names of this test process alone.
+struct noms_propres : prefixe_noms {
+  noms_propres() : prefixe_noms(std::string("t") + ::testing::UnitTest::GetInstance()->current_test_info()->name()) {}
+};
+
+}  // namespace
+
+TEST(SharedBlock, InitialisedOnceByItsCreatorAndSeenByTheOthers) {
+  noms_propres n;
+  int initialisations = 0;
+  auto init = [&](uint8_t* d, size_t taille) {
+    ++initialisations;
+    EXPECT_EQ(taille, 100u);
+    d[5] = 42;
+  };
+  auto a = platform::SharedBlock::open_or_create("Tandoril Essai", 100, init);
+  ASSERT_TRUE(a);
+  EXPECT_TRUE(a->created());
+  auto b = platform::SharedBlock::open_or_create("Tandoril Essai", 100, init);
+  ASSERT_TRUE(b);
+  EXPECT_FALSE(b->created());
+  EXPECT_EQ(initialisations, 1);
+  EXPECT_EQ(b->data()[5], 42);
+  a->data()[6] = 7;
+  EXPECT_EQ(b->data()[6], 7) << "one memory";
+  auto plus_grand = platform::SharedBlock::open_existing("Tandoril Essai", 200);
+  EXPECT_FALSE(plus_grand) << "a block smaller than asked is refused";
+}
+
+TEST(SharedBlock, CompanionsFindOnlyABlockInUse) {
+  noms_propres n;
+  EXPECT_FALSE(platform::SharedBlock::open_existing("Tandoril Seul", 16));
+  {
+    auto a = platform::SharedBlock::open_or_create("Tandoril Seul", 16);
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(platform::SharedBlock::open_existing("Tandoril Seul", 16));
+  }
+  EXPECT_FALSE(platform::SharedBlock::open_existing("Tandoril Seul", 16)) << "the last user removed it";
+}
+
+TEST(SharedBlock, ABlockLeftByAKilledProcessStartsAgainZeroed) {
+  noms_propres n;
+  enfant_qui_tient enfant([] {
+    auto b = platform::SharedBlock::open_or_create("Tandoril Mort", 64);
+    if (!b) return false;
+    b->data()[0] = 99;
+    b.release();  // the process dies with the block mapped
+    return true;
+  });
+  ASSERT_TRUE(enfant.tient());
+  {
+    auto vivant = platform::SharedBlock::open_or_create("Tandoril Mort", 64);
+    ASSERT_TRUE(vivant);
+    EXPECT_FALSE(vivant->created());
+    EXPECT_EQ(vivant->data()[0], 99);
+  }
+  enfant.tue();
+  auto apres = platform::SharedBlock::open_or_create("Tandoril Mort", 64);
+  ASSERT_TRUE(apres);
+  EXPECT_TRUE(apres->created()) << "nobody uses it any more";
+  EXPECT_EQ(apres->data()[0], 0);
+}

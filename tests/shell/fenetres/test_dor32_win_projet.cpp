@@ -1,0 +1,123 @@
+// New, Open, Close and the instance requests through the main window, headless.
+#include <QMenu>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/named_mutex.h"
+#include "platform/qt/file_dialog.h"
+#include "shared/zone_echange.h"
+#include "shell/fenetres/dor32_wp.h"
+#include "shell/instances/session_instance.h"
+#include "shell/menus/commandes.h"
+#include "shell/projet/fermeture_projet.h"
+#include "shell/projet/interface_session.h"
+#include "fenetre_test.h"
+
+namespace ze = zone_echange;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Kernel names and lock files of this test alone, set before the window starts.
+struct noms_isoles {
+  std::filesystem::path verrous;
+  noms_isoles() {
+    auto* t = ::testing::UnitTest::GetInstance()->current_test_info();
+    verrous = std::filesystem::temp_directory_path() / ("verrous_" + std::string(t->name()) + std::to_string(::getpid()));
+    std::filesystem::create_directories(verrous);
+    ::setenv("XDG_RUNTIME_DIR", verrous.c_str(), 1);
+    ::setenv("DOR32_KERNEL_PREFIX", ("fen" + std::to_string(::getpid()) + "_").c_str(), 1);
+  }
+  ~noms_isoles() { std::filesystem::remove_all(verrous); }
+};
+
+class SessionFenetre : public FenetreTest {
+ protected:
+  noms_isoles noms;
+  QString choisi;
+
+  void SetUp() override {
+    FenetreTest::SetUp();
+    fenetre_principale->timers().advance(250);  // the default project does not exist
+    platform::set_file_dialog_hook([this](const QString&, const QString&) { return choisi; });
+  }
+  void TearDown() override {
+    if (!nom_projet.empty()) ferme_session();
+    platform::set_file_dialog_hook({});
+    FenetreTest::TearDown();
+  }
+  QStringList fenetres_du_menu() {
+    platform::Menu* stp = fenetre_principale->menu(MENU_STP);
+    stp->open_popup(CM_POPUP_FENETRE);
+    QStringList l;
+    for (QAction* a : stp->popup(CM_POPUP_FENETRE)->actions()) l << (a->isSeparator() ? "-" : a->text());
+    return l;
+  }
+};
+
+}  // namespace
+
+TEST_F(SessionFenetre, NewSavesUnderTheChosenNameAndOpensIt) {
+  choisi = QString::fromStdString((dossier / "Atelier.SIM").string());
+  fenetre_principale->menu(MENU_INI)->command(CM_NOUVEAU);
+  EXPECT_TRUE(std::filesystem::exists(dossier / "Atelier.SIM"));
+  EXPECT_EQ(nom_projet, "ATELIER.SIM");
+  EXPECT_EQ(fenetre_principale->menu_affiche(), MENU_STP);
+  EXPECT_EQ(slot_instance(), 0);
+  EXPECT_EQ(fenetre_principale->timers().period(30005), 1000);
+  EXPECT_EQ(fenetres_du_menu(), QStringList({"Select screen", "-", "ATELIER.SIM"}));
+
+  fenetre_principale->menu(MENU_STP)->command(CM_FERMER);
+  EXPECT_EQ(nom_projet, "");
+  EXPECT_EQ(slot_instance(), -1);
+  EXPECT_EQ(fenetre_principale->menu_affiche(), MENU_INI);
+  EXPECT_EQ(cadre->windowTitle(), QString::fromUtf8("Oska®-Tandoril©Nexo32"));
+  EXPECT_EQ(fenetre_principale->timers().period(30005), -1);
+}
+
+TEST_F(SessionFenetre, ACancelledOpenLeavesTheWindowWithoutProject) {
+  choisi.clear();
+  fenetre_principale->menu(MENU_INI)->command(CM_OUVRIR);
+  EXPECT_EQ(nom_projet, "");
+  EXPECT_EQ(fenetre_principale->menu_affiche(), MENU_INI);
+  EXPECT_EQ(mutex_registre(), nullptr);
+}
+
+TEST_F(SessionFenetre, AnotherInstanceAsksThisOneForwardThroughItsTimer) {
+  choisi = QString::fromStdString((dossier / "Atelier.SIM").string());
+  fenetre_principale->menu(MENU_INI)->command(CM_NOUVEAU);
+  ASSERT_EQ(slot_instance(), 0);
+  cadre->showMinimized();
+  {
+    platform::NamedMutexLock v(mutex_registre(), 1000ms);
+    ze::mot(zone_echange_partagee(), 0, ze::test_plantage | ze::demande_premier_plan);
+  }
+  fenetre_principale->timers().advance(1000);
+  EXPECT_EQ(ze::mot(zone_echange_partagee(), 0), 0) << "answered and served";
+  EXPECT_FALSE(cadre->isMinimized());
+}
+
+TEST_F(SessionFenetre, RequestsToMinimiseHideAndClose) {
+  choisi = QString::fromStdString((dossier / "Atelier.SIM").string());
+  fenetre_principale->menu(MENU_INI)->command(CM_NOUVEAU);
+  ASSERT_EQ(slot_instance(), 0);
+  ASSERT_TRUE(demande_instance(0, DEMANDE_REDUCTION));
+  fenetre_principale->timers().advance(1000);
+  EXPECT_TRUE(cadre->isMinimized());
+  ASSERT_TRUE(demande_instance(0, DEMANDE_MASQUAGE));
+  fenetre_principale->timers().advance(1000);
+  EXPECT_FALSE(cadre->isVisible());
+  EXPECT_FALSE(demande_instance(1, DEMANDE_FERMETURE)) << "nobody in slot 1";
+  EXPECT_FALSE(demande_instance(7, DEMANDE_FERMETURE));
+  ASSERT_TRUE(demande_instance(0, DEMANDE_FERMETURE));
+  fenetre_principale->timers().advance(1000);
+  EXPECT_EQ(nom_projet, "") << "closing the window closed the project";
+}
+
+TEST_F(SessionFenetre, TheCloseTimerClosesAnIdleWindow) {
+  fenetre_principale->timers().arm(45000, 200);
+  fenetre_principale->timers().advance(200);
+  EXPECT_FALSE(cadre->isVisible());
+}

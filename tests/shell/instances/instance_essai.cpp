@@ -1,0 +1,126 @@
+// A headless instance of the program's project session, for the tests that need
+// several processes: it opens the project named on its command line, serves its
+// one-second timer, and obeys lines on its standard input ("ferme" closes the
+// project and ends, "occupe N" keeps it busy N ms as a window in a dialog would).
+// It tells what happens on its standard output, one line per event.
+#include <poll.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "platform/text_codec.h"
+#include "platform/timers.h"
+#include "shell/demarrage/timers_principaux.h"
+#include "shell/globaux.h"
+#include "shell/instances/session_instance.h"
+#include "shell/journal/horloge.h"
+#include "shell/projet/bloc_projet.h"
+#include "shell/projet/fermeture_projet.h"
+#include "shell/projet/interface_session.h"
+#include "shell/projet/ouverture_projet.h"
+
+namespace {
+
+using horloge = std::chrono::steady_clock;
+
+class minuterie : public platform::TimerSet {
+ public:
+  void arm(int id, int ms) override {
+    std::lock_guard<std::mutex> g(m_);
+    armes_[id] = {std::chrono::milliseconds(ms), horloge::now() + std::chrono::milliseconds(ms)};
+  }
+  void kill(int id) override {
+    std::lock_guard<std::mutex> g(m_);
+    armes_.erase(id);
+  }
+  // The ids due now, re-armed for their next period.
+  std::vector<int> echus() {
+    std::lock_guard<std::mutex> g(m_);
+    std::vector<int> ids;
+    for (auto& [id, t] : armes_) {
+      if (horloge::now() < t.second) continue;
+      ids.push_back(id);
+      t.second = horloge::now() + t.first;
+    }
+    return ids;
+  }
+
+ private:
+  std::mutex m_;
+  std::map<int, std::pair<std::chrono::milliseconds, horloge::time_point>> armes_;
+};
+
+void dit(const std::string& ligne) {
+  std::printf("%s\n", ligne.c_str());
+  std::fflush(stdout);
+}
+
+const char* nom_resultat(resultat_ouverture r) {
+  switch (r) {
+    case resultat_ouverture::ouvert: return "ouvert";
+    case resultat_ouverture::annule: return "annule";
+    case resultat_ouverture::non_lu: return "non_lu";
+    case resultat_ouverture::deja_ouvert: return "deja_ouvert";
+    case resultat_ouverture::trop_de_projets: return "trop_de_projets";
+    case resultat_ouverture::defaut_memoire: return "defaut_memoire";
+  }
+  return "?";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) return 2;
+  dossier_programme = dossier_projet = argv[1];
+  fichier_projet = argv[2];
+  nom_projet = platform::utf8_upper(fichier_projet);
+  texte_version = "V12.07A4";
+  projet = alloue_bloc_projet();
+  rafraichit_horloge();
+  minuterie timers;
+  minuterie_principale = &timers;
+  liaisons_projet().taille_fenetre = [](int& l, int& h) { l = 800, h = 600; };
+  liaisons_session().execute_demande = [](demande_fenetre d) { dit("demande " + std::to_string(d)); };
+
+  resultat_ouverture r = ouvre_projet();
+  dit(std::string("ouverture ") + nom_resultat(r) + " " + std::to_string(slot_instance()));
+
+  std::string entree;
+  for (;;) {
+    for (int id : timers.echus()) {
+      if (id == 30005) {
+        rafraichit_horloge();
+        reponse_test_plantage();
+      } else if (id == 45000) {
+        dit("fin");
+        return 0;
+      }
+    }
+    pollfd p{0, POLLIN, 0};
+    if (::poll(&p, 1, 20) <= 0) continue;
+    char tampon[256];
+    ssize_t n = ::read(0, tampon, sizeof tampon);
+    if (n <= 0) return 0;
+    entree.append(tampon, static_cast<size_t>(n));
+    size_t fin;
+    while ((fin = entree.find('\n')) != std::string::npos) {
+      std::string commande = entree.substr(0, fin);
+      entree.erase(0, fin + 1);
+      if (commande == "ferme") {
+        ferme_session();
+        dit("ferme " + std::to_string(slot_instance()));
+        return 0;
+      }
+      if (commande.rfind("occupe ", 0) == 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(commande.c_str() + 7)));
+        dit("libre");
+      }
+    }
+  }
+}
