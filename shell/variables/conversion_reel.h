@@ -10,9 +10,4 @@
 // invalid-operation flag (which the interpreters report), never undefined behaviour.
 int32_t reel_vers_entier(double v);
 
-inline int32_t reel_vers_entier(double v) {
-  if (!(v >= -2147483648.0 && v < 2147483648.0)) return INT32_MIN;
-  return static_cast<int32_t>(v);
-}
-
 inline int32_t entier_vers_bits_reel(int32_t v) { return platform::float_bits(static_cast<float>(v)); }
