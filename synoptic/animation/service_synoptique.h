@@ -40,9 +40,9 @@ class service_synoptique {
 
   // Animation step. `page` is null while no synoptic page is shown. True when
   // the strategy was chosen in this cycle (the page is to be redrawn).
+  // `bloc_3d` is the mapped "Tandoril 3D" block, or null.
   bool anime(page_animee* page, uint8_t* bloc, int32_t page_vue, int32_t dt_ms, contexte_animation& contexte,
-             const std::function<uint32_t()>& temps_ms,
-             const std::function<void(const objet_ima_dyn&)>& demande_3d = nullptr);
+             const std::function<uint32_t()>& temps_ms, uint8_t* bloc_3d = nullptr);
 
   // Display period: a held cursor steps; each cycle: a dragged value is posted.
   void periode(page_animee* page, contexte_clic& clic);
