@@ -26,10 +26,16 @@ class page_animee {
   virtual bool saisie_ouverte() const = 0;
 };
 
+// The mapped shared blocks "Tandoril 3D" and "Tandoril Videos", null when not mapped.
+struct blocs_partages {
+  uint8_t* slots_3d = nullptr;
+  uint8_t* videos = nullptr;
+};
+
 class service_synoptique {
  public:
-  // Run: the objects of every page that write variables and the animated
-  // pictures are listed, and the strategy starts from the "Animations" setting.
+  // Run: the objects of every page that write variables, the animated pictures
+  // and the videos are listed, and the strategy starts from the "Animations" setting.
   void demarre(const uint8_t* bloc, int8_t reglage_animations);
   // Time Init: "Auto" measures again.
   void remesure(int8_t reglage_animations) { strategie.remesure(reglage_animations); }
@@ -40,15 +46,14 @@ class service_synoptique {
 
   // Animation step. `page` is null while no synoptic page is shown. True when
   // the strategy was chosen in this cycle (the page is to be redrawn).
-  // `bloc_3d` is the mapped "Tandoril 3D" block, or null.
   bool anime(page_animee* page, uint8_t* bloc, int32_t page_vue, int32_t dt_ms, contexte_animation& contexte,
-             const std::function<uint32_t()>& temps_ms, uint8_t* bloc_3d = nullptr);
+             const std::function<uint32_t()>& temps_ms, blocs_partages partages = {});
 
   // Display period: a held cursor steps; each cycle: a dragged value is posted.
   void periode(page_animee* page, contexte_clic& clic);
   void cycle_clic(contexte_clic& clic);
 
-  liste_references animees, gifs;
+  liste_references animees, gifs, videos;
   liste_redessin liste;
   strategie_dessin strategie;
 };
