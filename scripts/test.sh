@@ -12,3 +12,8 @@ cmake --build build-fuzz -j"$(nproc)" --target dor_fuzz
 ctest --test-dir build-fuzz --output-on-failure
 
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+
+# ThreadSanitizer build of the run thread's tests (Run/Stop stress, command ring).
+cmake --preset tsan
+cmake --build --preset tsan -j"$(nproc)"
+ctest --preset tsan --output-on-failure

@@ -12,6 +12,7 @@
 #include "shell/demarrage/demarrage.h"
 #include "shell/demarrage/timers_principaux.h"
 #include "shell/fenetres/dor32_appli.h"
+#include "shell/fenetres/dor32_win_run.h"
 #include "shell/fenetres/dor32_wp.h"
 #include "shell/fenetres/icone_programme.h"
 #include "shell/fenetres/mabarre.h"
@@ -58,10 +59,10 @@ dor32_win::dor32_win(options_demarrage options) : options_(options) {
   copie_verrou = 0;
   timers_ = new platform::WindowTimers(this, [this](int id) { timer_principal(id); });
   minuterie_principale = timers_;
+  installe_services_fenetre();
 }
 
 dor32_win::~dor32_win() {
-  installe_afficheur_message(nullptr);
   if (minuterie_principale == timers_) minuterie_principale = nullptr;
   if (fenetre_principale == this) fenetre_principale = nullptr;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/qt/message_box.h"
+#include "runtime/run/fil_run.h"
 #include "shell/barre_etat/barre_etat.h"
 #include "shell/demarrage/demarrage.h"
 #include "shell/fenetres/dor32_appli.h"
@@ -44,6 +45,11 @@ class FenetreTest : public ::testing::Test {
     QCoreApplication::processEvents();
   }
   void TearDown() override {
+    // A Run a test started ends with it.
+    if (fil_run_existe()) {
+      fil_run_demande_arret();
+      fil_run_attend(2000);
+    }
     verrou_dessin = nullptr;
     verrou_actif = 0;
     etat_run = 0;

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QRegularExpression>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -170,9 +171,11 @@ TEST_F(FenetrePrincipale, AboutBoxText) {
   fenetre_principale->menu(MENU_INI)->command(CM_A_PROPOS);
   ASSERT_EQ(boites.size(), 1u);
   EXPECT_EQ(boites[0].titre, QString::fromUtf8("Oska®-Tandoril©Nexo32 (V12.07A4)"));
-  EXPECT_EQ(boites[0].texte,
-            "NEXO_EN V12.07A4\nSIM  [??]\n128 Objects - 64 I/O\nMax project size: 1573 kB\n"
-            "Available memory: ???\nTimerRes=1ms");
+  EXPECT_TRUE(boites[0].texte.startsWith(
+      "NEXO_EN V12.07A4\nSIM  [??]\n128 Objects - 64 I/O\nMax project size: 1573 kB\nAvailable memory: "))
+      << boites[0].texte.toStdString();
+  EXPECT_TRUE(boites[0].texte.contains(QRegularExpression(" MB \\(OS:Win(64|32)\\)\nTimerRes=1ms$")))
+      << boites[0].texte.toStdString();
   EXPECT_EQ(boites[0].drapeaux, platform::MB_OK | platform::MB_ICONINFORMATION);
   verrou_actif = 1;
   fenetre_principale->EvCommand(CM_A_PROPOS);

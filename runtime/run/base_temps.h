@@ -1,0 +1,28 @@
+#pragma once
+// The millisecond time base of the run: readings since the origin set by temps_raz,
+// and waits to an absolute reading. The clock behind it is injectable, so that the
+// cycle can be run on a virtual clock.
+#include <atomic>
+#include <cstdint>
+
+class horloge_run {
+ public:
+  virtual ~horloge_run() = default;
+  // Raw milliseconds, wrapping at 32 bits.
+  virtual uint32_t lecture_ms() = 0;
+  // Returns once lecture_ms() has reached `echeance` (at once when it is past).
+  virtual void attend_lecture(uint32_t echeance) = 0;
+};
+
+// nullptr: the machine's monotonic clock.
+void installe_horloge(horloge_run* horloge);
+
+extern std::atomic<uint32_t> origine_temps;
+
+// Milliseconds since origine_temps.
+uint32_t temps_ms();
+void temps_raz();
+// Waits until temps_ms() has advanced by at least n (sleeping, never spinning).
+void attente_ms(uint32_t n);
+// Waits until temps_ms() reaches `lecture`.
+void attend_temps(uint32_t lecture);

@@ -1,0 +1,40 @@
+#include "runtime/run/clavier_run.h"
+
+#include "runtime/run/commande.h"
+#include "runtime/run/file_commandes.h"
+#include "runtime/run/services_run.h"
+#include "shell/globaux.h"
+
+std::atomic<bool> double_touche{false};
+std::atomic<bool> affichage_formation{false};
+
+namespace {
+constexpr int touche_entree = 13, touche_echap = 27, page_haut = 33, page_bas = 34;
+constexpr int timer_double = 80000, timer_arret = 50000;
+
+// True when this key is the second one within the window.
+bool seconde_touche() {
+  if (services.arme_timer) services.arme_timer(timer_double, 800);
+  const bool avant = double_touche.load();
+  double_touche = !avant;
+  return avant;
+}
+}  // namespace
+
+int clavier_run(int touche) {
+  if (verrou_actif.load()) return 0;
+  if (touche == touche_entree) {
+    if (seconde_touche()) affichage_formation = !affichage_formation.load();
+    if (services.redessins_synoptique) services.redessins_synoptique();
+    return 0;
+  }
+  if (touche == touche_echap) {
+    if (seconde_touche() && services.arme_timer) services.arme_timer(timer_arret, 100);
+    return 0;
+  }
+  if ((touche >= CMD_F1 && touche <= CMD_F12) || touche == page_haut || touche == page_bas) {
+    commande_poste(touche, nullptr, 0);
+    return 1;
+  }
+  return 0;
+}

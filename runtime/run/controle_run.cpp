@@ -1,0 +1,124 @@
+#include "runtime/run/controle_run.h"
+
+#include <cstring>
+
+#include "editors/ladder/ligne_programme.h"
+#include "editors/litteral/page_litterale.h"
+#include "runtime/horodatage/enregistreur_hvs.h"
+#include "runtime/litteral/compile_page.h"
+#include "runtime/programmes/etat_programmes.h"
+#include "runtime/run/base_temps.h"
+#include "runtime/run/etat_cycle.h"
+#include "runtime/run/fichier_scenario.h"
+#include "runtime/run/fil_run.h"
+#include "runtime/run/info_systeme.h"
+#include "runtime/run/liste_surveillee.h"
+#include "runtime/run/priorites.h"
+#include "runtime/run/registre_run.h"
+#include "runtime/run/services_run.h"
+#include "runtime/run/tables_run.h"
+#include "runtime/run/variables_run.h"
+#include "shell/globaux.h"
+#include "shell/journal/message_journal.h"
+#include "shell/projet/entete_projet.h"
+#include "shell/projet/fichier_projet.h"
+#include "shell/projet/fichier_sim.h"
+#include "shell/projet/liste_surveillance.h"
+#include "shell/variables/tables_variables.h"
+#include "shell/variables/types_donnees.h"
+
+int run_pages_programmes() {
+  programmes_prepare_run();
+  page_grafcet_prog = 0;
+  int non_compilee = -1;
+  for (int p = 0; p < nombre_programmes; ++p) {
+    const char* nom = reinterpret_cast<const char*>(adresse_nom_programme(projet, p));
+    if (page_grafcet_prog == 0 && std::strncmp(nom, "Grafcet", taille_nom_page) == 0) page_grafcet_prog = p;
+    if (programmes.types_pages[p] != type_page_litterale) continue;
+    // The main program is always compiled again; the others when they must be.
+    if (p == 0 || page_litterale_bloc(projet, p).nombre_compile() == -1) compile_page_litterale(p);
+    if (non_compilee < 0 && page_litterale_bloc(projet, p).nombre_compile() == -1) non_compilee = p;
+  }
+  return non_compilee;
+}
+
+bool run_avec_init() { return (entete(projet).initialisation() & 0xFF) == 3; }
+
+void run_prepare(const std::function<void(const std::string&)>& erreur_touche) {
+  const int32_t grafcet = page_grafcet_prog;
+  tables_run_raz();
+  page_grafcet_prog = grafcet;
+  cycle.sauvegarde_demandee = false;
+  if (services.grafcet_index) services.grafcet_index();
+  const bool init = run_avec_init();
+  if (init) {
+    lit_projet(false);
+    programmes_raz_compteurs();
+  }
+  variables_prepare_run(init, erreur_touche);
+}
+
+void run_enregistrements() {
+  const entete_projet& e = entete(projet);
+  if (e.horodatage() > 0 && surveillance(projet).nombre() > 0) {
+    reglages_hvs r{dossier_projet, fichier_projet, e.horodatage(), enregistreur_horloge};
+    enregistreur = std::make_unique<enregistreur_hvs>(r);
+    if (!enregistreur->horodate_demarre(DEMARRAGE_RUN, liste_surveillee())) enregistreur.reset();
+  }
+  mode_scenario = e.scenario();
+  if (mode_scenario >= SCENARIO_REJOUE) {
+    scenario = std::make_unique<fichier_scenario>();
+    if (!scenario->ouvre(nom_scenario(chemin_projet()), mode_scenario == SCENARIO_ENREGISTRE)) scenario.reset();
+  }
+}
+
+void run_situation_initiale() {
+  if (!run_avec_init()) return;
+  if (services.grafcet_vide) services.grafcet_vide();
+  if (services.grafcet_init) services.grafcet_init();
+}
+
+std::string ligne_options() {
+  const entete_projet& e = entete(projet);
+  std::string t = (e.mode_marche() & 0x08) ? "Options Training mode : " : "Options Dev. mode : ";
+  t += run_avec_init() ? "INIT:Yes  HORO:" : "INIT:No  HORO:";
+  t += e.horodatage() > 0 ? "Yes  SCENAR:" : "No  SCENAR:";
+  t += e.scenario() == 6 ? "Record" : e.scenario() == 5 ? "Replay" : "Without";
+  t += "  PERIOD:" + std::to_string(e.periode()) + "ms   PRIORITY:" + std::to_string(e.priorite());
+  return t;
+}
+
+bool run_lance() {
+  if (!fil_run_lance()) return false;
+  priorites_regle(entete(projet).priorite());
+  return true;
+}
+
+bool stop_demande() {
+  if (etat_run.load() != 1 || !fil_run_existe()) return false;
+  fil_run_demande_arret();
+  message_journal("Stop Order", info_systeme().c_str(), 10);
+  if (role_partage.load() == 1) esclaves_arretes();
+  // The period of the run, not the header's: the thread writes that one as it ends.
+  fil_run_attend(static_cast<uint32_t>(cycle.periode_run) + 1000u);
+  return true;
+}
+
+void stop_restaure() {
+  priorites_normales();
+  partage_tables_stop();
+  enregistreur.reset();
+  scenario.reset();
+  cycle.derniere_lecture = 0;
+  origine_temps = 0;
+  if (entete(projet).initialisation() & entete_projet::bit_dat2prj) {
+    for (int type = BIT; type <= REEL; ++type)
+      for (int i = nb_systeme[type]; i < variables_par_type; ++i) {
+        const fiche_variable* f = fiche_acces(type, i);
+        if (f->forcage()) continue;
+        fiche_variable& p = fiche_projet(type, i);
+        p.precedente(f->courante());
+        p.initiale(f->courante());
+      }
+  }
+}

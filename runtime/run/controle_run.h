@@ -1,0 +1,28 @@
+#pragma once
+// Run and Stop, the parts that need no window: checks, run tables, recorder and
+// scenario, the thread, and what Stop restores. The main window calls them in the
+// order of its Run and Stop commands.
+#include <functional>
+#include <string>
+
+// Program pages: kinds and the "Grafcet" page. The number of the first literal page
+// that is not compiled, or -1.
+int run_pages_programmes();
+// The project header says INIT (re-read the project, start from initial values).
+bool run_avec_init();
+// Run tables, GRAFCET index, INIT re-read, variables and "{Fnnm}" bindings; a bad
+// binding calls `erreur_touche` with the symbol.
+void run_prepare(const std::function<void(const std::string& symbole)>& erreur_touche);
+// The recorder and the scenario file of the run.
+void run_enregistrements();
+// With INIT: the GRAFCET lists emptied and the initial situation set.
+void run_situation_initiale();
+// "Options Dev. mode : INIT:No  HORO:No  SCENAR:Without  PERIOD:100ms   PRIORITY:3".
+std::string ligne_options();
+// Starts the run thread with its priorities; false when an old thread still exists.
+bool run_lance();
+
+// Stop: asks the thread to end and waits for it (period + 1000 ms, then on with a
+// journal line); then the tables are put back. False when Stop does not apply.
+bool stop_demande();
+void stop_restaure();

@@ -1,0 +1,29 @@
+#include "runtime/run/fichier_scenario.h"
+
+#include <algorithm>
+#include <cctype>
+
+bool fichier_scenario::ouvre(const std::string& chemin, bool enregistre) {
+  position_ = 0;
+  return fichier_.open(chemin, enregistre ? platform::BinaryFile::Mode::create : platform::BinaryFile::Mode::read);
+}
+
+bool fichier_scenario::ajoute(const enreg_scenario& e) {
+  if (!fichier_.write_at(position_, e.octets, enreg_scenario::taille)) return false;
+  position_ += enreg_scenario::taille;
+  return true;
+}
+
+bool fichier_scenario::lit(enreg_scenario& e) {
+  if (fichier_.read_at(position_, e.octets, enreg_scenario::taille) != static_cast<int64_t>(enreg_scenario::taille))
+    return false;
+  position_ += enreg_scenario::taille;
+  return true;
+}
+
+std::string nom_scenario(const std::string& chemin_projet) {
+  std::string haut = chemin_projet;
+  std::transform(haut.begin(), haut.end(), haut.begin(), [](unsigned char c) { return std::toupper(c); });
+  const size_t p = haut.rfind(".SIM");
+  return (p == std::string::npos ? chemin_projet : chemin_projet.substr(0, p)) + ".SVA";
+}

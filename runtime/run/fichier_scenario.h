@@ -1,0 +1,25 @@
+#pragma once
+// The scenario file NAME.SVA of a run: appended while recording, read ahead one
+// record at a time while replaying.
+#include <string>
+
+#include "platform/binary_file.h"
+#include "runtime/run/enreg_scenario.h"
+
+class fichier_scenario {
+ public:
+  // Recording truncates the file; replay reads it from its start. False when it cannot be opened.
+  bool ouvre(const std::string& chemin, bool enregistre);
+  bool ouvert() const { return fichier_.is_open(); }
+  void ferme() { fichier_.close(); }
+  bool ajoute(const enreg_scenario& e);
+  // The next record; false at the end of the file (or a short record).
+  bool lit(enreg_scenario& e);
+
+ private:
+  platform::BinaryFile fichier_;
+  int64_t position_ = 0;
+};
+
+// The scenario file of a project file: the name cut before ".SIM" (any case), then ".SVA".
+std::string nom_scenario(const std::string& chemin_projet);

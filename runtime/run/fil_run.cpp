@@ -1,0 +1,69 @@
+#include "runtime/run/fil_run.h"
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
+
+#include "platform/priorities.h"
+#include "runtime/programmes/etat_programmes.h"
+#include "runtime/run/tache_run.h"
+#include "shell/globaux.h"
+#include "shell/journal/message_journal.h"
+
+namespace {
+
+// A thread still running when the program ends is stopped and waited for, never
+// left to terminate the program.
+struct fil_garde {
+  std::thread t;
+  ~fil_garde() {
+    if (!t.joinable()) return;
+    cycle_programmes.tache_enregistree = false;
+    etat_run = 6;
+    t.join();
+  }
+};
+
+fil_garde garde;
+std::thread& fil = garde.t;
+std::future<void> fin;
+std::atomic<int> id_fil{0};
+
+}  // namespace
+
+bool fil_run_existe() { return fil.joinable(); }
+
+bool fil_run_lance() {
+  if (fil.joinable()) return false;
+  std::promise<void> promesse;
+  fin = promesse.get_future();
+  fil = std::thread([p = std::move(promesse)]() mutable {
+    id_fil = platform::current_thread_id();
+    tache_run();
+    id_fil = 0;
+    p.set_value();
+  });
+  return true;
+}
+
+void fil_run_demande_arret() {
+  // The flag first: a thread that sees the state leave 1 sets it again for its
+  // final pass, and that must come after this store.
+  cycle_programmes.tache_enregistree = false;
+  etat_run = 6;
+}
+
+bool fil_run_attend(uint32_t delai_ms) {
+  if (!fil.joinable()) return true;
+  bool a_temps = true;
+  if (fin.wait_for(std::chrono::milliseconds(delai_ms)) != std::future_status::ready) {
+    a_temps = false;
+    etat_run = 2;
+    message_journal("Runtime Stop Error", "", 12);
+  }
+  fil.join();
+  return a_temps;
+}
+
+int fil_run_id() { return id_fil.load(); }

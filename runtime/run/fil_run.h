@@ -1,0 +1,16 @@
+#pragma once
+// The run thread as run control holds it: started once, asked to stop through the
+// flag the cycle and the interpreters test, and waited for.
+#include <cstdint>
+
+// Starts tache_run; false when a thread from an earlier run still exists.
+bool fil_run_lance();
+bool fil_run_existe();
+// The stop request: the interpreters leave their page, the loop ends.
+void fil_run_demande_arret();
+// Waits up to `delai_ms`; when the thread has not ended by then, "Runtime Stop
+// Error" goes into the journal, the state becomes 2, and the wait goes on until it
+// has ended. False after such a timeout.
+bool fil_run_attend(uint32_t delai_ms);
+// The system id of the run thread (0 when none), for its priority.
+int fil_run_id();

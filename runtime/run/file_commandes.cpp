@@ -1,0 +1,109 @@
+#include "runtime/run/file_commandes.h"
+
+#include "platform/keys.h"
+#include "runtime/run/etat_cycle.h"
+#include "runtime/run/tache_run.h"
+#include "shell/globaux.h"
+#include "shell/variables/fiche_variable.h"
+#include "shell/variables/lecture_operande.h"
+#include "shell/variables/tables_variables.h"
+#include "shell/variables/types_donnees.h"
+
+file_commandes_t file_commandes;
+
+namespace {
+
+std::mutex garde_demande;
+demande_valeur_t demande_valeur;
+
+// Ctrl, Shift, Alt as the keyboard holds them now; -1 for Alt with Shift.
+int touches_du_clavier(int& code) {
+  const bool ctrl = platform::key_down(platform::VK_CONTROL);
+  const bool shift = platform::key_down(platform::VK_SHIFT);
+  const bool alt = platform::key_down(platform::VK_MENU);
+  if (alt && shift) return -1;
+  if (shift) return TOUCHE_SHIFT;
+  if (ctrl) {
+    if (alt && code == CMD_F5) code = CMD_INIT_APPLI;
+    if (alt && code == CMD_F9) code = CMD_RAZ_FORCAGE;
+    return TOUCHE_CTRL;
+  }
+  return alt ? TOUCHE_ALT : TOUCHE_AUCUNE;
+}
+
+bool valeur_a_demander(const operande& v, int touches) {
+  const uint8_t donnees = code_type_donnees(v.type());
+  if (donnees != T_INT && donnees != T_FLOAT) return false;
+  const fiche_variable* f = fiche_acces(v.type(), v.valeur());
+  return f && !f->forcage() && touches != TOUCHE_ALT;
+}
+
+}  // namespace
+
+void installe_demande_valeur(demande_valeur_t demande) {
+  std::lock_guard<std::mutex> g(garde_demande);
+  demande_valeur = std::move(demande);
+}
+
+int commande_poste(int code, const operande* variable, int32_t valeur) {
+  if (verrou_actif.load()) return 0;
+  int touches = TOUCHE_AUCUNE;
+  if (code != CMD_CLIC_LIBRE && code != CMD_ECRIT) {
+    touches = touches_du_clavier(code);
+    if (touches < 0) return 0;
+  }
+  if (code == CMD_CLIC_LIBRE) {
+    code = CMD_CLIC;
+    touches = TOUCHE_SHIFT;
+  }
+  if (variable) {
+    if (variable->type() >= nombre_types_var) return 0;
+    // The run thread's own posts (pulses) never open a dialog.
+    if (code == CMD_CLIC && !dans_tache_run() && valeur_a_demander(*variable, touches)) {
+      demande_valeur_t demande;
+      {
+        std::lock_guard<std::mutex> g(garde_demande);
+        demande = demande_valeur;
+      }
+      if (demande) {
+        int32_t v = valeur_operande(*variable);
+        // An integer read through a real-allowing operand comes as float bits.
+        if (variable->type() == ENTIER && (variable->masque() & T_FLOAT))
+          v = static_cast<int32_t>(platform::bits_float(v));
+        if (!demande(*variable, v)) return 0;
+        valeur = v;
+      }
+    }
+  }
+  std::lock_guard<std::mutex> g(file_commandes.postes);
+  const int32_t poste = file_commandes.index_poste.load(std::memory_order_relaxed);
+  const int32_t suivant = (poste + 1) % taille_file_commandes;
+  // A full ring refuses: moving on would make it look empty and lose the waiting seven.
+  if (suivant == file_commandes.index_lu.load(std::memory_order_acquire)) return 0;
+  commande& c = file_commandes.entrees[poste];
+  c.temps(cycle.temps_simule.load(std::memory_order_relaxed));
+  c.code(static_cast<int16_t>(code));
+  c.touches(static_cast<int16_t>(touches));
+  if (variable) {
+    c.valeur(valeur);
+    c.variable(*variable);
+  }
+  file_commandes.index_poste.store(suivant, std::memory_order_release);
+  return 1;
+}
+
+void file_commandes_vide() {
+  std::lock_guard<std::mutex> g(file_commandes.postes);
+  file_commandes.index_poste.store(0, std::memory_order_relaxed);
+  file_commandes.index_lu.store(0, std::memory_order_release);
+}
+
+void commandes_execute() {
+  int32_t lu = file_commandes.index_lu.load(std::memory_order_relaxed);
+  while (lu != file_commandes.index_poste.load(std::memory_order_acquire)) {
+    const commande c = file_commandes.entrees[lu];
+    lu = (lu + 1) % taille_file_commandes;
+    file_commandes.index_lu.store(lu, std::memory_order_release);
+    commande_execute(c);
+  }
+}

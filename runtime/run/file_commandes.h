@@ -1,0 +1,37 @@
+#pragma once
+// The ring of 8 operator commands: the GUI thread (and the run thread for its own
+// pulses) posts, the run thread executes at the start of each cycle.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+
+#include "runtime/run/commande.h"
+
+constexpr int taille_file_commandes = 8;
+
+struct file_commandes_t {
+  commande entrees[taille_file_commandes];
+  std::atomic<int32_t> index_poste{0};
+  std::atomic<int32_t> index_lu{0};
+  // Two threads may post: they take turns; the run thread reads without it.
+  std::mutex postes;
+};
+extern file_commandes_t file_commandes;
+
+// Asks the operator for the value of an integer or real click-edit: `valeur` comes
+// in with the current value and goes out with the one typed. False: cancelled or
+// unreadable. Installed by the windows; without it the caller's value is kept.
+using demande_valeur_t = std::function<bool(const operande& variable, int32_t& valeur)>;
+void installe_demande_valeur(demande_valeur_t demande);
+
+// 1 when queued, 0 when not (locked, refused modifiers, cancelled value, bad kind,
+// or the ring full: a full ring keeps what it holds).
+int commande_poste(int code, const operande* variable, int32_t valeur);
+
+// Run thread: pending commands dropped when the thread starts.
+void file_commandes_vide();
+// Run thread: executes every pending command, in order.
+void commandes_execute();
+// Executes one command (run thread).
+void commande_execute(const commande& c);

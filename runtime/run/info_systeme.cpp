@@ -1,0 +1,40 @@
+#include "runtime/run/info_systeme.h"
+
+#include <cstdio>
+
+#include "platform/system_info.h"
+#include "shell/globaux.h"
+
+float charge_uc = 0.0f;
+
+namespace {
+platform::CpuTimes echantillon;
+bool echantillon_valide = false;
+}  // namespace
+
+std::string info_systeme() {
+  char texte[96];
+  const auto memoire = platform::available_memory();
+  if (memoire) std::snprintf(texte, sizeof texte, "Available memory: %ld MB", static_cast<long>(*memoire / 1048576u));
+  else std::snprintf(texte, sizeof texte, "Available memory: ???");
+  const int bits = platform::system_word_bits();
+  std::string s = texte;
+  s += bits == 64 ? " (OS:Win64)" : bits == 32 ? " (OS:Win32)" : " (OS:?\?\?)";
+  return s;
+}
+
+void charge_cpu() {
+  if (etat_run.load() != 1) {
+    echantillon_valide = false;
+    return;
+  }
+  const auto t = platform::cpu_times();
+  if (!t) return;
+  if (echantillon_valide) {
+    const double machine = static_cast<double>(t->machine_busy - echantillon.machine_busy);
+    const double processus = static_cast<double>(t->process - echantillon.process);
+    if (machine > 0) charge_uc = static_cast<float>(processus * 100.0 / machine);
+  }
+  echantillon = *t;
+  echantillon_valide = true;
+}

@@ -1,0 +1,24 @@
+#include "runtime/run/installation_run.h"
+
+#include "runtime/grafcet/evolution_grafcet.h"
+#include "runtime/grafcet/franchissement.h"
+#include "runtime/grafcet/index_etapes.h"
+#include "runtime/grafcet/situation_initiale.h"
+#include "runtime/grafcet/tables_grafcet.h"
+#include "runtime/litteral/litteral_execute.h"
+#include "runtime/run/registre_run.h"
+#include "runtime/run/services_run.h"
+
+void run_installe() {
+  grafcet_installe();
+  litteral_installe();
+  services.grafcet_index = [] { grafcet_index(); };
+  services.grafcet_init = [] { grafcet_init(); };
+  services.grafcet_vide = [] { vide_listes_grafcet(); };
+  services.grafcet_evolution = [] { grafcet_evolution(); };
+  services.etape_desactive = [](int etape) { transition_franchit(etape, -1); };
+  services.enregistre_instance = registre_enregistre;
+  services.retire_instance = registre_retire;
+  services.arret_externe = registre_arret_externe;
+  services.videos_fermees = videos_fermees;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The monitored variables as the recorder takes them, and the local clock it dates by.
+#include <functional>
+#include <vector>
+
+#include "runtime/horodatage/format_hvs.h"
+#include "runtime/horodatage/variable_surveillee.h"
+
+// Entries of the project's monitored list that name a variable, with their live values.
+std::vector<variable_surveillee> liste_surveillee();
+
+// Local date and time; tests install their own.
+extern std::function<date_heure()> horloge_locale_run;
+date_heure enregistreur_horloge();

@@ -1,0 +1,3 @@
+#include "runtime/run/services_run.h"
+
+services_run services;

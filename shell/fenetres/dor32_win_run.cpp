@@ -1,0 +1,295 @@
+#include "shell/fenetres/dor32_win_run.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QThread>
+#include <cstdio>
+
+#include "platform/gui_post.h"
+#include "platform/qt/message_box.h"
+#include "runtime/programmes/etat_programmes.h"
+#include "runtime/run/clavier_run.h"
+#include "runtime/run/controle_run.h"
+#include "runtime/run/etat_cycle.h"
+#include "runtime/run/file_commandes.h"
+#include "runtime/run/fil_run.h"
+#include "runtime/run/info_systeme.h"
+#include "runtime/run/installation_run.h"
+#include "runtime/run/priorites.h"
+#include "runtime/run/registre_run.h"
+#include "runtime/run/services_run.h"
+#include "runtime/run/tables_run.h"
+#include "shell/barre_etat/barre_etat.h"
+#include "shell/barre_etat/texte_duree.h"
+#include "shell/demarrage/timers_principaux.h"
+#include "editors/ladder/ligne_programme.h"
+#include "shared/zone_echange.h"
+#include "shell/fenetres/dor32_appli.h"
+#include "shell/fenetres/dor32_win.h"
+#include "shell/fenetres/dor32_wp.h"
+#include "shell/globaux.h"
+#include "shell/instances/session_instance.h"
+#include "shell/journal/message_journal.h"
+#include "shell/menus/commandes.h"
+#include "shell/projet/entete_projet.h"
+#include "shell/projet/fichier_dat.h"
+#include "shell/projet/fichier_projet.h"
+#include "shell/projet/fermeture_projet.h"
+#include "shell/projet/fichier_sim.h"
+#include "shell/projet/interface_session.h"
+#include "shell/projet/interface_projet.h"
+#include "shell/projet/sauve_projet.h"
+#include "shell/provisoire/services_a_venir.h"
+#include "shell/variables/forcages.h"
+
+namespace {
+
+constexpr int timer_statistiques = 30005, timer_lance = 35000, timer_fermeture = 45000, timer_arret = 50000,
+              timer_chrono = 55000, timer_sauvegarde = 70000, timer_double = 80000;
+
+constexpr int vue_chronogramme = 202;
+
+int tics_statistiques = 0;
+std::string texte_uc = "Uc[0.0%]";
+
+// The closing that Run and Stop share: the project saved, its views and navigator
+// closed; its names and version text are put back afterwards.
+bool ferme_pour_run() {
+  const std::string nom = nom_projet, fichier = fichier_projet;
+  const std::string version = entete(projet).texte_version();
+  if (!ferme_projet(false)) return false;
+  nom_projet = nom;
+  fichier_projet = fichier;
+  entete(projet).texte_version(version);
+  return true;
+}
+
+void erreur_touche(dor32_win& w, const std::string& symbole) {
+  platform::message_box(&w, QString::fromStdString(symbole), "Function Key Error", platform::MB_OK);
+}
+
+void statistiques() {
+  if (etat_run.load() != 1) {
+    charge_cpu();
+    return;
+  }
+  const std::string duree = texte_duree(cycle.lecture_cycle.load(), false);
+  if (tics_statistiques++ % 5 == 0) {
+    charge_cpu();
+    char uc[32];
+    std::snprintf(uc, sizeof uc, "Uc[%.1f%%]", static_cast<double>(charge_uc));
+    texte_uc = uc;
+  }
+  char texte0[96], texte2[96];
+  std::snprintf(texte0, sizeof texte0, "%s [F%d] %s", duree.c_str(), nombre_forcages.load(), texte_uc.c_str());
+  std::snprintf(texte2, sizeof texte2, "P%d[%d<%dms] C%d[%d<%dms]S%d", cycle.retard_cycle.load(), cycle.dt_brut.load(),
+                cycle.dt_max.load(), 0, -1, 0, 0);
+  textes_barre_etat(texte0, texte2);
+}
+
+}  // namespace
+
+void installe_services_fenetre() {
+  run_installe();
+  services.arme_timer = [](int id, int ms) { arme_timer_principal(id, ms); };
+  services.tue_timer = [](int id) { tue_timer_principal(id); };
+  services.sauve_retenues = [] { ecrit_dat(); };
+  services.message_barre = [](const std::string& texte, int couleur) {
+    platform::post_to_gui([texte, couleur] {
+      if (barre_etat_existe()) message_gadget(texte, couleur);
+    });
+  };
+  // Page requests of the run thread are shown by the GUI thread.
+  services.affiche_vue = [](int vue) {
+    platform::post_to_gui([vue] {
+      if (auto& f = liaisons_projet().affiche_vue) f(vue);
+    });
+  };
+  cycle_programmes.arme_minuterie = [](int id, int ms) { arme_timer_principal(id, ms); };
+  installe_tables_vivantes(nullptr);
+}
+
+void affiche(int vue) {
+  if (auto& f = liaisons_projet().affiche_vue) f(vue);
+}
+
+// The view Stop shows again: the one of before the run, or the first synoptic
+// page for a variables page, an empty program or anything below the pages.
+int vue_apres_stop(int vue) {
+  if (vue <= 300 || (vue >= 401 && vue <= 500)) return 301;
+  if (vue >= 501 && vue <= 516 && ligne_bloc(projet, vue - 501, 0).code() == LIGNE_FIN) return 301;
+  return vue;
+}
+
+static void fin_stop(dor32_win& w);
+
+void ordre_run(dor32_win& w) {
+  if (etat_run.load() != 0 || nom_projet.empty() || !projet) return;
+  if (!zone_echange_partagee() || !zone_echange::slot_valide(slot_instance())) return;
+  if (fil_run_existe()) {
+    message_journal("Run Order", "refused: the last run has not ended", 12);
+    return;
+  }
+  if (!ferme_vues(true)) return;
+  w.vue_avant_run = w.vue_courante;
+  const int non_compilee = run_pages_programmes();
+  if (non_compilee >= 0) {
+    const std::string nom = platform::get_text(adresse_nom_programme(projet, non_compilee), taille_nom_page);
+    message_journal("Program validation is necessary", nom.c_str(), 10);
+    return;
+  }
+  const entete_projet& e = entete(projet);
+  role_partage = e.partage() & 3;
+  mode_superviseur = (e.mode_marche() & 0x20) != 0;
+  switch (role_reserve(role_partage)) {
+    case issue_role::acceptee: break;
+    case issue_role::mutex_absent: message_journal("Mutex not accessible", "(Share Data)", 12); return;
+    case issue_role::maitre_unique:
+      message_journal("One Unic Master must be started first", "(Share Data)", 12);
+      return;
+  }
+  QThread::msleep(100);
+  etat_run = 7;
+  message_journal("Run Order", info_systeme().c_str(), 14);
+  if (!ferme_pour_run()) {
+    if (role_partage.load() != 0) role_libere();
+    etat_run = 0;
+    return;
+  }
+  w.titre_fenetre();
+  double_touche = false;
+  run_prepare([&w](const std::string& symbole) { erreur_touche(w, symbole); });
+  partage_tables_run();
+  run_enregistrements();
+  if (e.mode_marche() & 0x08) {
+    affichage_formation = true;
+    w.navigateur_hors_vue_run = true;
+    w.place_vues();
+    w.affiche_menu(MENU_RUN_FORM);
+  } else {
+    affichage_formation = false;
+    if (auto& f = liaisons_session().construit_navigateur) f();
+    w.place_vues();
+    w.affiche_menu(MENU_RUN);
+  }
+  etat_run = 3;
+  affiche(701);
+  affiche(601);
+  run_situation_initiale();
+  for (int p = 0; p < nombre_programmes; ++p) affiche(501 + p);
+  affiche(301);
+  message_journal(ligne_options().c_str(), "", 10);
+  if (!run_lance()) etat_run = 0;
+}
+
+void ordre_stop(dor32_win& w) {
+  cycle.retard_cycle = 0;
+  if (verrou_actif.load()) {
+    message_journal("Please UnLock Application", "", 12);
+    return;
+  }
+  if (etat_run.load() == 2 && !fil_run_existe() && !dialogue_courant) {
+    fin_stop(w);
+    return;
+  }
+  if (etat_run.load() != 1 || dialogue_courant) return;
+  const entete_projet& e = entete(projet);
+  if (static_cast<int8_t>(e.periode_sauvegarde()) > 0) {
+    tue_timer_principal(timer_sauvegarde);
+    cycle.sauvegarde_demandee = false;
+    ecrit_dat();
+  }
+  if (!stop_demande()) return;
+  stop_restaure();
+  affichage_formation = false;
+  w.navigateur_hors_vue_run = false;
+  fin_stop(w);
+}
+
+// Stop's last steps. A view that stays open keeps the run state (2): Stop given
+// again then starts from here.
+static void fin_stop(dor32_win& w) {
+  if (!ferme_pour_run()) return;
+  w.titre_fenetre();
+  w.place_vues();
+  if (auto& f = liaisons_session().construit_navigateur) f();
+  etat_run = 0;
+  affiche(vue_apres_stop(w.vue_avant_run));
+  w.affiche_menu(MENU_STP);
+  // An external stop is over only now: its bit is cleared, and the window closes.
+  if (registre_arret_externe()) {
+    arret_externe_fait();
+    w.timers().arm(timer_fermeture, 250);
+  }
+}
+
+void verrou_appli(dor32_win& w) {
+  const bool verrouille = !verrou_actif.load();
+  verrou_actif = verrouille ? 1 : 0;
+  message_journal(verrouille ? "Application Locked" : "Application UnLocked", "", 13);
+  if (platform::Menu* m = w.menu(affichage_formation ? MENU_RUN_FORM : MENU_RUN))
+    m->rename(CM_VERROU, verrouille ? "UnLock" : "Lock");
+  if (verrouille && cadre) cadre->showNormal();
+}
+
+bool commande_controle_run(dor32_win& w, int id) {
+  switch (id) {
+    case CM_RUN: ordre_run(w); return true;
+    case CM_STOP: ordre_stop(w); return true;
+    case CM_VERROU:
+      // The copy taken when the project was read.
+      if (projet && entete(projet).octet_verrou() == copie_verrou_lue()) verrou_appli(w);
+      return true;
+    case CM_INIT_TEMPS:
+    case CM_INIT_APPLI:
+    case CM_INIT_CHRONO:
+    case CM_RAZ_FORCAGE:
+      if (!verrou_actif.load()) commande_poste(id, nullptr, 0);
+      return true;
+    default: return false;
+  }
+}
+
+bool timer_controle_run(dor32_win& w, int id) {
+  switch (id) {
+    case timer_statistiques: statistiques(); return true;
+    case timer_lance:
+      w.timers().kill(id);
+      if (etat_run.load() != 0) return true;
+      if (!fichier_projet.empty() && QFileInfo(QString::fromStdString(chemin_projet())).isFile()) {
+        ordre_run(w);
+      } else {
+        // Never closes the program: Ctrl+F9 without a project only says why.
+        platform::message_box(&w, "Indiquer l'application *.SIM en paramètre", "Lancement application",
+                              platform::MB_OK | platform::MB_ICONWARNING);
+        fichier_projet.clear();
+      }
+      return true;
+    case timer_fermeture:
+      w.timers().kill(id);
+      if (etat_run.load() == 0 && cadre) cadre->close();
+      return true;
+    case timer_arret:
+      w.timers().kill(id);
+      // A stop asked while a modal dialog is open waits for the dialog to close.
+      if (etat_run.load() == 1 && dialogue_courant) w.timers().arm(timer_arret, 100);
+      else if (etat_run.load() == 1) ordre_stop(w);
+      return true;
+    case timer_chrono:
+      w.timers().kill(id);
+      if (auto& f = liaisons_projet().affiche_vue) f(vue_chronogramme);
+      return true;
+    case timer_sauvegarde: cycle.sauvegarde_demandee = true; return true;
+    case timer_double: double_touche = false; return true;
+    default: return false;
+  }
+}
+
+// The main window's services whose place was kept until run control came.
+bool clavier_run(int touche_virtuelle, bool) { return clavier_run(touche_virtuelle) != 0; }
+void priorites_regle() {
+  if (projet) priorites_regle(entete(projet).priorite());
+}
+float charge_uc_actuelle() { return charge_uc; }
+int nombre_forcages_actuel() { return nombre_forcages.load(); }
+bool cycle_en_retard() { return cycle.retard_cycle.load() != 0; }

@@ -1,0 +1,101 @@
+#pragma once
+// A running application on a virtual clock: the run thread's steps are driven
+// one by one from the test.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+#include "platform/keys.h"
+#include "runtime/programmes/etat_programmes.h"
+#include "runtime/programmes/programme_execute.h"
+#include "runtime/run/base_temps.h"
+#include "runtime/run/etat_cycle.h"
+#include "runtime/run/file_commandes.h"
+#include "runtime/run/services_run.h"
+#include "runtime/run/tables_run.h"
+#include "runtime/run/tache_run.h"
+#include "runtime/run/variables_run.h"
+#include "shell/journal/message_journal.h"
+#include "shell/projet/entete_projet.h"
+#include "shell/variables/crochets_variables.h"
+#include "shell/variables/forcages.h"
+#include "shell/variables/variables_systeme.h"
+#include "tests/runtime/journal_capture.h"
+#include "tests/runtime/programme_essai.h"
+
+class horloge_virtuelle : public horloge_run {
+ public:
+  uint32_t t = 5000;
+  uint32_t lecture_ms() override { return t; }
+  void attend_lecture(uint32_t echeance) override {
+    if (static_cast<int32_t>(echeance - t) > 0) t = echeance;
+  }
+};
+
+class RunEssai : public ProgrammeEssai {
+ public:
+  void SetUp() override {
+    ProgrammeEssai::SetUp();
+    noms_systeme(projet);
+    fiche_projet(ENTIER, entier_coeff).initiale(100);
+    entete(projet).periode(10);
+    installe_horloge(&horloge);
+    services = {};
+    services.arme_timer = [this](int id, int ms) { timers.push_back({id, ms}); };
+    attente_fin_ms = 0;
+    tables_run_raz();
+    platform::set_modifiers(false, false, false);
+    verrou_actif = 0;
+    journal_capture().clear();
+    // Two threads journal in the thread tests.
+    installe_temoin_journal([](const char* titre, const char* texte, int couleur) {
+      static std::mutex garde;
+      std::lock_guard<std::mutex> g(garde);
+      journal_capture().push_back({titre, texte, couleur});
+    });
+    etat_run = 3;
+  }
+  void TearDown() override {
+    installe_temoin_journal(nullptr);
+    quitte_tache_run();
+    installe_horloge(nullptr);
+    services = {};
+    crochets_ecriture = {};
+    litteral_execute_installe = nullptr;
+    tables_run_raz();
+    ProgrammeEssai::TearDown();
+  }
+
+  // Run's variable step, then the thread start.
+  void demarre_run() {
+    variables_prepare_run(false, nullptr);
+    programmes_prepare_run();
+    tache_demarre();
+  }
+  void cycles(int n) {
+    for (int i = 0; i < n; ++i) {
+      cycle_execute();
+      cycle_rythme();
+    }
+  }
+  static fiche_variable& var_(int type, int i) { return fiche_projet(type, i); }
+  static operande op(int type, int indice) {
+    operande o{};
+    static constexpr uint8_t masques[] = {1, 1, 1, 2, 4, 8, 1};
+    o.masque(masques[type]);
+    o.type(static_cast<uint8_t>(type));
+    o.valeur(indice);
+    return o;
+  }
+  bool journal_contient(const std::string& titre) {
+    for (const auto& l : journal_capture())
+      if (l.titre == titre) return true;
+    return false;
+  }
+
+  horloge_virtuelle horloge;
+  std::vector<minuterie_armee> timers;
+};

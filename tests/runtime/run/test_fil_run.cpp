@@ -1,0 +1,66 @@
+// The run thread on the machine's clock: started and stopped again and again.
+// Built with DOR_TSAN this is the race test of Run and Stop.
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include "runtime/run/controle_run.h"
+#include "runtime/run/fil_run.h"
+#include "tests/runtime/run/run_essai.h"
+
+namespace {
+
+class FilRun : public RunEssai {
+ public:
+  void SetUp() override {
+    RunEssai::SetUp();
+    installe_horloge(nullptr);
+    etat_run = 0;
+    cycle_programmes.arme_minuterie = nullptr;
+    entete(projet).periode(1);
+    entete(projet).priorite(3);
+    fiche_projet(BIT, 10).symbole("B10");
+    // B10 = SYS_TOP_CENTIEME; I25 = I25 + 1 would need a calculation line: the clock is enough.
+    equation(0, 0, var(BIT, 1), un(), un(), var(BIT, 10));
+    L(0, 1).code(LIGNE_FIN);
+  }
+  template <class F>
+  static bool attend(F condition) {
+    for (int i = 0; i < 5000 && !condition(); ++i) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    return condition();
+  }
+};
+
+TEST_F(FilRun, RunAndStopAHundredTimesAtOneMillisecond) {
+  std::vector<uint8_t> avant(projet + offset_programmes, projet + offset_programmes + taille_programmes);
+  for (int i = 0; i < 100; ++i) {
+    SCOPED_TRACE(i);
+    run_pages_programmes();
+    run_prepare(nullptr);
+    etat_run = 3;
+    ASSERT_TRUE(run_lance());
+    EXPECT_FALSE(run_lance()) << "no second thread while one exists";
+    ASSERT_TRUE(attend([] { return etat_run.load() == 1; }));
+    if (i % 10 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    ASSERT_TRUE(stop_demande());
+    EXPECT_EQ(etat_run, 2);
+    EXPECT_FALSE(fil_run_existe());
+    stop_restaure();
+    etat_run = 0;
+    EXPECT_EQ(fiche_projet(ENTIER, entier_cycle).courante(), -1);
+  }
+  EXPECT_EQ(entete(projet).periode(), 1);
+  EXPECT_EQ(std::memcmp(avant.data(), projet + offset_programmes, avant.size()), 0) << "programs intact";
+  int erreurs = 0;
+  for (const auto& l : journal_capture()) erreurs += l.titre == "Runtime Stop Error";
+  EXPECT_EQ(erreurs, 0);
+}
+
+TEST_F(FilRun, StopIsIgnoredUnlessRunning) {
+  EXPECT_FALSE(stop_demande());
+  etat_run = 3;
+  EXPECT_FALSE(stop_demande()) << "Stop while starting does nothing";
+  etat_run = 0;
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+#include <thread>
+
+#include "tests/runtime/run/run_essai.h"
+
+namespace {
+
+class FileCommandes : public RunEssai {
+ public:
+  void SetUp() override {
+    RunEssai::SetUp();
+    file_commandes_vide();
+  }
+  int32_t en_attente() {
+    return (file_commandes.index_poste - file_commandes.index_lu + taille_file_commandes) % taille_file_commandes;
+  }
+};
+
+TEST_F(FileCommandes, SevenWaitAndAnEighthIsRefusedWithoutLosingThem) {
+  fiche_projet(ENTIER, 25).symbole("N");
+  for (int i = 0; i < 7; ++i) {
+    const operande v = op(ENTIER, 25);
+    ASSERT_EQ(commande_poste(CMD_ECRIT, &v, 100 + i), 1);
+  }
+  const operande v = op(ENTIER, 25);
+  EXPECT_EQ(commande_poste(CMD_ECRIT, &v, 999), 0) << "a full ring refuses";
+  EXPECT_EQ(en_attente(), 7);
+  std::vector<int32_t> valeurs;
+  for (int32_t lu = file_commandes.index_lu; lu != file_commandes.index_poste; lu = (lu + 1) % 8)
+    valeurs.push_back(file_commandes.entrees[lu].valeur());
+  EXPECT_EQ(valeurs, (std::vector<int32_t>{100, 101, 102, 103, 104, 105, 106}));
+  commandes_execute();
+  EXPECT_EQ(en_attente(), 0);
+  EXPECT_EQ(fiche_projet(ENTIER, 25).courante(), 106) << "executed in order";
+  EXPECT_EQ(commande_poste(CMD_ECRIT, &v, 5), 1);
+}
+
+TEST_F(FileCommandes, ModifierKeysChooseTouchesAndSomeCodes) {
+  struct cas {
+    bool ctrl, shift, alt;
+    int code;
+    int resultat, code_poste, touches;
+  };
+  const cas cas_touches[] = {
+      {false, false, false, CMD_F1, 1, CMD_F1, TOUCHE_AUCUNE},
+      {true, false, false, CMD_F1, 1, CMD_F1, TOUCHE_CTRL},
+      {true, true, false, CMD_F1, 1, CMD_F1, TOUCHE_SHIFT},
+      {false, false, true, CMD_F1, 1, CMD_F1, TOUCHE_ALT},
+      {true, false, true, CMD_F5, 1, CMD_INIT_APPLI, TOUCHE_CTRL},
+      {true, false, true, CMD_F9, 1, CMD_RAZ_FORCAGE, TOUCHE_CTRL},
+      {true, false, true, CMD_F1, 1, CMD_F1, TOUCHE_CTRL},
+      {false, true, true, CMD_F1, 0, 0, 0},
+      {true, false, false, CMD_CLIC_LIBRE, 1, CMD_CLIC, TOUCHE_SHIFT},
+      {false, false, true, CMD_ECRIT, 1, CMD_ECRIT, TOUCHE_AUCUNE},
+  };
+  for (const cas& c : cas_touches) {
+    platform::set_modifiers(c.ctrl, c.shift, c.alt);
+    file_commandes_vide();
+    const operande v = op(BIT, 10);
+    const bool avec_variable = c.code == CMD_CLIC_LIBRE || c.code == CMD_ECRIT;
+    EXPECT_EQ(commande_poste(c.code, avec_variable ? &v : nullptr, 0), c.resultat) << c.code;
+    if (!c.resultat) continue;
+    EXPECT_EQ(file_commandes.entrees[0].code(), c.code_poste);
+    EXPECT_EQ(file_commandes.entrees[0].touches(), c.touches);
+  }
+  platform::set_modifiers(false, false, false);
+}
+
+TEST_F(FileCommandes, RefusedWhileLockedAndForBadKinds) {
+  verrou_actif = 1;
+  EXPECT_EQ(commande_poste(CMD_F1, nullptr, 0), 0);
+  verrou_actif = 0;
+  operande v = op(BIT, 10);
+  v.type(7);
+  EXPECT_EQ(commande_poste(CMD_ECRIT, &v, 0), 0);
+  EXPECT_EQ(en_attente(), 0);
+}
+
+TEST_F(FileCommandes, ValueAskedForAnIntegerClickUnlessForcedOrAlt) {
+  int demandes = 0;
+  bool accepte = true;
+  installe_demande_valeur([&](const operande&, int32_t& valeur) {
+    ++demandes;
+    EXPECT_EQ(valeur, 7) << "the dialog starts from the current value";
+    valeur = 55;
+    return accepte;
+  });
+  fiche_projet(ENTIER, 25).courante(7);
+  const operande v = op(ENTIER, 25);
+  EXPECT_EQ(commande_poste(CMD_CLIC, &v, 1), 1);
+  EXPECT_EQ(file_commandes.entrees[0].valeur(), 55);
+  accepte = false;
+  EXPECT_EQ(commande_poste(CMD_CLIC, &v, 1), 0) << "cancelled: nothing queued";
+  platform::set_modifiers(false, false, true);
+  EXPECT_EQ(commande_poste(CMD_CLIC, &v, 3), 1);
+  EXPECT_EQ(file_commandes.entrees[1].valeur(), 3);
+  platform::set_modifiers(false, false, false);
+  fiche_projet(ENTIER, 25).forcage(1);
+  EXPECT_EQ(commande_poste(CMD_CLIC, &v, 4), 1);
+  EXPECT_EQ(demandes, 2);
+  installe_demande_valeur(nullptr);
+}
+
+// Two threads post while the run thread drains: nothing lost, nothing twice,
+// and each poster's commands keep their order.
+TEST_F(FileCommandes, TwoPostersAndTheRunThread) {
+  constexpr int par_fil = 2000;
+  std::atomic<bool> fini{false};
+  std::vector<int32_t> vus;
+  services.etape_desactive = nullptr;
+  std::thread lecteur([&] {
+    while (!fini || file_commandes.index_lu != file_commandes.index_poste) {
+      int32_t lu = file_commandes.index_lu.load(std::memory_order_relaxed);
+      while (lu != file_commandes.index_poste.load(std::memory_order_acquire)) {
+        vus.push_back(file_commandes.entrees[lu].valeur());
+        lu = (lu + 1) % taille_file_commandes;
+        file_commandes.index_lu.store(lu, std::memory_order_release);
+      }
+      std::this_thread::yield();
+    }
+  });
+  auto poste = [](int base) {
+    const operande v = op(ENTIER, 25);
+    for (int i = 0; i < par_fil;)
+      if (commande_poste(CMD_ECRIT, &v, base + i)) ++i;
+      else std::this_thread::yield();
+  };
+  std::thread a(poste, 0), b(poste, 100000);
+  a.join();
+  b.join();
+  fini = true;
+  lecteur.join();
+  ASSERT_EQ(vus.size(), 2u * par_fil);
+  int32_t dernier_a = -1, dernier_b = 99999;
+  for (int32_t v : vus) {
+    int32_t& dernier = v < 100000 ? dernier_a : dernier_b;
+    EXPECT_EQ(v, dernier + 1);
+    dernier = v;
+  }
+}
+
+}  // namespace

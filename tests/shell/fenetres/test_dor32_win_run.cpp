@@ -1,0 +1,291 @@
+#include <QApplication>
+#include <QKeyEvent>
+#include <QRegularExpression>
+#include <QThread>
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <vector>
+#include <thread>
+
+#include "editors/ladder/ligne_programme.h"
+#include "platform/bytes.h"
+#include "platform/files.h"
+#include "runtime/run/base_temps.h"
+#include "runtime/run/fil_run.h"
+#include "runtime/run/tache_run.h"
+#include "shell/dictionnaire/dictionnaire.h"
+#include "shared/zone_echange.h"
+#include "shell/barre_etat/barre_etat.h"
+#include "shell/fenetres/dor32_win.h"
+#include "shell/instances/session_instance.h"
+#include "shell/fenetres/dor32_wp.h"
+#include "shell/menus/commandes.h"
+#include "shell/projet/entete_projet.h"
+#include "shell/projet/fichier_projet.h"
+#include "shell/projet/fichier_sim.h"
+#include "shell/projet/interface_projet.h"
+#include "shell/projet/nouveau_projet.h"
+#include "shell/projet/sauve_projet.h"
+#include "shell/variables/tables_variables.h"
+#include "fenetre_test.h"
+
+namespace {
+
+void operande_ligne(ligne_programme& l, int i, uint8_t masque, uint8_t type, int32_t valeur) {
+  operande& o = l.operande_ligne(i);
+  o.masque(masque);
+  o.type(type);
+  o.valeur(valeur);
+  o.modificateur(0);
+}
+
+// Kernel names and lock files of this test alone, set before the window starts.
+struct noms_run_isoles {
+  std::filesystem::path verrous;
+  noms_run_isoles() {
+    auto* t = ::testing::UnitTest::GetInstance()->current_test_info();
+    verrous = std::filesystem::temp_directory_path() / ("verrous_run_" + std::string(t->name()) + std::to_string(::getpid()));
+    std::filesystem::create_directories(verrous);
+    std::filesystem::permissions(verrous, std::filesystem::perms::owner_all);
+    ::setenv("XDG_RUNTIME_DIR", verrous.c_str(), 1);
+    ::setenv("DOR32_KERNEL_PREFIX", ("run" + std::to_string(::getpid()) + "_").c_str(), 1);
+  }
+  ~noms_run_isoles() { std::filesystem::remove_all(verrous); }
+};
+
+// The program starts on a project of the test folder, given on its command line:
+// the main program copies the tenth-second clock into B10.
+class RunFenetre : public FenetreTest {
+ protected:
+  noms_run_isoles noms;
+  uint8_t partage = 0;
+  std::vector<std::string> arguments() override {
+    std::vector<uint8_t> bloc(taille_bloc_projet, 0);
+    dictionnaire dico;
+    remplit_nouveau_projet(bloc.data(), dico, 1);
+    entete(bloc.data()).periode(10);
+    entete(bloc.data()).horodatage(0);
+    entete(bloc.data()).scenario(4);
+    entete(bloc.data()).partage(partage);
+    // Retained values: Stop makes B10's last value its initial value.
+    entete(bloc.data()).initialisation(static_cast<int16_t>(entete(bloc.data()).initialisation() | entete_projet::bit_dat2prj));
+    fiche_variable& b10 = *reinterpret_cast<fiche_variable*>(adresse_variable(bloc.data(), BIT, 10));
+    b10.symbole("B10");
+    ligne_programme& l = ligne_bloc(bloc.data(), 0, 0);
+    l.code(LIGNE_EQUATION);
+    operande_ligne(l, 0, 1, BIT, 0);
+    for (int i : {1, 2}) operande_ligne(l, i, 1, K_CONST_BIN, 1);
+    for (int i = 3; i < 9; ++i) operande_ligne(l, i, 1, K_CONST_BIN, 0);
+    operande_ligne(l, 9, 1, BIT, 10);
+    ligne_bloc(bloc.data(), 0, 1).code(LIGNE_FIN);
+    const std::vector<uint8_t> image = image_sim(bloc.data(), dico);
+    std::ofstream(dossier / "Essai.SIM", std::ios::binary)
+        .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+    return {(dossier / "Essai.SIM").string()};
+  }
+  void SetUp() override {
+    FenetreTest::SetUp();
+    attente_fin_ms = 0;
+    donne_verrou_dessin();
+  }
+  void TearDown() override {
+    if (etat_run == 1) fenetre_principale->EvCommand(CM_STOP);
+    attente_fin_ms = 500;
+    FenetreTest::TearDown();
+  }
+  // Open 250 ms after the start, Run 250 ms after the open.
+  void ouvre() {
+    fenetre_principale->timers().advance(250);
+    ASSERT_EQ(nom_projet, "ESSAI.SIM") << "the start-up project is open";
+    EXPECT_EQ(fenetre_principale->menu_affiche(), MENU_STP);
+  }
+  void demarre() {
+    ouvre();
+    fenetre_principale->timers().advance(250);
+    ASSERT_TRUE(attend([] { return etat_run == 1; }));
+  }
+  static int16_t mot(int slot) { return zone_echange::mot(zone_echange_partagee(), slot); }
+  static void mot(int slot, int16_t v) { zone_echange::mot(zone_echange_partagee(), slot, v); }
+  // Waits on the machine's clock for what the run thread does (never a timing check).
+  template <class F>
+  bool attend(F condition) {
+    for (int i = 0; i < 500 && !condition(); ++i) {
+      QCoreApplication::processEvents();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return condition();
+  }
+};
+
+TEST_F(RunFenetre, StartUpProjectOpensRunsAndStopRestoresEditStateAndSaves) {
+  const auto avant = std::filesystem::last_write_time(dossier / "Essai.SIM");
+  demarre();
+  EXPECT_EQ(fenetre_principale->menu_affiche(), MENU_RUN);
+  bool vu_0 = false, vu_1 = false;
+  EXPECT_TRUE(attend([&] {
+    const int32_t b = fiche_projet(BIT, 10).courante() & 0xFF;
+    (b ? vu_1 : vu_0) = true;
+    return vu_0 && vu_1;
+  })) << "B10 follows the tenth-second clock";
+
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  fenetre_principale->EvCommand(CM_STOP);
+  EXPECT_EQ(etat_run, 0);
+  EXPECT_FALSE(fil_run_existe());
+  EXPECT_EQ(fenetre_principale->menu_affiche(), MENU_STP);
+  EXPECT_EQ(fiche_projet(ENTIER, 1).courante(), -1) << "the final pass saw the stop";
+  EXPECT_GE(std::filesystem::last_write_time(dossier / "Essai.SIM"), avant);
+  std::ifstream f(dossier / "Essai.SIM", std::ios::binary);
+  const std::vector<uint8_t> image{std::istreambuf_iterator<char>(f), {}};
+  std::vector<uint8_t> relu(taille_bloc_projet);
+  dictionnaire dico;
+  uint8_t verrou_lu = 0;
+  ASSERT_TRUE(lit_image_sim(image, relu.data(), dico, &verrou_lu)) << "the saved project reads back";
+  EXPECT_EQ(ligne_bloc(relu.data(), 0, 0).code(), LIGNE_EQUATION);
+  EXPECT_EQ(entete(relu.data()).periode(), 10);
+  const fiche_variable& b10 = *reinterpret_cast<const fiche_variable*>(adresse_variable(relu.data(), BIT, 10));
+  EXPECT_EQ(b10.initiale(), fiche_projet(BIT, 10).courante()) << "the retained value was saved";
+}
+
+TEST_F(RunFenetre, StopIsRefusedWhileLockedAndLockTogglesTheMenuItem) {
+  demarre();
+  fenetre_principale->EvCommand(CM_VERROU);
+  EXPECT_EQ(verrou_actif, 1);
+  fenetre_principale->EvCommand(CM_STOP);
+  EXPECT_EQ(etat_run, 1) << "Please UnLock Application";
+  fenetre_principale->EvCommand(CM_VERROU);
+  EXPECT_EQ(verrou_actif, 0);
+  fenetre_principale->EvCommand(CM_RUN);
+  EXPECT_EQ(etat_run, 1) << "a second Run does nothing";
+  fenetre_principale->timers().arm(50000, 100);
+  fenetre_principale->timers().advance(100);
+  EXPECT_EQ(etat_run, 0);
+}
+
+TEST_F(RunFenetre, EscTwiceWithinTheDoubleKeyWindowStops) {
+  demarre();
+  platform::WindowTimers& t = fenetre_principale->timers();
+  fenetre_principale->setFocus();
+  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(fenetre_principale, &esc);
+  t.advance(900);  // the double-key window is over
+  QApplication::sendEvent(fenetre_principale, &esc);
+  t.advance(200);
+  EXPECT_EQ(etat_run, 1) << "two Esc 900 ms apart";
+  QApplication::sendEvent(fenetre_principale, &esc);
+  t.advance(100);
+  EXPECT_EQ(etat_run, 0);
+}
+
+TEST_F(RunFenetre, RunningBitAndRoleLiveInTheRegistryForTheLifeOfTheLoop) {
+  demarre();
+  const int slot = slot_instance();
+  ASSERT_GE(slot, 0);
+  EXPECT_EQ(mot(slot), zone_echange::en_run);
+  fenetre_principale->EvCommand(CM_STOP);
+  EXPECT_EQ(mot(slot), 0);
+}
+
+TEST_F(RunFenetre, EverySecondTheStatusBarShowsTimeForcingsLoadAndCycleFigures) {
+  demarre();
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  fenetre_principale->timers().advance(1000);
+  QCoreApplication::processEvents();
+  const std::string t0 = lit_gadget(0).texte, t2 = lit_gadget(2).texte;
+  EXPECT_TRUE(QString::fromStdString(t0).contains(QRegularExpression("^00:00:00 \\[F0\\] Uc\\[[0-9]+\\.[0-9]%\\]$")))
+      << t0;
+  EXPECT_TRUE(QString::fromStdString(t2).contains(QRegularExpression("^P[01]\\[[0-9]+<[0-9]+ms\\] C0\\[-1<0ms\\]S0$")))
+      << t2;
+}
+
+TEST_F(RunFenetre, RunShowsTheRunViewsAndStopTheViewOfBefore) {
+  ouvre();
+  std::vector<int> vues;
+  liaisons_projet().affiche_vue = [&](int v) { vues.push_back(v); };
+  fenetre_principale->vue_courante = 405;  // a variables view
+  fenetre_principale->timers().advance(250);
+  ASSERT_TRUE(attend([] { return etat_run == 1; }));
+  std::vector<int> attendu{701, 601};
+  for (int p = 0; p < 16; ++p) attendu.push_back(501 + p);
+  attendu.push_back(301);
+  EXPECT_EQ(vues, attendu);
+  vues.clear();
+  fenetre_principale->EvCommand(CM_STOP);
+  EXPECT_EQ(vues, (std::vector<int>{301})) << "a variables view gives the first synoptic page";
+  liaisons_projet().affiche_vue = nullptr;
+}
+
+TEST_F(RunFenetre, AStopThatCannotSaveKeepsItsStateAndIsGivenAgain) {
+  demarre();
+  platform::set_file_fault_hook([](const char* operation) { return std::string(operation) != "rename"; });
+  fenetre_principale->EvCommand(CM_STOP);
+  EXPECT_EQ(etat_run, 2) << "the thread has ended, the project is not closed";
+  EXPECT_FALSE(fil_run_existe());
+  EXPECT_EQ(fenetre_principale->menu_affiche(), MENU_RUN);
+  platform::set_file_fault_hook(nullptr);
+  fenetre_principale->EvCommand(CM_STOP);
+  EXPECT_EQ(etat_run, 0);
+  EXPECT_EQ(fenetre_principale->menu_affiche(), MENU_STP);
+  EXPECT_EQ(nom_projet, "ESSAI.SIM");
+}
+
+class RunPartage : public RunFenetre {
+ protected:
+  void SetUp() override {
+    partage = 1;  // master
+    RunFenetre::SetUp();
+  }
+};
+
+TEST_F(RunPartage, OnlyOneMasterAndTheRoleIsReservedWithTheCheck) {
+  ouvre();
+  const int slot = slot_instance();
+  const int autre = (slot + 1) % zone_echange::nombre_slots;
+  mot(autre, zone_echange::role_maitre | zone_echange::en_run);
+  fenetre_principale->timers().advance(250);
+  EXPECT_EQ(etat_run, 0) << "One Unic Master must be started first";
+  EXPECT_EQ(mot(slot), 0);
+  mot(autre, 0);
+  fenetre_principale->EvCommand(CM_RUN);
+  ASSERT_TRUE(attend([] { return etat_run == 1; }));
+  EXPECT_EQ(mot(slot), zone_echange::role_maitre | zone_echange::en_run);
+  EXPECT_EQ(tables_variables[BIT], reinterpret_cast<fiche_variable*>(zone_echange_partagee() + zone_echange::tables +
+                                                                     BIT * taille_table_variables))
+      << "a master's live tables are the shared ones";
+  fenetre_principale->EvCommand(CM_STOP);
+  EXPECT_EQ(etat_run, 0);
+  EXPECT_EQ(reinterpret_cast<uint8_t*>(tables_variables[BIT]), adresse_variable(projet, BIT, 0))
+      << "back to the project block";
+}
+
+TEST_F(RunFenetre, ExternalStopWaitsForTheModalDialogThenStopsAndCloses) {
+  demarre();
+  const int slot = slot_instance();
+  dialogue_courant = new QWidget;
+  mot(slot, static_cast<int16_t>(mot(slot) | zone_echange::arret_externe));
+  ASSERT_TRUE(attend([] { return verrou_actif == 0 && fenetre_principale->timers().period(50000) == 50; }));
+  platform::WindowTimers& t = fenetre_principale->timers();
+  t.advance(300);
+  EXPECT_EQ(etat_run, 1) << "kept while the dialog is open";
+  EXPECT_TRUE(mot(slot) & zone_echange::arret_externe) << "the bit stays until Stop has run";
+  delete dialogue_courant.data();
+  t.advance(100);
+  EXPECT_EQ(etat_run, 0);
+  EXPECT_EQ(mot(slot) & zone_echange::arret_externe, 0);
+  t.advance(250);
+  EXPECT_FALSE(cadre && cadre->isVisible()) << "the instance closes once stopped";
+}
+
+TEST_F(FenetreTest, CtrlF9WithoutProjectSaysWhyAndKeepsTheProgram) {
+  fenetre_principale->timers().advance(250);  // the default project does not exist
+  fenetre_principale->timers().arm(35000, 100);
+  fenetre_principale->timers().advance(100);
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0].texte, QString::fromUtf8("Indiquer l'application *.SIM en paramètre"));
+  EXPECT_EQ(boites[0].titre, "Lancement application");
+  EXPECT_NE(fenetre_principale, nullptr);
+  EXPECT_TRUE(cadre->isVisible());
+}
+
+}  // namespace
