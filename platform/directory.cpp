@@ -1,6 +1,9 @@
 #include "platform/directory.h"
 
 #include <dirent.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <strings.h>
 #include <sys/stat.h>
 
@@ -29,6 +32,25 @@ std::string find_entry(const std::string& folder, const std::string& name) {
   for (const std::string& n : list_directory(folder))
     if (::strcasecmp(n.c_str(), name.c_str()) == 0) return n;
   return {};
+}
+
+bool is_writable_directory(const std::string& path) {
+  return !path.empty() && is_directory(path) && ::access(path.c_str(), W_OK | X_OK) == 0;
+}
+
+bool make_directories(const std::string& path) {
+  if (path.empty()) return false;
+  if (is_directory(path)) return true;
+  const size_t slash = path.find_last_of('/');
+  if (slash != std::string::npos && slash > 0 && !make_directories(path.substr(0, slash))) return false;
+  return ::mkdir(path.c_str(), 0700) == 0 || is_directory(path);
+}
+
+std::string user_config_folder() {
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  if (xdg && xdg[0] == '/') return xdg;
+  const char* home = std::getenv("HOME");
+  return std::string(home ? home : "") + "/.config";
 }
 
 }  // namespace platform

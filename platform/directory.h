@@ -17,4 +17,11 @@ std::vector<std::string> list_directory(const std::string& folder);
 // the first entry equal to it without regard to ASCII case; empty when none.
 std::string find_entry(const std::string& folder, const std::string& name);
 
+// A folder this process may create files in.
+bool is_writable_directory(const std::string& path);
+// Creates the folder and its missing parents (mode 0700 for new ones); true when it exists afterwards.
+bool make_directories(const std::string& path);
+// The user's configuration folder: $XDG_CONFIG_HOME, else $HOME/.config.
+std::string user_config_folder();
+
 }  // namespace platform

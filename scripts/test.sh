@@ -11,9 +11,10 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYP
 cmake --build build-fuzz -j"$(nproc)" --target dor_fuzz
 ctest --test-dir build-fuzz --output-on-failure
 
-ctest --test-dir build --output-on-failure -j"$(nproc)"
-
 # ThreadSanitizer build of the run thread's tests (Run/Stop stress, command ring).
 cmake --preset tsan
 cmake --build --preset tsan -j"$(nproc)"
 ctest --preset tsan --output-on-failure
+
+# Every test of the main build.
+ctest --test-dir build --output-on-failure -j"$(nproc)"

@@ -10,6 +10,7 @@
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/traductions.h"
 #include "synoptic/objets/catalogue_objets.h"
+#include "synoptic/fenetres/enregistre_page_ima.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   dor32_appli appli(argc, argv);
   if (edition.traductions) installe_traductions(edition.traductions);
   choisit_langue_objets(std::string(edition.langue) == "fr" ? langue_objets::francais : langue_objets::anglais);
+  enregistre_page_ima();
   masque_exceptions_flottantes();
   return appli.run();
 }

@@ -279,8 +279,31 @@ void Dc::fill_rect_device(QRect r, const Brush& b) {
   r &= device_bounds();
   if (r.isEmpty() || b.kind == Brush::hollow) return;
   if (pixel_access()) {
-    for (int y = r.top(); y <= r.bottom(); ++y)
-      for (int x = r.left(); x <= r.right(); ++x) plot_brush(x, y, b);
+    // Row by row within each clip rectangle, the hatch row looked up once.
+    const std::vector<QRect> entiers{device_bounds()};
+    const std::vector<QRect>& morceaux = clip_ ? clip_rects_ : entiers;
+    const QRgb encre = rgb_of(b.colour), fond = rgb_of(bk_);
+    const bool opaque = bk_mode_ == bk_opaque;
+    for (const QRect& c : morceaux) {
+      const QRect z = r & c;
+      if (z.isEmpty()) continue;
+      for (int y = z.top(); y <= z.bottom(); ++y) {
+        QRgb* ligne = reinterpret_cast<QRgb*>(image_->scanLine(y));
+        uint8_t motif = 0xFF;
+        if (b.kind == Brush::hatched) motif = b.hatch < 0 || b.hatch > 5 ? 0 : hachures[b.hatch][y & 7];
+        for (int x = z.left(); x <= z.right(); ++x) {
+          const bool trait = (motif >> (7 - (x & 7))) & 1;
+          if (!trait && !opaque) continue;
+          QRgb& p = ligne[x];
+          const QRgb source = trait ? encre : fond;
+          switch (rop2_) {
+            case r2_xorpen: p = 0xFF000000u | ((p ^ source) & 0xFFFFFFu); break;
+            case r2_not: p = 0xFF000000u | (~p & 0xFFFFFFu); break;
+            default: p = source; break;
+          }
+        }
+      }
+    }
     return;
   }
   DcPainter p(*this);

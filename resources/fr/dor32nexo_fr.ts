@@ -178,4 +178,167 @@
         <translation>Références croisées</translation>
     </message>
 </context>
+<context>
+    <name>page_ima</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Page</source>
+        <translation>&amp;Page</translation>
+    </message>
+    <message>
+        <source>Background &amp;Page</source>
+        <translation>Fond &amp;Page</translation>
+    </message>
+    <message>
+        <source>&amp;Objects [C]</source>
+        <translation>&amp;Objets [C]</translation>
+    </message>
+    <message>
+        <source>Grid [M]</source>
+        <translation>Grille [M]</translation>
+    </message>
+    <message>
+        <source>Style [S]</source>
+        <translation>Style [S]</translation>
+    </message>
+    <message>
+        <source>Font [F]</source>
+        <translation>Police [P]</translation>
+    </message>
+    <message>
+        <source>&amp;Resize</source>
+        <translation>&amp;Redimensionner</translation>
+    </message>
+    <message>
+        <source>C&amp;lean</source>
+        <translation>&amp;Nettoyer</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Screenshot</source>
+        <translation>Cap&amp;turer</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edition</translation>
+    </message>
+    <message>
+        <source>&amp;Create (double click)</source>
+        <translation>&amp;Créer (double clic)</translation>
+    </message>
+    <message>
+        <source>C&amp;hange Type</source>
+        <translation>&amp;Modifier Type</translation>
+    </message>
+    <message>
+        <source>&amp;Properties [F2]</source>
+        <translation>&amp;Propriétés [F2]</translation>
+    </message>
+    <message>
+        <source>&amp;Undo (5 levels) [Ctrl][Z]</source>
+        <translation>Défaire (5 niveaux)[Ctrl][Z]</translation>
+    </message>
+    <message>
+        <source>&amp;Copy [Ctrl][C]/[Ctrl][Ins]</source>
+        <translation>&amp;Copier [Ctrl][C]/[Ctrl][Inser]</translation>
+    </message>
+    <message>
+        <source>&amp;Paste [Ctrl][V]/[Shift][Ins]</source>
+        <translation>C&amp;oller [Ctrl][V]/[Shift][Inser]</translation>
+    </message>
+    <message>
+        <source>Paste object only[Ctrl][W]</source>
+        <translation>Coller object &amp;seul [Ctrl][W]</translation>
+    </message>
+    <message>
+        <source>Duplicate+ &amp;Increment [Ctrl][I]</source>
+        <translation>Dupliquer+ &amp;Incrément [Ctrl][I]</translation>
+    </message>
+    <message>
+        <source>Duplicate+ &amp;Next [Ctrl][J]</source>
+        <translation>Dupliquer+ Suivant [Ctrl][J]</translation>
+    </message>
+    <message>
+        <source>C&amp;ut [Ctrl][X]/[Del]</source>
+        <translation>Co&amp;uper [Ctrl][X]/[Suppr]</translation>
+    </message>
+    <message>
+        <source>&amp;Duplicate [Ctrl][D]</source>
+        <translation>&amp;Dupliquer [Ctrl][D]</translation>
+    </message>
+    <message>
+        <source>&amp;Group [G]</source>
+        <translation>&amp;Grouper [G]</translation>
+    </message>
+    <message>
+        <source>&amp;Dissociate [D]</source>
+        <translation>&amp;Dissocier [D]</translation>
+    </message>
+    <message>
+        <source>&amp;Foreground [O]</source>
+        <translation>&amp;Premier Plan [O]</translation>
+    </message>
+    <message>
+        <source>&amp;Background [B]</source>
+        <translation>Arrière Plan [B]</translation>
+    </message>
+    <message>
+        <source>&amp;Select</source>
+        <translation>&amp;Sélection</translation>
+    </message>
+    <message>
+        <source>&amp;Select all[Ctrl][A]</source>
+        <translation>Tout &amp;sélectionner[Ctrl][A]</translation>
+    </message>
+    <message>
+        <source>Select &amp;Filled Objects</source>
+        <translation>Sélectionner les objets &amp;remplis</translation>
+    </message>
+    <message>
+        <source>Select &amp;Text Objects</source>
+        <translation>Sélectionner les objets &amp;texte</translation>
+    </message>
+    <message>
+        <source>Select &amp;Value Objects</source>
+        <translation>Sélectionner les objets &amp;valeur</translation>
+    </message>
+    <message>
+        <source>Select DevOnly</source>
+        <translation>Sélectionner DevOnly</translation>
+    </message>
+    <message>
+        <source>Search [Ctrl][F]</source>
+        <translation>Chercher [Ctrl][F]</translation>
+    </message>
+    <message>
+        <source>Next [F3]</source>
+        <translation>Suivant [F3]</translation>
+    </message>
+    <message>
+        <source>Zoom[+]</source>
+        <translation>Zoom[+]</translation>
+    </message>
+    <message>
+        <source>Zoom[-]</source>
+        <translation>Zoom[-]</translation>
+    </message>
+    <message>
+        <source>Help [F1]</source>
+        <translation>Aide [F1]</translation>
+    </message>
+    <message>
+        <source>&amp;VisuDyn</source>
+        <translation>&amp;VisuDyn</translation>
+    </message>
+    <message>
+        <source>Graphic</source>
+        <translation>Graphique </translation>
+    </message>
+</context>
 </TS>

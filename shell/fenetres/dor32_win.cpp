@@ -16,6 +16,7 @@
 #include "shell/fenetres/dor32_wp.h"
 #include "shell/fenetres/icone_programme.h"
 #include "shell/fenetres/mabarre.h"
+#include "shell/fenetres/navigateur.h"
 #include "shell/globaux.h"
 #include "shell/journal/horloge.h"
 #include "shell/journal/message_journal.h"
@@ -23,6 +24,8 @@
 #include "shell/menus/menus_principaux.h"
 #include "shell/projet/fermeture_projet.h"
 #include "shell/projet/ouverture_projet.h"
+#include "shell/navigateur/etat_vues.h"
+#include "shell/projet/interface_projet.h"
 #include "shell/provisoire/services_a_venir.h"
 
 bool fenetre_peinte = false;
@@ -59,10 +62,16 @@ dor32_win::dor32_win(options_demarrage options) : options_(options) {
   copie_verrou = 0;
   timers_ = new platform::WindowTimers(this, [this](int id) { timer_principal(id); });
   minuterie_principale = timers_;
+  // Views asked for by the run thread and by the project's save come here.
+  installe_afficheur_vue([this](int32_t id) { affiche_vue(id); });
+  liaisons_projet().affiche_vue = [this](int id) { affiche_vue(id); };
   installe_services_fenetre();
 }
 
 dor32_win::~dor32_win() {
+  installe_afficheur_message(nullptr);
+  installe_afficheur_vue(nullptr);
+  liaisons_projet().affiche_vue = nullptr;
   if (minuterie_principale == timers_) minuterie_principale = nullptr;
   if (fenetre_principale == this) fenetre_principale = nullptr;
 }
@@ -80,7 +89,7 @@ void dor32_win::SetupWindow() {
   if (cadre) cadre->setWindowTitle(QString::fromUtf8(titre_cadre.c_str()));
   etat_run = 0;
   if (options_.a_propos) a_propos();
-  noeud_courant = nullptr;
+  noeud_courant.reset();
   timers_->arm(timer_projet_demarrage, 250);
   setFocus();
 }

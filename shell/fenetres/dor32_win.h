@@ -5,12 +5,17 @@
 #include <QRect>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/qt/menus.h"
 #include "platform/qt/window_timers.h"
+#include "shell/navigateur/arbre_navigateur.h"
+#include "shell/navigateur/historique_vues.h"
 
 class mabarre;
+class navigateur;
+struct operande;
 
 enum menu_principal : int { MENU_INI = 0, MENU_STP = 1, MENU_RUN = 2, MENU_RUN_FORM = 3 };
 
@@ -54,15 +59,30 @@ class dor32_win : public QWidget {
   int32_t largeur_client = 0, hauteur_client = 0;
   int32_t premieres_lignes[7] = {};
   uint8_t copie_verrou = 0;
-  QPointer<QWidget> navigateur;
-  void* noeud_courant = nullptr;
+  QPointer<::navigateur> navigateur;
+  // The id of the tree item last selected or acted on.
+  std::optional<int32_t> noeud_courant;
   QPointer<QWidget> listes[3];
   QPointer<QWidget> vues[nombre_vues];
   int32_t vue_avant_run = 0;
   int32_t vue_courante = 0;
   int32_t vues_ouvertes[nombre_vues] = {};
   int32_t listes_ouvertes[3] = {};
-  struct { int32_t age, vue; } historique_vues[6] = {};
+  ::historique_vues historique_vues;
+
+  // Navigator and view dispatcher.
+  // Builds (or rebuilds) the tree of the open project and reads the preferences;
+  // the project open sequence calls it once the project is read.
+  void construit_navigateur();
+  bool navigateur_construit = false;
+  // The items of the tree, the Preferences subtree being the preferences' schema.
+  liste_navigateur arbre;
+  void selectionne_noeud(int32_t base, int32_t index);
+  void empile_vue(int genre, int32_t id);
+  void ferme_vue(int genre);
+  void affiche_vue(int32_t id);
+  void ouvre_page_var(QWidget* parent, const operande& o);
+  bool preferences_ini(bool lecture);
 
   // Run control keeps the navigator out of view while running.
   bool navigateur_hors_vue_run = false;
@@ -73,6 +93,19 @@ class dor32_win : public QWidget {
   void keyPressEvent(QKeyEvent*) override;
 
  private:
+  // The view dispatcher's steps.
+  void montre_vue(int genre, int32_t id, bool nouveau);
+  void affiche_programme(int32_t id);
+  void dialogue_configuration(int32_t id);
+  void rapport();
+  void edite_journal();
+  void edite_preference(int32_t id);
+  bool affichage_en_cours_ = false;
+  // A view the history gives back while a dispatch runs: shown once it has ended.
+  int32_t vue_a_rendre_ = -1;
+  void rend_vue(int32_t id);
+  bool selection_en_cours_ = false;
+
   void a_propos();
   void reset_messages();
   void priorite();

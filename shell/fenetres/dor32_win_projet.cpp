@@ -8,6 +8,7 @@
 #include "shell/barre_etat/barre_etat.h"
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/dor32_win.h"
+#include "shell/fenetres/navigateur.h"
 #include "shell/fenetres/dor32_wp.h"
 #include "shell/globaux.h"
 #include "shell/instances/session_instance.h"
@@ -63,7 +64,7 @@ void dor32_win::detruit_vues() {
     vues_ouvertes[v] = 0;
   }
   if (navigateur) delete navigateur.data();
-  noeud_courant = nullptr;
+  noeud_courant.reset();
 }
 
 void dor32_win::installe_liaisons_session() {
@@ -101,6 +102,7 @@ void dor32_win::installe_liaisons_session() {
   };
   s.vues_occupees = [this] { return !ferme_vues_fenetres(false); };
   s.detruit_vues = [this] { detruit_vues(); };
+  s.construit_navigateur = [this] { construit_navigateur(); };
   s.titre_sans_projet = [] {
     if (cadre) cadre->setWindowTitle(QString::fromUtf8("Oska®-Tandoril©Nexo32"));
   };

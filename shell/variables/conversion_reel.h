@@ -5,8 +5,8 @@
 #include "platform/bytes.h"
 
 // The one real-to-integer conversion of the program: truncation toward zero to
-// 64 bits, of which the low 32 are kept, as the run-time library of the original
-// compiler did. A NaN or a value beyond the 64-bit range gives 0 and raises the
+// 64 bits, of which the low 32 are kept, as the 32-bit Windows run-time library
+// converts. A NaN or a value beyond the 64-bit range gives 0 and raises the
 // invalid-operation flag (which the interpreters report), never undefined behaviour.
 int32_t reel_vers_entier(double v);
 

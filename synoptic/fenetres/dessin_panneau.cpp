@@ -9,7 +9,8 @@
 #include "shell/variables/lecture_operande.h"
 #include "shell/variables/tables_variables.h"
 #include "synoptic/dessin/geometrie_panneau.h"
-#include "synoptic/fenetres/trace_objet.h"
+#include "synoptic/fenetres/rendu_page.h"
+#include "synoptic/fenetres/trace_type.h"
 #include "synoptic/objets/objet_ima_dyn.h"
 #include "synoptic/rendu/contexte_rendu.h"
 #include "synoptic/rendu/formats_valeur.h"
@@ -45,7 +46,7 @@ std::string symbole_variable(const objet_ima_dyn& o) {
   return fiche_projet(v.type(), v.valeur()).symbole();
 }
 
-void dessine_voyant(trace_objet& t, const objet_ima_dyn& o) {
+void dessine_voyant(trace_type& t, const objet_ima_dyn& o) {
   Dc& dc = t.dc;
   t.plein(o.couleur(4));
   dc.set_bk_color(o.couleur(4));
@@ -55,20 +56,20 @@ void dessine_voyant(trace_objet& t, const objet_ima_dyn& o) {
     dc.pie(o.xa(), o.ya(), o.xb(), o.yb(), s.debut.x, s.debut.y, s.fin.x, s.fin.y);
 }
 
-void dessine_fleche(trace_objet& t, const objet_ima_dyn& o) {
+void dessine_fleche(trace_type& t, const objet_ima_dyn& o) {
   auto p = points_fleche(o.type_objet(), coins(o));
   QPoint q[7];
   for (int i = 0; i < 7; ++i) q[i] = QPoint(p[i].x, p[i].y);
   t.dc.polygon(q, 7);
 }
 
-void dessine_commutateur_2p(trace_objet& t, const objet_ima_dyn& o) {
+void dessine_commutateur_2p(trace_type& t, const objet_ima_dyn& o) {
   t.dc.ellipse(o.xa(), o.ya(), o.xb(), o.yb());
   trait l = levier_2p(position_commutateur(o), coins(o));
   ligne(t.dc, l.a, l.b);
 }
 
-void dessine_commutateur_3p(trace_objet& t, const objet_ima_dyn& o) {
+void dessine_commutateur_3p(trace_type& t, const objet_ima_dyn& o) {
   Dc& dc = t.dc;
   bouton_3p k = geometrie_3p(coins(o));
   dc.ellipse(k.kx, k.ky, k.kx + k.cw, k.ky + k.ch);
@@ -77,10 +78,10 @@ void dessine_commutateur_3p(trace_objet& t, const objet_ima_dyn& o) {
   t.police(o, k.b);
   dc.set_bk_color(o.couleur(4));
   rectangle_entier bande = rect_normalise(o.xa(), o.ya() - 1, o.xb(), k.ky, 0, 0);
-  dc.fill_rect(bande.gauche, bande.haut, bande.droite, bande.bas, t.pinceau);
+  dc.fill_rect(bande.gauche, bande.haut, bande.droite, bande.bas, t.cadre.brosse);
   std::string s = o.texte();
   int w = o.xb() - o.xa();
-  int tw = t.largeur_texte(s);
+  int tw = t.largeur(s);
   if (w < tw) t.police(o, static_cast<int>(int64_t(k.b) * w / tw));
   dc.set_text_color(o.couleur_trait());
   dc.set_bk_mode(platform::bk_transparent);
@@ -95,7 +96,7 @@ void texte_seuil(Dc& dc, const std::string& s, point_entier p, const cadran& d) 
   texte(dc, s, gauche, haut, gauche + d.largeur_texte, haut + d.police, texte_centre);
 }
 
-void dessine_cadran(trace_objet& t, const objet_ima_dyn& o) {
+void dessine_cadran(trace_type& t, const objet_ima_dyn& o) {
   Dc& dc = t.dc;
   const int type = o.type_objet();
   cadran d = geometrie_cadran(type, coins(o));
@@ -137,8 +138,8 @@ void dessine_cadran(trace_objet& t, const objet_ima_dyn& o) {
   }
 
   const int r = d.moyeu;
-  dc.select_pen({platform::ps_solid, 1, t.couleur_page});
-  t.plein(t.couleur_page);
+  dc.select_pen({platform::ps_solid, 1, t.page.etat.couleur_page});
+  t.plein(t.page.etat.couleur_page);
   dc.pie(d.cx - r, d.cy - r, d.cx + r, d.cy + r, d.cx + r, d.cy, d.cx - r, d.cy);
   t.stylo_objet();
   dc.arc(d.cx - r, d.cy - r, d.cx + r, d.cy + r, d.cx + r, d.cy, d.cx - r, d.cy);
@@ -167,7 +168,7 @@ void dessine_cadran(trace_objet& t, const objet_ima_dyn& o) {
   }
 }
 
-void dessine_curseur(trace_objet& t, const objet_ima_dyn& o) {
+void dessine_curseur(trace_type& t, const objet_ima_dyn& o) {
   Dc& dc = t.dc;
   echelle_curseur e = geometrie_curseur(coins(o));
   const double v = o.valeur_1(), min = reel_variable(o, 1), t1 = reel_variable(o, 2), t2 = reel_variable(o, 3),
@@ -226,7 +227,7 @@ void dessine_curseur(trace_objet& t, const objet_ima_dyn& o) {
   }
 }
 
-void dessine_poussoir(trace_objet& t, const objet_ima_dyn& o) {
+void dessine_poussoir(trace_type& t, const objet_ima_dyn& o) {
   t.plein(o.couleur(4));
   t.dc.set_bk_color(o.couleur(4));
   t.dc.ellipse(o.xa(), o.ya(), o.xb(), o.yb());
@@ -235,7 +236,7 @@ void dessine_poussoir(trace_objet& t, const objet_ima_dyn& o) {
   t.dc.ellipse(r.gauche, r.haut, r.droite, r.bas);
 }
 
-void dessine_bargraphe(trace_objet& t, const objet_ima_dyn& o) {
+void dessine_bargraphe(trace_type& t, const objet_ima_dyn& o) {
   const double v = o.valeur_1(), n = o.valeur_2(), min = reel_variable(o, 1), max = reel_variable(o, 4);
   if (!(n >= 1)) return;
   const double pas = (max - min) / n;
@@ -251,15 +252,14 @@ void dessine_bargraphe(trace_objet& t, const objet_ima_dyn& o) {
 
 }  // namespace
 
-bool type_panneau(int type) { return type >= 400 && type <= 411; }
-
-void dessine_panneau(trace_objet& t, objet_ima_dyn& o) {
+void dessine_panneau(rendu_page& page, platform::Dc& dc, objet_ima_dyn& o, const cadre_dessin& cadre) {
+  trace_type t{page, dc, cadre};
   switch (o.type_objet()) {
     case 400:
     case 401: dessine_voyant(t, o); break;
     case 402:
-      if (o.style_fond() == 7) t.dc.set_bk_color(o.couleur_fond());
-      t.dc.ellipse(o.xa(), o.ya(), o.xb(), o.yb());
+      if (o.style_fond() == 7) dc.set_bk_color(o.couleur_fond());
+      dc.ellipse(o.xa(), o.ya(), o.xb(), o.yb());
       break;
     case 403:
     case 404: dessine_fleche(t, o); break;
@@ -273,3 +273,5 @@ void dessine_panneau(trace_objet& t, objet_ima_dyn& o) {
     default: break;
   }
 }
+
+void enregistre_dessin_panneaux() { enregistre_dessin(400, 411, dessine_panneau); }

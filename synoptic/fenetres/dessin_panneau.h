@@ -1,8 +1,8 @@
 #pragma once
 // Drawing of the panel objects, types 400 to 411: lamps, arrows, selector
 // switches, gauges, slider, push button and bar graph.
-struct trace_objet;
-struct objet_ima_dyn;
+#include "synoptic/fenetres/dessine_objet.h"
 
-bool type_panneau(int type);
-void dessine_panneau(trace_objet& t, objet_ima_dyn& o);
+void dessine_panneau(rendu_page& page, platform::Dc& dc, objet_ima_dyn& copie, const cadre_dessin& cadre);
+// Makes dessine_objet hand types 400 to 411 to dessine_panneau.
+void enregistre_dessin_panneaux();

@@ -2,15 +2,17 @@
 
 #include <QPoint>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "platform/text_codec.h"
 #include "shell/codec/geometrie_simple.h"
+#include "shell/globaux.h"
 #include "shell/variables/lecture_operande.h"
 #include "synoptic/dessin/fichier_texte_objet.h"
 #include "synoptic/dessin/format_heure.h"
-#include "synoptic/dessin/lignes_texte.h"
-#include "synoptic/fenetres/trace_objet.h"
+#include "synoptic/fenetres/rendu_page.h"
+#include "synoptic/fenetres/trace_type.h"
 #include "synoptic/objets/objet_ima_dyn.h"
 #include "synoptic/rendu/formats_valeur.h"
 
@@ -22,59 +24,88 @@ constexpr int mode_saisie = 10, mode_heure = 30, mode_date = 31;
 constexpr unsigned texte_valeur_flags = 0x824;  // vertically centred, single line, no prefix
 const char* const echantillon = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345679";
 
+std::atomic<source_heure> heure_textes{platform::local_time_now};
+
 int32_t largeur(const objet_ima_dyn& o) { return o.xb() - o.xa(); }
 int32_t hauteur(const objet_ima_dyn& o) { return o.yb() - o.ya(); }
 int32_t petit_cote(const objet_ima_dyn& o) { return std::min(largeur(o), hauteur(o)); }
+bool edition() { return etat_run.load() == 0; }
+bool hauteur_fixe(const objet_ima_dyn& o) { return (o.police() & 0xF000) != 0; }
+// The alignment nibble of the font word, passed on as text flags.
+unsigned alignement(const objet_ima_dyn& o) { return (unsigned(o.police()) >> 8) & 0xF; }
 
-void cadre(Dc& dc, const objet_ima_dyn& o) {
-  int r = petit_cote(o) / 10;
+// Lines and longest line of a file text, whose '\' stay as they are.
+int compte_lignes(const std::string& texte, int& n) {
+  int lignes = 1, longueur = 0;
+  n = 0;
+  for (char c : texte) {
+    if (c == '\n') {
+      ++lignes;
+      longueur = 0;
+    } else {
+      n = std::max(n, ++longueur);
+    }
+  }
+  return lignes;
+}
+
+void cadre_texte(Dc& dc, const objet_ima_dyn& o) {
+  const int r = petit_cote(o) / 10;
   dc.round_rect(o.xa(), o.ya(), o.xb(), o.yb(), r, r);
   if (o.mode() == mode_saisie) dc.round_rect(o.xa() - 1, o.ya() - 1, o.xb() - 1, o.yb() - 1, r, r);
 }
 
 // A text box narrowed by 3 pixels left and right.
 QRect boite_etroite(int l, int t, int r, int b) {
-  rectangle_entier n = rect_normalise(l, t, r, b, -3, 0);
+  const rectangle_entier n = rect_normalise(l, t, r, b, -3, 0);
   return QRect(QPoint(n.gauche, n.haut), QPoint(n.droite - 1, n.bas - 1));
 }
 
-void texte_horizontal(Dc& dc, const objet_ima_dyn& o, const std::string& s, unsigned flags) {
-  QRect boite = boite_etroite(o.xa(), o.ya(), o.xb(), o.yb());
-  dc.set_text_color(o.couleur_trait());
+void ecrit(Dc& dc, const std::string& s, QRect boite, uint32_t couleur, unsigned flags) {
+  dc.set_text_color(couleur);
   dc.set_bk_mode(platform::bk_transparent);
   dc.draw_text(std::string_view(s), boite, flags);
 }
 
-void dessine_libelle(trace_objet& t, objet_ima_dyn& o) {
+// Text drawn upwards by the graphics layer in the object's normalised rectangle.
+void texte_vertical(trace_type& t, const objet_ima_dyn& o, const std::string& s, int decalage_gauche) {
+  const rectangle_entier r = rect_normalise(o.xa(), o.ya(), o.xb(), o.yb(), 0, 0);
+  t.page.graphique.set_font(t.dc.font().qfont);
+  t.page.graphique.draw_text(texte_police(t.dc.font(), s), r.gauche + decalage_gauche, r.haut, r.droite - r.gauche,
+                             r.bas - r.haut, int(alignement(o) & 3), o.couleur_trait(), o.mode_trace(), true);
+}
+
+void dessine_libelle(trace_type& t, objet_ima_dyn& o) {
   Dc& dc = t.dc;
-  cadre(dc, o);
-  size_t n = o.libelle().size();
+  cadre_texte(dc, o);
+  const size_t n = o.libelle().size();
   if (n == 0) return;
   std::string s;
-  if (o.mode() == mode_heure) s = forme_heure(o.texte(), t.horloge);
-  else if (o.mode() == mode_date) s = forme_date(o.texte(), t.horloge);
+  if (o.mode() == mode_heure) s = forme_heure(o.texte(), heure_textes.load()());
+  else if (o.mode() == mode_date) s = forme_date(o.texte(), heure_textes.load()());
   else s = o.texte();
-  lignes_texte l = coupe_lignes(std::string_view(s).substr(0, std::min(n, s.size())));
-  if (s.size() > n) l.texte += s.substr(n);
+  std::string debut = s.substr(0, std::min(n, s.size()));
+  int plus_longue = 0;
+  const int lignes = coupe_lignes(debut, plus_longue);
+  s = debut + (s.size() > n ? s.substr(n) : std::string());
   const int w = largeur(o), h = hauteur(o), a = std::min(w, h), b = std::max(w, h);
-  int g = a / l.nombre;
+  int g = a / lignes;
   t.police(o, g);
   dc.select_brush(platform::Brush::make_hollow());
-  int ajustee = hauteur_ajustee(g, b, t.largeur_texte(l.texte), l.plus_longue, o.police());
-  if (ajustee != g) t.police(o, g = ajustee);
+  if (const int ajustee = hauteur_ajustee(t.page, o, s, plus_longue, g, b); ajustee != g) t.police(o, g = ajustee);
   if (w < h) {
-    t.texte_vertical(o, l.texte, 0);
+    texte_vertical(t, o, s, 0);
   } else {
-    unsigned flags = alignement_police(o.police()) | platform::dt_vcenter | platform::dt_noprefix;
-    if (l.nombre < 2) flags |= platform::dt_singleline;
-    texte_horizontal(dc, o, l.texte, flags);
+    unsigned flags = alignement(o) | platform::dt_vcenter | platform::dt_noprefix;
+    if (lignes < 2) flags |= platform::dt_singleline;
+    ecrit(dc, s, boite_etroite(o.xa(), o.ya(), o.xb(), o.yb()), o.couleur_trait(), flags);
   }
   o.etat(static_cast<int16_t>(g));
 }
 
-void dessine_valeur(trace_objet& t, objet_ima_dyn& o) {
+void dessine_valeur(trace_type& t, objet_ima_dyn& o) {
   Dc& dc = t.dc;
-  cadre(dc, o);
+  cadre_texte(dc, o);
   const std::string format = o.texte();
   const int n = static_cast<int>(format.size());
   if (n == 0) return;
@@ -83,60 +114,64 @@ void dessine_valeur(trace_objet& t, objet_ima_dyn& o) {
   o.etat(static_cast<int16_t>(a));
   t.police(o, a);
   dc.select_brush(platform::Brush::make_hollow());
-  if (b < t.largeur_texte(s) + n / 2) s = "<?>";
-  if (w < h) t.texte_vertical(o, s, 1);
-  else texte_horizontal(dc, o, s, alignement_police(o.police()) | texte_valeur_flags);
+  if (b < t.largeur(s) + n / 2) s = "<?>";
+  if (w < h) texte_vertical(t, o, s, 1);
+  else ecrit(dc, s, boite_etroite(o.xa(), o.ya(), o.xb(), o.yb()), o.couleur_trait(), alignement(o) | texte_valeur_flags);
 }
 
-void dessine_bloc_notes(trace_objet& t, objet_ima_dyn& o) {
+void dessine_bloc_notes(trace_type& t, objet_ima_dyn& o) {
   Dc& dc = t.dc;
-  if (!t.edition && static_cast<int32_t>(o.valeur_1()) <= 0) return;
-  std::string chemin = chemin_fichier_objet(t.dossier, o.texte());
+  if (!edition() && static_cast<int32_t>(o.valeur_1()) <= 0) return;
+  const std::string chemin = chemin_fichier_objet(dossier_projet, o.texte());
   std::optional<std::string> lu;
   if (!chemin.empty()) lu = lit_bloc_notes(chemin, o.epaisseur() < 2);
   if (!lu) {
-    if (t.edition) t.bitmap(o, "BMP_NOTEPAD");
+    if (edition()) dessine_bmp_objet(t.page, dc, o, false, "BMP_NOTEPAD");
     return;
   }
   const int r = petit_cote(o) / 10;
   dc.round_rect(o.xa(), o.ya(), o.xb(), o.yb(), r, r);
   if (lu->empty()) return;
-  lignes_texte l = compte_lignes(std::move(*lu));
+  int plus_longue = 0;
+  const int lignes = compte_lignes(*lu, plus_longue);
   int g;
-  if (!hauteur_fixe(o.police())) {
+  if (!hauteur_fixe(o)) {
     t.police(o, 12);
-    std::string_view modele(echantillon);
-    int cx = dc.text_extent(modele.substr(0, std::min<size_t>(size_t(l.plus_longue), modele.size()))).width();
+    const std::string_view modele(echantillon);
+    const int cx = dc.text_extent(modele.substr(0, std::min<size_t>(size_t(plus_longue), modele.size()))).width();
     g = ((largeur(o) - 12) * 12) / (cx + 1) + 4;
   } else {
-    g = hauteur(o) / l.nombre;
+    g = hauteur(o) / lignes;
   }
   t.police(o, g);
-  QRect boite(QPoint(o.xa() + g / 2, o.ya()), QPoint(o.xb() - g / 2 - 1, o.yb() - 1));
-  dc.set_text_color(o.couleur_trait());
-  dc.set_bk_mode(platform::bk_transparent);
-  dc.draw_text(std::string_view(l.texte), boite,
-               alignement_police(o.police()) | platform::dt_vcenter | platform::dt_noprefix);
+  const QRect boite(QPoint(o.xa() + g / 2, o.ya()), QPoint(o.xb() - g / 2 - 1, o.yb() - 1));
+  ecrit(dc, *lu, boite, o.couleur_trait(), alignement(o) | platform::dt_vcenter | platform::dt_noprefix);
 }
 
-void dessine_liste(trace_objet& t, objet_ima_dyn& o) {
+// The in-place list of the page is open on this copy.
+bool liste_ouverte(const rendu_page& page, const objet_ima_dyn& o) {
+  const int i = page.objet_courant;
+  return saisie_active.load() != 0 && i >= 0 && i < objets_par_page && &page.etat.copies[i] == &o;
+}
+
+void dessine_liste(trace_type& t, objet_ima_dyn& o) {
   Dc& dc = t.dc;
-  if (t.liste_ouverte) {
-    if (t.repeint_liste) t.repeint_liste();
-    return;
-  }
-  std::string chemin = chemin_fichier_objet(t.dossier, o.texte());
+  // The list widget paints itself over the object.
+  if (liste_ouverte(t.page, o)) return;
+  const std::string chemin = chemin_fichier_objet(dossier_projet, o.texte());
   std::optional<std::string> lu;
-  float v = o.valeur_1();
+  const float v = o.valeur_1();
   if (!chemin.empty()) lu = lit_ligne_liste(chemin, std::isfinite(v) && std::fabs(v) < 2e9f ? int32_t(v) : 0);
   if (!lu) {
-    if (t.edition) t.bitmap(o, "BMP_LISTBOX1");
+    if (edition()) dessine_bmp_objet(t.page, dc, o, false, "BMP_LISTBOX1");
     return;
   }
-  const int32_t s = t.edition ? 2 : valeur_operande(o.variable(0));
-  lignes_texte l = coupe_lignes(*lu);
-  if (l.plus_longue < 1 || s < 1) {
-    dc.fill_rect(o.xa(), o.ya(), o.xb(), o.yb(), t.pinceau);
+  const int32_t s = edition() ? 2 : valeur_operande(o.variable(0));
+  std::string texte = *lu;
+  int plus_longue = 0;
+  const int lignes = coupe_lignes(texte, plus_longue);
+  if (plus_longue < 1 || s < 1) {
+    dc.fill_rect(o.xa(), o.ya(), o.xb(), o.yb(), t.cadre.brosse);
     return;
   }
   uint32_t couleur_ligne = o.couleur_trait();
@@ -151,31 +186,31 @@ void dessine_liste(trace_objet& t, objet_ima_dyn& o) {
     dc.rectangle(o.xa(), o.ya(), o.xb() - h, o.yb() - 1);
     dc.rectangle(o.xb() - h, o.ya(), o.xb() - 1, o.yb() - 1);
     t.plein(couleur_ligne);
-    QPoint fleche[3] = {{o.xb() - (3 * h) / 4, o.ya() + h / 4}, {o.xb() - h / 4, o.ya() + h / 4},
-                        {o.xb() - h / 2, o.yb() - h / 4}};
+    const QPoint fleche[3] = {{o.xb() - (3 * h) / 4, o.ya() + h / 4}, {o.xb() - h / 4, o.ya() + h / 4},
+                              {o.xb() - h / 2, o.yb() - h / 4}};
     dc.polygon(fleche, 3);
     boite_droite = o.xb() - h;
     boite_bas = o.yb() - 1;
     disponible = w - h;
   }
-  int g = h / l.nombre;
+  int g = h / lignes;
   t.police(o, g);
   dc.select_brush(platform::Brush::make_hollow());
-  int ajustee = hauteur_ajustee(g, disponible, t.largeur_texte(l.texte), l.plus_longue, o.police());
-  if (ajustee != g) t.police(o, g = ajustee);
-  QRect boite = boite_etroite(o.xa(), o.ya(), boite_droite, boite_bas);
-  dc.set_text_color(couleur_ligne);
-  dc.set_bk_mode(platform::bk_transparent);
-  dc.draw_text(std::string_view(l.texte), boite,
-               alignement_police(o.police()) | platform::dt_vcenter | platform::dt_noprefix);
+  if (const int ajustee = hauteur_ajustee(t.page, o, texte, plus_longue, g, disponible); ajustee != g)
+    t.police(o, g = ajustee);
+  ecrit(dc, texte, boite_etroite(o.xa(), o.ya(), boite_droite, boite_bas), couleur_ligne,
+        alignement(o) | platform::dt_vcenter | platform::dt_noprefix);
   o.etat(static_cast<int16_t>(g));
 }
 
 }  // namespace
 
-bool type_texte(int type) { return type >= 700 && type <= 707; }
+void installe_heure_textes(source_heure source) {
+  heure_textes = source != nullptr ? source : platform::local_time_now;
+}
 
-void dessine_texte(trace_objet& t, objet_ima_dyn& o) {
+void dessine_texte(rendu_page& page, platform::Dc& dc, objet_ima_dyn& o, const cadre_dessin& cadre) {
+  trace_type t{page, dc, cadre};
   switch (o.type_objet()) {
     case 700:
     case 702:
@@ -188,3 +223,5 @@ void dessine_texte(trace_objet& t, objet_ima_dyn& o) {
     default: break;
   }
 }
+
+void enregistre_dessin_textes() { enregistre_dessin(700, 707, dessine_texte); }

@@ -7,6 +7,7 @@
 #include "platform/text_codec.h"
 #include "shell/polices/polices_objets.h"
 #include "synoptic/fenetres/icones_objets.h"
+#include "synoptic/fenetres/largeur_texte.h"
 #include "synoptic/fenetres/rendu_page.h"
 #include "synoptic/objets/objet_ima_dyn.h"
 
@@ -102,9 +103,24 @@ int coupe_lignes(std::string& texte, int& n) {
 int hauteur_ajustee(rendu_page& page, const objet_ima_dyn& c, const std::string& texte, int n, int hauteur,
                     int largeur) {
   if (n <= 0 || (c.police() & 0xF000)) return hauteur;
-  page.graphique.set_font(police_objet(c, hauteur).qfont);
-  const int tw = page.graphique.text_width(platform::cp1252_to_utf16(texte));
+  // A text of several lines is as wide as its widest line.
+  const int tw = largeur_texte(page, police_objet(c, hauteur), texte);
   const int besoin = tw + n / 2;
   if (besoin <= 0 || largeur >= besoin) return hauteur;
   return hauteur * largeur / besoin;
+}
+
+void dessine_texte_objet(rendu_page& page, platform::Dc& dc, const objet_ima_dyn& c, const std::string& texte,
+                         QRect rect, unsigned drapeaux, bool vertical_possible) {
+  const int w = c.xb() - c.xa(), h = c.yb() - c.ya();
+  if (vertical_possible && w < h) {
+    const QRect n = rect.normalized();
+    page.graphique.set_font(dc.font().qfont);
+    page.graphique.draw_text_8bit(texte, n.x(), n.y(), n.width(), n.height(), (c.police() >> 8) & 0xF,
+                                  c.couleur_trait(), c.mode_trace(), true);
+    return;
+  }
+  dc.set_text_color(c.couleur_trait());
+  dc.set_bk_mode(platform::bk_transparent);
+  dc.draw_text(std::string_view(texte), rect, drapeaux);
 }

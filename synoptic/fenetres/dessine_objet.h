@@ -49,3 +49,9 @@ int coupe_lignes(std::string& texte, int& n);
 // bits 12..15 of `police` ask to keep it. `texte` is ANSI.
 int hauteur_ajustee(rendu_page& page, const objet_ima_dyn& copie, const std::string& texte, int n, int hauteur,
                     int largeur);
+// Text rules 2 and 5: an ANSI text in the line colour over a transparent
+// background, drawn with `drapeaux` in `rect`, or vertically by the graphics
+// layer (alignment nibble, `mode_trace` as the rendering hint) when the object
+// is taller than wide and `vertical_possible`.
+void dessine_texte_objet(rendu_page& page, platform::Dc& dc, const objet_ima_dyn& copie, const std::string& texte,
+                         QRect rect, unsigned drapeaux, bool vertical_possible);

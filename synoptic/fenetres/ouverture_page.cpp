@@ -9,10 +9,7 @@ void montre_page_ima(QWidget* vue, int32_t id, bool) {
   auto* page = dynamic_cast<page_ima*>(vue);
   if (!page || id < vue_premiere_page || id > vue_derniere_page) return;
   if (!page->installee()) {
-    page->rendu().etat.page = id - vue_premiere_page;
-    page->show();
-    page->SetupWindow();
-    page->montre_page(id - vue_premiere_page);
+    page->demande_installation(id - vue_premiere_page);
     return;
   }
   page->montre_page(id - vue_premiere_page);

@@ -271,7 +271,20 @@ void page_ima::client_redimensionne(int largeur, int hauteur) {
 
 // What Windows would repaint on its own: the edit state redraws the page, the
 // run thread is asked to while running.
+void page_ima::demande_installation(int page) {
+  page_a_installer_ = page;
+  if (isVisible() && surface_->isVisible()) expose();
+}
+
 void page_ima::expose() {
+  if (page_a_installer_ >= 0 && !fermee_) {
+    const int page = page_a_installer_;
+    page_a_installer_ = -1;
+    rendu_->etat.page = page;
+    SetupWindow();
+    montre_page(page);
+    return;
+  }
   if (!surfaces_faites_ || fermee_ || !projet) return;
   const int32_t etat = etat_run.load();
   if (etat == 0) {

@@ -57,6 +57,9 @@ class page_ima : public QWidget {
   bool EvCommandEnable(int id);
   // Shows page 0..15 (view id - 301); reuses the window.
   void montre_page(int page);
+  // The first page of a new window: the window is set up once it is shown at
+  // its size, then shows the page.
+  void demande_installation(int page);
   void timer(int id);
   // Private message 99999.
   void message_boite(int objet, int ouvre);
@@ -104,5 +107,6 @@ class page_ima : public QWidget {
   std::unique_ptr<platform::Menu> menu_;
   platform::WindowTimers* timers_ = nullptr;
   bool surfaces_faites_ = false;
+  int page_a_installer_ = -1;
   bool fermee_ = false;
 };

@@ -2,6 +2,7 @@
 // An offscreen page for drawing single objects as the page window does: the
 // object pen and brush made from the working copy, then the type's drawing.
 #include <QImage>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -9,7 +10,11 @@
 #include "platform/qt/dc.h"
 #include "platform/qt/graphics.h"
 #include "shell/variables/operande.h"
-#include "synoptic/fenetres/trace_objet.h"
+#include "shell/globaux.h"
+#include "synoptic/fenetres/dessin_panneau.h"
+#include "synoptic/fenetres/dessin_textes.h"
+#include "synoptic/fenetres/dessine_objet.h"
+#include "synoptic/fenetres/rendu_page.h"
 #include "shell/variables/fiche_variable.h"
 #include "synoptic/objets/objet_ima_dyn.h"
 #include "synoptic/rendu/formats_valeur.h"
@@ -58,48 +63,41 @@ inline void format_libelle(objet_ima_dyn& o, const char* libelle, bool reel = tr
   derive_format_valeur(o);
 }
 
-struct page_essai {
-  QImage image;
-  std::recursive_timed_mutex verrou;
-  platform::Graphics graphique;
-  platform::Dc dc;
-  bool edition = true;
-  std::string dossier;
+inline platform::SystemTime heure_essai() { return {2026, 12, 0, 13, 14, 5, 9, 0}; }
 
-  explicit page_essai(int w = 240, int h = 160) : image(w, h, QImage::Format_RGB32), dc(image) {
+// A page of w x h pixels drawn through the object drawing of the page window,
+// with the panel and text families registered, a fixed clock, the run state
+// and the folder of the objects' files.
+struct toile_essai {
+  std::recursive_timed_mutex verrou;
+  std::unique_ptr<rendu_page> page = std::make_unique<rendu_page>(&verrou);
+  QImage image;
+  platform::Dc dc;
+
+  explicit toile_essai(int w = 240, int h = 160, bool edition = true, const std::string& dossier = {})
+      : image(w, h, QImage::Format_RGB32), dc(image) {
     image.fill(Qt::white);
+    page->etat.couleur_page = blanc;
     platform::Graphics::Setup s;
     s.back_buffer = &image;
     s.lock = &verrou;
     s.journal = [](const std::string&, const std::string&, int) {};
     s.edit_state = [] { return false; };
-    graphique.start(s);
+    page->graphique.start(s);
+    enregistre_dessin_panneaux();
+    enregistre_dessin_textes();
+    installe_heure_textes(heure_essai);
+    etat_run = edition ? 0 : 1;
+    dossier_projet = dossier;
+  }
+  ~toile_essai() {
+    page->graphique.end();
+    etat_run = 0;
+    dossier_projet.clear();
+    installe_heure_textes(nullptr);
   }
 
-  // The object pen and brush as every drawing gets them, then the type's drawing.
-  template <class Dessin>
-  void dessine(objet_ima_dyn& o, Dessin dessin) {
-    platform::Pen stylo{o.style_trait(), o.epaisseur(), o.couleur_trait()};
-    platform::Brush pinceau = platform::Brush::make_hollow();
-    if (o.style_fond() >= 0 && o.style_fond() <= 5) {
-      pinceau = platform::Brush::make_hatch(o.style_fond(), o.couleur_trait());
-      dc.set_bk_color(o.couleur_fond());
-    } else if (o.style_fond() == 6) {
-      pinceau = platform::Brush::make_solid(o.couleur_fond());
-    }
-    platform::Pen ancien_stylo = dc.select_pen(stylo);
-    platform::Brush ancien_pinceau = dc.select_brush(pinceau);
-    trace_objet t{.dc = dc, .stylo = stylo, .pinceau = pinceau};
-    t.couleur_page = blanc;
-    t.edition = edition;
-    t.graphique = &graphique;
-    t.horloge = {2026, 12, 0, 13, 14, 5, 9, 0};
-    t.dossier = dossier;
-    dessin(t, o);
-    dc.set_bk_mode(platform::bk_opaque);
-    dc.select_pen(ancien_stylo);
-    dc.select_brush(ancien_pinceau);
-  }
+  void dessine(objet_ima_dyn& o) { dessine_objet(*page, dc, o, 0); }
 
   uint32_t px(int x, int y) const { return platform::to_colorref(image.pixelColor(x, y)); }
   // Pixels of colour c in the rectangle [l, r) x [t, b).
@@ -109,5 +107,4 @@ struct page_essai {
       for (int x = l; x < r; ++x) n += px(x, y) == c;
     return n;
   }
-  void efface() { image.fill(Qt::white); }
 };

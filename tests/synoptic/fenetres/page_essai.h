@@ -5,9 +5,11 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/qt/application.h"
 #include "platform/qt/back_buffer.h"
 #include "shell/globaux.h"
-#include "shell/palette.h"
+// Declared here: shell/palette.h and the object bitmaps name their colours alike.
+void remplit_palette();
 #include "shell/projet/bloc_projet.h"
 #include "shell/projet/couleurs_pages.h"
 #include "shell/projet/entete_projet.h"
@@ -19,6 +21,7 @@ struct page_essai {
   page_ima* fenetre = nullptr;
 
   page_essai() {
+    platform::install_qt_gui_poster();
     remplit_palette();
     projet = bloc.get();
     etat_run = 0;

@@ -14,7 +14,7 @@ struct pixel_attendu {
   uint32_t couleur;
 };
 
-void verifie(const page_essai& p, std::initializer_list<pixel_attendu> pixels, const std::string& cas) {
+void verifie(const toile_essai& p, std::initializer_list<pixel_attendu> pixels, const std::string& cas) {
   for (const auto& a : pixels)
     EXPECT_EQ(p.px(a.x, a.y), a.couleur) << cas << " at (" << a.x << "," << a.y << ")";
 }
@@ -55,9 +55,9 @@ TEST(DessinPanneau, LampsLightTheirQuartersInTheStateColour) {
       {410, 0, 0, 60, 60, jaune, {{30, 30, jaune}, {5, 30, gris}}, "push button pressed"},
   };
   for (const auto& c : cas) {
-    page_essai p;
+    toile_essai p;
     objet_ima_dyn o = objet_essai(c.type, c.xa, c.ya, c.xb, c.yb, c.etat);
-    p.dessine(o, dessine_panneau);
+    p.dessine(o);
     verifie(p, c.pixels, c.cas);
   }
 }
@@ -65,19 +65,22 @@ TEST(DessinPanneau, LampsLightTheirQuartersInTheStateColour) {
 TEST(DessinPanneau, ArrowsPointLeftAndUp) {
   struct {
     int type, xa, ya, xb, yb;
+    uint32_t etat;
     std::initializer_list<pixel_attendu> pixels;
   } cas[] = {
       // Left: the head's tip at (0, 30), the shaft from x = 30 to 90 between y 20 and 40.
-      {403, 0, 0, 90, 60, {{5, 30, rouge}, {60, 30, rouge}, {60, 10, blanc}, {60, 50, blanc}, {20, 3, blanc}}},
+      {403, 0, 0, 90, 60, rouge, {{5, 30, rouge}, {60, 30, rouge}, {60, 10, blanc}, {60, 50, blanc}, {20, 3, blanc}}},
+      {403, 0, 0, 90, 60, vert, {{5, 30, vert}, {60, 30, vert}, {60, 20, noir}}},
       // Up: the tip at (30, 0), the shaft from y = 30 to 90 between x 20 and 40.
-      {404, 0, 0, 60, 90, {{30, 5, rouge}, {30, 60, rouge}, {10, 60, blanc}, {50, 60, blanc}}},
+      {404, 0, 0, 60, 90, rouge, {{30, 5, rouge}, {30, 60, rouge}, {10, 60, blanc}, {50, 60, blanc}}},
+      {404, 0, 0, 60, 90, bleu, {{30, 5, bleu}, {20, 60, noir}}},
       // Mirrored left-right, the arrow points right.
-      {403, 90, 0, 0, 60, {{85, 30, rouge}, {30, 30, rouge}, {5, 30 - 15, blanc}}},
+      {403, 90, 0, 0, 60, rouge, {{85, 30, rouge}, {30, 30, rouge}, {5, 30 - 15, blanc}}},
   };
   for (const auto& c : cas) {
-    page_essai p;
-    objet_ima_dyn o = objet_essai(c.type, c.xa, c.ya, c.xb, c.yb);
-    p.dessine(o, dessine_panneau);
+    toile_essai p;
+    objet_ima_dyn o = objet_essai(c.type, c.xa, c.ya, c.xb, c.yb, c.etat);
+    p.dessine(o);
     verifie(p, c.pixels, std::to_string(c.type));
   }
 }
@@ -98,31 +101,36 @@ TEST(DessinPanneau, SwitchesLeanByTheirTwoVariables) {
       {406, 1, 1, {{30, 50, noir}, {35, 25, rouge}}, "3P middle"},
   };
   for (const auto& c : cas) {
-    page_essai p;
+    toile_essai p;
     objet_ima_dyn o = c.type == 405 ? objet_essai(405, 0, 0, 40, 40) : objet_essai(406, 0, 0, 70, 80);
     variable_bool(o, 0, c.v1);
     variable_bool(o, 1, c.v2);
-    p.dessine(o, dessine_panneau);
+    p.dessine(o);
     verifie(p, c.pixels, c.cas);
   }
 }
 
 TEST(DessinPanneau, SelectorLabelStrip) {
-  page_essai p;
+  toile_essai p;
   objet_ima_dyn o = objet_essai(406, 0, 0, 70, 80);
-  p.dessine(o, dessine_panneau);
+  p.dessine(o);
   EXPECT_EQ(p.px(2, 5), blanc) << "no label, no strip";
   o.libelle(u"AUTO");
   o.texte("AUTO");
-  p.dessine(o, dessine_panneau);
+  p.dessine(o);
   EXPECT_EQ(p.px(2, 2), rouge) << "strip filled with the object brush";
   EXPECT_GT(p.compte(noir, 0, 0, 70, 19), 5) << "label written in the line colour";
+  // A hatched brush shows colour 5 in its gaps.
+  o.style_fond(3);
+  p.dessine(o);
+  EXPECT_EQ(p.px(6, 1), noir);
+  EXPECT_EQ(p.px(5, 1), gris);
   // A label wider than the object shrinks its font: its ink stays inside.
-  page_essai q;
+  toile_essai q;
   objet_ima_dyn l = objet_essai(406, 40, 0, 110, 80);
   l.libelle(u"AUTOMATIC MODE SELECTED");
   l.texte("AUTOMATIC MODE SELECTED");
-  q.dessine(l, dessine_panneau);
+  q.dessine(l);
   EXPECT_EQ(q.compte(noir, 0, 0, 40, 20) + q.compte(noir, 110, 0, 240, 20), 0);
   EXPECT_GT(q.compte(noir, 40, 0, 110, 20), 5);
 }
@@ -142,17 +150,17 @@ TEST(DessinPanneau, GaugeBandsNeedleAndHub) {
       {50, 0, true, {sur_cadran(80, 80, 170, 55, jaune), {80, 30, noir}}, "t1 at min: no first band"},
   };
   for (const auto& c : cas) {
-    page_essai p;
+    toile_essai p;
     objet_ima_dyn o = objet_echelle(407, 160, 80, c.t1, 70, c.v);
-    p.dessine(o, dessine_panneau);
+    p.dessine(o);
     verifie(p, c.pixels, c.cas);
   }
 }
 
 TEST(DessinPanneau, GaugeWithValueBox) {
-  page_essai p;
+  toile_essai p;
   objet_ima_dyn o = objet_echelle(408, 160, 120, 30, 70, 25, "00.0-");  // R 60, f 20, C (80, 80)
-  p.dessine(o, dessine_panneau);
+  p.dessine(o);
   EXPECT_EQ(p.px(20, 90), noir) << "left edge of the value box";
   EXPECT_EQ(p.px(25, 83), rouge) << "inside the value box";
   EXPECT_GT(p.compte(noir, 40, 83, 120, 99), 10) << "the value";
@@ -172,9 +180,9 @@ TEST(DessinPanneau, SliderBandsAndSlider) {
       {100, {{100, 30, jaune}, {160, 30, cyan}}, "value at max: no slider"},
   };
   for (const auto& c : cas) {
-    page_essai p;
+    toile_essai p;
     objet_ima_dyn o = objet_echelle(409, 200, 80, 25, 75, c.v);
-    p.dessine(o, dessine_panneau);
+    p.dessine(o);
     verifie(p, c.pixels, c.cas);
   }
 }
@@ -191,22 +199,22 @@ TEST(DessinPanneau, BarGraphAtZeroHalfAndFull) {
       {100, {{10, 10, gris}, {190, 10, gris}}, "100 %"},
   };
   for (const auto& c : cas) {
-    page_essai p;
+    toile_essai p;
     objet_ima_dyn o = objet_essai(411, 0, 0, 200, 20);
     variable_reelle(o, 1, 0);
     variable_reelle(o, 4, 100);
     o.valeur_1(c.v);
     o.valeur_2(10);
-    p.dessine(o, dessine_panneau);
+    p.dessine(o);
     verifie(p, c.pixels, c.cas);
   }
   // Taller than wide: fills from the bottom.
-  page_essai p(240, 240);
+  toile_essai p(240, 240);
   objet_ima_dyn o = objet_essai(411, 0, 0, 20, 200);
   variable_reelle(o, 1, 0);
   variable_reelle(o, 4, 100);
   o.valeur_1(50);
-  p.dessine(o, dessine_panneau);
+  p.dessine(o);
   verifie(p, {{10, 190, jaune}, {10, 110, jaune}, {10, 90, rouge}, {10, 10, rouge}}, "vertical");
 }
 
@@ -230,12 +238,12 @@ TEST_F(DessinSymbole, GaugeAndSliderShowTheSymbolOfTheirVariableUnlessTheLabelEn
       {409, 200, 80, "000-", QRect(0, 62, 200, 18), false},
   };
   for (const auto& c : cas) {
-    page_essai p;
+    toile_essai p;
     objet_ima_dyn o = objet_echelle(c.type, c.w, c.h, 30, 70, 150, c.libelle);
     o.variable(0).masque(15);
     o.variable(0).type(REEL);
     o.variable(0).valeur(3);
-    p.dessine(o, dessine_panneau);
+    p.dessine(o);
     int encre = p.compte(noir, c.zone.left(), c.zone.top(), c.zone.right() + 1, c.zone.bottom() + 1);
     EXPECT_EQ(encre > 10, c.montre) << c.type << " " << c.libelle;
   }

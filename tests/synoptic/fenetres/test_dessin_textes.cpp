@@ -18,7 +18,7 @@ objet_ima_dyn texte_essai(int type, int xa, int ya, int xb, int yb, const char* 
 }
 
 // Two drawings leave the same pixels in the rectangle.
-bool memes_pixels(const page_essai& a, const page_essai& b, int l, int t, int r, int bas) {
+bool memes_pixels(const toile_essai& a, const toile_essai& b, int l, int t, int r, int bas) {
   for (int y = t; y < bas; ++y)
     for (int x = l; x < r; ++x)
       if (a.px(x, y) != b.px(x, y)) return false;
@@ -26,7 +26,7 @@ bool memes_pixels(const page_essai& a, const page_essai& b, int l, int t, int r,
 }
 
 // Ink bounding box: width and height of the black pixels.
-QSize encre(const page_essai& p, int l, int t, int r, int b) {
+QSize encre(const toile_essai& p, int l, int t, int r, int b) {
   int x0 = r, x1 = l - 1, y0 = b, y1 = t - 1;
   for (int y = t; y < b; ++y)
     for (int x = l; x < r; ++x)
@@ -47,10 +47,10 @@ TEST(DessinTextes, LinesFontHeightsAndOrientation) {
       {100, 40, 0x1000, "WWWWWWWWWWWW", 40, false},  // bit 12 keeps the height though it overflows
   };
   for (const auto& c : cas) {
-    page_essai p(240, 240);
+    toile_essai p(240, 240);
     objet_ima_dyn o = texte_essai(702, 10, 10, 10 + c.w, 10 + c.h, c.libelle);
     o.police(int16_t(c.police));
-    p.dessine(o, dessine_texte);
+    p.dessine(o);
     EXPECT_EQ(o.etat(), c.hauteur) << c.libelle;
     QSize s = encre(p, 12, 12, 8 + c.w, 8 + c.h);
     ASSERT_FALSE(s.isEmpty()) << c.libelle;
@@ -59,64 +59,64 @@ TEST(DessinTextes, LinesFontHeightsAndOrientation) {
     }
   }
   // Without bit 12 the same overflowing text shrinks.
-  page_essai p;
+  toile_essai p;
   objet_ima_dyn o = texte_essai(702, 10, 10, 110, 50, "WWWWWWWWWWWW");
-  p.dessine(o, dessine_texte);
+  p.dessine(o);
   EXPECT_LT(o.etat(), 40);
   EXPECT_EQ(encre(p, 0, 0, 240, 160).width() <= 100, true);
 }
 
 TEST(DessinTextes, ClockTimeAndDate) {
   struct {
-    int mode;
+    int type, mode;
     const char* image;
     const char* attendu;
-  } cas[] = {{30, "HH:mm:ss", "14:05:09"}, {31, "dd/MM/yyyy", "13/12/2026"}};
+  } cas[] = {{700, 30, "HH:mm:ss", "14:05:09"}, {703, 31, "dd/MM/yyyy", "13/12/2026"}, {702, 30, "h:mm tt", "2:05 PM"}};
   for (const auto& c : cas) {
-    page_essai a, b;
-    objet_ima_dyn o = texte_essai(700, 10, 10, 210, 40, c.image);
+    toile_essai a, b;
+    objet_ima_dyn o = texte_essai(c.type, 10, 10, 210, 40, c.image);
     o.mode(int16_t(c.mode));
-    a.dessine(o, dessine_texte);
-    objet_ima_dyn r = texte_essai(700, 10, 10, 210, 40, c.attendu);
-    b.dessine(r, dessine_texte);
+    a.dessine(o);
+    objet_ima_dyn r = texte_essai(c.type, 10, 10, 210, 40, c.attendu);
+    b.dessine(r);
     EXPECT_TRUE(memes_pixels(a, b, 0, 0, 240, 60)) << c.image;
   }
 }
 
 TEST(DessinTextes, ValuesAndTheirOverflowMark) {
   struct {
-    int w;
+    int type, w;
     const char* libelle;
     float v;
     const char* montre;
   } cas[] = {
-      {120, "0000", 42, "0042"},
-      {120, "16#0000", 255, "00FF"},
-      {160, "2#00000000", 300, "100101100"},
-      {120, "000.00", 3.14159f, "3.14"},
-      {60, "00000000", 5, "<?>"},
+      {701, 120, "0000", 42, "0042"},
+      {705, 120, "16#0000", 255, "00FF"},
+      {701, 160, "2#00000000", 300, "100101100"},
+      {705, 120, "000.00", 3.14159f, "3.14"},
+      {701, 60, "00000000", 5, "<?>"},
   };
   for (const auto& c : cas) {
-    page_essai a, b;
-    objet_ima_dyn o = texte_essai(701, 10, 10, 10 + c.w, 30, c.libelle);
+    toile_essai a, b;
+    objet_ima_dyn o = texte_essai(c.type, 10, 10, 10 + c.w, 30, c.libelle);
     format_libelle(o, c.libelle);
     o.valeur_1(c.v);
-    a.dessine(o, dessine_texte);
+    a.dessine(o);
     EXPECT_EQ(o.etat(), 20);
     objet_ima_dyn r = texte_essai(702, 10, 10, 10 + c.w, 30, c.montre);
-    b.dessine(r, dessine_texte);
+    b.dessine(r);
     EXPECT_TRUE(memes_pixels(a, b, 0, 0, 240, 40)) << c.libelle << " shows " << c.montre;
   }
 }
 
 TEST(DessinTextes, EntryModeDoublesTheFrame) {
-  page_essai p;
+  toile_essai p;
   objet_ima_dyn o = texte_essai(701, 10, 10, 130, 30, "0000");
   o.texte("%04d");
-  p.dessine(o, dessine_texte);
+  p.dessine(o);
   EXPECT_EQ(p.px(60, 9), blanc);
   o.mode(10);
-  p.dessine(o, dessine_texte);
+  p.dessine(o);
   EXPECT_EQ(p.px(60, 9), noir);
   EXPECT_EQ(p.px(60, 28), noir);
   EXPECT_EQ(p.px(60, 29), noir);
@@ -132,9 +132,9 @@ class DessinFichiers : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dossier); }
   void ecrit(const char* nom, const char* texte) { std::ofstream(dossier / nom, std::ios::binary) << texte; }
-  void prepare(page_essai& p, bool edition) {
-    p.edition = edition;
-    p.dossier = dossier.string();
+  void prepare(toile_essai&, bool edition) {
+    etat_run = edition ? 0 : 1;
+    dossier_projet = dossier.string();
   }
   std::filesystem::path dossier;
 };
@@ -154,17 +154,17 @@ TEST_F(DessinFichiers, NotepadShownHiddenOrMissing) {
       {false, "absent.txt", 1, false},
   };
   for (const auto& c : cas) {
-    page_essai p;
+    toile_essai p;
     prepare(p, c.edition);
     objet_ima_dyn o = texte_essai(704, 10, 10, 150, 90, c.nom);
     o.valeur_1(c.visible);
-    p.dessine(o, dessine_texte);
+    p.dessine(o);
     EXPECT_EQ(p.compte(blanc, 0, 0, 240, 160) < 240 * 160, c.dessine) << c.nom << " " << c.edition;
   }
-  page_essai p;
+  toile_essai p;
   prepare(p, true);
   objet_ima_dyn o = texte_essai(704, 10, 10, 150, 90, "notes.txt");
-  p.dessine(o, dessine_texte);
+  p.dessine(o);
   QSize s = encre(p, 12, 12, 148, 88);
   EXPECT_GT(s.height(), 20) << "two lines";
   EXPECT_GT(p.compte(noir, 12, 12, 148, 88), 50);
@@ -175,21 +175,23 @@ TEST_F(DessinFichiers, ListBoxLines) {
   ecrit("un.txt", "one\n");
   ecrit("trois.txt", "three\n");
   struct {
+    int type;
     const char* nom;
     float ligne;
     const char* pareil;
-  } cas[] = {{"liste.txt", 0, "un.txt"}, {"liste.txt", 99, "trois.txt"}};
+  } cas[] = {{706, "liste.txt", 0, "un.txt"}, {707, "liste.txt", 99, "trois.txt"}, {707, "LISTE.TXT", 1.9f, "deux.txt"}};
+  ecrit("deux.txt", "two");
   for (const auto& c : cas) {
-    page_essai a, b;
+    toile_essai a, b;
     prepare(a, true);
     prepare(b, true);
-    objet_ima_dyn o = texte_essai(706, 10, 10, 150, 30, c.nom);
+    objet_ima_dyn o = texte_essai(c.type, 10, 10, 150, 30, c.nom);
     o.valeur_1(c.ligne);
-    a.dessine(o, dessine_texte);
+    a.dessine(o);
     EXPECT_EQ(o.etat(), 20);
-    objet_ima_dyn r = texte_essai(706, 10, 10, 150, 30, c.pareil);
+    objet_ima_dyn r = texte_essai(c.type, 10, 10, 150, 30, c.pareil);
     r.valeur_1(0);
-    b.dessine(r, dessine_texte);
+    b.dessine(r);
     EXPECT_TRUE(memes_pixels(a, b, 0, 0, 240, 40)) << c.ligne;
     EXPECT_GT(a.compte(noir, 12, 12, 148, 28), 10);
   }
@@ -211,7 +213,7 @@ TEST_F(DessinFichiers, ListBoxColoursAndDropDownButton) {
       {false, 0, 0, rouge, noir, {{{10, 20}, rouge}, {{60, 20}, rouge}}, "no line: filled only"},
   };
   for (const auto& c : cas) {
-    page_essai p;
+    toile_essai p;
     prepare(p, c.edition);
     objet_ima_dyn o = texte_essai(706, 10, 10, 150, 30, "liste.txt");
     o.couleur_fond(c.fond);
@@ -221,15 +223,15 @@ TEST_F(DessinFichiers, ListBoxColoursAndDropDownButton) {
     o.variable(0).masque(2);
     o.variable(0).type(K_CONST_DEC);
     o.variable(0).valeur(c.lignes);
-    p.dessine(o, dessine_texte);
+    p.dessine(o);
     for (const auto& [pt, couleur] : c.pixels) EXPECT_EQ(p.px(pt.x(), pt.y()), couleur) << c.cas;
   }
   // A missing file shows its bitmap only while editing; an open in-place list is left alone.
   for (bool edition : {true, false}) {
-    page_essai p;
+    toile_essai p;
     prepare(p, edition);
     objet_ima_dyn o = texte_essai(706, 10, 10, 150, 30, "absent.txt");
-    p.dessine(o, dessine_texte);
+    p.dessine(o);
     EXPECT_EQ(p.compte(blanc, 0, 0, 240, 160) < 240 * 160, edition);
   }
 }

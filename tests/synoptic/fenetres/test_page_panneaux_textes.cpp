@@ -1,5 +1,5 @@
 // A page with one object of every panel, text and value type, saved as
-// page_panneaux_textes.png in the test's working folder for a person to look at.
+// page_panneaux_textes.png in the build folder for a person to look at.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -36,8 +36,8 @@ TEST(PagePanneauxTextes, EveryTypeOnOnePage) {
   std::ofstream(dossier / "Consignes.txt") << "Start the pump\nOpen valve V2\nWatch level L1";
   std::ofstream(dossier / "modes.txt") << "Manual\nAutomatic\nMaintenance\n";
 
-  page_essai p(720, 420);
-  p.dossier = dossier.string();
+  toile_essai p(720, 420);
+  dossier_projet = dossier.string();
   const uint32_t vert_clair = 0x00C000, fond_texte = 0xF0F0D0;
   std::vector<objet_ima_dyn> objets;
   auto ajoute = [&](int type, int xa, int ya, int xb, int yb, uint32_t fond) -> objet_ima_dyn& {
@@ -120,11 +120,8 @@ TEST(PagePanneauxTextes, EveryTypeOnOnePage) {
     o.valeur_1(2);
     o.options(3);
   }
-  for (objet_ima_dyn& o : objets) {
-    if (type_panneau(o.type_objet())) p.dessine(o, dessine_panneau);
-    else p.dessine(o, dessine_texte);
-  }
-  const std::string fichier = (std::filesystem::current_path() / "page_panneaux_textes.png").string();
+  for (objet_ima_dyn& o : objets) p.dessine(o);
+  const std::string fichier = (std::filesystem::path(DOSSIER_CONSTRUCTION) / "page_panneaux_textes.png").string();
   ASSERT_TRUE(p.image.save(QString::fromStdString(fichier)));
   std::filesystem::remove_all(dossier);
 

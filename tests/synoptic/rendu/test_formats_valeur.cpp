@@ -72,5 +72,5 @@ TEST(FormatsValeur, ALabelIsNeverTakenAsAFormat) {
   EXPECT_EQ(o.texte(), "%s%n#");
   EXPECT_EQ(texte_valeur(o.texte(), o.valeur_2(), 12), "%s%n#");
   EXPECT_EQ(applique_format("%999999d", 1), "%999999d");
-  EXPECT_EQ(texte_valeur("%04d", 10, NAN), "0000") << "a NaN prints the defined integer (the one real-to-integer rule)";
+  EXPECT_EQ(texte_valeur("%04d", 10, NAN), "0000") << "a NaN prints the defined integer";
 }

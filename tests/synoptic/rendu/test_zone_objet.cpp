@@ -3,29 +3,14 @@
 #include <cstring>
 
 #include "synoptic/objets/objet_ima_dyn.h"
+#include "tests/synoptic/copie_essai.h"
 #include "synoptic/rendu/prepare_objet.h"
 
-namespace {
-
-objet_ima_dyn objet(int type, int xa, int ya, int xb, int yb, int epaisseur = 1) {
-  objet_ima_dyn c;
-  std::memset(c.octets, 0, sizeof c.octets);
-  c.type_objet(static_cast<int16_t>(type));
-  c.xa(xa);
-  c.ya(ya);
-  c.xb(xb);
-  c.yb(yb);
-  c.epaisseur(static_cast<int16_t>(epaisseur));
-  for (int k = 0; k < 5; ++k) c.variable(k).type(128);
-  return c;
-}
-
-}  // namespace
 
 TEST(ZoneObjet, ScrolledCornersNormalisedAndWidened) {
   contexte_rendu ctx;
   ctx.defilement_x = 100;
-  objet_ima_dyn c = objet(100, 200, 40, 150, 10, 2);
+  objet_ima_dyn c = copie_essai(100, 200, 40, 150, 10, 2);
   rect_zone z;
   EXPECT_EQ(zone_objet(ctx, c, z), zone_defaut);
   EXPECT_EQ(c.xa(), 100);
@@ -40,7 +25,7 @@ TEST(ZoneObjet, ScrolledCornersNormalisedAndWidened) {
 TEST(ZoneObjet, RotatedImageHasItsTurnedBoxWidenedBy2) {
   contexte_rendu ctx;
   ctx.gdip_pret = true;
-  objet_ima_dyn c = objet(1503, 0, 0, 40, 20);
+  objet_ima_dyn c = copie_essai(1503, 0, 0, 40, 20);
   c.centre_x(20);
   c.centre_y(10);
   c.valeur_2(90);
@@ -51,7 +36,7 @@ TEST(ZoneObjet, RotatedImageHasItsTurnedBoxWidenedBy2) {
   EXPECT_EQ(z.haut, -10 - 2);
   EXPECT_EQ(z.bas, 30 + 2);
   ctx.gdip_pret = false;
-  objet_ima_dyn d = objet(1503, 0, 0, 40, 20);
+  objet_ima_dyn d = copie_essai(1503, 0, 0, 40, 20);
   d.valeur_2(90);
   zone_objet(ctx, d, z);
   EXPECT_EQ(z.droite, 42) << "unrotated while the graphics layer is down";
@@ -59,7 +44,7 @@ TEST(ZoneObjet, RotatedImageHasItsTurnedBoxWidenedBy2) {
 
 TEST(ZoneObjet, CurvedLinesWidenByTheirBulge) {
   contexte_rendu ctx;
-  objet_ima_dyn c = objet(1201, 0, 0, 100, 50, 1);
+  objet_ima_dyn c = copie_essai(1201, 0, 0, 100, 50, 1);
   rect_zone z;
   EXPECT_EQ(zone_objet(ctx, c, z), zone_courbe);
   // g = ((50 + 25) x 2) / 5 = 30
@@ -69,19 +54,19 @@ TEST(ZoneObjet, CurvedLinesWidenByTheirBulge) {
 
 TEST(PrepareObjet, PreviewValuesAndFixedOnes) {
   contexte_rendu ctx;
-  objet_ima_dyn c = objet(100, 0, 0, 10, 10);
+  objet_ima_dyn c = copie_essai(100, 0, 0, 10, 10);
   rect_zone z;
   prepare_objet(ctx, c, z);
   EXPECT_EQ(c.valeur_1(), 50.0f);
   EXPECT_EQ(c.valeur_2(), 10.0f);
-  objet_ima_dyn v = objet(104, 0, 0, 10, 10);
+  objet_ima_dyn v = copie_essai(104, 0, 0, 10, 10);
   prepare_objet(ctx, v, z);
   EXPECT_EQ(v.valeur_2(), 2.0f);
-  objet_ima_dyn t = objet(1304, 0, 0, 100, 20);
+  objet_ima_dyn t = copie_essai(1304, 0, 0, 100, 20);
   prepare_objet(ctx, t, z);
   EXPECT_EQ(t.valeur_2(), 20.0f) << "the belt thickness";
   EXPECT_EQ(t.valeur_1(), 50.0f);
-  objet_ima_dyn b = objet(1508, 0, 0, 10, 10);
+  objet_ima_dyn b = copie_essai(1508, 0, 0, 10, 10);
   b.libelle(u"100.5/-3");
   prepare_objet(ctx, b, z);
   EXPECT_FLOAT_EQ(b.valeur_1(), 0.0f) << "preview of a table";
@@ -89,12 +74,12 @@ TEST(PrepareObjet, PreviewValuesAndFixedOnes) {
 }
 
 TEST(PrepareObjet, TiltedTankGuardsItsDivisions) {
-  objet_ima_dyn c = objet(606, 0, 0, 40, 100);
+  objet_ima_dyn c = copie_essai(606, 0, 0, 40, 100);
   geometrie_cuve_inclinee(c, 0.0f, 5.0f);
   EXPECT_EQ(c.valeur_1(), 0.0f) << "no slope";
   geometrie_cuve_inclinee(c, 30.0f, 0.0f);
   EXPECT_EQ(c.valeur_1(), 0.0f) << "no volume";
-  objet_ima_dyn large = objet(606, 0, 0, 400, 100);
+  objet_ima_dyn large = copie_essai(606, 0, 0, 400, 100);
   geometrie_cuve_inclinee(large, 45.0f, 5.0f);
   // m = 200, tan = 1: t = 100, valeur_3 = 200, valeur_2 = 100 x 100, valeur_1 = 200 x 200 - 10000.
   EXPECT_NEAR(large.valeur_3(), 200.0f, 1e-3);

@@ -1,0 +1,266 @@
+// The navigator's build and the view dispatcher of the main window: every view
+// window is opened here from a view id.
+#include <QDialog>
+#include <QTreeWidgetItem>
+
+#include "editors/ladder/ligne_programme.h"
+#include "shell/codec/symboles.h"
+#include "shell/fenetres/dor32_win.h"
+#include "shell/fenetres/dossier_choix.h"
+#include "shell/fenetres/navigateur.h"
+#include "shell/fenetres/vues_enregistrees.h"
+#include "shell/globaux.h"
+#include "shell/navigateur/etat_vues.h"
+#include "shell/navigateur/genre_page_var.h"
+#include "shell/navigateur/libelle_programme.h"
+#include "shell/preferences/fichier_preferences.h"
+#include "shell/variables/tables_variables.h"
+
+namespace {
+
+constexpr int32_t indice_page_affichee = 2;  // SYS_PAGE_TANDORIL, integer 2
+
+int32_t genre_actif(int genre) {
+  static const int32_t actifs[nombre_vues] = {ACTIVE_SYNOPTIQUE, ACTIVE_VARIABLES, ACTIVE_LISTE,    ACTIVE_GRAFCET,
+                                              ACTIVE_FONCTIONS,  ACTIVE_CHRONO,    ACTIVE_SCENARIO, ACTIVE_LITTERAL};
+  return actifs[genre];
+}
+
+bool dans(int32_t id, int32_t premier, int32_t dernier) { return id >= premier && id <= dernier; }
+
+// A modal dialog of a later subsystem run as dialogue_courant; its result, 0
+// when nothing is registered.
+int execute_dialogue(dialogue_vue genre, QWidget* parent, int argument, int* valeur = nullptr) {
+  const fabrique_dialogue* f = fabrique_de(genre);
+  if (!f) return 0;
+  QDialog* d = f->cree(parent, argument);
+  if (!d) return 0;
+  dialogue_courant = d;
+  const int r = d->exec();
+  dialogue_courant = nullptr;
+  if (r == QDialog::Accepted && valeur && f->valeur) *valeur = f->valeur(d);
+  delete d;
+  return r;
+}
+
+}  // namespace
+
+void dor32_win::construit_navigateur() {
+  if (!projet) return;
+  arbre = construit_liste_navigateur(projet);
+  titre_fenetre();
+  if (navigateur) {
+    // The old tree may be the one whose signal led here.
+    navigateur->hide();
+    navigateur->deleteLater();
+  }
+  navigateur = new ::navigateur(*this, arbre);
+  navigateur->setGeometry(0, 0, largeur_navigateur, rect_vues_.height());
+  navigateur->show();
+
+  if (QTreeWidgetItem* racine = navigateur->item_de(VUE_PROJET)) {
+    racine->setExpanded(true);
+    navigateur->scrollToItem(racine, QAbstractItemView::PositionAtTop);
+  }
+  for (int32_t groupe : {VUE_GRAPHIQUES, VUE_PROGRAMMES})
+    if (QTreeWidgetItem* g = navigateur->item_de(groupe)) g->setExpanded(true);
+
+  dernier_symbole = symbole_trouve{};
+  noeud_courant.reset();
+  for (int32_t& l : listes_ouvertes) l = 0;
+  for (int v = 0; v < nombre_vues; ++v) {
+    vues_ouvertes[v] = 0;
+    vues[v] = nullptr;
+  }
+  vue_courante = 0;
+  historique_vues.efface();
+  vue_active = ACTIVE_AUCUNE;
+
+  if (!preferences_ini(true)) preferences_ini(false);
+  navigateur_construit = true;
+}
+
+bool dor32_win::preferences_ini(bool lecture) {
+  const bool r = ::preferences_ini(lecture, arbre);
+  if (lecture && navigateur) {
+    for (int32_t id : {2302, 2303, 2305, 2306, 2307}) {
+      const int i = cherche_noeud(arbre, id);
+      if (QTreeWidgetItem* item = navigateur->item_de(id); item && i >= 0)
+        item->setText(0, QString::fromUtf8(arbre[static_cast<size_t>(i)].texte.c_str()));
+    }
+  }
+  return r;
+}
+
+void dor32_win::selectionne_noeud(int32_t base, int32_t index) {
+  const int32_t id = base + index;
+  if (!navigateur_construit || !navigateur || id == 0 || selection_en_cours_) return;
+  if (navigateur::id_de(navigateur->currentItem()) == id) return;
+  vue_courante = id;
+  selection_en_cours_ = true;
+  QTreeWidgetItem* projet_racine = navigateur->topLevelItem(0);
+  QTreeWidgetItem* cible = nullptr;
+  for (int i = 0; projet_racine && i < projet_racine->childCount() && !cible; ++i)
+    if (navigateur::id_de(projet_racine->child(i)) == base) cible = projet_racine->child(i);
+  if (cible && index > 0) {
+    QTreeWidgetItem* groupe = cible;
+    cible = nullptr;
+    for (int i = 0; i < groupe->childCount() && !cible; ++i)
+      if (navigateur::id_de(groupe->child(i)) == id) cible = groupe->child(i);
+  }
+  if (cible) navigateur->setCurrentItem(cible);
+  selection_en_cours_ = false;
+}
+
+void dor32_win::empile_vue(int genre, int32_t id) { historique_vues.empile(genre, id, etat_run.load()); }
+
+void dor32_win::ferme_vue(int genre) {
+  const int32_t vue = historique_vues.ferme(genre, etat_run.load());
+  if (vue < 0) return;
+  // Inside a dispatch the view could not be shown; it is once the dispatch ends.
+  if (affichage_en_cours_) {
+    vue_a_rendre_ = vue;
+    return;
+  }
+  rend_vue(vue);
+}
+
+void dor32_win::rend_vue(int32_t id) {
+  if (id > 0) {
+    affiche_vue(id);
+  } else if (navigateur && navigateur->topLevelItemCount() > 0) {
+    navigateur->setCurrentItem(navigateur->topLevelItem(0));
+  }
+}
+
+void dor32_win::montre_vue(int genre, int32_t id, bool nouveau) {
+  const fabrique_vue* f = fabrique_de(static_cast<vue_fenetre>(genre));
+  if (!f) return;
+  QWidget* vue = vues[genre];
+  if (!vue) {
+    vue = f->cree(*this);
+    if (!vue) return;
+    vues[genre] = vue;
+    f->montre(vue, id, nouveau);
+    vue->setGeometry(rect_vues_);
+    vue->show();
+    if (vues_ouvertes[genre] == 0) vues_ouvertes[genre] = 1;
+    vue_active = genre_actif(genre);
+    return;
+  }
+  f->montre(vue, id, nouveau);
+  if (masque_impression == 0) vue->update();
+  if (vue_active.load() == genre_actif(genre)) {
+    vue->setGeometry(rect_vues_);
+  } else {
+    vue->raise();
+    vue_active = genre_actif(genre);
+  }
+}
+
+void dor32_win::affiche_programme(int32_t id) {
+  const int p = id - VUE_PROGRAMMES - 1;
+  const ligne_programme& premiere = ligne_bloc(projet, p, 0);
+  bool nouveau = false;
+  if (etat_run.load() == 0 && premiere.code() == LIGNE_FIN && premiere.commentaire().substr(0, 1) != "L") {
+    if (masque_impression & 0x04) return;
+    if (execute_dialogue(DIALOGUE_CHOIX_LANGAGE, this, p) != QDialog::Accepted) return;
+    nouveau = true;
+  }
+  montre_vue(programme_litteral(projet, p) ? vue_litteral : vue_liste, id, nouveau);
+}
+
+void dor32_win::dialogue_configuration(int32_t id) {
+  if (dialogue_courant) return;
+  vue_courante = id;
+  execute_dialogue(id == VUE_APPLICATION ? DIALOGUE_CNF_APP : DIALOGUE_CNF_EXCH, this, 0);
+  vue_courante = -1;
+  vue_active = ACTIVE_AUCUNE;
+}
+
+void dor32_win::rapport() {
+  vue_courante = VUE_RAPPORT;
+  dossier_choix d(this);
+  dialogue_courant = &d;
+  const int r = d.Execute();
+  dialogue_courant = nullptr;
+  vue_active = ACTIVE_AUCUNE;
+  vue_courante = -2;
+  if (r == QDialog::Accepted && masque_impression != 0 && execute_rapport()) {
+    execute_rapport()(*this);
+  } else {
+    masque_impression = 0;
+  }
+}
+
+void dor32_win::affiche_vue(int32_t id) {
+  const int32_t etat = etat_run.load();
+  if (etat == 2 || etat == 6 || affichage_en_cours_ || !projet) return;
+  affichage_en_cours_ = true;
+
+  if (etat == 0 && id == VUE_RAPPORT) {
+    if (!dialogue_courant) rapport();
+  } else if (etat == 0 && id == VUE_SCENARIO) {
+    empile_vue(HISTO_SCENARIO, id);
+    vue_courante = id;
+    montre_vue(vue_scenario, id, false);
+  } else if (id == VUE_APPLICATION || id == VUE_ECHANGES) {
+    dialogue_configuration(id);
+  } else if (id == VUE_CHRONO) {
+    empile_vue(HISTO_CHRONO, id);
+    vue_courante = id;
+    montre_vue(vue_chrono, id, false);
+  } else if (dans(id, VUE_GRAPHIQUES + 1, dernier_id_groupe(VUE_GRAPHIQUES))) {
+    empile_vue(HISTO_SYNOPTIQUE, id);
+    vue_courante = id;
+    derniere_page_ima = id - VUE_GRAPHIQUES - 1;
+    fiche_projet(3, indice_page_affichee).courante(id - VUE_GRAPHIQUES - 1);
+    montre_vue(vue_synoptique, id, false);
+  } else if (dans(id, VUE_VARIABLES + 1, VUE_VARIABLES + 7)) {
+    vue_courante = id;
+    montre_vue(vue_variables, id, false);
+  } else if (dans(id, VUE_PROGRAMMES + 1, dernier_id_groupe(VUE_PROGRAMMES))) {
+    empile_vue(HISTO_PROGRAMME, id);
+    vue_courante = id;
+    affiche_programme(id);
+  } else if (dans(id, VUE_GRAFCET + 1, dernier_id_groupe(VUE_GRAFCET))) {
+    empile_vue(HISTO_GRAFCET, id);
+    vue_courante = id;
+    montre_vue(vue_grafcet, id, false);
+  } else if (id == VUE_FONCTION_PRINCIPALE) {
+    empile_vue(HISTO_FONCTIONS, id);
+    vue_courante = id;
+    montre_vue(vue_fonctions, id, false);
+  } else if (etat == 0 && id == VUE_MESSAGES && vue_courante != VUE_MESSAGES) {
+    vue_courante = id;
+    vue_active = ACTIVE_EDITION_EXTERNE;
+    edite_journal();
+  } else if (etat == 0 && dans(id, 2102, 2601) && vue_courante != id) {
+    vue_courante = id;
+    vue_active = ACTIVE_EDITION_EXTERNE;
+    edite_preference(id);
+  }
+
+  suites_affichage(*this, id);
+  if (vue_courante == -2) ferme_vue(-1);
+  affichage_en_cours_ = false;
+  if (vue_a_rendre_ >= 0) {
+    const int32_t vue = vue_a_rendre_;
+    vue_a_rendre_ = -1;
+    rend_vue(vue);
+  }
+}
+
+void dor32_win::ouvre_page_var(QWidget* parent, const operande& o) {
+  const int genre = genre_page_var(o);
+  const fabrique_dialogue* f = fabrique_de(DIALOGUE_PAGE_VAR);
+  if (!f) return;
+  if (vues[vue_variables]) {
+    vues[vue_variables]->close();
+    vues[vue_variables]->deleteLater();
+  }
+  QDialog* page = f->cree(parent ? parent : this, genre);
+  if (!page) return;
+  vues[vue_variables] = page;
+  page->exec();
+}

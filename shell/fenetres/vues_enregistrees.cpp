@@ -1,0 +1,70 @@
+#include "shell/fenetres/vues_enregistrees.h"
+
+#include <QColorDialog>
+#include <vector>
+
+#include "shell/globaux.h"
+
+namespace {
+fabrique_vue vues_enregistrees[nombre_vues];
+fabrique_dialogue dialogues_enregistres[nombre_dialogues_vue];
+std::function<void(dor32_win&)> rapport_enregistre;
+std::vector<std::function<void(dor32_win&, int32_t)>> suites_vue;
+std::vector<std::function<void(dor32_win&)>> suites_pref;
+dialogue_couleur_systeme couleur_systeme;
+
+std::optional<QColor> dialogue_couleur_qt(QWidget* parent, QColor initiale) {
+  QColorDialog d(initiale, parent);
+  for (int k = 0; k < 16 && k < QColorDialog::customCount(); ++k) {
+    const COLORREF c = palette[16 + k];
+    QColorDialog::setCustomColor(k, QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+  }
+  if (d.exec() != QDialog::Accepted) return std::nullopt;
+  return d.selectedColor();
+}
+}  // namespace
+
+void enregistre_vue(vue_fenetre genre, fabrique_vue fabrique) { vues_enregistrees[genre] = std::move(fabrique); }
+
+const fabrique_vue* fabrique_de(vue_fenetre genre) {
+  const fabrique_vue& f = vues_enregistrees[genre];
+  return f.cree && f.montre ? &f : nullptr;
+}
+
+void enregistre_dialogue(dialogue_vue genre, fabrique_dialogue fabrique) {
+  dialogues_enregistres[genre] = std::move(fabrique);
+}
+
+const fabrique_dialogue* fabrique_de(dialogue_vue genre) {
+  const fabrique_dialogue& f = dialogues_enregistres[genre];
+  return f.cree ? &f : nullptr;
+}
+
+void enregistre_rapport(std::function<void(dor32_win&)> rapport) { rapport_enregistre = std::move(rapport); }
+const std::function<void(dor32_win&)>& execute_rapport() { return rapport_enregistre; }
+
+void enregistre_suite_affichage(std::function<void(dor32_win&, int32_t)> suite) {
+  suites_vue.push_back(std::move(suite));
+}
+void suites_affichage(dor32_win& w, int32_t id) {
+  for (auto& s : suites_vue) s(w, id);
+}
+
+void enregistre_suite_preferences(std::function<void(dor32_win&)> suite) { suites_pref.push_back(std::move(suite)); }
+void suites_preferences(dor32_win& w) {
+  for (auto& s : suites_pref) s(w);
+}
+
+void remplace_dialogue_couleur_systeme(dialogue_couleur_systeme d) { couleur_systeme = std::move(d); }
+std::optional<QColor> choisit_couleur_systeme(QWidget* parent, QColor initiale) {
+  return couleur_systeme ? couleur_systeme(parent, initiale) : dialogue_couleur_qt(parent, initiale);
+}
+
+void efface_enregistrements_vues() {
+  for (auto& v : vues_enregistrees) v = {};
+  for (auto& d : dialogues_enregistres) d = {};
+  rapport_enregistre = nullptr;
+  suites_vue.clear();
+  suites_pref.clear();
+  couleur_systeme = nullptr;
+}

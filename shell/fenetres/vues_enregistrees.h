@@ -1,0 +1,61 @@
+#pragma once
+// The windows the view dispatcher opens but other subsystems write: each
+// registers itself here once; until then its navigator item shows nothing.
+#include <QColor>
+#include <functional>
+#include <optional>
+
+#include "shell/fenetres/dor32_win.h"
+
+class QDialog;
+
+// A view window (vue_fenetre): created once as a child of the main window, then
+// told what to show each time its item is chosen.
+struct fabrique_vue {
+  std::function<QWidget*(dor32_win& parent)> cree;
+  // The view id, and for a program whether the language chooser has just made it.
+  std::function<void(QWidget* vue, int32_t id, bool nouveau)> montre;
+};
+void enregistre_vue(vue_fenetre genre, fabrique_vue fabrique);
+const fabrique_vue* fabrique_de(vue_fenetre genre);
+
+// The modal dialogs the dispatcher runs as dialogue_courant.
+enum dialogue_vue : int {
+  DIALOGUE_CNF_APP,        // 101, argument none
+  DIALOGUE_CNF_EXCH,       // 102
+  DIALOGUE_CHOIX_LANGAGE,  // empty program slot: literal or instruction list
+  DIALOGUE_CHOIX_COULEUR,  // palette index, initial index as argument
+  DIALOGUE_PAGE_VAR,       // the variables page run modally on a variable kind
+  nombre_dialogues_vue
+};
+struct fabrique_dialogue {
+  std::function<QDialog*(QWidget* parent, int argument)> cree;
+  // The value chosen, read after OK (the colour chooser's index).
+  std::function<int(QDialog* dialogue)> valeur;
+};
+void enregistre_dialogue(dialogue_vue genre, fabrique_dialogue fabrique);
+const fabrique_dialogue* fabrique_de(dialogue_vue genre);
+
+// The report after its dialog: cross-reference file and printing, from
+// masque_impression.
+void enregistre_rapport(std::function<void(dor32_win&)> rapport);
+const std::function<void(dor32_win&)>& execute_rapport();
+
+// Called at the end of every dispatch with the id shown (the chart stops its
+// live refresh for another view, the variable lists refresh).
+void enregistre_suite_affichage(std::function<void(dor32_win&, int32_t id)> suite);
+void suites_affichage(dor32_win& w, int32_t id);
+
+// Called after a preference has been changed (the editors take the new colours,
+// font sizes and tab stops).
+void enregistre_suite_preferences(std::function<void(dor32_win&)> suite);
+void suites_preferences(dor32_win& w);
+
+// The system's colour dialog for the custom colours: the colour chosen, nothing
+// on Cancel. Installed by default; tests replace it.
+using dialogue_couleur_systeme = std::function<std::optional<QColor>(QWidget* parent, QColor initiale)>;
+void remplace_dialogue_couleur_systeme(dialogue_couleur_systeme d);
+std::optional<QColor> choisit_couleur_systeme(QWidget* parent, QColor initiale);
+
+// Forgets every registration (tests).
+void efface_enregistrements_vues();

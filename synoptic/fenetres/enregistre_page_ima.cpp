@@ -1,0 +1,36 @@
+#include "synoptic/fenetres/enregistre_page_ima.h"
+
+#include "shell/fenetres/dor32_appli.h"
+#include "shell/fenetres/dor32_win.h"
+#include "shell/fenetres/vues_enregistrees.h"
+#include "shell/navigateur/etat_vues.h"
+#include "synoptic/fenetres/dessin_panneau.h"
+#include "synoptic/fenetres/dessin_textes.h"
+#include "synoptic/fenetres/ouverture_page.h"
+#include "synoptic/fenetres/page_ima.h"
+
+void enregistre_page_ima() {
+  enregistre_vue(vue_synoptique, {[](dor32_win& w) { return cree_page_ima(&w); }, montre_page_ima});
+  services_page& s = services_page_ima();
+  s.aide = [](int page) {
+    if (fenetre_principale) fenetre_principale->ouvre_doc_pdf(page);
+  };
+  s.selectionne_noeud = [](int id) {
+    if (fenetre_principale && fenetre_principale->navigateur_construit) fenetre_principale->selectionne_noeud(id, 0);
+  };
+  s.vue_active_synoptique = [] { return vue_active.load() == ACTIVE_SYNOPTIQUE; };
+  s.active_synoptique = [] { vue_active = ACTIVE_SYNOPTIQUE; };
+  s.ferme_vue = [] {
+    vue_active = ACTIVE_AUCUNE;
+    if (!fenetre_principale) return;
+    fenetre_principale->vue_courante = -1;
+    fenetre_principale->vues_ouvertes[vue_synoptique] = 2;
+    fenetre_principale->ferme_vue(vue_synoptique);
+  };
+  s.dialogue_principal_ouvert = [] { return dialogue_courant != nullptr; };
+  s.taille_vues = [] {
+    return fenetre_principale ? fenetre_principale->rect_vues_ecran().size() : QSize();
+  };
+  enregistre_dessin_panneaux();
+  enregistre_dessin_textes();
+}

@@ -1,0 +1,68 @@
+#include <QApplication>
+#include <cstring>
+
+#include "shell/fenetres/dor32_win.h"
+#include "shell/projet/couleurs_pages.h"
+#include "synoptic/fenetres/dessine_objet.h"
+#include "synoptic/fenetres/enregistre_page_ima.h"
+#include "synoptic/fenetres/page_ima.h"
+#include "synoptic/objets/objet_graphique.h"
+#include "synoptic/objets/objet_ima_dyn.h"
+#include "tests/shell/fenetres/fenetre_test.h"
+
+namespace {
+
+void rectangle_plein(rendu_page&, platform::Dc& dc, objet_ima_dyn&, const cadre_dessin& c) {
+  dc.rectangle(c.xa, c.ya, c.xb, c.yb);
+}
+
+class OuverturePage : public FenetreTest {};
+
+}  // namespace
+
+TEST_F(OuverturePage, TheNavigatorViewsOpenOneWindowForEveryPage) {
+  ASSERT_TRUE(projet);
+  donne_verrou_dessin();
+  enregistre_page_ima();
+  enregistre_dessin(102, 102, rectangle_plein);
+  couleurs_des_pages(projet).fond(0, 0xFFFFFF);
+  couleurs_des_pages(projet).fond(5, 0x00FFFF);
+  objet_graphique& o = objet_bloc(projet, 0, 0);
+  std::memset(o.octets, 0, sizeof o.octets);
+  o.type_objet(102);
+  o.xa(10);
+  o.ya(10);
+  o.xb(50);
+  o.yb(40);
+  o.epaisseur(1);
+  o.style_fond(6);
+  o.couleur_fond(0xFF0000);
+  for (int k = 0; k < 5; ++k) o.variable(k).type(128);
+
+  fenetre_principale->show();
+  QApplication::processEvents();
+  fenetre_principale->affiche_vue(301);
+  QApplication::processEvents();
+  auto* page = dynamic_cast<page_ima*>(fenetre_principale->vues[vue_synoptique].data());
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(page->installee());
+  EXPECT_EQ(page->rendu().etat.page, 0);
+  {
+    platform::BackBuffer::Pass passe(*page->rendu().tampon, std::chrono::milliseconds(500));
+    ASSERT_TRUE(passe);
+    EXPECT_EQ(platform::to_colorref(passe.image().pixelColor(20, 20)), 0xFF0000u);
+  }
+  fenetre_principale->affiche_vue(306);
+  QApplication::processEvents();
+  EXPECT_EQ(fenetre_principale->vues[vue_synoptique].data(), page) << "the same window shows page 5";
+  EXPECT_EQ(page->rendu().etat.page, 5);
+  {
+    platform::BackBuffer::Pass passe(*page->rendu().tampon, std::chrono::milliseconds(500));
+    EXPECT_EQ(platform::to_colorref(passe.image().pixelColor(20, 20)), 0x00FFFFu);
+  }
+  std::shared_ptr<rendu_page> rendu = page->rendu_partage();
+  page->EvCommand(564);
+  QApplication::processEvents();
+  EXPECT_TRUE(rendu->tampon->dead());
+  EXPECT_EQ(fenetre_principale->vues[vue_synoptique].data(), nullptr) << "the window is gone";
+}

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QMenuBar>
+
+#include "page_essai.h"
+#include "platform/bytes.h"
+#include "platform/qt/application.h"
+#include "shell/barre_etat/barre_etat.h"
+#include "shell/fenetres/traductions.h"
+#include "shell/projet/entete_projet.h"
+#include "synoptic/fenetres/dessine_objet.h"
+#include "synoptic/fenetres/menus_page.h"
+#include "synoptic/objets/objet_ima_dyn.h"
+
+namespace {
+
+void rectangle_vert(rendu_page&, platform::Dc& dc, objet_ima_dyn&, const cadre_dessin& c) {
+  dc.rectangle(c.xa, c.ya, c.xb, c.yb);
+}
+
+QStringList textes_menu(page_ima& p) {
+  QStringList r;
+  if (!p.menu()) return r;
+  for (QAction* a : p.menu()->top()) r << a->text();
+  return r;
+}
+
+}  // namespace
+
+TEST(PageIma, MenusOfTheEditStateAndWhileRunning) {
+  page_essai essai;
+  page_ima& p = essai.ouvre();
+  EXPECT_EQ(p.menu()->resource(), "MENU_I1");
+  EXPECT_TRUE(textes_menu(p).contains("Zoom[+]"));
+  ASSERT_NE(p.menu()->action(CM_PAGE_PROPRIETES), nullptr);
+  EXPECT_EQ(p.menu()->action(CM_PAGE_PROPRIETES)->text(), "&Properties [F2]");
+  etat_run = 1;
+  p.SetupWindow();
+  EXPECT_EQ(p.menu()->resource(), "MENU_VISUDYN");
+  entete(projet).mode_marche(0x20);
+  p.SetupWindow();
+  EXPECT_EQ(p.menu(), nullptr) << "the supervisor mode has no menu of its own";
+  etat_run = 0;
+  entete(projet).mode_marche(0);
+}
+
+TEST(PageIma, ZoomCommandsAndTheZoomKeptAcrossRun) {
+  page_essai essai;
+  page_ima& p = essai.ouvre();
+  p.EvCommand(CM_PAGE_ZOOM_PLUS);
+  p.EvCommand(CM_PAGE_ZOOM_PLUS);
+  EXPECT_EQ(p.rendu().geometrie.zoom, 120);
+  EXPECT_FLOAT_EQ(p.rendu().geometrie.echelle, 100.0f / 120.0f);
+  etat_run = 7;  // run accepted: the views close and open again
+  ASSERT_TRUE(p.CanClose());
+  EXPECT_EQ(zoom_memorise.load(), 120);
+  delete essai.fenetre;
+  essai.fenetre = nullptr;
+  etat_run = 0;
+  page_ima& q = essai.ouvre();
+  EXPECT_EQ(q.rendu().geometrie.zoom, 120) << "a window set up in the edit state takes the kept zoom";
+  zoom_memorise = 100;
+}
+
+TEST(PageIma, ClosingIsRefusedWhileADialogOfTheWindowIsOpen) {
+  page_essai essai;
+  page_ima& p = essai.ouvre();
+  QDialog d(&p);
+  p.dialogue_ouvert = &d;
+  EXPECT_FALSE(p.CanClose());
+  EXPECT_FALSE(p.rendu().tampon->dead());
+  p.dialogue_ouvert = nullptr;
+}
+
+TEST(PageIma, AFoundObjectBlinksThreeTimesAndStaysMarked) {
+  enregistre_dessin(104, 104, rectangle_vert);
+  page_essai essai;
+  essai.objet(0, 104, 10, 10, 50, 50, 0, 0x00FF00);
+  page_ima& p = essai.ouvre();
+  p.timers().use_virtual_clock();
+  p.rendu().etat.marques[0] = 1;
+  p.clignotements = 6;
+  p.timers().arm(5000, 500);
+  std::vector<int> marques;
+  for (int k = 0; k < 8; ++k) {
+    p.timers().advance(500);
+    marques.push_back(p.rendu().etat.marques[0]);
+    if (marques.back() == 2) {
+      EXPECT_EQ(essai.pixel(30, 30), 0xFFFFFFu) << "hidden half-period";
+    }
+  }
+  EXPECT_EQ(marques, (std::vector<int>{2, 1, 2, 1, 2, 1, 1, 1}));
+  EXPECT_EQ(p.timers().period(5000), -1);
+  EXPECT_EQ(essai.pixel(30, 30), 0x00FF00u);
+  EXPECT_EQ(essai.pixel(10, 10), 0xFFFFFFu) << "the white selection square on a white page";
+}
+
+TEST(PageIma, FaceplateRequestOfTheRunSideBecomesAMessageOfTheWindow) {
+  page_essai essai;
+  page_ima& p = essai.ouvre();
+  std::vector<std::pair<int, int>> recus;
+  services_page_ima().boite = [&](int objet, int ouvre) { recus.emplace_back(objet, ouvre); };
+  platform::install_qt_gui_poster();
+  p.rendu().demande_boite = 7 + 1024;
+  retrace_page(p.rendu(), true);
+  EXPECT_EQ(p.rendu().demande_boite.load(), -1);
+  QApplication::processEvents();
+  ASSERT_EQ(recus.size(), 1u);
+  EXPECT_EQ(recus[0], std::make_pair(7, 1));
+  services_page_ima().boite = nullptr;
+}
+
+TEST(PageIma, StatusTextAndMenusOfTheFrenchBuild) {
+  ASSERT_TRUE(installe_traductions(":/i18n/dor32nexo_fr.qm"));
+  std::recursive_timed_mutex verrou;
+  verrou_dessin = &verrou;
+  page_essai essai;
+  platform::put_text(adresse_nom_page_synoptique(projet, 0), taille_nom_page, "Cuve");
+  page_ima& p = essai.ouvre();
+  EXPECT_EQ(p.menu()->action(CM_PAGE_PROPRIETES)->text(), QString::fromUtf8("&Propriétés [F2]"));
+  retrace_page(p.rendu(), true);
+  QApplication::processEvents();
+  EXPECT_EQ(lit_gadget(gadget_etat).texte, "Graphique  Cuve (100%)");
+  retire_traductions();
+  retrace_page(p.rendu(), true);
+  QApplication::processEvents();
+  EXPECT_EQ(lit_gadget(gadget_etat).texte, "Graphic Cuve (100%)");
+  verrou_dessin = nullptr;
+}
