@@ -42,9 +42,10 @@ void redessin_synoptique() {
     tendances_depart(projet);
     mode_animation = service().strategie.valeur;
   }
-  if (demandes_redessin[0].load() <= 0) return;
   const std::shared_ptr<rendu_page> r = page_courante();
   if (!r) return;
+  // The run's counter, or the window's own (raised by its paint and scroll handlers).
+  if (demandes_redessin[0].load() <= 0 && r->etat.demande_retrace.load() <= 0) return;
   demandes_redessin[0] = 0;
   for (int32_t& m : r->etat.marques) m = -3;
   page_animee_ima page(r);
@@ -80,23 +81,14 @@ void periode_synoptique() {
   service().periode(&page, clic);
 }
 
-// Each step runs before what was installed in its place.
-void enchaine(std::function<void()>& entree, void (*etape)()) {
-  std::function<void()> autre = entree;
-  entree = [etape, autre] {
-    etape();
-    if (autre) autre();
-  };
-}
-
 }  // namespace
 
 void installe_service_synoptique() {
   installe_animation_synoptique();
-  enchaine(services.redessins, &redessin_synoptique);
-  enchaine(services.animation, &animation_synoptique);
-  enchaine(services.affichage_periode, &periode_synoptique);
-  enchaine(services.mesure_dessin, [] { service().remesure(reglage_animations()); });
+  services.redessins = &redessin_synoptique;
+  services.animation = &animation_synoptique;
+  services.affichage_periode = &periode_synoptique;
+  services.mesure_dessin = [] { service().remesure(reglage_animations()); };
 }
 
 void page_synoptique_montree(std::shared_ptr<rendu_page> rendu) {

@@ -7,7 +7,8 @@
 class maintien_objet;
 struct rendu_page;
 
-// Installs the steps, keeping those installed before (they run after ours).
+// Installs the steps (installing twice changes nothing). The redraws of the other
+// windows and their display-period refreshes join these steps when they come.
 void installe_service_synoptique();
 
 // The page window tells the run side which page it shows (null: closed). The
