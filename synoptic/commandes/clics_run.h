@@ -15,7 +15,8 @@ struct contexte_clic {
 };
 
 // What the page window does after a click.
-enum class suite_clic { rien, curseur_main, saisie, boite };
+// liste_variables: the other button found no object (the dynamic variable list opens).
+enum class suite_clic { rien, curseur_main, saisie, boite, liste_variables };
 
 // Dispatch by `mode`; the point is in back-buffer coordinates.
 suite_clic clic_run(contexte_clic& x, const objet_ima_dyn& copie, int32_t i, int32_t px, int32_t py, int b);

@@ -14,6 +14,7 @@
 #include "shell/variables/tables_variables.h"
 #include "synoptic/commandes/clics_run.h"
 #include "synoptic/commandes/puits_file_run.h"
+#include "synoptic/commandes/souris_run.h"
 #include "synoptic/fenetres/page_ima.h"
 #include "synoptic/projet_defaut/projet_defaut.h"
 #include "tests/shell/fenetres/fenetre_test.h"
@@ -50,9 +51,12 @@ class RunProjetDefaut : public FenetreTest {
     platform::BackBuffer::Pass passe(*page->rendu().tampon, std::chrono::milliseconds(500));
     return passe ? platform::to_colorref(passe.image().pixelColor(x, y)) : 0xFFFFFFFF;
   }
-  objet_ima_dyn copie(int i) {
+  // The object under a point of the page and its copy, read under the drawing pass.
+  int32_t sous_point(int x, int y, objet_ima_dyn& copie) {
     platform::BackBuffer::Pass passe(*page->rendu().tampon, std::chrono::milliseconds(500));
-    return page->rendu().etat.copies[i];
+    const int32_t i = objet_clique(page->rendu().etat, x, y);
+    if (i >= 0) copie = page->rendu().etat.copies[i];
+    return i;
   }
 
   services_run services_avant;
@@ -78,7 +82,9 @@ TEST_F(RunProjetDefaut, AClickOnTheSwitchChangesItsVariableAndTheLampLights) {
   EXPECT_EQ(fiche_projet(BIT, BIT_MARCHE).courante(), 0);
 
   contexte_clic clic{puits_run(), maintien_run()};
-  clic_run(clic, copie(OBJET_INTER), OBJET_INTER, 70, 70, 1);
+  objet_ima_dyn inter;
+  ASSERT_EQ(sous_point(70, 70, inter), OBJET_INTER);
+  presse_run(clic, &inter, OBJET_INTER, 70, 70, true, false, true);
   EXPECT_TRUE(attend([] { return fiche_projet(BIT, BIT_MARCHE).courante() == 1; })) << "the next cycle inverts it";
   EXPECT_EQ(fiche_projet(BIT, BIT_MARCHE).forcage(), 1);
   EXPECT_TRUE(attend([] { return fiche_projet(SORTIE, SORTIE_MARCHE).courante() == 1; }));
