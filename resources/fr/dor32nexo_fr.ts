@@ -1,344 +1,431 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
-<context>
-    <name>menus</name>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>&amp;Quitter</translation>
-    </message>
-    <message>
-        <source>&amp;New</source>
-        <translation>&amp;Nouveau</translation>
-    </message>
-    <message>
-        <source>&amp;Open</source>
-        <translation>&amp;Ouvrir</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
-    </message>
-    <message>
-        <source>Summary (&amp;PDF)</source>
-        <translation>Sommaire (&amp;PDF)</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>À &amp;propos</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Fermer</translation>
-    </message>
-    <message>
-        <source>E&amp;xport</source>
-        <translation>E&amp;xporter</translation>
-    </message>
-    <message>
-        <source>&amp;Import</source>
-        <translation>&amp;Importer</translation>
-    </message>
-    <message>
-        <source>&amp;Dictionnary</source>
-        <translation>&amp;Dictionnaire</translation>
-    </message>
-    <message>
-        <source>&amp;Export</source>
-        <translation>&amp;Exporter</translation>
-    </message>
-    <message>
-        <source>Ini&amp;tialize</source>
-        <translation>Ini&amp;tialiser</translation>
-    </message>
-    <message>
-        <source>&amp;Save as</source>
-        <translation>Enregistrer &amp;sous</translation>
-    </message>
-    <message>
-        <source>Sa&amp;ve</source>
-        <translation>Enre&amp;gistrer</translation>
-    </message>
-    <message>
-        <source>&amp;Run[Ctrl][F9]</source>
-        <translation>&amp;Marche[Ctrl][F9]</translation>
-    </message>
-    <message>
-        <source>Reset &amp;Messages</source>
-        <translation>Effacer les &amp;messages</translation>
-    </message>
-    <message>
-        <source>&amp;Window</source>
-        <translation>Fe&amp;nêtre</translation>
-    </message>
-    <message>
-        <source>Select screen</source>
-        <translation>Choix de l'écran</translation>
-    </message>
-    <message>
-        <source>&amp;App.Init.[Alt][Ctrl][F5]</source>
-        <translation>Init. &amp;Appli.[Alt][Ctrl][F5]</translation>
-    </message>
-    <message>
-        <source>&amp;Chart Init.</source>
-        <translation>Init. &amp;Chrono</translation>
-    </message>
-    <message>
-        <source>&amp;Time Init.</source>
-        <translation>Init. &amp;Temps</translation>
-    </message>
-    <message>
-        <source>&amp;Force</source>
-        <translation>&amp;Forçage</translation>
-    </message>
-    <message>
-        <source>&amp;Reset[Alt][Ctrl][F9]</source>
-        <translation>&amp;Raz[Alt][Ctrl][F9]</translation>
-    </message>
-    <message>
-        <source>&amp;List</source>
-        <translation>&amp;Liste</translation>
-    </message>
-    <message>
-        <source>&amp;Dictionary</source>
-        <translation>&amp;Dictionnaire</translation>
-    </message>
-    <message>
-        <source>&amp;Select</source>
-        <translation>&amp;Choisir</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Choisir</translation>
-    </message>
-    <message>
-        <source>&amp;Priority</source>
-        <translation>&amp;Priorité</translation>
-    </message>
-    <message>
-        <source>&amp;Stop[ESC][ESC]</source>
-        <translation>&amp;Arrêt[ESC][ESC]</translation>
-    </message>
-    <message>
-        <source>&amp;Lock</source>
-        <translation>&amp;Verrouiller</translation>
-    </message>
-    <message>
-        <source>UnLock</source>
-        <translation>Déverrouiller</translation>
-    </message>
-    <message>
-        <source>Lock</source>
-        <translation>Verrouiller</translation>
-    </message>
-</context>
-<context>
-    <name>dor32_win</name>
-    <message>
-        <source>Priority (1..6)</source>
-        <translation>Priorité (1..6)</translation>
-    </message>
-</context>
-<context>
-    <name>dossier_choix</name>
-    <message>
-        <source>Report</source>
-        <translation>Rapport</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Impression</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Édition</translation>
-    </message>
-    <message>
-        <source>Graphics</source>
-        <translation>Graphiques</translation>
-    </message>
-    <message>
-        <source>Variables</source>
-        <translation>Variables</translation>
-    </message>
-    <message>
-        <source>Program</source>
-        <translation>Programmes</translation>
-    </message>
-    <message>
-        <source>Grafcet</source>
-        <translation>Grafcet</translation>
-    </message>
-    <message>
-        <source>Function</source>
-        <translation>Fonctions</translation>
-    </message>
-    <message>
-        <source>Cross Ref</source>
-        <translation>Références croisées</translation>
-    </message>
-</context>
-<context>
-    <name>page_ima</name>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Fermer</translation>
-    </message>
-    <message>
-        <source>&amp;Page</source>
-        <translation>&amp;Page</translation>
-    </message>
-    <message>
-        <source>Background &amp;Page</source>
-        <translation>Fond &amp;Page</translation>
-    </message>
-    <message>
-        <source>&amp;Objects [C]</source>
-        <translation>&amp;Objets [C]</translation>
-    </message>
-    <message>
-        <source>Grid [M]</source>
-        <translation>Grille [M]</translation>
-    </message>
-    <message>
-        <source>Style [S]</source>
-        <translation>Style [S]</translation>
-    </message>
-    <message>
-        <source>Font [F]</source>
-        <translation>Police [P]</translation>
-    </message>
-    <message>
-        <source>&amp;Resize</source>
-        <translation>&amp;Redimensionner</translation>
-    </message>
-    <message>
-        <source>C&amp;lean</source>
-        <translation>&amp;Nettoyer</translation>
-    </message>
-    <message>
-        <source>&amp;Print</source>
-        <translation>&amp;Imprimer</translation>
-    </message>
-    <message>
-        <source>&amp;Screenshot</source>
-        <translation>Cap&amp;turer</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Edition</translation>
-    </message>
-    <message>
-        <source>&amp;Create (double click)</source>
-        <translation>&amp;Créer (double clic)</translation>
-    </message>
-    <message>
-        <source>C&amp;hange Type</source>
-        <translation>&amp;Modifier Type</translation>
-    </message>
-    <message>
-        <source>&amp;Properties [F2]</source>
-        <translation>&amp;Propriétés [F2]</translation>
-    </message>
-    <message>
-        <source>&amp;Undo (5 levels) [Ctrl][Z]</source>
-        <translation>Défaire (5 niveaux)[Ctrl][Z]</translation>
-    </message>
-    <message>
-        <source>&amp;Copy [Ctrl][C]/[Ctrl][Ins]</source>
-        <translation>&amp;Copier [Ctrl][C]/[Ctrl][Inser]</translation>
-    </message>
-    <message>
-        <source>&amp;Paste [Ctrl][V]/[Shift][Ins]</source>
-        <translation>C&amp;oller [Ctrl][V]/[Shift][Inser]</translation>
-    </message>
-    <message>
-        <source>Paste object only[Ctrl][W]</source>
-        <translation>Coller object &amp;seul [Ctrl][W]</translation>
-    </message>
-    <message>
-        <source>Duplicate+ &amp;Increment [Ctrl][I]</source>
-        <translation>Dupliquer+ &amp;Incrément [Ctrl][I]</translation>
-    </message>
-    <message>
-        <source>Duplicate+ &amp;Next [Ctrl][J]</source>
-        <translation>Dupliquer+ Suivant [Ctrl][J]</translation>
-    </message>
-    <message>
-        <source>C&amp;ut [Ctrl][X]/[Del]</source>
-        <translation>Co&amp;uper [Ctrl][X]/[Suppr]</translation>
-    </message>
-    <message>
-        <source>&amp;Duplicate [Ctrl][D]</source>
-        <translation>&amp;Dupliquer [Ctrl][D]</translation>
-    </message>
-    <message>
-        <source>&amp;Group [G]</source>
-        <translation>&amp;Grouper [G]</translation>
-    </message>
-    <message>
-        <source>&amp;Dissociate [D]</source>
-        <translation>&amp;Dissocier [D]</translation>
-    </message>
-    <message>
-        <source>&amp;Foreground [O]</source>
-        <translation>&amp;Premier Plan [O]</translation>
-    </message>
-    <message>
-        <source>&amp;Background [B]</source>
-        <translation>Arrière Plan [B]</translation>
-    </message>
-    <message>
-        <source>&amp;Select</source>
-        <translation>&amp;Sélection</translation>
-    </message>
-    <message>
-        <source>&amp;Select all[Ctrl][A]</source>
-        <translation>Tout &amp;sélectionner[Ctrl][A]</translation>
-    </message>
-    <message>
-        <source>Select &amp;Filled Objects</source>
-        <translation>Sélectionner les objets &amp;remplis</translation>
-    </message>
-    <message>
-        <source>Select &amp;Text Objects</source>
-        <translation>Sélectionner les objets &amp;texte</translation>
-    </message>
-    <message>
-        <source>Select &amp;Value Objects</source>
-        <translation>Sélectionner les objets &amp;valeur</translation>
-    </message>
-    <message>
-        <source>Select DevOnly</source>
-        <translation>Sélectionner DevOnly</translation>
-    </message>
-    <message>
-        <source>Search [Ctrl][F]</source>
-        <translation>Chercher [Ctrl][F]</translation>
-    </message>
-    <message>
-        <source>Next [F3]</source>
-        <translation>Suivant [F3]</translation>
-    </message>
-    <message>
-        <source>Zoom[+]</source>
-        <translation>Zoom[+]</translation>
-    </message>
-    <message>
-        <source>Zoom[-]</source>
-        <translation>Zoom[-]</translation>
-    </message>
-    <message>
-        <source>Help [F1]</source>
-        <translation>Aide [F1]</translation>
-    </message>
-    <message>
-        <source>&amp;VisuDyn</source>
-        <translation>&amp;VisuDyn</translation>
-    </message>
-    <message>
-        <source>Graphic</source>
-        <translation>Graphique </translation>
-    </message>
-</context>
+    <context>
+        <name>menus</name>
+        <message>
+            <source>&amp;Quit</source>
+            <translation>&amp;Quitter</translation>
+        </message>
+        <message>
+            <source>&amp;New</source>
+            <translation>&amp;Nouveau</translation>
+        </message>
+        <message>
+            <source>&amp;Open</source>
+            <translation>&amp;Ouvrir</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Aide</translation>
+        </message>
+        <message>
+            <source>Summary (&amp;PDF)</source>
+            <translation>Sommaire (&amp;PDF)</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>À &amp;propos</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Fermer</translation>
+        </message>
+        <message>
+            <source>E&amp;xport</source>
+            <translation>E&amp;xporter</translation>
+        </message>
+        <message>
+            <source>&amp;Import</source>
+            <translation>&amp;Importer</translation>
+        </message>
+        <message>
+            <source>&amp;Dictionnary</source>
+            <translation>&amp;Dictionnaire</translation>
+        </message>
+        <message>
+            <source>&amp;Export</source>
+            <translation>&amp;Exporter</translation>
+        </message>
+        <message>
+            <source>Ini&amp;tialize</source>
+            <translation>Ini&amp;tialiser</translation>
+        </message>
+        <message>
+            <source>&amp;Save as</source>
+            <translation>Enregistrer &amp;sous</translation>
+        </message>
+        <message>
+            <source>Sa&amp;ve</source>
+            <translation>Enre&amp;gistrer</translation>
+        </message>
+        <message>
+            <source>&amp;Run[Ctrl][F9]</source>
+            <translation>&amp;Marche[Ctrl][F9]</translation>
+        </message>
+        <message>
+            <source>Reset &amp;Messages</source>
+            <translation>Effacer les &amp;messages</translation>
+        </message>
+        <message>
+            <source>&amp;Window</source>
+            <translation>Fe&amp;nêtre</translation>
+        </message>
+        <message>
+            <source>Select screen</source>
+            <translation>Choix de l'écran</translation>
+        </message>
+        <message>
+            <source>&amp;App.Init.[Alt][Ctrl][F5]</source>
+            <translation>Init. &amp;Appli.[Alt][Ctrl][F5]</translation>
+        </message>
+        <message>
+            <source>&amp;Chart Init.</source>
+            <translation>Init. &amp;Chrono</translation>
+        </message>
+        <message>
+            <source>&amp;Time Init.</source>
+            <translation>Init. &amp;Temps</translation>
+        </message>
+        <message>
+            <source>&amp;Force</source>
+            <translation>&amp;Forçage</translation>
+        </message>
+        <message>
+            <source>&amp;Reset[Alt][Ctrl][F9]</source>
+            <translation>&amp;Raz[Alt][Ctrl][F9]</translation>
+        </message>
+        <message>
+            <source>&amp;List</source>
+            <translation>&amp;Liste</translation>
+        </message>
+        <message>
+            <source>&amp;Dictionary</source>
+            <translation>&amp;Dictionnaire</translation>
+        </message>
+        <message>
+            <source>&amp;Select</source>
+            <translation>&amp;Choisir</translation>
+        </message>
+        <message>
+            <source>Select</source>
+            <translation>Choisir</translation>
+        </message>
+        <message>
+            <source>&amp;Priority</source>
+            <translation>&amp;Priorité</translation>
+        </message>
+        <message>
+            <source>&amp;Stop[ESC][ESC]</source>
+            <translation>&amp;Arrêt[ESC][ESC]</translation>
+        </message>
+        <message>
+            <source>&amp;Lock</source>
+            <translation>&amp;Verrouiller</translation>
+        </message>
+        <message>
+            <source>UnLock</source>
+            <translation>Déverrouiller</translation>
+        </message>
+        <message>
+            <source>Lock</source>
+            <translation>Verrouiller</translation>
+        </message>
+    </context>
+    <context>
+        <name>dor32_win</name>
+        <message>
+            <source>Priority (1..6)</source>
+            <translation>Priorité (1..6)</translation>
+        </message>
+        <message>
+            <source>Tabulations (1..10)</source>
+            <translation>Tabulations (1..10)</translation>
+        </message>
+        <message>
+            <source>Font Size</source>
+            <translation>Taille de police</translation>
+        </message>
+        <message>
+            <source>DB IO HexaMode (0/1)</source>
+            <translation>BD E/S en hexa (0/1)</translation>
+        </message>
+        <message>
+            <source>Invert Mouse Click (0/1)</source>
+            <translation>Inverser les clics souris (0/1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>dossier_choix</name>
+        <message>
+            <source>Report</source>
+            <translation>Rapport</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Impression</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Édition</translation>
+        </message>
+        <message>
+            <source>Graphics</source>
+            <translation>Graphiques</translation>
+        </message>
+        <message>
+            <source>Variables</source>
+            <translation>Variables</translation>
+        </message>
+        <message>
+            <source>Program</source>
+            <translation>Programmes</translation>
+        </message>
+        <message>
+            <source>Grafcet</source>
+            <translation>Grafcet</translation>
+        </message>
+        <message>
+            <source>Function</source>
+            <translation>Fonctions</translation>
+        </message>
+        <message>
+            <source>Cross Ref</source>
+            <translation>Références croisées</translation>
+        </message>
+    </context>
+    <context>
+        <name>page_ima</name>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Fermer</translation>
+        </message>
+        <message>
+            <source>&amp;Page</source>
+            <translation>&amp;Page</translation>
+        </message>
+        <message>
+            <source>Background &amp;Page</source>
+            <translation>Fond &amp;Page</translation>
+        </message>
+        <message>
+            <source>&amp;Objects [C]</source>
+            <translation>&amp;Objets [C]</translation>
+        </message>
+        <message>
+            <source>Grid [M]</source>
+            <translation>Grille [M]</translation>
+        </message>
+        <message>
+            <source>Style [S]</source>
+            <translation>Style [S]</translation>
+        </message>
+        <message>
+            <source>Font [F]</source>
+            <translation>Police [P]</translation>
+        </message>
+        <message>
+            <source>&amp;Resize</source>
+            <translation>&amp;Redimensionner</translation>
+        </message>
+        <message>
+            <source>C&amp;lean</source>
+            <translation>&amp;Nettoyer</translation>
+        </message>
+        <message>
+            <source>&amp;Print</source>
+            <translation>&amp;Imprimer</translation>
+        </message>
+        <message>
+            <source>&amp;Screenshot</source>
+            <translation>Cap&amp;turer</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Edition</translation>
+        </message>
+        <message>
+            <source>&amp;Create (double click)</source>
+            <translation>&amp;Créer (double clic)</translation>
+        </message>
+        <message>
+            <source>C&amp;hange Type</source>
+            <translation>&amp;Modifier Type</translation>
+        </message>
+        <message>
+            <source>&amp;Properties [F2]</source>
+            <translation>&amp;Propriétés [F2]</translation>
+        </message>
+        <message>
+            <source>&amp;Undo (5 levels) [Ctrl][Z]</source>
+            <translation>Défaire (5 niveaux)[Ctrl][Z]</translation>
+        </message>
+        <message>
+            <source>&amp;Copy [Ctrl][C]/[Ctrl][Ins]</source>
+            <translation>&amp;Copier [Ctrl][C]/[Ctrl][Inser]</translation>
+        </message>
+        <message>
+            <source>&amp;Paste [Ctrl][V]/[Shift][Ins]</source>
+            <translation>C&amp;oller [Ctrl][V]/[Shift][Inser]</translation>
+        </message>
+        <message>
+            <source>Paste object only[Ctrl][W]</source>
+            <translation>Coller object &amp;seul [Ctrl][W]</translation>
+        </message>
+        <message>
+            <source>Duplicate+ &amp;Increment [Ctrl][I]</source>
+            <translation>Dupliquer+ &amp;Incrément [Ctrl][I]</translation>
+        </message>
+        <message>
+            <source>Duplicate+ &amp;Next [Ctrl][J]</source>
+            <translation>Dupliquer+ Suivant [Ctrl][J]</translation>
+        </message>
+        <message>
+            <source>C&amp;ut [Ctrl][X]/[Del]</source>
+            <translation>Co&amp;uper [Ctrl][X]/[Suppr]</translation>
+        </message>
+        <message>
+            <source>&amp;Duplicate [Ctrl][D]</source>
+            <translation>&amp;Dupliquer [Ctrl][D]</translation>
+        </message>
+        <message>
+            <source>&amp;Group [G]</source>
+            <translation>&amp;Grouper [G]</translation>
+        </message>
+        <message>
+            <source>&amp;Dissociate [D]</source>
+            <translation>&amp;Dissocier [D]</translation>
+        </message>
+        <message>
+            <source>&amp;Foreground [O]</source>
+            <translation>&amp;Premier Plan [O]</translation>
+        </message>
+        <message>
+            <source>&amp;Background [B]</source>
+            <translation>Arrière Plan [B]</translation>
+        </message>
+        <message>
+            <source>&amp;Select</source>
+            <translation>&amp;Sélection</translation>
+        </message>
+        <message>
+            <source>&amp;Select all[Ctrl][A]</source>
+            <translation>Tout &amp;sélectionner[Ctrl][A]</translation>
+        </message>
+        <message>
+            <source>Select &amp;Filled Objects</source>
+            <translation>Sélectionner les objets &amp;remplis</translation>
+        </message>
+        <message>
+            <source>Select &amp;Text Objects</source>
+            <translation>Sélectionner les objets &amp;texte</translation>
+        </message>
+        <message>
+            <source>Select &amp;Value Objects</source>
+            <translation>Sélectionner les objets &amp;valeur</translation>
+        </message>
+        <message>
+            <source>Select DevOnly</source>
+            <translation>Sélectionner DevOnly</translation>
+        </message>
+        <message>
+            <source>Search [Ctrl][F]</source>
+            <translation>Chercher [Ctrl][F]</translation>
+        </message>
+        <message>
+            <source>Next [F3]</source>
+            <translation>Suivant [F3]</translation>
+        </message>
+        <message>
+            <source>Zoom[+]</source>
+            <translation>Zoom[+]</translation>
+        </message>
+        <message>
+            <source>Zoom[-]</source>
+            <translation>Zoom[-]</translation>
+        </message>
+        <message>
+            <source>Help [F1]</source>
+            <translation>Aide [F1]</translation>
+        </message>
+        <message>
+            <source>&amp;VisuDyn</source>
+            <translation>&amp;VisuDyn</translation>
+        </message>
+        <message>
+            <source>Graphic</source>
+            <translation>Graphique </translation>
+        </message>
+    </context>
+    <context>
+        <name>navigateur</name>
+        <message>
+            <source>Add</source>
+            <translation>Ajouter</translation>
+        </message>
+        <message>
+            <source>Project</source>
+            <translation>Projet</translation>
+        </message>
+        <message>
+            <source>Configuration</source>
+            <translation>Configuration</translation>
+        </message>
+        <message>
+            <source>Application</source>
+            <translation>Application</translation>
+        </message>
+        <message>
+            <source>Exchange</source>
+            <translation>Échanges</translation>
+        </message>
+        <message>
+            <source>Tools</source>
+            <translation>Outils</translation>
+        </message>
+        <message>
+            <source>Report</source>
+            <translation>Rapport</translation>
+        </message>
+        <message>
+            <source>Monitoring</source>
+            <translation>Chronogramme</translation>
+        </message>
+        <message>
+            <source>Scenario</source>
+            <translation>Scénario</translation>
+        </message>
+        <message>
+            <source>Graphics</source>
+            <translation>Graphiques</translation>
+        </message>
+        <message>
+            <source>Variables</source>
+            <translation>Variables</translation>
+        </message>
+        <message>
+            <source>Programs</source>
+            <translation>Programmes</translation>
+        </message>
+        <message>
+            <source>Chart</source>
+            <translation>Grafcet</translation>
+        </message>
+        <message>
+            <source>Function</source>
+            <translation>Fonctions</translation>
+        </message>
+        <message>
+            <source>Main</source>
+            <translation>Principale</translation>
+        </message>
+        <message>
+            <source>Messages</source>
+            <translation>Messages</translation>
+        </message>
+        <message>
+            <source>Preferences</source>
+            <translation>Préférences</translation>
+        </message>
+    </context>
 </TS>

@@ -22,10 +22,10 @@
 #include "shell/journal/message_journal.h"
 #include "shell/menus/commandes.h"
 #include "shell/menus/menus_principaux.h"
-#include "shell/projet/fermeture_projet.h"
-#include "shell/projet/ouverture_projet.h"
 #include "shell/navigateur/etat_vues.h"
+#include "shell/projet/fermeture_projet.h"
 #include "shell/projet/interface_projet.h"
+#include "shell/projet/ouverture_projet.h"
 #include "shell/provisoire/services_a_venir.h"
 
 bool fenetre_peinte = false;
@@ -62,7 +62,7 @@ dor32_win::dor32_win(options_demarrage options) : options_(options) {
   copie_verrou = 0;
   timers_ = new platform::WindowTimers(this, [this](int id) { timer_principal(id); });
   minuterie_principale = timers_;
-  // Views asked for by the run thread and by the project's save come here.
+  // Views asked for by the run thread come here.
   installe_afficheur_vue([this](int32_t id) { affiche_vue(id); });
   liaisons_projet().affiche_vue = [this](int id) { affiche_vue(id); };
   installe_services_fenetre();

@@ -74,6 +74,8 @@ class dor32_win : public QWidget {
   // Builds (or rebuilds) the tree of the open project and reads the preferences;
   // the project open sequence calls it once the project is read.
   void construit_navigateur();
+  // Close: the tree goes and nothing is selected any more.
+  void detruit_navigateur();
   bool navigateur_construit = false;
   // The items of the tree, the Preferences subtree being the preferences' schema.
   liste_navigateur arbre;

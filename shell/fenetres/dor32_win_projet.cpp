@@ -10,6 +10,7 @@
 #include "shell/fenetres/dor32_win.h"
 #include "shell/fenetres/navigateur.h"
 #include "shell/fenetres/dor32_wp.h"
+#include "shell/fenetres/navigateur.h"
 #include "shell/globaux.h"
 #include "shell/instances/session_instance.h"
 #include "shell/journal/horloge.h"
@@ -63,8 +64,7 @@ void dor32_win::detruit_vues() {
     if (vues[v]) delete vues[v].data();
     vues_ouvertes[v] = 0;
   }
-  if (navigateur) delete navigateur.data();
-  noeud_courant.reset();
+  detruit_navigateur();
 }
 
 void dor32_win::installe_liaisons_session() {
@@ -84,6 +84,7 @@ void dor32_win::installe_liaisons_session() {
                                             QString::fromStdString(chemin), filtre_projets, "SIM"));
   };
   p.apres_sauvegarde = [this] { titre_fenetre(); };
+  p.affiche_vue = [this](int id) { affiche_vue(id); };
   p.boite_message = [this](const std::string& texte, const std::string& titre, int style) {
     return platform::message_box(this, QString::fromStdString(texte), QString::fromStdString(titre),
                                  static_cast<unsigned>(style));
@@ -96,13 +97,18 @@ void dor32_win::installe_liaisons_session() {
   };
   // Paints and timers go on; no command can start while Open waits.
   s.pompe = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+  s.construit_navigateur = [this] {
+    construit_navigateur();
+    selectionne_noeud(VUE_GRAPHIQUES, 0);
+    if (const int32_t premiere = navigateur ? navigateur->premier_enfant(VUE_GRAPHIQUES) : VUE_GRAPHIQUES + 1)
+      affiche_vue(premiere);
+  };
   s.installe_menu = [this](int m) {
     affiche_menu(m == MENU_ARRET ? MENU_STP : MENU_INI);
     titre_fenetre();
   };
   s.vues_occupees = [this] { return !ferme_vues_fenetres(false); };
   s.detruit_vues = [this] { detruit_vues(); };
-  s.construit_navigateur = [this] { construit_navigateur(); };
   s.titre_sans_projet = [] {
     if (cadre) cadre->setWindowTitle(QString::fromUtf8("Oska®-Tandoril©Nexo32"));
   };

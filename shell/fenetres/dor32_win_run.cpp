@@ -168,7 +168,7 @@ void ordre_run(dor32_win& w) {
     w.affiche_menu(MENU_RUN_FORM);
   } else {
     affichage_formation = false;
-    if (auto& f = liaisons_session().construit_navigateur) f();
+    w.construit_navigateur();
     w.place_vues();
     w.affiche_menu(MENU_RUN);
   }
@@ -212,7 +212,7 @@ static void fin_stop(dor32_win& w) {
   if (!ferme_pour_run()) return;
   w.titre_fenetre();
   w.place_vues();
-  if (auto& f = liaisons_session().construit_navigateur) f();
+  w.construit_navigateur();
   etat_run = 0;
   affiche(vue_apres_stop(w.vue_avant_run));
   w.affiche_menu(MENU_STP);

@@ -4,6 +4,7 @@
 #include <QTreeWidgetItem>
 
 #include "editors/ladder/ligne_programme.h"
+#include "editors/litteral/couleurs_litteral.h"
 #include "shell/codec/symboles.h"
 #include "shell/fenetres/dor32_win.h"
 #include "shell/fenetres/dossier_choix.h"
@@ -14,6 +15,7 @@
 #include "shell/navigateur/genre_page_var.h"
 #include "shell/navigateur/libelle_programme.h"
 #include "shell/preferences/fichier_preferences.h"
+#include "shell/preferences/preferences.h"
 #include "shell/variables/tables_variables.h"
 
 namespace {
@@ -80,8 +82,21 @@ void dor32_win::construit_navigateur() {
   navigateur_construit = true;
 }
 
+void dor32_win::detruit_navigateur() {
+  navigateur_construit = false;
+  if (navigateur) {
+    navigateur->hide();
+    navigateur->deleteLater();
+    navigateur = nullptr;
+  }
+  noeud_courant.reset();
+}
+
 bool dor32_win::preferences_ini(bool lecture) {
   const bool r = ::preferences_ini(lecture, arbre);
+  // The literal colouring keeps its own copy of the colours.
+  couleurs_litteral = {preferences.couleur_commentaires, preferences.couleur_fonctions, preferences.couleur_mots_cles,
+                       preferences.couleur_operateurs,   preferences.couleur_symboles,  preferences.couleur_valeurs};
   if (lecture && navigateur) {
     for (int32_t id : {2302, 2303, 2305, 2306, 2307}) {
       const int i = cherche_noeud(arbre, id);

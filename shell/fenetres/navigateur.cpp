@@ -27,6 +27,15 @@ constexpr int timer_run = 35000;
 
 QString texte_qt(const std::string& t) { return QString::fromUtf8(t.c_str()); }
 
+// The fixed items are shown in the program's language; the Preferences subtree
+// is not, its texts being the keys of TANDORIL.INI.
+QString texte_affiche(const noeud_navigateur& n) {
+  const bool type_variable = n.id > VUE_VARIABLES && n.id < VUE_PROGRAMMES;
+  const bool fixe = (n.id <= VUE_FONCTION_PRINCIPALE && !est_page_nommee(n.id) && !type_variable) ||
+                    n.id == VUE_MESSAGES || n.id == VUE_PREFERENCES;
+  return fixe ? QCoreApplication::translate("navigateur", n.texte.c_str()) : texte_qt(n.texte);
+}
+
 std::string nom_stocke(int32_t id) {
   const int g = id / 100 * 100, i = id - g - 1;
   const uint8_t* nom = g == VUE_GRAPHIQUES ? adresse_nom_page_synoptique(projet, i)
@@ -52,7 +61,7 @@ navigateur::navigateur(dor32_win& fenetre, const liste_navigateur& noeuds)
     QTreeWidgetItem* parent = n.niveau > 1 ? dernier[n.niveau - 1] : nullptr;
     if (n.niveau > 1 && !parent) continue;
     auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this);
-    item->setText(0, texte_qt(n.texte));
+    item->setText(0, texte_affiche(n));
     item->setData(0, role_id, n.id);
     item->setFlags(item->flags() | Qt::ItemIsEditable);
     dernier[n.niveau] = item;
@@ -72,12 +81,22 @@ navigateur::navigateur(dor32_win& fenetre, const liste_navigateur& noeuds)
   connect(this, &QTreeWidget::itemCollapsed, this, ouverture);
 }
 
+navigateur::~navigateur() {
+  // The items going with the tree must not reach the dispatcher.
+  blockSignals(true);
+}
+
 int32_t navigateur::id_de(const QTreeWidgetItem* item) { return item ? item->data(0, role_id).toInt() : 0; }
 
 QTreeWidgetItem* navigateur::item_de(int32_t id) const {
   for (QTreeWidgetItemIterator it(const_cast<navigateur*>(this)); *it; ++it)
     if (id_de(*it) == id) return *it;
   return nullptr;
+}
+
+int32_t navigateur::premier_enfant(int32_t groupe) const {
+  QTreeWidgetItem* g = item_de(groupe);
+  return g && g->childCount() > 0 ? id_de(g->child(0)) : 0;
 }
 
 void navigateur::memorise_selection() {
@@ -94,13 +113,14 @@ bool navigateur::edite_libelle(QTreeWidgetItem* item) {
   if (!item || etat_run.load() != 0 || !est_page_nommee(id_de(item))) return false;
   fenetre_.vue_courante = id_de(item);
   fenetre_.noeud_courant = id_de(item);
+  id_edite_ = id_de(item);
   editItem(item, 0);
   return true;
 }
 
 void navigateur::commitData(QWidget* editeur) {
   auto* ligne = qobject_cast<QLineEdit*>(editeur);
-  QTreeWidgetItem* item = currentItem();
+  QTreeWidgetItem* item = item_de(id_edite_);
   if (!ligne || !item || !projet || etat_run.load() != 0) return;
   const std::string texte = ligne->text().toStdString();
   if (auto libelle = renomme_page(projet, id_de(item), texte)) item->setText(0, texte_qt(*libelle));

@@ -14,10 +14,13 @@ class navigateur : public QTreeWidget {
 
   // The shown items of `noeuds`, each under the last shown item one level up.
   navigateur(dor32_win& fenetre, const liste_navigateur& noeuds);
+  ~navigateur() override;
 
   static int32_t id_de(const QTreeWidgetItem* item);
   // The item with that id anywhere in the tree; nullptr when it is not shown.
   QTreeWidgetItem* item_de(int32_t id) const;
+  // The id of a group's first shown child, 0 when it has none.
+  int32_t premier_enfant(int32_t groupe) const;
   // The pop-up of the group items, with its single "Add".
   QMenu* menu_ajout() const { return menu_ajout_; }
   // "Add" (9000) on the remembered group item.
@@ -37,4 +40,7 @@ class navigateur : public QTreeWidget {
 
   dor32_win& fenetre_;
   QMenu* menu_ajout_;
+  // The item whose label is being edited: the selection may move before the
+  // edit is committed.
+  int32_t id_edite_ = -1;
 };

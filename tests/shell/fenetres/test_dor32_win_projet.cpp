@@ -9,6 +9,8 @@
 #include "platform/qt/file_dialog.h"
 #include "shared/zone_echange.h"
 #include "shell/fenetres/dor32_wp.h"
+#include "shell/fenetres/navigateur.h"
+#include "shell/fenetres/vues_enregistrees.h"
 #include "shell/instances/session_instance.h"
 #include "shell/menus/commandes.h"
 #include "shell/projet/fermeture_projet.h"
@@ -75,6 +77,27 @@ TEST_F(SessionFenetre, NewSavesUnderTheChosenNameAndOpensIt) {
   EXPECT_EQ(fenetre_principale->menu_affiche(), MENU_INI);
   EXPECT_EQ(cadre->windowTitle(), QString::fromUtf8("Oska®-Tandoril©Nexo32"));
   EXPECT_EQ(fenetre_principale->timers().period(30005), -1);
+}
+
+TEST_F(SessionFenetre, OpeningBuildsTheNavigatorAndShowsTheFirstPage) {
+  std::vector<int32_t> montrees;
+  enregistre_vue(vue_synoptique, {[](dor32_win& w) { return new QWidget(&w); },
+                                  [&](QWidget*, int32_t id, bool) { montrees.push_back(id); }});
+  choisi = QString::fromStdString((dossier / "Atelier.SIM").string());
+  fenetre_principale->menu(MENU_INI)->command(CM_NOUVEAU);
+  ASSERT_NE(fenetre_principale->navigateur.data(), nullptr);
+  EXPECT_TRUE(fenetre_principale->navigateur_construit);
+  EXPECT_EQ(navigateur::id_de(fenetre_principale->navigateur->currentItem()), 300);
+  // The save of New asks for the first page; the tree of a new project has no
+  // page with objects, so the open shows nothing more.
+  EXPECT_EQ(montrees, (std::vector<int32_t>{301}));
+  EXPECT_EQ(fenetre_principale->navigateur->premier_enfant(300), 0);
+  EXPECT_TRUE(std::filesystem::exists(dossier / "TANDORIL.INI"));
+
+  fenetre_principale->menu(MENU_STP)->command(CM_FERMER);
+  EXPECT_EQ(fenetre_principale->navigateur.data(), nullptr);
+  EXPECT_FALSE(fenetre_principale->navigateur_construit);
+  efface_enregistrements_vues();
 }
 
 TEST_F(SessionFenetre, ACancelledOpenLeavesTheWindowWithoutProject) {
