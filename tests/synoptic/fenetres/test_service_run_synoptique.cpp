@@ -1,6 +1,7 @@
 #include "synoptic/fenetres/service_run_synoptique.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <chrono>
 #include <thread>
 
@@ -12,9 +13,6 @@
 #include "shell/fenetres/dor32_win.h"
 #include "shell/menus/commandes.h"
 #include "shell/variables/tables_variables.h"
-#include "synoptic/commandes/clics_run.h"
-#include "synoptic/commandes/puits_file_run.h"
-#include "synoptic/commandes/souris_run.h"
 #include "synoptic/fenetres/page_ima.h"
 #include "synoptic/projet_defaut/projet_defaut.h"
 #include "tests/shell/fenetres/fenetre_test.h"
@@ -51,12 +49,13 @@ class RunProjetDefaut : public FenetreTest {
     platform::BackBuffer::Pass passe(*page->rendu().tampon, std::chrono::milliseconds(500));
     return passe ? platform::to_colorref(passe.image().pixelColor(x, y)) : 0xFFFFFFFF;
   }
-  // The object under a point of the page and its copy, read under the drawing pass.
-  int32_t sous_point(int x, int y, objet_ima_dyn& copie) {
-    platform::BackBuffer::Pass passe(*page->rendu().tampon, std::chrono::milliseconds(500));
-    const int32_t i = objet_clique(page->rendu().etat, x, y);
-    if (i >= 0) copie = page->rendu().etat.copies[i];
-    return i;
+  // A button of the mouse at a point of the page (back-buffer coordinates).
+  void souris(QEvent::Type genre, int x, int y) {
+    const float e = page->rendu().geometrie.echelle;
+    const QPointF p(x / e, y / e);
+    QMouseEvent m(genre, p, page->surface()->mapToGlobal(p), Qt::LeftButton,
+                  genre == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(page->surface(), &m);
   }
 
   services_run services_avant;
@@ -81,14 +80,21 @@ TEST_F(RunProjetDefaut, AClickOnTheSwitchChangesItsVariableAndTheLampLights) {
   EXPECT_TRUE(attend([&] { return pixel(170, 48) == 0x808080u; })) << "the lamp is off";
   EXPECT_EQ(fiche_projet(BIT, BIT_MARCHE).courante(), 0);
 
-  contexte_clic clic{puits_run(), maintien_run()};
-  objet_ima_dyn inter;
-  ASSERT_EQ(sous_point(70, 70, inter), OBJET_INTER);
-  presse_run(clic, &inter, OBJET_INTER, 70, 70, true, false, true);
+  souris(QEvent::MouseButtonPress, 70, 70);
+  souris(QEvent::MouseButtonRelease, 70, 70);
   EXPECT_TRUE(attend([] { return fiche_projet(BIT, BIT_MARCHE).courante() == 1; })) << "the next cycle inverts it";
   EXPECT_EQ(fiche_projet(BIT, BIT_MARCHE).forcage(), 1);
   EXPECT_TRUE(attend([] { return fiche_projet(SORTIE, SORTIE_MARCHE).courante() == 1; }));
   EXPECT_TRUE(attend([&] { return pixel(170, 48) == 0x00C000u; })) << "the lamp lights";
+
+  // The push button holds its bit while the button is down.
+  souris(QEvent::MouseButtonPress, 70, 160);
+  EXPECT_TRUE(attend([] { return fiche_projet(SORTIE, SORTIE_POUSSOIR).courante() == 1; }));
+  EXPECT_TRUE(attend([&] { return pixel(170, 138) == 0x00C000u; }));
+  souris(QEvent::MouseButtonRelease, 70, 160);
+  EXPECT_TRUE(attend([] { return fiche_projet(SORTIE, SORTIE_POUSSOIR).courante() == 0; }));
+  EXPECT_EQ(fiche_projet(BIT, BIT_POUSSOIR).forcage(), 0);
+  EXPECT_TRUE(attend([&] { return pixel(170, 138) == 0x808080u; }));
 }
 
 }  // namespace
