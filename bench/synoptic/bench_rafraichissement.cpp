@@ -13,6 +13,7 @@
 #include "shell/variables/fiche_variable.h"
 #include "shell/variables/tables_variables.h"
 #include "synoptic/fenetres/animation_page.h"
+#include "synoptic/fenetres/dessin_panneau.h"
 #include "synoptic/fenetres/rendu_page.h"
 #include "synoptic/objets/objet_graphique.h"
 
@@ -22,7 +23,7 @@ struct banc {
   std::unique_ptr<uint8_t[]> bloc{alloue_bloc_projet()};
   std::unique_ptr<rendu_page> rendu = std::make_unique<rendu_page>(nullptr);
 
-  // 128 valves of 50 x 40 in a grid, each animated by one of the 32 integers.
+  // 128 lamps of 50 x 40 in a grid, each animated by one of the 32 integers.
   banc() {
     projet = bloc.get();
     tables_vers_projet();
@@ -30,7 +31,7 @@ struct banc {
     for (int i = 0; i < objets_par_page; ++i) {
       objet_graphique& o = objet_bloc(projet, 0, i);
       o = objet_graphique{};
-      o.type_objet(100);
+      o.type_objet(400);
       o.options(1);
       o.xa(10 + 62 * (i % 16));
       o.ya(10 + 52 * (i / 16));
@@ -42,8 +43,8 @@ struct banc {
         o.variable(k).type(K_VIDE);
         o.couleur(k, 0x202020u * static_cast<uint32_t>(k + 1));
       }
-      o.variable(0).type(ENTIER);
-      o.variable(0).masque(T_INT);
+      o.variable(0).type(BIT);
+      o.variable(0).masque(T_BOOL);
       o.variable(0).valeur(i % 32);
     }
     rendu->geometrie.largeur_client = 1024;
@@ -54,6 +55,7 @@ struct banc {
     for (int i = 0; i < objets_par_page; ++i)
       std::memcpy(rendu->etat.copies[i].octets, objet_bloc(projet, 0, i).octets, objet_graphique::taille);
     installe_animation_synoptique();
+    enregistre_dessin_panneaux();
     etat_run = 1;
     retrace_page(*rendu, true);
   }
@@ -76,7 +78,7 @@ void rafraichit(benchmark::State& state, bool page_entiere) {
   int32_t valeur = 0;
   for (auto _ : state) {
     valeur ^= 1;
-    for (int i = 0; i < 32; ++i) fiche_projet(ENTIER, i).courante(valeur);
+    for (int i = 0; i < 32; ++i) fiche_projet(BIT, i).courante(valeur);
     anime_page_ima(*b.rendu, liste, page_entiere);
   }
   state.SetItemsProcessed(state.iterations() * changes);
