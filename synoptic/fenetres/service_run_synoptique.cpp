@@ -10,6 +10,7 @@
 #include "runtime/run/tables_run.h"
 #include "runtime/run/variables_run.h"
 #include "shell/globaux.h"
+#include "shell/instances/session_instance.h"
 #include "shell/projet/entete_projet.h"
 #include "shell/variables/tables_variables.h"
 #include "synoptic/commandes/clics_run.h"
@@ -65,7 +66,8 @@ void animation_synoptique() {
   contexte_animation contexte;
   contexte.etat_run = etat_run.load();
   const int32_t vue = r ? pages_affichees[0].load() : -1;
-  if (service().anime(page.get(), projet, vue, cycle.dt_cycle, contexte, [] { return temps_ms(); })) {
+  if (service().anime(page.get(), projet, vue, cycle.dt_cycle, contexte, [] { return temps_ms(); },
+                     blocs_partages{zone_3d(), zone_videos()})) {
     demandes_redessin[0].fetch_add(1);
   }
   if (service().strategie.valeur > 0) mode_animation = service().strategie.valeur;
