@@ -97,6 +97,8 @@ void page_synoptique_montree(std::shared_ptr<rendu_page> rendu) {
   std::lock_guard<std::mutex> g(garde_page);
   page_montree = std::move(rendu);
   if (!page_montree) pages_affichees[0] = -1;
+  // A page shown or closed holds nothing any more.
+  maintien_run().relache();
 }
 
 maintien_objet& maintien_run() {
