@@ -9,8 +9,8 @@
 #include "shell/demarrage/demarrage.h"
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/traductions.h"
-#include "synoptic/objets/catalogue_objets.h"
 #include "synoptic/fenetres/enregistre_page_ima.h"
+#include "synoptic/objets/catalogue_objets.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);

@@ -28,7 +28,7 @@ BackBuffer::Pass::~Pass() {
 bool BackBuffer::resize(int width, int height, ColorRef colour) {
   width = std::max(1, width);
   height = std::max(1, height);
-  std::unique_lock verrou(*lock_);
+  std::unique_lock guard(*lock_);
   if (dead_.load()) return false;
   image_ = QImage(width, height, QImage::Format_RGB32);
   image_.fill(to_qcolor(colour));
@@ -40,29 +40,29 @@ bool BackBuffer::resize(int width, int height, ColorRef colour) {
 void BackBuffer::invalidate(const QRect& rect) {
   if (dead_.load() || rect.isEmpty()) return;
   {
-    std::lock_guard verrou(pending_lock_);
+    std::lock_guard guard(pending_lock_);
     pending_ |= rect;
     if (posted_) return;
     posted_ = true;
   }
-  std::weak_ptr<BackBuffer> faible = weak_from_this();
-  post_to_gui([faible] {
-    auto tampon = faible.lock();
-    if (!tampon) return;
-    QRect zone;
+  std::weak_ptr<BackBuffer> weak = weak_from_this();
+  post_to_gui([weak] {
+    auto buffer = weak.lock();
+    if (!buffer) return;
+    QRect area;
     {
-      std::lock_guard verrou(tampon->pending_lock_);
-      zone = tampon->pending_;
-      tampon->pending_ = QRect();
-      tampon->posted_ = false;
+      std::lock_guard guard(buffer->pending_lock_);
+      area = buffer->pending_;
+      buffer->pending_ = QRect();
+      buffer->posted_ = false;
     }
-    if (tampon->widget_ && !tampon->dead_.load()) tampon->widget_->update(zone);
+    if (buffer->widget_ && !buffer->dead_.load()) buffer->widget_->update(area);
   });
 }
 
 void BackBuffer::paint(QPainter& painter, const QRect& source, const QRect& target) {
-  std::unique_lock verrou(*lock_, std::defer_lock);
-  if (!verrou.try_lock_for(std::chrono::milliseconds(20))) {
+  std::unique_lock guard(*lock_, std::defer_lock);
+  if (!guard.try_lock_for(std::chrono::milliseconds(20))) {
     invalidate(target);
     return;
   }
@@ -71,7 +71,7 @@ void BackBuffer::paint(QPainter& painter, const QRect& source, const QRect& targ
 }
 
 void BackBuffer::mark_dead() {
-  std::unique_lock verrou(*lock_);
+  std::unique_lock guard(*lock_);
   dead_ = true;
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/qt/dc_painter.h"
 
-#include <QPainterPath>
 #include <QPolygon>
 #include <algorithm>
 #include <cmath>
@@ -18,7 +17,7 @@ ColorRef to_colorref(const QColor& c) {
 
 namespace {
 
-constexpr uint8_t hachures[6][8] = {
+constexpr uint8_t hatch_patterns[6][8] = {
     {0x00, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00, 0x00},  // horizontal
     {0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08},  // vertical
     {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01},  // forward diagonal: down to the right
@@ -28,60 +27,26 @@ constexpr uint8_t hachures[6][8] = {
 };
 
 // Dash lengths of the cosmetic pen styles, on and off alternately.
-struct Tirets {
+struct Dashes {
   int n;
-  int longueurs[6];
+  int lengths[6];
 };
-constexpr Tirets tirets[5] = {{0, {}}, {2, {18, 6}}, {2, {3, 3}}, {4, {9, 6, 3, 6}}, {6, {9, 3, 3, 3, 3, 3}}};
+constexpr Dashes dashes[5] = {{0, {}}, {2, {18, 6}}, {2, {3, 3}}, {4, {9, 6, 3, 6}}, {6, {9, 3, 3, 3, 3, 3}}};
 
-QRgb rgb_of(ColorRef c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-ColorRef colorref_of(QRgb p) {
-  return static_cast<ColorRef>(qRed(p)) | static_cast<ColorRef>(qGreen(p)) << 8 |
-         static_cast<ColorRef>(qBlue(p)) << 16;
-}
 
 bool format_32(const QImage& i) {
   return i.format() == QImage::Format_RGB32 || i.format() == QImage::Format_ARGB32 ||
          i.format() == QImage::Format_ARGB32_Premultiplied;
 }
 
-// Radial point to QPainter's parametric angle, in degrees.
-double angle_radial(double dx, double dy, double demi_l, double demi_h) {
-  if (demi_l <= 0 || demi_h <= 0) return 0;
-  return std::atan2(-dy / demi_h, dx / demi_l) * 180.0 / M_PI;
-}
 
 }  // namespace
 
 bool hatch_bit(int style, int x, int y) {
   if (style < 0 || style > 5) return false;
-  return (hachures[style][y & 7] >> (7 - (x & 7))) & 1;
+  return (hatch_patterns[style][y & 7] >> (7 - (x & 7))) & 1;
 }
 
-namespace {
-
-QColor colour_for_rop(int rop, ColorRef c) {
-  // R2_NOT ignores the source; a white source keeps QPainter's NotDestination exact.
-  return rop == r2_not ? QColor(Qt::white) : to_qcolor(c);
-}
-
-QBrush qbrush_of(const Brush& b, int rop, int bk_mode, ColorRef bk) {
-  switch (b.kind) {
-    case Brush::solid: return QBrush(colour_for_rop(rop, b.colour));
-    case Brush::hatched: {
-      QImage motif(8, 8, QImage::Format_ARGB32);
-      const QRgb encre = colour_for_rop(rop, b.colour).rgba();
-      const QRgb fond = bk_mode == bk_opaque ? to_qcolor(bk).rgba() : qRgba(0, 0, 0, 0);
-      for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) motif.setPixel(x, y, hatch_bit(b.hatch, x, y) ? encre : fond);
-      return QBrush(motif);
-    }
-    case Brush::hollow: break;
-  }
-  return QBrush(Qt::NoBrush);
-}
-
-}  // namespace
 
 Dc::Dc(QImage& image) : image_(&image) {}
 
@@ -105,6 +70,47 @@ int Dc::set_bk_mode(int mode) { return std::exchange(bk_mode_, mode == bk_transp
 int Dc::set_rop2(int rop) { return std::exchange(rop2_, rop); }
 int Dc::set_poly_fill_mode(int mode) { return std::exchange(poly_fill_, mode == winding ? winding : alternate); }
 unsigned Dc::set_text_align(unsigned align) { return std::exchange(text_align_, align); }
+
+int Dc::set_map_mode(int mode) {
+  return std::exchange(map_mode_, mode == 7 || mode == 8 ? mode : 1);
+}
+
+namespace {
+
+// The scale of one axis in a scaled map mode; isotropic takes the smaller magnitude on both.
+void scales(int mode, QSize view, QSize window_size, double& ex, double& ey) {
+  ex = window_size.width() ? static_cast<double>(view.width()) / window_size.width() : 1.0;
+  ey = window_size.height() ? static_cast<double>(view.height()) / window_size.height() : 1.0;
+  if (mode == 7) {
+    const double m = std::min(std::abs(ex), std::abs(ey));
+    ex = ex < 0 ? -m : m;
+    ey = ey < 0 ? -m : m;
+  }
+}
+
+}  // namespace
+
+QPoint Dc::dev(int x, int y) const {
+  if (map_mode_ == 1) return QPoint(x, y) - window_org_ + viewport_org_;
+  double ex, ey;
+  scales(map_mode_, viewport_ext_, window_ext_, ex, ey);
+  return QPoint(static_cast<int>(std::lround((x - window_org_.x()) * ex)) + viewport_org_.x(),
+                static_cast<int>(std::lround((y - window_org_.y()) * ey)) + viewport_org_.y());
+}
+
+QPoint Dc::device_to_logical(QPoint p) const {
+  if (map_mode_ == 1) return p - viewport_org_ + window_org_;
+  double ex, ey;
+  scales(map_mode_, viewport_ext_, window_ext_, ex, ey);
+  return QPoint(static_cast<int>(std::lround((p.x() - viewport_org_.x()) / (ex ? ex : 1.0))) + window_org_.x(),
+                static_cast<int>(std::lround((p.y() - viewport_org_.y()) / (ey ? ey : 1.0))) + window_org_.y());
+}
+
+QRect Dc::dev_rect(const QRect& r) const {
+  const QPoint a = dev(r.left(), r.top());
+  const QPoint b = dev(r.left() + r.width(), r.top() + r.height());
+  return QRect(a, b - QPoint(1, 1)).normalized();
+}
 
 QRect Dc::device_bounds() const {
   if (image_) return image_->rect();
@@ -139,7 +145,8 @@ void Dc::exclude_clip_rect(int l, int t, int r, int b) {
 
 QRect Dc::clip_box() const {
   QRect r = clip_ ? clip_->boundingRect() : device_bounds();
-  return r.translated(-offset());
+  const QPoint a = device_to_logical(r.topLeft()), b = device_to_logical(r.bottomRight() + QPoint(1, 1));
+  return QRect(a, b - QPoint(1, 1));
 }
 
 bool Dc::inside(int x, int y) const {
@@ -179,23 +186,23 @@ void Dc::plot_brush(int x, int y, const Brush& b) {
 
 void Dc::raster_line(QPoint a, QPoint b, int& style_pos) {
   const int style = pen_.style >= ps_dash && pen_.style <= ps_dashdotdot ? pen_.style : ps_solid;
-  const Tirets& t = tirets[style];
-  int periode = 0;
-  for (int i = 0; i < t.n; ++i) periode += t.longueurs[i];
-  auto couleur_pas = [&](int pos, bool& trace, ColorRef& c) {
-    trace = true;
+  const Dashes& t = dashes[style];
+  int period = 0;
+  for (int i = 0; i < t.n; ++i) period += t.lengths[i];
+  auto step_colour = [&](int pos, bool& drawn, ColorRef& c) {
+    drawn = true;
     c = pen_.colour;
-    if (!periode) return;
-    int r = pos % periode;
+    if (!period) return;
+    int r = pos % period;
     for (int i = 0; i < t.n; ++i) {
-      if (r < t.longueurs[i]) {
+      if (r < t.lengths[i]) {
         if (i % 2) {
-          trace = bk_mode_ == bk_opaque;
+          drawn = bk_mode_ == bk_opaque;
           c = bk_;
         }
         return;
       }
-      r -= t.longueurs[i];
+      r -= t.lengths[i];
     }
   };
   int x = a.x(), y = a.y();
@@ -211,10 +218,10 @@ void Dc::raster_line(QPoint a, QPoint b, int& style_pos) {
     return;
   }
   while (x != b.x() || y != b.y()) {
-    bool trace;
+    bool drawn;
     ColorRef c;
-    couleur_pas(style_pos++, trace, c);
-    if (trace) plot(x, y, c);
+    step_colour(style_pos++, drawn, c);
+    if (drawn) plot(x, y, c);
     const int e2 = 2 * err;
     if (e2 >= dy) {
       err += dy;
@@ -246,33 +253,22 @@ void Dc::outline(const QPoint* d, int n, bool closed) {
 }
 
 QPoint Dc::move_to(int x, int y) {
-  QPoint avant = current_position();
+  QPoint previous = current_position();
   pos_ = dev(x, y);
-  return avant;
+  return previous;
 }
 
 void Dc::line_to(int x, int y) {
-  QPoint fin = dev(x, y);
-  QPoint pts[2] = {pos_, fin};
+  QPoint end = dev(x, y);
+  QPoint pts[2] = {pos_, end};
   outline(pts, 2, false);
-  pos_ = fin;
+  pos_ = end;
 }
 
 void Dc::polyline(const QPoint* points, int n) {
   std::vector<QPoint> d(points, points + std::max(n, 0));
-  for (QPoint& p : d) p += offset();
+  for (QPoint& p : d) p = logical_to_device(p);
   outline(d.data(), n, false);
-}
-
-void Dc::poly_bezier(const QPoint* points, int n) {
-  if (n < 4 || (n - 1) % 3 || pen_.style == ps_null) return;
-  QPainterPath chemin(QPointF(points[0] + offset()));
-  for (int i = 1; i + 2 < n; i += 3)
-    chemin.cubicTo(points[i] + offset(), points[i + 1] + offset(), points[i + 2] + offset());
-  DcPainter p(*this);
-  p->setPen(QPen(colour_for_rop(rop2_, pen_.colour), pen_.width <= 1 ? 0 : pen_.width));
-  p->setBrush(Qt::NoBrush);
-  p->drawPath(chemin);
 }
 
 void Dc::fill_rect_device(QRect r, const Brush& b) {
@@ -280,22 +276,22 @@ void Dc::fill_rect_device(QRect r, const Brush& b) {
   if (r.isEmpty() || b.kind == Brush::hollow) return;
   if (pixel_access()) {
     // Row by row within each clip rectangle, the hatch row looked up once.
-    const std::vector<QRect> entiers{device_bounds()};
-    const std::vector<QRect>& morceaux = clip_ ? clip_rects_ : entiers;
-    const QRgb encre = rgb_of(b.colour), fond = rgb_of(bk_);
+    const std::vector<QRect> whole{device_bounds()};
+    const std::vector<QRect>& pieces = clip_ ? clip_rects_ : whole;
+    const QRgb ink = rgb_of(b.colour), background = rgb_of(bk_);
     const bool opaque = bk_mode_ == bk_opaque;
-    for (const QRect& c : morceaux) {
+    for (const QRect& c : pieces) {
       const QRect z = r & c;
       if (z.isEmpty()) continue;
       for (int y = z.top(); y <= z.bottom(); ++y) {
-        QRgb* ligne = reinterpret_cast<QRgb*>(image_->scanLine(y));
-        uint8_t motif = 0xFF;
-        if (b.kind == Brush::hatched) motif = b.hatch < 0 || b.hatch > 5 ? 0 : hachures[b.hatch][y & 7];
+        QRgb* row = reinterpret_cast<QRgb*>(image_->scanLine(y));
+        uint8_t pattern = 0xFF;
+        if (b.kind == Brush::hatched) pattern = b.hatch < 0 || b.hatch > 5 ? 0 : hatch_patterns[b.hatch][y & 7];
         for (int x = z.left(); x <= z.right(); ++x) {
-          const bool trait = (motif >> (7 - (x & 7))) & 1;
-          if (!trait && !opaque) continue;
-          QRgb& p = ligne[x];
-          const QRgb source = trait ? encre : fond;
+          const bool on_pattern = (pattern >> (7 - (x & 7))) & 1;
+          if (!on_pattern && !opaque) continue;
+          QRgb& p = row[x];
+          const QRgb source = on_pattern ? ink : background;
           switch (rop2_) {
             case r2_xorpen: p = 0xFF000000u | ((p ^ source) & 0xFFFFFFu); break;
             case r2_not: p = 0xFF000000u | (~p & 0xFFFFFFu); break;
@@ -348,8 +344,8 @@ void Dc::ellipse(int l, int t, int r, int b) {
   }
   QPen q(colour_for_rop(rop2_, pen_.colour), thin_pen() ? 0 : pen_.width);
   if (thin_pen() && pen_.style >= ps_dash && pen_.style <= ps_dashdotdot) {
-    const Tirets& ti = tirets[pen_.style];
-    q.setDashPattern(QList<qreal>(ti.longueurs, ti.longueurs + ti.n));
+    const Dashes& ti = dashes[pen_.style];
+    q.setDashPattern(QList<qreal>(ti.lengths, ti.lengths + ti.n));
     if (bk_mode_ == bk_opaque) {
       p->setBackgroundMode(Qt::OpaqueMode);
       p->setBackground(to_qcolor(bk_));
@@ -374,7 +370,7 @@ void Dc::round_rect(int l, int t, int r, int b, int ew, int eh) {
 void Dc::polygon(const QPoint* points, int n) {
   if (n < 2) return;
   std::vector<QPoint> d(points, points + n);
-  for (QPoint& p : d) p += offset();
+  for (QPoint& p : d) p = logical_to_device(p);
   if (brush_.kind != Brush::hollow && n >= 3) {
     DcPainter p(*this);
     p->setPen(Qt::NoPen);
@@ -382,61 +378,6 @@ void Dc::polygon(const QPoint* points, int n) {
     p->drawPolygon(d.data(), n, poly_fill_ == winding ? Qt::WindingFill : Qt::OddEvenFill);
   }
   outline(d.data(), n, true);
-}
-
-void Dc::arc_figure(ArcKind kind, int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
-  if (l > r) std::swap(l, r);
-  if (t > b) std::swap(t, b);
-  QPoint a = dev(l, t), z = dev(r, b);
-  const double cx = (a.x() + z.x()) / 2.0, cy = (a.y() + z.y()) / 2.0;
-  const double dl = (z.x() - a.x()) / 2.0, dh = (z.y() - a.y()) / 2.0;
-  QPoint s = dev(xs, ys), e = dev(xe, ye);
-  double debut = angle_radial(s.x() - cx, s.y() - cy, dl, dh);
-  double fin = angle_radial(e.x() - cx, e.y() - cy, dl, dh);
-  double etendue = fin - debut;
-  while (etendue <= 0) etendue += 360.0;  // same radial: the whole ellipse
-  while (etendue > 360.0) etendue -= 360.0;
-  DcPainter p(*this);
-  QRectF boite(a.x(), a.y(), z.x() - a.x() - 1, z.y() - a.y() - 1);
-  if (pen_.style == ps_null) p->setPen(Qt::NoPen);
-  else p->setPen(QPen(colour_for_rop(rop2_, pen_.colour), thin_pen() ? 0 : pen_.width));
-  p->setBrush(qbrush_of(brush_, rop2_, bk_mode_, bk_));
-  const int a16 = static_cast<int>(std::lround(debut * 16)), s16 = static_cast<int>(std::lround(etendue * 16));
-  switch (kind) {
-    case ArcKind::arc: p->drawArc(boite, a16, s16); break;
-    case ArcKind::pie: p->drawPie(boite, a16, s16); break;
-    case ArcKind::chord: p->drawChord(boite, a16, s16); break;
-  }
-}
-
-void Dc::arc(int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
-  arc_figure(ArcKind::arc, l, t, r, b, xs, ys, xe, ye);
-}
-void Dc::pie(int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
-  arc_figure(ArcKind::pie, l, t, r, b, xs, ys, xe, ye);
-}
-void Dc::chord(int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
-  arc_figure(ArcKind::chord, l, t, r, b, xs, ys, xe, ye);
-}
-
-void Dc::angle_arc(int x, int y, int radius, double start, double sweep) {
-  const double rad = M_PI / 180.0;
-  QPoint c = dev(x, y);
-  const double r = std::abs(radius);
-  QPoint debut(static_cast<int>(std::lround(c.x() + r * std::cos(start * rad))),
-               static_cast<int>(std::lround(c.y() - r * std::sin(start * rad))));
-  QPoint fin(static_cast<int>(std::lround(c.x() + r * std::cos((start + sweep) * rad))),
-             static_cast<int>(std::lround(c.y() - r * std::sin((start + sweep) * rad))));
-  QPoint trait[2] = {pos_, debut};
-  outline(trait, 2, false);
-  if (pen_.style != ps_null && r > 0) {
-    DcPainter p(*this);
-    p->setPen(QPen(colour_for_rop(rop2_, pen_.colour), thin_pen() ? 0 : pen_.width));
-    p->setBrush(Qt::NoBrush);
-    p->drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), static_cast<int>(std::lround(start * 16)),
-               static_cast<int>(std::lround(sweep * 16)));
-  }
-  pos_ = fin;
 }
 
 void Dc::fill_rect(int l, int t, int r, int b, const Brush& brush) {
@@ -460,134 +401,26 @@ void Dc::frame_rect(int l, int t, int r, int b, const Brush& brush) {
 }
 
 void Dc::invert_rect(int l, int t, int r, int b) {
-  int avant = set_rop2(r2_not);
+  int previous = set_rop2(r2_not);
   fill_rect(l, t, r, b, Brush::make_solid(0));
-  set_rop2(avant);
-}
-
-bool Dc::flood_fill(int x, int y, ColorRef colour, int type) {
-  if (!pixel_access()) return false;
-  QPoint d = dev(x, y);
-  if (!inside(d.x(), d.y())) return false;
-  const int w = image_->width(), h = image_->height();
-  const QRgb cible = rgb_of(colour) & 0xFFFFFF;
-  auto pixel = [&](int px, int py) {
-    return reinterpret_cast<const QRgb*>(image_->constScanLine(py))[px] & 0xFFFFFF;
-  };
-  auto remplissable = [&](int px, int py) {
-    if (!inside(px, py)) return false;
-    const bool egal = pixel(px, py) == cible;
-    return type == floodfill_surface ? egal : !egal;
-  };
-  if (!remplissable(d.x(), d.y())) return false;
-  // Scanline fill into a mask first, so that the brush (hatched, or XOR) never
-  // changes the colours the fill is following.
-  std::vector<uint8_t> masque(static_cast<size_t>(w) * h, 0);
-  auto marque = [&](int px, int py) -> uint8_t& { return masque[static_cast<size_t>(py) * w + px]; };
-  std::vector<QPoint> pile{d};
-  while (!pile.empty()) {
-    QPoint p = pile.back();
-    pile.pop_back();
-    int px = p.x(), py = p.y();
-    if (marque(px, py) || !remplissable(px, py)) continue;
-    int g = px, dr = px;
-    while (g > 0 && !marque(g - 1, py) && remplissable(g - 1, py)) --g;
-    while (dr + 1 < w && !marque(dr + 1, py) && remplissable(dr + 1, py)) ++dr;
-    for (int i = g; i <= dr; ++i) marque(i, py) = 1;
-    for (int ny : {py - 1, py + 1}) {
-      if (ny < 0 || ny >= h) continue;
-      bool dans = false;
-      for (int i = g; i <= dr; ++i) {
-        const bool ok = !marque(i, ny) && remplissable(i, ny);
-        if (ok && !dans) pile.emplace_back(i, ny);
-        dans = ok;
-      }
-    }
-  }
-  for (int py = 0; py < h; ++py)
-    for (int px = 0; px < w; ++px)
-      if (marque(px, py)) plot_brush(px, py, brush_);
-  return true;
-}
-
-ColorRef Dc::set_pixel(int x, int y, ColorRef c) {
-  QPoint d = dev(x, y);
-  if (!pixel_access() || !inside(d.x(), d.y())) return clr_invalid;
-  plot(d.x(), d.y(), c);
-  return c & 0xFFFFFF;
-}
-
-ColorRef Dc::get_pixel(int x, int y) const {
-  QPoint d = dev(x, y);
-  if (!image_ || !inside(d.x(), d.y())) return clr_invalid;
-  return colorref_of(image_->pixel(d));
-}
-
-bool Dc::bit_blt(int x, int y, int w, int h, const Dc& source, int sx, int sy, uint32_t rop) {
-  return stretch_blt(x, y, w, h, source, sx, sy, w, h, rop);
-}
-
-bool Dc::stretch_blt(int x, int y, int w, int h, const Dc& source, int sx, int sy, int sw, int sh,
-                     uint32_t rop) {
-  const bool sans_source = rop == dstinvert || rop == patcopy || rop == blackness || rop == whiteness;
-  if (sans_source) return stretch_image(x, y, w, h, QImage(), 0, 0, 0, 0, rop);
-  if (!source.image_) return false;
-  QPoint s = source.dev(sx, sy);
-  return stretch_image(x, y, w, h, *source.image_, s.x(), s.y(), sw, sh, rop);
-}
-
-bool Dc::stretch_image(int x, int y, int w, int h, const QImage& src, int sx, int sy, int sw, int sh,
-                       uint32_t rop) {
-  QPoint d = dev(x, y);
-  QRect cible(d.x(), d.y(), std::abs(w), std::abs(h));
-  if (w < 0) cible.moveLeft(d.x() + w + 1);
-  if (h < 0) cible.moveTop(d.y() + h + 1);
-  if (cible.isEmpty()) return true;
-  if (rop == dstinvert) {
-    invert_rect(cible.left() - offset().x(), cible.top() - offset().y(), cible.right() + 1 - offset().x(),
-                cible.bottom() + 1 - offset().y());
-    return true;
-  }
-  if (rop == patcopy || rop == blackness || rop == whiteness) {
-    Brush b = rop == patcopy ? brush_ : Brush::make_solid(rop == blackness ? 0 : 0xFFFFFF);
-    int avant = set_rop2(r2_copypen);
-    fill_rect_device(cible, b);
-    set_rop2(avant);
-    return true;
-  }
-  if (src.isNull()) return false;
-  // A copy of the source part, so that a blit within one image reads the pixels as they were.
-  QRect partie(std::min(sx, sx + sw), std::min(sy, sy + sh), std::abs(sw), std::abs(sh));
-  QImage morceau = src.copy(partie);
-  const bool miroir_h = (w < 0) != (sw < 0), miroir_v = (h < 0) != (sh < 0);
-  if (miroir_h || miroir_v) morceau = morceau.mirrored(miroir_h, miroir_v);
-  DcPainter p(*this);
-  switch (rop) {
-    case srcinvert: p->setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
-    case srcand: p->setCompositionMode(QPainter::RasterOp_SourceAndDestination); break;
-    case srcpaint: p->setCompositionMode(QPainter::RasterOp_SourceOrDestination); break;
-    default: p->setCompositionMode(QPainter::CompositionMode_Source); break;
-  }
-  p->setRenderHint(QPainter::SmoothPixmapTransform, false);
-  p->drawImage(QRectF(cible), morceau, QRectF(morceau.rect()));
-  return true;
+  set_rop2(previous);
 }
 
 QRect Dc::draw_recessed_border(const QRect& r) {
   // Two-pixel sunken edge: shadow on top and left, highlight on bottom and right.
-  const ColorRef ombre = 0x808080, sombre = 0x404040, clair = 0xFFFFFF, lumiere = 0xE3E3E3;
+  const ColorRef shadow = 0x808080, dark = 0x404040, light = 0xFFFFFF, highlight = 0xE3E3E3;
   int l = r.left(), t = r.top(), rr = r.left() + r.width() - 1, b = r.top() + r.height() - 1;
-  auto trait = [&](int x0, int y0, int x1, int y1, ColorRef c) {
+  auto edge = [&](int x0, int y0, int x1, int y1, ColorRef c) {
     fill_rect(QRect(QPoint(x0, y0), QPoint(x1, y1)), c);
   };
-  trait(l, t, rr - 1, t, ombre);
-  trait(l, t, l, b - 1, ombre);
-  trait(l, b, rr, b, clair);
-  trait(rr, t, rr, b, clair);
-  trait(l + 1, t + 1, rr - 2, t + 1, sombre);
-  trait(l + 1, t + 1, l + 1, b - 2, sombre);
-  trait(l + 1, b - 1, rr - 1, b - 1, lumiere);
-  trait(rr - 1, t + 1, rr - 1, b - 1, lumiere);
+  edge(l, t, rr - 1, t, shadow);
+  edge(l, t, l, b - 1, shadow);
+  edge(l, b, rr, b, light);
+  edge(rr, t, rr, b, light);
+  edge(l + 1, t + 1, rr - 2, t + 1, dark);
+  edge(l + 1, t + 1, l + 1, b - 2, dark);
+  edge(l + 1, b - 1, rr - 1, b - 1, highlight);
+  edge(rr - 1, t + 1, rr - 1, b - 1, highlight);
   return r.adjusted(2, 2, -2, -2);
 }
 

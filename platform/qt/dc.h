@@ -18,6 +18,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -104,9 +105,17 @@ class Dc {
   int set_poly_fill_mode(int mode);
   unsigned set_text_align(unsigned align);
 
-  // Map mode MM_TEXT: device = logical - window origin + viewport origin.
-  void set_viewport_org(int x, int y) { viewport_org_ = QPoint(x, y); }
-  void set_window_org(int x, int y) { window_org_ = QPoint(x, y); }
+  // Map modes MM_TEXT (1), MM_ISOTROPIC (7) and MM_ANISOTROPIC (8): device =
+  // (logical - window origin) x viewport extent / window extent + viewport origin;
+  // the extents count only in the two scaled modes, and the isotropic one keeps
+  // one scale on both axes (the smaller), as GDI adjusts its viewport extent.
+  int set_map_mode(int mode);
+  QPoint set_viewport_org(int x, int y) { return std::exchange(viewport_org_, QPoint(x, y)); }
+  QPoint set_window_org(int x, int y) { return std::exchange(window_org_, QPoint(x, y)); }
+  QSize set_viewport_ext(int w, int h) { return std::exchange(viewport_ext_, QSize(w, h)); }
+  QSize set_window_ext(int w, int h) { return std::exchange(window_ext_, QSize(w, h)); }
+  QPoint logical_to_device(QPoint p) const { return dev(p.x(), p.y()); }
+  QPoint device_to_logical(QPoint p) const;
 
   // Clipping, in device coordinates for regions (as SelectClipRgn), logical for rectangles.
   void select_clip_region(const QRegion* region);
@@ -117,7 +126,7 @@ class Dc {
 
   // Lines and shapes, in logical coordinates.
   QPoint move_to(int x, int y);
-  QPoint current_position() const { return pos_ - offset(); }
+  QPoint current_position() const { return device_to_logical(pos_); }
   void line_to(int x, int y);
   void polyline(const QPoint* points, int n);
   void poly_bezier(const QPoint* points, int n);
@@ -167,8 +176,8 @@ class Dc {
 
  private:
   friend class DcPainter;
-  QPoint offset() const { return viewport_org_ - window_org_; }
-  QPoint dev(int x, int y) const { return QPoint(x, y) + offset(); }
+  QPoint dev(int x, int y) const;
+  QRect dev_rect(const QRect& logical) const;
   QRect device_bounds() const;
   bool inside(int x, int y) const;
   void plot(int x, int y, ColorRef c);
@@ -198,7 +207,9 @@ class Dc {
   int poly_fill_ = alternate;
   unsigned text_align_ = ta_left | ta_top;
   QPoint pos_;  // device
+  int map_mode_ = 1;
   QPoint viewport_org_, window_org_;
+  QSize viewport_ext_{1, 1}, window_ext_{1, 1};
   std::optional<QRegion> clip_;  // device
   std::vector<QRect> clip_rects_;
 };

@@ -63,18 +63,18 @@ void Dc::text_line(QPainter& p, int x, int y, const QString& text, int width) {
   p.drawText(QPoint(x, y + m.ascent()), text);
 }
 
-void Dc::text_out(int x, int y, const QString& brut) {
-  const QString text = shown(brut);
+void Dc::text_out(int x, int y, const QString& raw) {
+  const QString text = shown(raw);
   QFontMetrics m(font_.qfont);
-  const int largeur = m.horizontalAdvance(text);
+  const int width_px = m.horizontalAdvance(text);
   QPoint d = (text_align_ & ta_updatecp) ? pos_ : dev(x, y);
-  int gauche = d.x();
+  int left_x = d.x();
   const unsigned horizontal = text_align_ & 6;
-  if (horizontal == ta_center) gauche -= largeur / 2;
-  else if (horizontal == ta_right) gauche -= largeur;
-  int haut = d.y();
-  if ((text_align_ & ta_baseline) == ta_baseline) haut -= m.ascent();
-  else if (text_align_ & ta_bottom) haut -= m.ascent() + m.descent();
+  if (horizontal == ta_center) left_x -= width_px / 2;
+  else if (horizontal == ta_right) left_x -= width_px;
+  int top_y = d.y();
+  if ((text_align_ & ta_baseline) == ta_baseline) top_y -= m.ascent();
+  else if (text_align_ & ta_bottom) top_y -= m.ascent() + m.descent();
   DcPainter p(*this);
   p->setFont(font_.qfont);
   if (font_.escapement) {
@@ -83,10 +83,10 @@ void Dc::text_out(int x, int y, const QString& brut) {
     p->rotate(-font_.escapement / 10.0);
     p->translate(-d);
   }
-  text_line(*p, gauche, haut, text, largeur);
+  text_line(*p, left_x, top_y, text, width_px);
   if (text_align_ & ta_updatecp) {
-    if (horizontal == ta_left) pos_.rx() += largeur;
-    else if (horizontal == ta_right) pos_.rx() -= largeur;
+    if (horizontal == ta_left) pos_.rx() += width_px;
+    else if (horizontal == ta_right) pos_.rx() -= width_px;
   }
 }
 
@@ -95,7 +95,7 @@ void Dc::text_out(int x, int y, std::string_view ansi) { text_out(x, y, decode(a
 namespace {
 
 // The prefix character '&' is dropped ("&&" gives one '&').
-QString sans_prefixe(const QString& t) {
+QString strip_prefix(const QString& t) {
   QString r;
   r.reserve(t.size());
   for (int i = 0; i < t.size(); ++i) {
@@ -106,54 +106,54 @@ QString sans_prefixe(const QString& t) {
   return r;
 }
 
-QStringList coupe_mots(const QString& ligne, int largeur, const QFontMetrics& m) {
+QStringList wrap_words(const QString& row, int width_px, const QFontMetrics& m) {
   QStringList r;
-  QString courante;
-  for (const QString& mot : ligne.split(' ')) {
-    QString essai = courante.isEmpty() ? mot : courante + ' ' + mot;
-    if (!courante.isEmpty() && m.horizontalAdvance(essai) > largeur) {
-      r << courante;
-      courante = mot;
+  QString current_line;
+  for (const QString& word : row.split(' ')) {
+    QString attempt = current_line.isEmpty() ? word : current_line + ' ' + word;
+    if (!current_line.isEmpty() && m.horizontalAdvance(attempt) > width_px) {
+      r << current_line;
+      current_line = word;
     } else {
-      courante = essai;
+      current_line = attempt;
     }
   }
-  r << courante;
+  r << current_line;
   return r;
 }
 
 }  // namespace
 
-int Dc::draw_text(const QString& brut, QRect& rect, unsigned flags) {
-  QString text = shown(brut);
-  if (!(flags & dt_noprefix)) text = sans_prefixe(text);
+int Dc::draw_text(const QString& raw, QRect& rect, unsigned flags) {
+  QString text = shown(raw);
+  if (!(flags & dt_noprefix)) text = strip_prefix(text);
   QFontMetrics m(font_.qfont);
-  const int h_ligne = m.ascent() + m.descent();
-  QStringList lignes;
+  const int line_height = m.ascent() + m.descent();
+  QStringList lines;
   if (flags & dt_singleline) {
     text.remove('\r');
     text.replace('\n', ' ');
-    lignes << text;
+    lines << text;
   } else {
     text.remove('\r');
     for (const QString& l : text.split('\n')) {
-      if (flags & dt_wordbreak) lignes << coupe_mots(l, rect.width(), m);
-      else lignes << l;
+      if (flags & dt_wordbreak) lines << wrap_words(l, rect.width(), m);
+      else lines << l;
     }
   }
-  int largeur_max = 0;
-  for (const QString& l : lignes) largeur_max = std::max(largeur_max, m.horizontalAdvance(l));
-  const int hauteur = h_ligne * static_cast<int>(lignes.size());
+  int max_width = 0;
+  for (const QString& l : lines) max_width = std::max(max_width, m.horizontalAdvance(l));
+  const int total_height = line_height * static_cast<int>(lines.size());
   if (flags & dt_calcrect) {
-    rect.setWidth(largeur_max);
-    rect.setHeight(hauteur);
-    return hauteur;
+    rect.setWidth(max_width);
+    rect.setHeight(total_height);
+    return total_height;
   }
-  QRect d = rect.translated(offset());
+  QRect d = dev_rect(rect);
   int y = d.top();
   if (flags & dt_singleline) {
-    if (flags & dt_bottom) y = d.top() + d.height() - h_ligne;
-    else if (flags & dt_vcenter) y = d.top() + (d.height() - h_ligne) / 2;
+    if (flags & dt_bottom) y = d.top() + d.height() - line_height;
+    else if (flags & dt_vcenter) y = d.top() + (d.height() - line_height) / 2;
   }
   DcPainter p(*this);
   p->setFont(font_.qfont);
@@ -161,15 +161,15 @@ int Dc::draw_text(const QString& brut, QRect& rect, unsigned flags) {
     QRegion c(d);
     p->setClipRegion(clip_ ? (c & *clip_) : c);
   }
-  for (const QString& l : lignes) {
+  for (const QString& l : lines) {
     const int w = m.horizontalAdvance(l);
     int x = d.left();
     if (flags & dt_center) x = d.left() + (d.width() - w) / 2;
     else if (flags & dt_right) x = d.left() + d.width() - w;
     text_line(*p, x, y, l, w);
-    y += h_ligne;
+    y += line_height;
   }
-  return hauteur;
+  return total_height;
 }
 
 int Dc::draw_text(std::string_view ansi, QRect& rect, unsigned flags) { return draw_text(decode(ansi), rect, flags); }
@@ -179,7 +179,7 @@ void Dc::text_out_opaque_centered(const QRect& clip, int x, int y, const QString
   QFontMetrics m(font_.qfont);
   const int w = m.horizontalAdvance(text);
   DcPainter p(*this);
-  p->setClipRect(clip.translated(offset()), Qt::IntersectClip);
+  p->setClipRect(dev_rect(clip), Qt::IntersectClip);
   p->setFont(font_.qfont);
   p->setPen(to_qcolor(text_));
   QPoint d = dev(x, y);

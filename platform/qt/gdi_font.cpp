@@ -17,7 +17,7 @@ std::string lower(std::string_view s) {
 }
 
 // Adobe Symbol encoding, codes 0x20..0xFF (0 where no character stands).
-constexpr char16_t symbole[224] = {
+constexpr char16_t symbol_codes[224] = {
     0x0020, 0x0021, 0x2200, 0x0023, 0x2203, 0x0025, 0x0026, 0x220B, 0x0028, 0x0029, 0x2217, 0x002B, 0x002C,
     0x2212, 0x002E, 0x002F, 0x0030, 0x0031, 0x0032, 0x0033, 0x0034, 0x0035, 0x0036, 0x0037, 0x0038, 0x0039,
     0x003A, 0x003B, 0x003C, 0x003D, 0x003E, 0x003F, 0x2245, 0x0391, 0x0392, 0x03A7, 0x0394, 0x0395, 0x03A6,
@@ -37,7 +37,7 @@ constexpr char16_t symbole[224] = {
     0x2329, 0x00AE, 0x00A9, 0x2122, 0x2211, 0x239B, 0x239C, 0x239D, 0x23A1, 0x23A2, 0x23A3, 0x23A7, 0x23A8,
     0x23A9, 0x23AA, 0,      0x232A, 0x222B, 0x2320, 0x23AE, 0x2321, 0x239E, 0x239F, 0x23A0, 0x23A4, 0x23A5,
     0x23A6, 0x23AB, 0x23AC, 0x23AD, 0};
-static_assert(sizeof(symbole) / sizeof(symbole[0]) == 224);
+static_assert(sizeof(symbol_codes) / sizeof(symbol_codes[0]) == 224);
 
 }  // namespace
 
@@ -61,7 +61,7 @@ CharMap char_map_of(std::string_view windows_face) {
 
 char16_t symbol_to_unicode(unsigned char code) {
   if (code < 0x20) return code;
-  char16_t u = symbole[code - 0x20];
+  char16_t u = symbol_codes[code - 0x20];
   return u ? u : char16_t(0xFFFD);
 }
 
@@ -114,8 +114,8 @@ Font make_font(std::string_view face, int height, int weight, bool italic, bool 
     // The em size for a cell height: asked once, corrected by the cell the face gives.
     const int cell = height == 0 ? 16 : height;
     q.setPixelSize(cell);
-    const int obtenu = QFontMetrics(q).height();
-    if (obtenu > 0 && obtenu != cell) q.setPixelSize(std::max(1, (cell * cell + obtenu / 2) / obtenu));
+    const int obtained = QFontMetrics(q).height();
+    if (obtained > 0 && obtained != cell) q.setPixelSize(std::max(1, (cell * cell + obtained / 2) / obtained));
   }
   f.qfont = q;
   return f;

@@ -5,13 +5,13 @@
 #include <pthread.h>
 #include <time.h>
 
-extern "C" int pthread_mutex_clocklock(pthread_mutex_t* mutex, clockid_t horloge, const struct timespec* echeance) {
-  timespec maintenant{}, reel{};
-  clock_gettime(horloge, &maintenant);
-  clock_gettime(CLOCK_REALTIME, &reel);
-  long long reste = (echeance->tv_sec - maintenant.tv_sec) * 1000000000LL + (echeance->tv_nsec - maintenant.tv_nsec);
-  if (reste < 0) reste = 0;
-  long long fin = reel.tv_sec * 1000000000LL + reel.tv_nsec + reste;
-  timespec limite{static_cast<time_t>(fin / 1000000000LL), static_cast<long>(fin % 1000000000LL)};
-  return pthread_mutex_timedlock(mutex, &limite);
+extern "C" int pthread_mutex_clocklock(pthread_mutex_t* mutex, clockid_t clock, const struct timespec* deadline) {
+  timespec now{}, real{};
+  clock_gettime(clock, &now);
+  clock_gettime(CLOCK_REALTIME, &real);
+  long long remaining = (deadline->tv_sec - now.tv_sec) * 1000000000LL + (deadline->tv_nsec - now.tv_nsec);
+  if (remaining < 0) remaining = 0;
+  long long end = real.tv_sec * 1000000000LL + real.tv_nsec + remaining;
+  timespec limit{static_cast<time_t>(end / 1000000000LL), static_cast<long>(end % 1000000000LL)};
+  return pthread_mutex_timedlock(mutex, &limit);
 }

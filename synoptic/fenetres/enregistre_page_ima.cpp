@@ -26,7 +26,7 @@ void enregistre_page_ima() {
   s.selectionne_noeud = [](int id) {
     if (fenetre_principale && fenetre_principale->navigateur_construit) fenetre_principale->selectionne_noeud(id, 0);
   };
-  s.vue_active_synoptique = [] { return vue_active.load() == ACTIVE_SYNOPTIQUE; };
+  s.genre_vue_active = [] { return static_cast<int>(vue_active.load()); };
   s.active_synoptique = [] { vue_active = ACTIVE_SYNOPTIQUE; };
   s.ferme_vue = [] {
     page_synoptique_montree(nullptr);

@@ -19,7 +19,6 @@
 #include "shell/journal/message_journal.h"
 #include "shell/projet/couleurs_pages.h"
 #include "shell/projet/entete_projet.h"
-#include "shell/variables/operandes_objet.h"
 #include "synoptic/fenetres/menus_page.h"
 #include "synoptic/fenetres/souris_page_run.h"
 #include "synoptic/objets/copies_travail.h"
@@ -31,15 +30,11 @@ std::atomic<int32_t> objet_tenu{-1};
 
 namespace {
 
-constexpr int timer_3d_id = 1511, timer_clignotement_id = 5000;
 constexpr int32_t etat_run_accepte = 7, etat_demarrage = 3, etat_fin = 2;
 
-std::map<int, commande_page_ima>& commandes() {
-  static std::map<int, commande_page_ima> table;
-  return table;
-}
-
 bool superviseur() { return projet && (entete(projet).mode_marche() & 0x20); }
+
+int genre_vue() { return services_page_ima().genre_vue_active ? services_page_ima().genre_vue_active() : 0; }
 
 }  // namespace
 
@@ -47,8 +42,6 @@ services_page& services_page_ima() {
   static services_page s;
   return s;
 }
-
-void enregistre_commande_page(int id, commande_page_ima commande) { commandes()[id] = std::move(commande); }
 
 // The client area: it only copies the back buffer to the screen.
 class surface_page : public QWidget {
@@ -130,8 +123,12 @@ page_ima::page_ima(QWidget* parent, std::recursive_timed_mutex* verrou)
       if (moi && services_page_ima().ferme_widgets) services_page_ima().ferme_widgets();
     });
   };
-  r.liens.montre_page = [moi] {
-    platform::post_to_gui([moi] {
+  // One pending post at most: the run thread may redraw faster than the GUI runs.
+  auto en_attente = std::make_shared<std::atomic<bool>>(false);
+  r.liens.montre_page = [moi, en_attente] {
+    if (en_attente->exchange(true)) return;
+    platform::post_to_gui([moi, en_attente] {
+      en_attente->store(false);
       if (moi) moi->active();
     });
   };
@@ -181,7 +178,7 @@ void page_ima::visite_objets_ouverture() {
         const int index = etat_run.load() == etat_demarrage ? r.graphique.image_cache(o.libelle(), dossier_projet) : -1;
         o.police(static_cast<int16_t>(index));
       } else if (t == objet_graphique::type_obj3d && services_page_ima().lance_objet3d) {
-        services_page_ima().lance_objet3d(i);
+        services_page_ima().lance_objet3d(p, i);
       }
     }
   }
@@ -226,7 +223,7 @@ bool page_ima::CanClose() {
   if (etat_run.load() == etat_run_accepte) zoom_memorise = rendu_->geometrie.zoom;
   if (services_page_ima().ferme_widgets) services_page_ima().ferme_widgets();
   if (dialogue_ouvert || proprietes_ouvertes) return false;
-  timers_->kill(timer_3d_id);
+  timers_->kill(timer_objets_3d);
   if (rendu_->gdip_pret.load()) {
     {
       platform::BackBuffer::Pass passe(*rendu_->tampon, std::chrono::milliseconds(2000));
@@ -307,8 +304,7 @@ void page_ima::expose() {
     compacte_objets(rendu_->etat, projet, rendu_->slots_3d ? *rendu_->slots_3d : contexte_3d{});
     retrace_page(*rendu_, true);
   } else if (etat == 1) {
-    if (!services_page_ima().vue_active_synoptique || services_page_ima().vue_active_synoptique())
-      ++rendu_->etat.demande_retrace;
+    if (genre_vue() == 0) ++rendu_->etat.demande_retrace;
   }
 }
 
@@ -326,7 +322,7 @@ void page_ima::active() {
   if (fermee_) return;
   services_page& s = services_page_ima();
   if (s.dialogue_principal_ouvert && s.dialogue_principal_ouvert()) return;
-  if (masque_impression != 0) return;
+  if (masque_impression != 0 || (genre_vue() != 0 && genre_vue() != -1)) return;
   const rendu_page& r = *rendu_;
   if (etat_run.load() == 0 && projet) {
     char texte[96];
@@ -348,97 +344,9 @@ void page_ima::changeEvent(QEvent* e) {
 void page_ima::focusInEvent(QFocusEvent* e) {
   if (e) QWidget::focusInEvent(e);
   services_page& s = services_page_ima();
-  if (masque_impression == 0 && s.vue_active_synoptique && !s.vue_active_synoptique()) {
+  if (masque_impression == 0 && genre_vue() != 0) {
     if (s.active_synoptique) s.active_synoptique();
     if (s.selectionne_noeud) s.selectionne_noeud(300 + rendu_->etat.page % 16 + 1);
   }
 }
 
-bool page_ima::EvCommandEnable(int id) {
-  if (id == CM_PAGE_FERMER || id == CM_PAGE_FERMER_2 || id == CM_PAGE_ZOOM_PLUS || id == CM_PAGE_ZOOM_MOINS ||
-      id == CM_PAGE_VISUDYN || id == CM_PAGE_AIDE)
-    return true;
-  return commandes().count(id) != 0;
-}
-
-void page_ima::EvCommand(int id) {
-  switch (id) {
-    case CM_PAGE_FERMER:
-    case CM_PAGE_FERMER_2: CloseWindow(); return;
-    case CM_PAGE_VISUDYN: visudyn(); return;
-    case CM_PAGE_AIDE:
-      if (services_page_ima().aide) services_page_ima().aide(10);
-      return;
-    case CM_PAGE_ZOOM_PLUS:
-    case CM_PAGE_ZOOM_MOINS: {
-      const int32_t delta = id == CM_PAGE_ZOOM_PLUS ? 10 : -10;
-      if (etat_run.load() == 0) {
-        applique_zoom(*rendu_, delta);
-      } else {
-        // While running the run thread draws: the buffer is rebuilt and it is asked to redraw.
-        {
-          platform::BackBuffer::Pass passe(*rendu_->tampon, std::chrono::milliseconds(2000));
-          if (!passe) return;
-          applique_zoom_geometrie(rendu_->geometrie, delta);
-        }
-        prepare_surfaces(*rendu_);
-        ++rendu_->etat.demande_retrace;
-      }
-      return;
-    }
-    default: break;
-  }
-  auto it = commandes().find(id);
-  if (it != commandes().end() && it->second) it->second(*this);
-}
-
-void page_ima::visudyn() {
-  if (verrou_actif.load()) return;
-  if (services_page_ima().visudyn) services_page_ima().visudyn();
-}
-
-void page_ima::message_boite(int objet, int ouvre) {
-  if (services_page_ima().boite) services_page_ima().boite(objet, ouvre);
-}
-
-void page_ima::timer(int id) {
-  if (id == timer_3d_id) timer_3d();
-  else if (id == timer_clignotement_id) timer_clignotement();
-}
-
-void page_ima::timer_3d() {
-  const contexte_3d* c3d = rendu_->slots_3d;
-  if (!c3d || !c3d->bloc || !projet) return;
-  for (int n = 0; n < fiche_3d::nombre; ++n) {
-    fiche_3d f = fiche_3d::dans(c3d->bloc, n);
-    if (f.proprietaire() != c3d->instance) continue;
-    const int page = f.page(), objet = f.objet();
-    if (page < 0 || page >= nombre_pages_synoptique || objet < 0 || objet >= objets_par_page) continue;
-    uint32_t drapeaux = f.indicateurs();
-    if (drapeaux & fiche_3d::change_par_utilisateur) {
-      ecrit_operande_objet(page, objet, 0, f.zoom(), 10);
-      ecrit_operande_objet(page, objet, 1, f.rotation(), 10);
-      ecrit_operande_objet(page, objet, 2, platform::get_i32(f.octets + fiche_3d::COULEUR_LUMIERE), 16);
-      drapeaux &= ~fiche_3d::change_par_utilisateur;
-      f.indicateurs(drapeaux);
-    }
-    if (page == rendu_->page_vue) {
-      if (drapeaux & (fiche_3d::image_prete | fiche_3d::image_trop_grande)) retrace_objet(*rendu_, objet, true);
-    } else {
-      f.indicateurs(drapeaux & (fiche_3d::vivant | fiche_3d::masque));
-    }
-  }
-}
-
-void page_ima::timer_clignotement() {
-  etat_page& e = rendu_->etat;
-  --clignotements;
-  int derniere = 0;
-  for (int i = 0; i < objets_par_page; ++i) {
-    if (e.marques[i] == 0) continue;
-    e.marques[i] ^= 3;
-    derniere = e.marques[i];
-    retrace_objet(*rendu_, i, true);
-  }
-  if (clignotements < 1 && derniere == 1) timers_->kill(timer_clignotement_id);
-}

@@ -17,6 +17,9 @@
 class QMenuBar;
 class surface_page;
 
+// Timers of the window: the 3D viewers' changes, the blink of a found object.
+enum timer_page : int { timer_objets_3d = 1511, timer_clignotement = 5000 };
+
 // The zoom kept while the window is closed and made again at Run.
 extern std::atomic<int32_t> zoom_memorise;
 // The object held by a run-mode click, -1 none.
@@ -29,10 +32,11 @@ struct services_page {
   std::function<void(int objet, int ouvre)> boite;  // opens or closes a faceplate
   std::function<void()> ferme_widgets;             // faceplates and in-place widgets close
   std::function<void(int id)> selectionne_noeud;   // navigator item
-  std::function<bool()> vue_active_synoptique;     // the page window is the active view
+  // The kind of the view in front (0 the page window, -1 none); 0 when not wired.
+  std::function<int()> genre_vue_active;
   std::function<void()> active_synoptique;         // the active view kind becomes the page window
   std::function<void()> ferme_vue;                 // the dispatcher is told the view closed
-  std::function<void(int objet)> lance_objet3d;    // the 3D viewer of an OBJ3D object
+  std::function<void(int page, int objet)> lance_objet3d;  // the 3D viewer of an OBJ3D object
   std::function<bool()> dialogue_principal_ouvert; // the main window runs a modal dialog
   // The view area's size, for the fit of a page to its screen format.
   std::function<QSize()> taille_vues;
@@ -98,8 +102,8 @@ class page_ima : public QWidget {
   void cree_surfaces();
   void visite_objets_ouverture();
   void visite_objets_fermeture();
-  void timer_3d();
-  void timer_clignotement();
+  void releve_objets_3d();
+  void clignote();
 
   std::shared_ptr<rendu_page> rendu_;
   QMenuBar* barre_ = nullptr;

@@ -332,3 +332,53 @@ TEST(Dc, DrawTextFlagsPlaceTheText) {
   EXPECT_NEAR((bk.left() + bk.right()) / 2, 100, 3);
   EXPECT_LE(bk.bottom(), 50);
 }
+
+TEST(Dc, ChordRoundRectPolygonOutlineAndBezier) {
+  QImage i = image_blanche();
+  Dc dc(i);
+  dc.select_pen({ps_solid, 1, rouge});
+  dc.select_brush(Brush::make_solid(bleu));
+  // Chord from the north radial to the south radial, counter-clockwise: the left half.
+  dc.chord(0, 0, 41, 41, 20, 0, 20, 40);
+  EXPECT_EQ(px(i, 8, 20), bleu);
+  EXPECT_EQ(px(i, 32, 20), blanc);
+  // Rounded corners leave the corner pixel out.
+  dc.round_rect(44, 0, 64, 20, 10, 10);
+  EXPECT_EQ(px(i, 44, 0), blanc);
+  EXPECT_EQ(px(i, 54, 0), rouge);
+  EXPECT_EQ(px(i, 54, 10), bleu);
+  // A polygon's outline runs through its vertices, the right one included.
+  QImage j = image_blanche();
+  Dc dj(j);
+  dj.select_pen({ps_solid, 1, rouge});
+  dj.select_brush(Brush::make_hollow());
+  const QPoint triangle[] = {{5, 5}, {30, 5}, {5, 30}};
+  dj.polygon(triangle, 3);
+  EXPECT_EQ(px(j, 30, 5), rouge);
+  EXPECT_EQ(px(j, 5, 30), rouge);
+  EXPECT_EQ(px(j, 10, 10), blanc);
+  const QPoint courbe[] = {{0, 60}, {20, 40}, {40, 40}, {60, 60}};
+  dj.poly_bezier(courbe, 4);
+  EXPECT_EQ(px(j, 0, 60), rouge);
+  EXPECT_EQ(px(j, 30, 45), rouge);
+}
+
+TEST(Dc, ScaledMapModesMapShapesAndTexts) {
+  QImage i = image_blanche(100, 100);
+  Dc dc(i);
+  dc.set_map_mode(8);
+  dc.set_window_ext(1000, 500);
+  dc.set_viewport_ext(100, 100);
+  dc.set_viewport_org(0, 0);
+  dc.fill_rect(0, 0, 500, 250, Brush::make_solid(rouge));
+  EXPECT_EQ(px(i, 49, 49), rouge);
+  EXPECT_EQ(px(i, 50, 20), blanc);
+  EXPECT_EQ(px(i, 20, 50), blanc);
+  EXPECT_EQ(dc.device_to_logical(QPoint(10, 10)), QPoint(100, 50));
+  // Isotropic: the smaller scale on both axes.
+  dc.set_map_mode(7);
+  EXPECT_EQ(dc.logical_to_device(QPoint(500, 500)), QPoint(50, 50));
+  dc.set_map_mode(1);
+  dc.set_window_org(0, 0);
+  EXPECT_EQ(dc.logical_to_device(QPoint(7, 8)), QPoint(7, 8));
+}

@@ -128,3 +128,16 @@ TEST(PageIma, StatusTextAndMenusOfTheFrenchBuild) {
   EXPECT_EQ(lit_gadget(gadget_etat).texte, "Graphic Cuve (100%)");
   verrou_dessin = nullptr;
 }
+
+TEST(PageIma, ContextMenuItemsRunTheirMenuCommands) {
+  page_essai essai;
+  page_ima& p = essai.ouvre();
+  int copies = 0;
+  enregistre_commande_page(CM_PAGE_COPIER, [&](page_ima&) { ++copies; });
+  EXPECT_TRUE(p.EvCommandEnable(20001));
+  p.EvCommand(20001);
+  p.EvCommand(CM_PAGE_COPIER);
+  EXPECT_EQ(copies, 2);
+  EXPECT_FALSE(p.EvCommandEnable(CM_PAGE_GROUPER)) << "a command nobody registered yet";
+  enregistre_commande_page(CM_PAGE_COPIER, nullptr);
+}

@@ -166,3 +166,15 @@ TEST_F(RenduPage, OneObjectRedrawnWithItsNeighbours) {
   EXPECT_EQ(essai.pixel(20, 20), c_rouge);
   EXPECT_EQ(essai.pixel(50, 50), c_bleu) << "the neighbour above it drawn again";
 }
+
+TEST_F(RenduPage, DeveloperOnlyObjectsHiddenWhileTheyAreHidden) {
+  essai.objet(0, 100, 10, 10, 60, 60, c_noir, c_vert).options(objet_graphique::developpeur);
+  page_ima& p = essai.ouvre();
+  EXPECT_EQ(essai.pixel(20, 20), c_vert);
+  developpeur_masque = true;
+  retrace_page(p.rendu(), true);
+  EXPECT_EQ(essai.pixel(20, 20), c_blanc);
+  developpeur_masque = false;
+  retrace_page(p.rendu(), true);
+  EXPECT_EQ(essai.pixel(20, 20), c_vert);
+}
