@@ -3,6 +3,7 @@
 // time stamp of posted commands) are atomics; the others belong to the run thread.
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 
 #include "shell/variables/operande.h"
 
@@ -44,6 +45,12 @@ inline int32_t periode_affichage_de(int32_t periode) {
   return static_cast<uint32_t>(periode) <= 77u ? 77 : periode;
 }
 
-// A pulse on a variable for `duree` simulated ms (run thread only); false when
-// the ten entries are taken.
+// The pulse table is started by clicks on the GUI thread and counted down by the
+// run thread: both take this lock (before the ring's, when they post).
+extern std::mutex verrou_impulsions;
+
+// A pulse on a variable for `duree` simulated ms (any thread); false when the
+// ten entries are taken.
 bool impulsion_ajoute(const operande& variable, int16_t duree);
+// The same for a caller that holds `verrou_impulsions`.
+bool impulsion_ajoute_tenue(const operande& variable, int16_t duree);

@@ -45,19 +45,23 @@ void installe_demande_valeur(demande_valeur_t demande) {
   demande_valeur = std::move(demande);
 }
 
-int commande_poste(int code, const operande* variable, int32_t valeur) {
-  if (verrou_actif.load()) return 0;
+namespace {
+
+// What a post checks and asks before the ring (keys, lock, value dialog); false
+// when the command is refused.
+bool prepare(int code, const operande* variable, int32_t valeur, commande& c) {
+  if (verrou_actif.load()) return false;
   int touches = TOUCHE_AUCUNE;
   if (code != CMD_CLIC_LIBRE && code != CMD_ECRIT) {
     touches = touches_du_clavier(code);
-    if (touches < 0) return 0;
+    if (touches < 0) return false;
   }
   if (code == CMD_CLIC_LIBRE) {
     code = CMD_CLIC;
     touches = TOUCHE_SHIFT;
   }
   if (variable) {
-    if (variable->type() >= nombre_types_var) return 0;
+    if (variable->type() >= nombre_types_var) return false;
     // The run thread's own posts (pulses) never open a dialog.
     if (code == CMD_CLIC && !dans_tache_run() && valeur_a_demander(*variable, touches)) {
       demande_valeur_t demande;
@@ -70,25 +74,59 @@ int commande_poste(int code, const operande* variable, int32_t valeur) {
         // An integer read through a real-allowing operand comes as float bits.
         if (variable->type() == ENTIER && (variable->masque() & T_FLOAT))
           v = static_cast<int32_t>(platform::bits_float(v));
-        if (!demande(*variable, v)) return 0;
+        if (!demande(*variable, v)) return false;
         valeur = v;
       }
     }
-  }
-  std::lock_guard<std::mutex> g(file_commandes.postes);
-  const int32_t poste = file_commandes.index_poste.load(std::memory_order_relaxed);
-  const int32_t suivant = (poste + 1) % taille_file_commandes;
-  // A full ring refuses: moving on would make it look empty and lose the waiting seven.
-  if (suivant == file_commandes.index_lu.load(std::memory_order_acquire)) return 0;
-  commande& c = file_commandes.entrees[poste];
-  c.temps(cycle.temps_simule.load(std::memory_order_relaxed));
-  c.code(static_cast<int16_t>(code));
-  c.touches(static_cast<int16_t>(touches));
-  if (variable) {
     c.valeur(valeur);
     c.variable(*variable);
   }
-  file_commandes.index_poste.store(suivant, std::memory_order_release);
+  c.code(static_cast<int16_t>(code));
+  c.touches(static_cast<int16_t>(touches));
+  return true;
+}
+
+// Under the posting lock. One entry always stays empty: a full ring would look empty.
+int places_libres() {
+  const int32_t poste = file_commandes.index_poste.load(std::memory_order_relaxed);
+  const int32_t lu = file_commandes.index_lu.load(std::memory_order_acquire);
+  return (lu - poste - 1 + taille_file_commandes) % taille_file_commandes;
+}
+
+// Under the posting lock, with a free entry.
+void ecrit(commande c) {
+  const int32_t poste = file_commandes.index_poste.load(std::memory_order_relaxed);
+  c.temps(cycle.temps_simule.load(std::memory_order_relaxed));
+  file_commandes.entrees[poste] = c;
+  file_commandes.index_poste.store((poste + 1) % taille_file_commandes, std::memory_order_release);
+}
+
+}  // namespace
+
+int commande_poste(int code, const operande* variable, int32_t valeur) {
+  commande c;
+  if (!prepare(code, variable, valeur, c)) return 0;
+  std::lock_guard<std::mutex> g(file_commandes.postes);
+  // A full ring refuses and keeps what it holds.
+  if (places_libres() == 0) return 0;
+  ecrit(c);
+  return 1;
+}
+
+int commande_poste_sequence(std::span<const commande_demandee> sequence, const commande_demandee* impulsion) {
+  if (sequence.size() >= taille_file_commandes) return 0;
+  commande preparees[taille_file_commandes];
+  for (size_t k = 0; k < sequence.size(); ++k)
+    if (!prepare(sequence[k].code, &sequence[k].variable, sequence[k].valeur, preparees[k])) return 0;
+  std::unique_lock<std::mutex> impulsions(verrou_impulsions, std::defer_lock);
+  if (impulsion) {
+    impulsions.lock();
+    if (cycle.nb_impulsions >= impulsions_max) return -1;
+  }
+  std::lock_guard<std::mutex> g(file_commandes.postes);
+  if (places_libres() < static_cast<int>(sequence.size())) return 0;
+  for (size_t k = 0; k < sequence.size(); ++k) ecrit(preparees[k]);
+  if (impulsion) impulsion_ajoute_tenue(impulsion->variable, static_cast<int16_t>(impulsion->valeur));
   return 1;
 }
 

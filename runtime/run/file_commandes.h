@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <span>
 
 #include "runtime/run/commande.h"
 
@@ -28,6 +29,17 @@ void installe_demande_valeur(demande_valeur_t demande);
 // 1 when queued, 0 when not (locked, refused modifiers, cancelled value, bad kind,
 // or the ring full: a full ring keeps what it holds).
 int commande_poste(int code, const operande* variable, int32_t valeur);
+
+// The commands of one operator action, queued together or not at all: a click
+// that needs more room than the ring has left is refused whole. With `impulsion`
+// (its variable, and its duration in ms as value) a pulse starts with them.
+// 1 queued; 0 refused (as commande_poste, or no room); -1 the ten pulses run.
+struct commande_demandee {
+  int code = 0;
+  operande variable{};
+  int32_t valeur = 0;
+};
+int commande_poste_sequence(std::span<const commande_demandee> sequence, const commande_demandee* impulsion = nullptr);
 
 // Run thread: pending commands dropped when the thread starts.
 void file_commandes_vide();

@@ -24,6 +24,7 @@
 #include "shell/variables/types_donnees.h"
 
 etat_cycle cycle;
+std::mutex verrou_impulsions;
 uint32_t attente_fin_ms = 500;
 
 namespace {
@@ -142,6 +143,7 @@ void variables_systeme_cycle() {
 }
 
 void impulsions_decomptees() {
+  std::lock_guard<std::mutex> g(verrou_impulsions);
   for (int i = 0; i < cycle.nb_impulsions;) {
     impulsion& p = cycle.impulsions[i];
     p.reste = static_cast<int16_t>(p.reste - cycle.dt_cycle);
@@ -260,6 +262,11 @@ bool dans_tache_run() { return fil_run; }
 void quitte_tache_run() { fil_run = false; }
 
 bool impulsion_ajoute(const operande& variable, int16_t duree) {
+  std::lock_guard<std::mutex> g(verrou_impulsions);
+  return impulsion_ajoute_tenue(variable, duree);
+}
+
+bool impulsion_ajoute_tenue(const operande& variable, int16_t duree) {
   if (cycle.nb_impulsions >= impulsions_max) return false;
   cycle.impulsions[cycle.nb_impulsions++] = {variable, duree};
   return true;
@@ -285,8 +292,11 @@ void tache_demarre() {
   cycle.derniere_lecture = 0;
   cycle.lecture_cycle = 0;
   cycle.retard_cycle = 0;
-  for (impulsion& p : cycle.impulsions) p.reste = 0;
-  cycle.nb_impulsions = 0;
+  {
+    std::lock_guard<std::mutex> g(verrou_impulsions);
+    for (impulsion& p : cycle.impulsions) p.reste = 0;
+    cycle.nb_impulsions = 0;
+  }
   coeff_signale = false;
   cycle.arret_externe_vu = false;
   cycle_programmes.tache_enregistree = true;

@@ -9,9 +9,17 @@
 #include "synoptic/fenetres/dessin_textes.h"
 #include "synoptic/fenetres/ouverture_page.h"
 #include "synoptic/fenetres/page_ima.h"
+#include "synoptic/fenetres/service_run_synoptique.h"
 
 void enregistre_page_ima() {
-  enregistre_vue(vue_synoptique, {[](dor32_win& w) { return cree_page_ima(&w); }, montre_page_ima});
+  // The run thread animates the page the window shows.
+  enregistre_vue(vue_synoptique, {[](dor32_win& w) { return cree_page_ima(&w); },
+                                  [](QWidget* vue, int32_t id, bool nouveau) {
+                                    montre_page_ima(vue, id, nouveau);
+                                    if (auto* page = dynamic_cast<page_ima*>(vue))
+                                      page_synoptique_montree(page->rendu_partage());
+                                  }});
+  installe_service_synoptique();
   services_page& s = services_page_ima();
   s.aide = [](int page) {
     if (fenetre_principale) fenetre_principale->ouvre_doc_pdf(page);
@@ -22,6 +30,7 @@ void enregistre_page_ima() {
   s.genre_vue_active = [] { return static_cast<int>(vue_active.load()); };
   s.active_synoptique = [] { vue_active = ACTIVE_SYNOPTIQUE; };
   s.ferme_vue = [] {
+    page_synoptique_montree(nullptr);
     vue_active = ACTIVE_AUCUNE;
     if (!fenetre_principale) return;
     fenetre_principale->vue_courante = -1;

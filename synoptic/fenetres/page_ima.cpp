@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -19,6 +20,7 @@
 #include "shell/projet/couleurs_pages.h"
 #include "shell/projet/entete_projet.h"
 #include "synoptic/fenetres/menus_page.h"
+#include "synoptic/fenetres/souris_page_run.h"
 #include "synoptic/objets/copies_travail.h"
 #include "synoptic/objets/liste_objets.h"
 #include "synoptic/rendu/formats_ecran.h"
@@ -60,6 +62,20 @@ class surface_page : public QWidget {
   }
   void resizeEvent(QResizeEvent*) override { page_.client_redimensionne(width(), height()); }
   void showEvent(QShowEvent*) override { page_.expose(); }
+  // While the application runs the mouse works the plant.
+  void mousePressEvent(QMouseEvent* e) override {
+    const QPoint p = e->position().toPoint();
+    if (!souris_presse_run(page_, p.x(), p.y(), e->button() == Qt::LeftButton,
+                           (e->modifiers() & Qt::ShiftModifier) != 0))
+      QWidget::mousePressEvent(e);
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (!souris_relache_run(page_, e->button() == Qt::LeftButton)) QWidget::mouseReleaseEvent(e);
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    const QPoint p = e->position().toPoint();
+    if (!souris_deplace_run(page_, p.x(), p.y())) QWidget::mouseMoveEvent(e);
+  }
 
  private:
   page_ima& page_;

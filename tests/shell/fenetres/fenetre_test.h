@@ -5,9 +5,11 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "platform/qt/message_box.h"
@@ -61,6 +63,15 @@ class FenetreTest : public ::testing::Test {
   virtual std::vector<std::string> arguments() { return {}; }
   // Status texts need the instance's drawing lock, which a project open creates.
   void donne_verrou_dessin() { verrou_dessin = &verrou; }
+  // Waits on the machine's clock for what the run thread does (never a timing check).
+  template <class F>
+  bool attend(F condition) {
+    for (int i = 0; i < 500 && !condition(); ++i) {
+      QCoreApplication::processEvents();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return condition();
+  }
 
   std::filesystem::path dossier;
   std::unique_ptr<dor32_appli> appli;

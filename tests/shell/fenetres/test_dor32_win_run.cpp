@@ -107,15 +107,6 @@ class RunFenetre : public FenetreTest {
   }
   static int16_t mot(int slot) { return zone_echange::mot(zone_echange_partagee(), slot); }
   static void mot(int slot, int16_t v) { zone_echange::mot(zone_echange_partagee(), slot, v); }
-  // Waits on the machine's clock for what the run thread does (never a timing check).
-  template <class F>
-  bool attend(F condition) {
-    for (int i = 0; i < 500 && !condition(); ++i) {
-      QCoreApplication::processEvents();
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return condition();
-  }
 };
 
 TEST_F(RunFenetre, StartUpProjectOpensRunsAndStopRestoresEditStateAndSaves) {

@@ -1,0 +1,52 @@
+#include "runtime/affichage/tampons_tendance.h"
+
+#include "platform/bytes.h"
+#include "shell/projet/bloc_projet.h"
+#include "shell/variables/fiche_variable.h"
+#include "shell/variables/tables_variables.h"
+#include "shell/variables/operande.h"
+#include "synoptic/objets/objet_graphique.h"
+
+std::unique_ptr<tampons_tendance_t> tampons_tendance;
+
+namespace {
+
+int32_t cle(const fiche_variable& f) {
+  // A real variable is sampled as an integer in curve 0.
+  return f.format() == 3 ? static_cast<int32_t>(platform::bits_float(f.courante())) : f.courante();
+}
+
+}  // namespace
+
+void tendances_depart(uint8_t* bloc) {
+  if (!tampons_tendance) tampons_tendance = std::make_unique<tampons_tendance_t>();
+  for (tampon_tendance& t : tampons_tendance->tampons) t = tampon_tendance{};
+  int n = 0;
+  for (int p = 0; p < nombre_pages_synoptique && n < nombre_tampons_tendance; ++p)
+    for (int i = 0; i < objets_par_page && n < nombre_tampons_tendance; ++i) {
+      const objet_graphique& o = objet_bloc(bloc, p, i);
+      if (o.type_objet() < 1400 || o.type_objet() > 1405) continue;
+      tampon_tendance& t = tampons_tendance->tampons[n++];
+      t.page = static_cast<int16_t>(p);
+      t.objet = static_cast<int16_t>(i);
+      for (int k = 0; k < courbes_tendance; ++k) {
+        const operande& v = o.variable(k);
+        t.variables[k] = v.type() <= REEL && indice_valide(v.valeur()) ? fiche_acces(v.type(), v.valeur()) : nullptr;
+      }
+    }
+}
+
+void tendances_echantillonne() {
+  if (!tampons_tendance) return;
+  for (tampon_tendance& t : tampons_tendance->tampons) {
+    if (t.page < 0) break;
+    if (!t.variables[0]) continue;
+    const int32_t k = cle(*t.variables[0]);
+    const int i = t.index;
+    if (k == t.courbes[0][i]) continue;
+    t.courbes[0][i] = k;
+    for (int c = 1; c < courbes_tendance; ++c) t.courbes[c][i] = t.variables[c] ? t.variables[c]->courante() : 0;
+    t.index = static_cast<int16_t>((i + 1) % echantillons_tendance);
+    t.courbes[0][t.index] = k;
+  }
+}

@@ -1,0 +1,107 @@
+#include "synoptic/fenetres/service_run_synoptique.h"
+
+#include <mutex>
+
+#include "runtime/affichage/tampons_tendance.h"
+#include "runtime/programmes/etat_programmes.h"
+#include "runtime/run/base_temps.h"
+#include "runtime/run/etat_cycle.h"
+#include "runtime/run/services_run.h"
+#include "runtime/run/tables_run.h"
+#include "runtime/run/variables_run.h"
+#include "shell/globaux.h"
+#include "shell/instances/session_instance.h"
+#include "shell/projet/entete_projet.h"
+#include "shell/variables/tables_variables.h"
+#include "synoptic/commandes/clics_run.h"
+#include "synoptic/commandes/puits_file_run.h"
+#include "synoptic/fenetres/animation_page.h"
+#include "synoptic/fenetres/rendu_page.h"
+
+namespace {
+
+std::mutex garde_page;
+std::shared_ptr<rendu_page> page_montree;
+
+service_synoptique& service() {
+  static service_synoptique s;
+  return s;
+}
+
+// The shown page, kept alive for the step that uses it.
+std::shared_ptr<rendu_page> page_courante() {
+  std::lock_guard<std::mutex> g(garde_page);
+  return page_montree;
+}
+
+int8_t reglage_animations() { return static_cast<int8_t>(entete(projet).animations()); }
+
+void redessin_synoptique() {
+  // The first cycle of a run lists what the cycles animate.
+  if (cycle_programmes.compteur_cycles == 1) {
+    service().demarre(projet, reglage_animations());
+    tendances_depart(projet);
+    mode_animation = service().strategie.valeur;
+  }
+  const std::shared_ptr<rendu_page> r = page_courante();
+  if (!r) return;
+  // The run's counter, or the window's own (raised by its paint and scroll handlers).
+  if (demandes_redessin[0].load() <= 0 && r->etat.demande_retrace.load() <= 0) return;
+  demandes_redessin[0] = 0;
+  for (int32_t& m : r->etat.marques) m = -3;
+  page_animee_ima page(r);
+  const int32_t vue = r->etat.page;
+  service().redessin(page, projet, vue);
+  pages_affichees[0] = vue;
+  fiche_variable& p = fiche_projet(ENTIER, entier_page);
+  p.courante(vue);
+  p.precedente(vue);
+}
+
+void animation_synoptique() {
+  tendances_echantillonne();
+  const std::shared_ptr<rendu_page> r = page_courante();
+  std::unique_ptr<page_animee_ima> page;
+  if (r) page = std::make_unique<page_animee_ima>(r);
+  contexte_animation contexte;
+  contexte.etat_run = etat_run.load();
+  const int32_t vue = r ? pages_affichees[0].load() : -1;
+  if (service().anime(page.get(), projet, vue, cycle.dt_cycle, contexte, [] { return temps_ms(); },
+                     blocs_partages{zone_3d(), zone_videos()})) {
+    demandes_redessin[0].fetch_add(1);
+  }
+  if (service().strategie.valeur > 0) mode_animation = service().strategie.valeur;
+  contexte_clic clic{puits_run(), maintien_run()};
+  service().cycle_clic(clic);
+}
+
+void periode_synoptique() {
+  const std::shared_ptr<rendu_page> r = page_courante();
+  if (!r) return;
+  page_animee_ima page(r);
+  contexte_clic clic{puits_run(), maintien_run()};
+  service().periode(&page, clic);
+}
+
+}  // namespace
+
+void installe_service_synoptique() {
+  installe_animation_synoptique();
+  services.redessins = &redessin_synoptique;
+  services.animation = &animation_synoptique;
+  services.affichage_periode = &periode_synoptique;
+  services.mesure_dessin = [] { service().remesure(reglage_animations()); };
+}
+
+void page_synoptique_montree(std::shared_ptr<rendu_page> rendu) {
+  std::lock_guard<std::mutex> g(garde_page);
+  page_montree = std::move(rendu);
+  if (!page_montree) pages_affichees[0] = -1;
+  // A page shown or closed holds nothing any more.
+  maintien_run().relache();
+}
+
+maintien_objet& maintien_run() {
+  static maintien_objet m;
+  return m;
+}

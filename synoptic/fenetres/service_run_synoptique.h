@@ -1,0 +1,19 @@
+#pragma once
+// The synoptic steps of the run cycle, installed into the cycle's services: the
+// redraw request of the shown page, the animation of every page, the trends and
+// the held cursor of each display period.
+#include <memory>
+
+class maintien_objet;
+struct rendu_page;
+
+// Installs the steps (installing twice changes nothing). The redraws of the other
+// windows and their display-period refreshes join these steps when they come.
+void installe_service_synoptique();
+
+// The page window tells the run side which page it shows (null: closed). The
+// run thread draws only through the shared drawing state, never the widget.
+void page_synoptique_montree(std::shared_ptr<rendu_page> rendu);
+
+// The object held by a run-mode click of the page window.
+maintien_objet& maintien_run();

@@ -1,0 +1,83 @@
+#include "synoptic/fenetres/souris_page_run.h"
+
+#include <chrono>
+
+#include "shell/globaux.h"
+#include "shell/projet/entete_projet.h"
+#include "synoptic/commandes/puits_file_run.h"
+#include "synoptic/commandes/souris_run.h"
+#include "synoptic/fenetres/page_ima.h"
+#include "synoptic/fenetres/rendu_page.h"
+#include "synoptic/fenetres/service_run_synoptique.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+bool bouton_actif(bool gauche) { return gauche != (projet && entete(projet).inverse_clic() != 0); }
+
+// The object under the point, copied under the drawing pass (the run thread
+// animates the copies); -1 when none.
+int32_t objet_sous(rendu_page& r, int32_t x, int32_t y, objet_ima_dyn& copie) {
+  platform::BackBuffer::Pass passe(*r.tampon, 200ms);
+  if (!passe) return -1;
+  const int32_t i = objet_clique(r.etat, x, y);
+  if (i >= 0) copie = r.etat.copies[i];
+  return i;
+}
+
+}  // namespace
+
+bool souris_presse_run(page_ima& page, int32_t x, int32_t y, bool gauche, bool shift) {
+  const int32_t etat = etat_run.load();
+  if (etat == 0) return false;
+  if (etat != 1 || !projet) return true;
+  rendu_page& r = page.rendu();
+  const point_page p = client_vers_tampon(r.geometrie, x, y);
+  objet_ima_dyn copie;
+  const int32_t i = objet_sous(r, p.x, p.y, copie);
+  const bool superviseur = (entete(projet).mode_marche() & 0x20) != 0;
+  contexte_clic clic{puits_run(), maintien_run()};
+  const suite_clic suite = presse_run(clic, i >= 0 ? &copie : nullptr, i, p.x, p.y, bouton_actif(gauche), shift,
+                                      !verrou_actif.load() && !superviseur);
+  switch (suite) {
+    case suite_clic::curseur_main: page.setCursor(Qt::PointingHandCursor); break;
+    case suite_clic::saisie: saisie_active = 1; break;
+    case suite_clic::boite:
+      if (services_page_ima().boite) services_page_ima().boite(i, 1);
+      break;
+    case suite_clic::liste_variables:
+      if (services_page_ima().visudyn) services_page_ima().visudyn();
+      break;
+    case suite_clic::rien: break;
+  }
+  return true;
+}
+
+bool souris_relache_run(page_ima& page, bool gauche) {
+  const int32_t etat = etat_run.load();
+  if (etat == 0) return false;
+  if (etat != 1 || !bouton_actif(gauche)) return true;
+  contexte_clic clic{puits_run(), maintien_run()};
+  relache_objet(clic);
+  page.unsetCursor();
+  return true;
+}
+
+bool souris_deplace_run(page_ima& page, int32_t x, int32_t y) {
+  const int32_t etat = etat_run.load();
+  if (etat == 0) return false;
+  if (etat != 1) return true;
+  const int32_t tenu = maintien_run().lit().objet;
+  if (tenu < 0 || tenu >= objets_par_page) return true;
+  rendu_page& r = page.rendu();
+  const point_page p = client_vers_tampon(r.geometrie, x, y);
+  objet_ima_dyn copie;
+  {
+    platform::BackBuffer::Pass passe(*r.tampon, 200ms);
+    if (!passe) return true;
+    copie = r.etat.copies[tenu];
+  }
+  glisse_curseur(maintien_run(), copie, p.x);
+  return true;
+}

@@ -1,0 +1,112 @@
+#include "synoptic/fenetres/animation_page.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <memory>
+
+#include "runtime/fonctions/table_fonctions.h"
+#include "runtime/programmes/etat_programmes.h"
+#include "runtime/programmes/programme_execute.h"
+#include "shell/dictionnaire/dictionnaire.h"
+#include "shell/variables/tables_variables.h"
+#include "shell/variables/types_donnees.h"
+#include "synoptic/commandes/clics_run.h"
+#include "synoptic/fenetres/rendu_page.h"
+#include "synoptic/projet_defaut/projet_defaut.h"
+#include "tests/synoptic/fenetres/page_essai.h"
+
+namespace {
+
+// The run thread's side of the clicks: the commands wait for the next cycle,
+// which executes the click edit of a boolean (inverted and its forcing inverted).
+struct file_cycle : puits_commandes {
+  std::vector<commande_clic> attente;
+  resultat_poste poste(std::span<const commande_clic> s, const impulsion_clic*) override {
+    attente.insert(attente.end(), s.begin(), s.end());
+    return resultat_poste::poste;
+  }
+  void execute() {
+    for (const commande_clic& c : attente) {
+      fiche_variable* f = fiche_acces(c.variable.type(), c.variable.valeur());
+      if (!f || !type_booleen(c.variable.type())) continue;
+      if (c.code == CLIC_EDITE || c.code == CLIC_LIBRE) {
+        f->courante(f->courante() ? 0 : 1);
+        if (c.code == CLIC_EDITE) f->forcage(f->forcage() ? 0 : 1);
+      }
+    }
+    attente.clear();
+  }
+};
+
+class AnimationPage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto dico = std::make_unique<dictionnaire>();
+    remplit_projet_defaut(essai.bloc.get(), *dico);
+    tables_vers_projet();
+    installe_animation_synoptique();
+    table_fonctions_init();
+    cycle_programmes.tache_enregistree = true;
+    essai.ouvre(420, 260);
+    etat_run = 1;
+    mode_animation = 3;
+    service.demarre(projet, 11);
+    page = std::make_unique<page_animee_ima>(essai.fenetre->rendu_partage());
+    service.redessin(*page, projet, 0);
+  }
+  void TearDown() override {
+    cycle_programmes.tache_enregistree = false;
+    installe_etat_objet(nullptr);
+    for (auto& t : tables_variables) t = nullptr;
+  }
+
+  // One cycle: commands, the main program, the animation, the change detection.
+  void cycle() {
+    file.execute();
+    programme_execute(0);
+    contexte_animation contexte;
+    contexte.etat_run = 1;
+    service.anime(page.get(), projet, 0, 100, contexte, [] { return 0u; });
+    for (int t = 0; t < nombre_types_var; ++t)
+      for (int i = 0; i < 32; ++i) fiche_projet(t, i).precedente(fiche_projet(t, i).courante());
+  }
+
+  page_essai essai;
+  service_synoptique service;
+  std::unique_ptr<page_animee_ima> page;
+  file_cycle file;
+  maintien_objet maintien;
+  contexte_clic clic{file, maintien};
+};
+
+TEST_F(AnimationPage, AClickOnTheSwitchLightsTheLampInTheNextCycle) {
+  cycle();
+  const uint32_t eteinte = essai.pixel(170, 48);
+  EXPECT_EQ(fiche_projet(SORTIE, SORTIE_MARCHE).courante(), 0);
+  const objet_ima_dyn& inter = essai.fenetre->rendu().etat.copies[OBJET_INTER];
+  EXPECT_EQ(clic_run(clic, inter, OBJET_INTER, 70, 70, 1), suite_clic::rien);
+  EXPECT_EQ(fiche_projet(BIT, BIT_MARCHE).courante(), 0) << "nothing changes before the cycle";
+  cycle();
+  EXPECT_EQ(fiche_projet(BIT, BIT_MARCHE).courante(), 1);
+  EXPECT_EQ(fiche_projet(BIT, BIT_MARCHE).forcage(), 1);
+  EXPECT_EQ(fiche_projet(SORTIE, SORTIE_MARCHE).courante(), 1);
+  const uint32_t allumee = essai.pixel(170, 48);
+  EXPECT_EQ(eteinte, 0x808080u) << "colour 1 of the lamp";
+  EXPECT_EQ(allumee, 0x00C000u) << "colour 2 of the lamp";
+  EXPECT_EQ(essai.fenetre->rendu().etat.copies[OBJET_LAMPE_MARCHE].couleur_fond(), 0x00C000u);
+
+  // The push button: held while pressed, back at its release.
+  const objet_ima_dyn& bouton = essai.fenetre->rendu().etat.copies[OBJET_POUSSOIR];
+  clic_run(clic, bouton, OBJET_POUSSOIR, 70, 160, 1);
+  cycle();
+  EXPECT_EQ(fiche_projet(SORTIE, SORTIE_POUSSOIR).courante(), 1);
+  EXPECT_EQ(fiche_projet(SORTIE, SORTIE_SEULE).courante(), 0);
+  relache_objet(clic);
+  cycle();
+  EXPECT_EQ(fiche_projet(SORTIE, SORTIE_POUSSOIR).courante(), 0);
+  EXPECT_EQ(fiche_projet(SORTIE, SORTIE_SEULE).courante(), 1);
+  EXPECT_EQ(essai.pixel(170, 48), allumee);
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+#include "synoptic/fenetres/service_run_synoptique.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <chrono>
+#include <thread>
+
+#include "platform/qt/back_buffer.h"
+#include "runtime/run/services_run.h"
+#include "runtime/run/tables_run.h"
+#include "runtime/run/tache_run.h"
+#include "shell/barre_etat/barre_etat.h"
+#include "shell/fenetres/dor32_win.h"
+#include "shell/menus/commandes.h"
+#include "shell/variables/tables_variables.h"
+#include "synoptic/fenetres/page_ima.h"
+#include "synoptic/projet_defaut/projet_defaut.h"
+#include "tests/shell/fenetres/fenetre_test.h"
+
+namespace {
+
+// The program starts without a project name, so on its default project beside it.
+class RunProjetDefaut : public FenetreTest {
+ protected:
+  std::vector<std::string> arguments() override {
+    EXPECT_TRUE(ecrit_projet_defaut((dossier / nom_projet_defaut).string()));
+    return {};
+  }
+  void SetUp() override {
+    services_avant = services;
+    installe_service_synoptique();
+    FenetreTest::SetUp();
+    attente_fin_ms = 0;
+    donne_verrou_dessin();
+  }
+  void TearDown() override {
+    if (etat_run == 1) fenetre_principale->EvCommand(CM_STOP);
+    page_synoptique_montree(nullptr);
+    if (page) {
+      page->CanClose();
+      delete page;
+    }
+    attente_fin_ms = 500;
+    FenetreTest::TearDown();
+    services = services_avant;
+    installe_etat_objet(nullptr);
+  }
+  uint32_t pixel(int x, int y) {
+    platform::BackBuffer::Pass passe(*page->rendu().tampon, std::chrono::milliseconds(500));
+    return passe ? platform::to_colorref(passe.image().pixelColor(x, y)) : 0xFFFFFFFF;
+  }
+  // A button of the mouse at a point of the page (back-buffer coordinates).
+  void souris(QEvent::Type genre, int x, int y) {
+    const float e = page->rendu().geometrie.echelle;
+    const QPointF p(x / e, y / e);
+    QMouseEvent m(genre, p, page->surface()->mapToGlobal(p), Qt::LeftButton,
+                  genre == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(page->surface(), &m);
+  }
+
+  services_run services_avant;
+  page_ima* page = nullptr;
+};
+
+TEST_F(RunProjetDefaut, AClickOnTheSwitchChangesItsVariableAndTheLampLights) {
+  fenetre_principale->timers().advance(250);
+  ASSERT_EQ(nom_projet, "EV0_APPELS.SIM") << "the default project is open";
+  page = new page_ima(nullptr, verrou_dessin);
+  page->resize(420, 290);
+  page->show();
+  QApplication::processEvents();
+  page->SetupWindow();
+  page->montre_page(0);
+  QApplication::processEvents();
+  page_synoptique_montree(page->rendu_partage());
+
+  fenetre_principale->timers().advance(250);
+  ASSERT_TRUE(attend([] { return etat_run == 1; }));
+  ASSERT_TRUE(attend([] { return pages_affichees[0] == 0; })) << "the run thread drew the page";
+  EXPECT_TRUE(attend([&] { return pixel(170, 48) == 0x808080u; })) << "the lamp is off";
+  EXPECT_EQ(fiche_projet(BIT, BIT_MARCHE).courante(), 0);
+
+  souris(QEvent::MouseButtonPress, 70, 70);
+  souris(QEvent::MouseButtonRelease, 70, 70);
+  EXPECT_TRUE(attend([] { return fiche_projet(BIT, BIT_MARCHE).courante() == 1; })) << "the next cycle inverts it";
+  EXPECT_EQ(fiche_projet(BIT, BIT_MARCHE).forcage(), 1);
+  EXPECT_TRUE(attend([] { return fiche_projet(SORTIE, SORTIE_MARCHE).courante() == 1; }));
+  EXPECT_TRUE(attend([&] { return pixel(170, 48) == 0x00C000u; })) << "the lamp lights";
+
+  // The push button holds its bit while the button is down.
+  souris(QEvent::MouseButtonPress, 70, 160);
+  EXPECT_TRUE(attend([] { return fiche_projet(SORTIE, SORTIE_POUSSOIR).courante() == 1; }));
+  EXPECT_TRUE(attend([&] { return pixel(170, 138) == 0x00C000u; }));
+  souris(QEvent::MouseButtonRelease, 70, 160);
+  EXPECT_TRUE(attend([] { return fiche_projet(SORTIE, SORTIE_POUSSOIR).courante() == 0; }));
+  EXPECT_EQ(fiche_projet(BIT, BIT_POUSSOIR).forcage(), 0);
+  EXPECT_TRUE(attend([&] { return pixel(170, 138) == 0x808080u; }));
+}
+
+}  // namespace
