@@ -1,9 +1,9 @@
 #include "runtime/horodatage/chemin_hvs.h"
 
 #include <cstdio>
-#include <strings.h>
 
 #include "platform/directory.h"
+#include "platform/text_codec.h"
 
 std::string dossier_horodatage(const std::string& dossier_projet, int annee) {
   std::string chrono = platform::find_entry(dossier_projet, "chrono");
@@ -18,7 +18,7 @@ std::string dossier_horodatage(const std::string& dossier_projet, int annee) {
 
 std::string base_projet(const std::string& fichier_projet) {
   size_t n = fichier_projet.size();
-  if (n >= 4 && ::strcasecmp(fichier_projet.c_str() + n - 4, ".SIM") == 0) return fichier_projet.substr(0, n - 4);
+  if (n >= 4 && platform::cp1252_upper(std::string_view(fichier_projet).substr(n - 4)) == ".SIM") return fichier_projet.substr(0, n - 4);
   return fichier_projet;
 }
 
