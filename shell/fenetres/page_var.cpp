@@ -16,12 +16,14 @@
 #include "platform/keys.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/keyboard.h"
+#include "platform/qt/message_box.h"
 #include "platform/text_codec.h"
 #include "shell/barre_etat/barre_etat.h"
 #include "shell/codec/symboles.h"
 #include "shell/codec/symboles_recents.h"
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/dor32_win.h"
+#include "editors/litteral/page_litterale.h"
 #include "shell/fenetres/myedt.h"
 #include "shell/fenetres/saisie_txt.h"
 #include "shell/globaux.h"
@@ -29,6 +31,7 @@
 #include "shell/navigateur/etat_vues.h"
 #include "shell/page_var/cellule_page_var.h"
 #include "shell/page_var/forcage_page_var.h"
+#include "shell/page_var/increment_symbole.h"
 #include "shell/page_var/lignes_page_var.h"
 #include "shell/page_var/presse_papier_variables.h"
 #include "shell/page_var/recherche_variable.h"
@@ -498,6 +501,11 @@ void page_var::EvCommand(int id, Qt::KeyboardModifiers m) {
     if (id == id_inserer ? insere_lignes(etat_) : supprime_lignes(etat_)) affiche_lignes_var(true);
   } else if (id == id_chercher || id == id_suivant) {
     cherche_variable(id);
+  } else if (id == id_incrementer && structure) {
+    incremente();
+  } else if (id == id_prefixe && structure && (m & Qt::ControlModifier) && (m & Qt::AltModifier)) {
+    prefixe_symboles(etat_.genre);
+    affiche_lignes_var(true);
   } else if (id == id_aide) {
     if (fenetre_principale) fenetre_principale->ouvre_doc_pdf(6);
   }
@@ -560,4 +568,34 @@ bool page_var::eventFilter(QObject* objet, QEvent* e) {
         return true;
       }
   return QDialog::eventFilter(objet, e);
+}
+
+void page_var::incremente() {
+  const int r = etat_.premiere_selectionnee();
+  if (etat_.nombre_selectionnees() != 1 || r > variables_par_type - 2) {
+    platform::message_box(this, QStringLiteral("Select a variable..."), QStringLiteral("Increment"), platform::MB_OK);
+    return;
+  }
+  const auto suivant = symbole_incremente(fiche_projet(etat_.genre, r).symbole());
+  if (!suivant) {
+    platform::message_box(this, QStringLiteral("No number on end symbol..."), QStringLiteral("Increment"),
+                          platform::MB_OK);
+    return;
+  }
+  if (!valide_cellule_var()) return;
+  if (r == etat_.premiere_ligne + lignes_visibles - 1) etat_.premiere_ligne = std::min(etat_.premiere_ligne + 1, premiere_ligne_max);
+  const int c = COLONNE_SYMBOLE * lignes_visibles + (r + 1 - etat_.premiere_ligne);
+  etat_.cellule_focus = c;
+  cellules_[c]->setText(qt(*suivant));
+  cellules_[c]->modifie = 1;
+  if (valide_cellule_var()) {
+    litteraux_invalide(projet);
+    const fiche_variable& source = fiche_projet(etat_.genre, r);
+    fiche_variable& cible = fiche_projet(etat_.genre, r + 1);
+    cible.format(source.format());
+    cible.initiale(source.initiale());
+    cible.courante(source.courante());
+    etat_.selectionne_seule(r + 1);
+  }
+  affiche_lignes_var(true);
 }

@@ -92,6 +92,7 @@ class page_var : public QDialog {
   void copie();
   void colle();
   void coupe();
+  void incremente();
   void couleurs_ligne(int i, bool selectionnee);
   void focus_cellule(int c, bool tout_selectionner);
 

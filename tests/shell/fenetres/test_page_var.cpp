@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTimer>
+#include <QLineEdit>
 #include <thread>
 
 #include "runtime/run/commande.h"
@@ -18,6 +20,10 @@
 #include "shell/fenetres/myedt.h"
 #include "shell/fenetres/navigateur.h"
 #include "shell/fenetres/page_var.h"
+#include "shell/fenetres/saisie_txt.h"
+#include "shell/codec/symboles_recents.h"
+#include "platform/keys.h"
+#include "shell/palette.h"
 #include "shell/fenetres/vues_enregistrees.h"
 #include "shell/journal/message_journal.h"
 #include "shell/navigateur/etat_vues.h"
@@ -286,6 +292,116 @@ TEST_F(PageVar, RunThreadRefreshesThePageThroughPosts) {
   EXPECT_EQ(p->cellule(courante + 2)->text(), "8");
   EXPECT_EQ(p->cellule(symbole + 4)->text(), avant) << "symbols untouched";
   etat_run = 0;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PageVar, RowLabelsSelectSystemRowsExcepted) {
+  page_var* p = ouvre(ENTIER);
+  ASSERT_NE(p, nullptr);
+  fiche_projet(ENTIER, 3).symbole("OOPS");
+  p->etiquette(3)->click();
+  EXPECT_EQ(fiche_projet(ENTIER, 3).symbole(), "SYS_COEFF_TEMPS") << "restored";
+  EXPECT_EQ(p->etat().nombre_selectionnees(), 0) << "system rows are not selected in edit mode";
+  p->etiquette(4)->click();
+  EXPECT_EQ(p->etat().nombre_selectionnees(), 0);
+
+  p->defilement()->setValue(16);
+  p->etiquette(7)->click();
+  EXPECT_TRUE(p->etat().selection[23]);
+  EXPECT_EQ(symbole_choisi, "");
+  EXPECT_EQ(p->etiquette(7)->text(), "< 23 >");
+  // A selected row is drawn on the palette's blue.
+  p->resize(640, 420);
+  const QImage image = p->cellule(16 + 7)->grab().toImage();
+  const QColor bleu(palette[9] & 0xFF, (palette[9] >> 8) & 0xFF, (palette[9] >> 16) & 0xFF);
+  EXPECT_EQ(image.pixelColor(image.width() - 6, image.height() / 2), bleu);
+  const QImage autre = p->cellule(16 + 8)->grab().toImage();
+  EXPECT_NE(autre.pixelColor(autre.width() - 6, autre.height() / 2), bleu);
+}
+
+TEST_F(PageVar, IncrementNamesTheNextRow) {
+  page_var* p = ouvre(ENTIER);
+  ASSERT_NE(p, nullptr);
+  p->defilement()->setValue(16);
+  fiche_projet(ENTIER, 25).symbole("PUMP_09");
+  fiche_projet(ENTIER, 25).format(2);
+  fiche_projet(ENTIER, 25).initiale(44);
+  p->affiche_lignes_var(true);
+  p->etiquette(25 - 16)->click();
+  p->EvCommand(page_var::id_incrementer);
+  EXPECT_EQ(fiche_projet(ENTIER, 26).symbole(), "PUMP_10");
+  EXPECT_EQ(fiche_projet(ENTIER, 26).format(), 2);
+  EXPECT_EQ(fiche_projet(ENTIER, 26).initiale(), 44);
+  EXPECT_TRUE(p->etat().selection[26]);
+  EXPECT_TRUE(boites.empty());
+
+  fiche_projet(ENTIER, 28).symbole("PUMP");
+  p->etiquette(28 - 16)->click();
+  p->EvCommand(page_var::id_incrementer);
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0].texte, "No number on end symbol...");
+  EXPECT_EQ(boites[0].titre, "Increment");
+  EXPECT_EQ(fiche_projet(ENTIER, 29).symbole(), "");
+}
+
+TEST_F(PageVar, HomeAndPageUpMoves) {
+  page_var* p = ouvre(ENTIER);
+  ASSERT_NE(p, nullptr);
+  p->defilement()->setValue(16);
+  entre(p, 16 + 3);
+  p->clavier_page_var(platform::VK_HOME);
+  EXPECT_EQ(p->etat().premiere_ligne, 0);
+  EXPECT_EQ(p->etat().cellule_focus, 16 + 3);
+
+  p->defilement()->setValue(5);
+  entre(p, 16 + 2);
+  p->clavier_page_var(platform::VK_PRIOR);
+  EXPECT_EQ(p->etat().premiere_ligne, 5);
+  EXPECT_EQ(p->etat().cellule_focus, 16 + 2);
+  p->clavier_page_var(platform::VK_DOWN);
+  EXPECT_EQ(p->etat().cellule_focus, 16 + 3);
+}
+
+TEST_F(PageVar, SearchAsksForTheTextAndShowsTheHit) {
+  page_var* p = ouvre(BIT);
+  ASSERT_NE(p, nullptr);
+  fiche_projet(REEL, 27).symbole("MOTOR");
+  QTimer::singleShot(0, [] {
+    auto* d = dynamic_cast<saisie_txt*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), "Search a string (forcing=F#)");
+    d->champ()->setText("mot?r");
+    d->touche(14)->click();
+  });
+  p->EvCommand(page_var::id_chercher);
+  EXPECT_EQ(texte_recherche, "MOT?R");
+  EXPECT_EQ(p->etat().genre, REEL);
+  EXPECT_EQ(p->etat().premiere_ligne, 16);
+  EXPECT_TRUE(p->etat().selection[27]);
+  EXPECT_EQ(p->onglets()->currentIndex(), REEL);
+}
+
+TEST_F(PageVar, PickerHandsTheSymbolBack) {
+  fiche_projet(ENTIER, 22).symbole("LEVEL");
+  symbole_choisi.clear();
+  QTimer::singleShot(0, [] {
+    auto* p = dynamic_cast<page_var*>(QApplication::activeModalWidget());
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->etat().genre, ENTIER);
+    QMouseEvent d(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                  Qt::NoModifier);
+    p->defilement()->setValue(16);
+    QApplication::sendEvent(p->etiquette(22 - 16), &d);
+  });
+  operande o{};
+  o.type(K_VIDE);
+  o.masque(T_INT);
+  w->ouvre_page_var(w, o);
+  EXPECT_EQ(symbole_choisi, "LEVEL");
+  EXPECT_EQ(symboles_recents[0], "LEVEL");
 }
 
 }  // namespace
