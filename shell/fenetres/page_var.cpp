@@ -82,9 +82,6 @@ page_var::page_var(QWidget* parent, int genre, bool modal) : QDialog(parent), mo
   cree_controles();
   if (fenetre_principale) fenetre_principale->vues_ouvertes[vue_variables] = 1;
   dernier_symbole.type = 128;
-  if (en_run())
-    for (int id = id_coller; id <= id_imprimer; ++id)
-      bouton(id)->setEnabled(id == id_copier || id == id_chercher || id == id_suivant);
   reinit_page_var(etat_.genre);
 }
 
@@ -240,6 +237,9 @@ void page_var::affiche_lignes_var(bool complet) {
     if (complet || !choisie) courante->setText(QString::fromStdString(t.courante));
   }
   if (complet) {
+    // While running only Copy, Search and Next of the command buttons stay.
+    for (int id = id_coller; id <= id_imprimer; ++id)
+      bouton(id)->setEnabled(en_edition() || id == id_copier || id == id_chercher || id == id_suivant);
     const int c = etat_.cellule_focus >= 0 ? etat_.cellule_focus : COLONNE_SYMBOLE * lignes_visibles;
     if (etat_.cellule_focus != cellule_en_preparation && cellules_[c]->isEnabled()) cellules_[c]->setFocus();
     demandes_page_var = 0;
@@ -287,6 +287,7 @@ void page_var::cellule_gagne_focus(int c) {
   // While a refused commit takes the focus back, other cells do not take it.
   if (retour_focus_ && c != etat_.cellule_focus) return;
   retour_focus_ = false;
+  if (vue_active.load() != ACTIVE_VARIABLES && !modal_) active();
   etat_.cellule_focus = c;
   cellules_[c]->focus = 1;
   const int ligne = etat_.ligne_de(c);
@@ -534,7 +535,7 @@ void page_var::ferme_page_var() {
   ferme_ = true;
   if (modal_) QDialog::done(1);
   else hide();
-  if (fenetre_principale && !modal_) fenetre_principale->ferme_vue(vue_variables);
+  if (fenetre_principale && !modal_) fenetre_principale->ferme_vue(-1);
   deleteLater();
 }
 

@@ -405,3 +405,66 @@ TEST_F(PageVar, PickerHandsTheSymbolBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PageVar, FormatListAndCopyWhileRunning) {
+  page_var* p = ouvre(ENTIER);
+  ASSERT_NE(p, nullptr);
+  p->defilement()->setValue(16);
+  fiche_projet(ENTIER, 21).symbole("TANK");
+  fiche_projet(ENTIER, 21).initiale(10);
+  p->etiquette(5)->click();
+  p->etiquette(6)->click();
+  p->EvCommand(page_var::id_etiquette + 5, Qt::ShiftModifier);
+  ASSERT_EQ(p->etat().nombre_selectionnees(), 2);
+  p->formats()->setCurrentRow(2);
+  emit p->formats()->itemClicked(p->formats()->item(2));
+  EXPECT_EQ(fiche_projet(ENTIER, 21).format(), 2);
+  EXPECT_EQ(fiche_projet(ENTIER, 22).format(), 2);
+  EXPECT_EQ(fiche_projet(ENTIER, 23).format(), 1);
+  EXPECT_EQ(p->cellule(5)->text(), "16#a");
+
+  // While running Copy gives the symbol of the row last focused as text.
+  etat_run = 1;
+  p->affiche_lignes_var(true);
+  EXPECT_FALSE(p->bouton(page_var::id_coller)->isEnabled());
+  EXPECT_TRUE(p->bouton(page_var::id_copier)->isEnabled());
+  EXPECT_FALSE(p->cellule(16 + 5)->isEnabled());
+  EXPECT_TRUE(p->cellule(32 + 5)->isEnabled());
+  p->cellule_gagne_focus(32 + 5);
+  EXPECT_TRUE(p->etat().selection[21]);
+  p->EvCommand(page_var::id_copier);
+  EXPECT_EQ(texte_recherche, "TANK");
+  EXPECT_EQ(QApplication::clipboard()->text(), "TANK");
+  etat_run = 0;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PageVar, CellMenuOffersTheRecentSymbolsOnly) {
+  page_var* p = ouvre(BIT);
+  ASSERT_NE(p, nullptr);
+  symbole_recent("VALVE");
+  symbole_recent("PUMP");
+  myedt* e = p->cellule(16 + 9);
+  EXPECT_TRUE(e->items_menu().empty()) << "not before the page marks it focused";
+  entre(p, 16 + 9);
+  auto items = e->items_menu();
+  ASSERT_GE(items.size(), 2u);
+  EXPECT_EQ(items[0].texte, "PUMP");
+  EXPECT_EQ(items[1].texte, "VALVE");
+  for (const auto& it : items) EXPECT_NE(it.texte, "DataBase");
+  e->setText("AB");
+  e->selectAll();
+  EXPECT_EQ(e->items_menu().back().texte, "Copy");
+  e->commande_menu(21001);
+  EXPECT_EQ(e->text(), "VALVE");
+  EXPECT_TRUE(e->modifie);
+  EXPECT_TRUE(p->valide_cellule_var());
+  EXPECT_EQ(fiche_projet(BIT, 9).symbole(), "VALVE");
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include "shell/page_var/etat_page_var.h"
 #include "shell/page_var/forcage_page_var.h"
+#include "shell/page_var/lignes_page_var.h"
 #include "shell/page_var/recherche_variable.h"
 #include "shell/variables/forcages.h"
 #include "tests/shell/projet_essai.h"
@@ -79,6 +80,28 @@ TEST_F(RecherchePageVar, SelectionAndEnd) {
   EXPECT_TRUE(ligne_reservee(ENTIER, 20));
   EXPECT_FALSE(ligne_reservee(ENTIER, 21));
   EXPECT_TRUE(ligne_reservee(BIT, 4));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RecherchePageVar, RowTextsOfAKind) {
+  fiche_variable& f = fiche_projet(SORTIE, 20);
+  f.format(0);
+  f.initiale(1);
+  f.forcage(1);
+  texte_ligne_var t = texte_ligne(SORTIE, 20, true);
+  EXPECT_EQ(t.etiquette, "1.4");
+  EXPECT_EQ(t.initiale, "1");
+  EXPECT_TRUE(t.force);
+  EXPECT_EQ(texte_ligne(SORTIE, 20, false).etiquette, "20");
+  EXPECT_EQ(texte_ligne(BIT, 20, true).etiquette, "20");
+  fiche_projet(REEL, 2).format(3);
+  fiche_projet(REEL, 2).courante(0x3FC00000);
+  EXPECT_EQ(texte_ligne(REEL, 2, false).courante, "1.5");
+  EXPECT_TRUE(texte_ligne(ENTIER, 20, false).reservee);
+  EXPECT_FALSE(texte_ligne(ENTIER, 21, false).reservee);
 }
 
 }  // namespace
