@@ -234,7 +234,9 @@ void page_var::affiche_lignes_var(bool complet) {
       if (en_edition()) etiquettes_[i]->setEnabled(true);
       couleurs_ligne(i, choisie);
     }
-    if (complet || !choisie) courante->setText(QString::fromStdString(t.courante));
+    // The periodic refresh leaves an unchanged cell alone (no repaint, caret kept).
+    const QString valeur = QString::fromStdString(t.courante);
+    if ((complet || !choisie) && courante->text() != valeur) courante->setText(valeur);
   }
   if (complet) {
     // While running only Copy, Search and Next of the command buttons stay.

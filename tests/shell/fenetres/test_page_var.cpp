@@ -291,6 +291,16 @@ TEST_F(PageVar, RunThreadRefreshesThePageThroughPosts) {
   QCoreApplication::processEvents();
   EXPECT_EQ(p->cellule(courante + 2)->text(), "8");
   EXPECT_EQ(p->cellule(symbole + 4)->text(), avant) << "symbols untouched";
+
+  // The row being typed into (selected) keeps what is typed.
+  p->cellule_gagne_focus(courante + 2);
+  p->cellule(courante + 2)->setText("12");
+  fiche_acces(ENTIER, 2)->courante(9);
+  fiche_acces(ENTIER, 1)->courante(5);
+  std::thread([] { services.periode_variables(); }).join();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(p->cellule(courante + 2)->text(), "12");
+  EXPECT_EQ(p->cellule(courante + 1)->text(), "5");
   etat_run = 0;
 }
 
