@@ -6,8 +6,11 @@
 #include <QListWidget>
 #include <QTimer>
 #include <cstring>
+#include <fstream>
 #include <functional>
 
+#include "platform/qt/document.h"
+#include "resources/edition.h"
 #include "runtime/run/tables_run.h"
 #include "shell/configuration/changement_langue.h"
 #include "shell/dictionnaire/dictionnaire.h"
@@ -255,6 +258,23 @@ TEST_F(CnfApp, AnotherCreationLanguageTranslatesAndRetitles) {
   EXPECT_EQ(langue_courante, "FRA");
   EXPECT_EQ(0, std::memcmp(projet + 25, "FRA\0ENG\0", 8));
   EXPECT_TRUE(cadre->windowTitle().endsWith("[FRA]")) << cadre->windowTitle().toStdString();
+}
+
+TEST_F(CnfApp, HelpOpensTheManualAndKeepsTheDialog) {
+  std::ofstream(std::filesystem::path(dossier_programme) / edition.manuel_pdf) << "%PDF";
+  std::vector<QString> ouverts;
+  platform::set_document_opener([&](const QString& chemin) {
+    ouverts.push_back(chemin);
+    return true;
+  });
+  ouvre([](cnf_app& d) {
+    bouton(d, cnf_app::id_aide)->click();
+    EXPECT_TRUE(d.isVisible());
+    annule(d);
+  });
+  platform::set_document_opener({});
+  ASSERT_EQ(ouverts.size(), 1u);
+  EXPECT_TRUE(ouverts[0].endsWith(QString("/") + edition.manuel_pdf)) << ouverts[0].toStdString();
 }
 
 TEST_F(CnfApp, FrenchProgramShowsFrenchTexts) {
