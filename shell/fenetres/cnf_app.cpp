@@ -166,7 +166,7 @@ cnf_app::cnf_app(QWidget* parent) : QDialog(parent) {
   boutons->addStretch();
   boutons->addWidget(ok);
   boutons->addWidget(annuler);
-  grille->addLayout(boutons, 2, 2, Qt::AlignBottom);
+  grille->addLayout(boutons, 4, 0, 1, 3);
   QObject::connect(aide, &QPushButton::clicked, this, [] {
     if (fenetre_principale) fenetre_principale->ouvre_doc_pdf(page_manuel);
   });
