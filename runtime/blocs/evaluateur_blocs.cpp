@@ -83,7 +83,10 @@ void blocs_calcule(bloc_fonction* table, int nombre, float dt) {
   w.reset_maintenant = false;
   bool depassement = false;
   int defauts = 0;
-  for (int i = 0; i < nombre && !programmes.demande_appel; ++i) {
+  // The dispatcher's requests belong to the run: the frequency-response tool
+  // runs after Stop, when they may still hold what ended the last run.
+  const bool suit_dispatch = (mode_blocs & MODE_ANALYSE) == 0;
+  for (int i = 0; i < nombre && !(suit_dispatch && programmes.demande_appel); ++i) {
     w.indice = i;
     w.b = table + i;
     bloc_fonction& b = *w.b;
@@ -147,7 +150,8 @@ void blocs_calcule(bloc_fonction* table, int nombre, float dt) {
     b.etat_2(w.t);
     b.etat_3(w.S);
   }
-  if (programmes.demande_arret && cycle_programmes.arme_minuterie) cycle_programmes.arme_minuterie(minuterie_arret, 0);
+  if (suit_dispatch && programmes.demande_arret && cycle_programmes.arme_minuterie)
+    cycle_programmes.arme_minuterie(minuterie_arret, 0);
 }
 
 void blocs_init(bloc_fonction* table, int nombre) {

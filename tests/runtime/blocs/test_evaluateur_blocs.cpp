@@ -175,4 +175,25 @@ TEST_F(Evaluateur, UnLienHorsDeLaTableOuUnSelecteurHorsDesPortsNeLitRien) {
   EXPECT_EQ(sortie(1), 3.0f);
 }
 
+TEST_F(Evaluateur, EnAnalyseLePasEstLaPeriodeEtLesDefautsSeTaisent) {
+  compteur(5.0f);                       // its own period is ignored
+  ajoute(204, {1, 1, 100, 2, 0, 0});    // a delay keeps its own period to shift
+  ajoute(203, {0.25f, 1, 10});
+  demarre();
+  entree_un(0);
+  B(1).port(0, 0, 3);
+  B(2).port(1, 0, 0);
+  // What stopped the last run is no business of the tool.
+  programmes.demande_appel = true;
+  programmes.demande_arret = true;
+  mode_blocs = MODE_ANALYSE;
+  for (int c = 0; c < 4; ++c) blocs_calcule(table(), nombre(), 0.5f);
+  mode_blocs = 0;
+  EXPECT_NEAR(sortie(0), 0.25f + 3 * 0.5f, 1e-6);  // every call, with t = 0.5
+  EXPECT_EQ(B(1).port(2, 0), 3);  // s[2]: two shifts in four half-seconds
+  EXPECT_EQ(sortie(1, 3), 0);
+  EXPECT_TRUE(journal->lignes().empty());
+  EXPECT_TRUE(minuteries.empty());
+}
+
 }  // namespace
