@@ -73,10 +73,11 @@ void moyenne(travail_bloc& w) {
   if (mode_blocs != 0) {
     w.S = w.donne[8] ? w.P[8] : 0.0f;
     if (mode_blocs & MODE_INITIALISATION) w.s(0, w.P[5]);
-  } else if (w.S < static_cast<float>(N)) {
+  } else if (w.S < std::fmin(w.P[3], cellules_retard)) {
     w.S += 1;
   }
-  const int M = w.S < 1 ? 0 : cellules_ligne(w.S, N);
+  // The samples summed stay within the line whatever the start count says.
+  const int M = w.S < 1 ? 0 : cellules_ligne(w.S, cellules_retard);
   float somme = 0;
   for (int i = 1; i <= M; ++i) somme += w.s(i);
   // No sample counted yet (initialisation with no start elements): no average.

@@ -71,6 +71,19 @@ TEST_F(BlocsCircuits, RetardDeTroisPeriodes) {
   EXPECT_EQ(vu, (std::vector<float>{0, 0, 0, 2, 4, 6, 8}));
 }
 
+TEST_F(BlocsCircuits, RetardEtMoyennePartentDeLaValeurInitiale) {
+  ajoute(204, {1, 1, 100, 2, 0, 4});
+  ajoute(209, {0.25f, 1, 100, 3, 0, 4});
+  demarre();
+  blocs_init(table(), nombre());
+  EXPECT_EQ(sortie(1, 3), 4);
+  B(0).port(0, 0, 1);
+  B(1).port(0, 0, 1);
+  calcule(0.5f, 2);
+  EXPECT_EQ(sortie(0, 3), 4);
+  EXPECT_EQ(sortie(1, 3), 1);  // the line holds 4s, but the count starts again from 0
+}
+
 TEST_F(BlocsCircuits, RetardDePeriodeNulleNeBouclePas) {
   ajoute(204, {0, 1, 100, 3, 0, 0});
   demarre();
