@@ -13,7 +13,8 @@ namespace {
 // the table names none.
 fiche_variable* variable_terme(const travail_bloc& w, int k) {
   const float n = w.p(4, k);
-  if (!(n > 0.1f)) return nullptr;
+  // Tested before the conversion, which would raise a fault after the block's test.
+  if (!(n > 0.1f) || n >= 33.0f) return nullptr;
   const int32_t indice = reel_vers_entier(n) - 1;
   return indice_valide(indice) ? fiche_acces(REEL, indice) : nullptr;
 }

@@ -47,7 +47,7 @@ TEST_F(BlocsPid, LesTermesVontDansLeursVariables) {
   bloc_fonction& b = ajoute(307, {T, 2, 100, 1, 1, 3});
   b.port(4, 0, 1);   // P into real 0
   b.port(4, 1, 2);   // I into real 1
-  b.port(4, 2, 40);  // D: no such variable
+  b.port(4, 2, 1e30f);  // D: no such variable
   demarre();
   B(0).port(0, 0, 1);
   calcule(T);
@@ -67,6 +67,7 @@ TEST_F(BlocsPid, LeModeManuelSortLaSommeDesVariablesMemeAuDelaDeLaSaturation) {
     b.port(4, 1, 2);
     b.port(4, 2, 3);
     booleen(b, 7, true);
+    ajoute(202, {T, 1, 100});  // evaluated after the manual output is read again
     reel(0, 4);
     reel(1, 5);
     reel(2, 6);
@@ -76,6 +77,11 @@ TEST_F(BlocsPid, LeModeManuelSortLaSommeDesVariablesMemeAuDelaDeLaSaturation) {
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(sortie(0, k), attendu) << type;
     EXPECT_EQ(B(0).port(1, 3), 5);
   }
+  // A variable number beyond the table names no variable, and charges no fault anywhere.
+  B(0).port(4, 2, 1e30f);
+  calcule(T);
+  EXPECT_EQ(sortie(0), 2 * (4 + 5));
+  EXPECT_TRUE(journal->lignes().empty());
 }
 
 TEST_F(BlocsPid, LIntegraleTientEnButee) {
