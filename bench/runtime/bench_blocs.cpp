@@ -11,6 +11,7 @@
 #include "runtime/blocs/evaluateur_blocs.h"
 #include "runtime/blocs/liens_blocs.h"
 #include "shell/globaux.h"
+#include "shell/journal/message_journal.h"
 #include "shell/projet/bloc_projet.h"
 #include "shell/variables/operandes_defaut.h"
 #include "shell/variables/tables_variables.h"
@@ -86,10 +87,15 @@ void BM_seize_blocs(benchmark::State& state) {
   bloc_fonction* table = table_blocs_projet();
   liens_resout(table, n);
   blocs_init(table, n);
+  // A block in fault would measure the journal: counted, expected 0.
+  int lignes = 0;
+  installe_temoin_journal([&lignes](const char*, const char*, int) { ++lignes; });
   for (auto _ : state) {
     blocs_calcule(table, n, T);
     benchmark::DoNotOptimize(table[15].port(3, 4));
   }
+  installe_temoin_journal(nullptr);
+  state.counters["journal"] = lignes;
   projet = nullptr;
 }
 BENCHMARK(BM_seize_blocs);
