@@ -1,5 +1,6 @@
 #include "runtime/run/installation_run.h"
 
+#include "runtime/blocs/installation_blocs.h"
 #include "runtime/grafcet/evolution_grafcet.h"
 #include "runtime/grafcet/franchissement.h"
 #include "runtime/grafcet/index_etapes.h"
@@ -12,6 +13,7 @@
 void run_installe() {
   grafcet_installe();
   litteral_installe();
+  blocs_installe();
   services.grafcet_index = [] { grafcet_index(); };
   services.grafcet_init = [] { grafcet_init(); };
   services.grafcet_vide = [] { vide_listes_grafcet(); };
