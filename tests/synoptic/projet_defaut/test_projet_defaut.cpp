@@ -1,5 +1,6 @@
 #include "synoptic/projet_defaut/projet_defaut.h"
 
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -8,6 +9,7 @@
 #include "shell/projet/entete_projet.h"
 #include "shell/projet/fichier_sim.h"
 #include "shell/projet/liste_surveillance.h"
+#include "shell/variables/operandes_defaut.h"
 #include "synoptic/objets/objet_graphique.h"
 #include "runtime/fonctions/table_fonctions.h"
 #include "runtime/programmes/etat_programmes.h"
@@ -76,6 +78,25 @@ TEST_F(ProjetDefaut, TheFileReadsBackAsThePlantAndItsProgramLightsTheLamps) {
   EXPECT_EQ(courante(SORTIE, SORTIE_POUSSOIR), 1);
   EXPECT_EQ(courante(SORTIE, SORTIE_SEULE), 0);
   EXPECT_TRUE(lignes.empty()) << (lignes.empty() ? "" : lignes[0]);
+}
+
+// The value object shows the tenths of a second as a number, and each object
+// reads its variable under its type's allowed mask, as the editor leaves it.
+TEST_F(ProjetDefaut, TheValueObjectShowsTheClockTenths) {
+  remplit_projet_defaut(projet, *std::make_unique<dictionnaire>());
+  for (int i = OBJET_INTER; i <= OBJET_HORLOGE; ++i) {
+    objet_graphique& o = objet_bloc(projet, 0, i);
+    objet_graphique type_seul{};
+    type_seul.type_objet(o.type_objet());
+    operandes_defaut_objet(type_seul);
+    for (int k = 0; k < objet_graphique::nombre_variables; ++k)
+      EXPECT_EQ(o.variable(k).masque(), type_seul.variable(k).masque()) << "object " << i << " variable " << k + 1;
+  }
+  fixe(ENTIER, 0, 37);
+  objet_ima_dyn c{};
+  std::memcpy(c.octets, objet_bloc(projet, 0, OBJET_HORLOGE).octets, objet_graphique::taille);
+  etat_objet(contexte, c);
+  EXPECT_FLOAT_EQ(c.valeur_1(), 37.0f);
 }
 
 }  // namespace
