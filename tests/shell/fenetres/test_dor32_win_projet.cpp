@@ -1,5 +1,6 @@
 // New, Open, Close and the instance requests through the main window, headless.
 #include <QMenu>
+#include <QPointer>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -97,6 +98,29 @@ TEST_F(SessionFenetre, OpeningBuildsTheNavigatorAndShowsTheFirstPage) {
   fenetre_principale->menu(MENU_STP)->command(CM_FERMER);
   EXPECT_EQ(fenetre_principale->navigateur.data(), nullptr);
   EXPECT_FALSE(fenetre_principale->navigateur_construit);
+  efface_enregistrements_vues();
+}
+
+// The page window that the save of New shows is the project's page window:
+// shown again it is not made twice, and it goes with the project.
+TEST_F(SessionFenetre, ThePageShownWhileNewSavesBelongsToTheNewProject) {
+  int creees = 0;
+  QPointer<QWidget> page;
+  enregistre_vue(vue_synoptique, {[&](dor32_win& w) {
+                                    ++creees;
+                                    page = new QWidget(&w);
+                                    return page.data();
+                                  },
+                                  [](QWidget*, int32_t, bool) {}});
+  choisi = QString::fromStdString((dossier / "Atelier.SIM").string());
+  fenetre_principale->menu(MENU_INI)->command(CM_NOUVEAU);
+  ASSERT_FALSE(page.isNull());
+  EXPECT_EQ(fenetre_principale->vues[vue_synoptique].data(), page.data());
+  fenetre_principale->affiche_vue(301);
+  EXPECT_EQ(creees, 1);
+
+  fenetre_principale->menu(MENU_STP)->command(CM_FERMER);
+  EXPECT_TRUE(page.isNull()) << "no page window outlives its project";
   efface_enregistrements_vues();
 }
 
