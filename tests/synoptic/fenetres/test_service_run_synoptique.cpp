@@ -79,6 +79,8 @@ TEST_F(RunProjetDefaut, AClickOnTheSwitchChangesItsVariableAndTheLampLights) {
   ASSERT_TRUE(attend([] { return pages_affichees[0] == 0; })) << "the run thread drew the page";
   EXPECT_TRUE(attend([&] { return pixel(170, 48) == 0x808080u; })) << "the lamp is off";
   EXPECT_EQ(fiche_projet(BIT, BIT_MARCHE).courante(), 0);
+  // The clock value follows the tenths of a second of the run.
+  EXPECT_TRUE(attend([&] { return page->rendu().etat.copies[OBJET_HORLOGE].valeur_1() >= 1.0f; }));
 
   souris(QEvent::MouseButtonPress, 70, 70);
   souris(QEvent::MouseButtonRelease, 70, 70);
