@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "shell/fenetres/dor32_win.h"
+#include "shell/fenetres/vues_enregistrees.h"
 #include "shell/projet/couleurs_pages.h"
 #include "synoptic/fenetres/dessine_objet.h"
 #include "synoptic/fenetres/enregistre_page_ima.h"
@@ -16,7 +17,14 @@ void rectangle_plein(rendu_page&, platform::Dc& dc, objet_ima_dyn&, const cadre_
   dc.rectangle(c.xa, c.ya, c.xb, c.yb);
 }
 
-class OuverturePage : public FenetreTest {};
+class OuverturePage : public FenetreTest {
+ protected:
+  // The page window's registration goes with the test, or later tests open real pages.
+  void TearDown() override {
+    FenetreTest::TearDown();
+    efface_enregistrements_vues();
+  }
+};
 
 }  // namespace
 
