@@ -17,6 +17,7 @@
 #include "shell/projet/fermeture_projet.h"
 #include "shell/projet/interface_session.h"
 #include "fenetre_test.h"
+#include "tests/shell/variable_gardee.h"
 
 namespace ze = zone_echange;
 using namespace std::chrono_literals;
@@ -25,6 +26,7 @@ namespace {
 
 // Kernel names and lock files of this test alone, set before the window starts.
 struct noms_isoles {
+  variable_gardee xdg{"XDG_RUNTIME_DIR"}, prefixe{"DOR32_KERNEL_PREFIX"};
   std::filesystem::path verrous;
   noms_isoles() {
     auto* t = ::testing::UnitTest::GetInstance()->current_test_info();
