@@ -15,6 +15,7 @@
 #include "runtime/programmes/etat_programmes.h"
 #include "runtime/programmes/programme_execute.h"
 #include "shell/globaux.h"
+#include "shell/journal/erreur_math.h"
 #include "shell/journal/message_journal.h"
 #include "shell/projet/bloc_projet.h"
 #include "shell/variables/tables_variables.h"
@@ -35,8 +36,10 @@ class ProjetDefaut : public ObjetEssai {
     cycle_programmes.tache_enregistree = false;
     ObjetEssai::TearDown();
   }
-  // One cycle of the main program and the change detection.
+  // One cycle of the main program and the change detection. As the run cycle
+  // does, the floating-point flags raised before it (by other tests) are cleared.
   static void cycle() {
+    test_erreur_fpu();
     programme_execute(0);
     for (int t = 0; t < nombre_types_var; ++t)
       for (int i = 0; i < 32; ++i) fiche_projet(t, i).precedente(fiche_projet(t, i).courante());
