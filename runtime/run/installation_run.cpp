@@ -9,6 +9,9 @@
 #include "runtime/litteral/litteral_execute.h"
 #include "runtime/run/registre_run.h"
 #include "runtime/run/services_run.h"
+#include "shell/globaux.h"
+#include "shell/projet/bloc_dsk.h"
+#include "shell/projet/bloc_projet.h"
 
 void run_installe() {
   grafcet_installe();
@@ -23,4 +26,8 @@ void run_installe() {
   services.retire_instance = registre_retire;
   services.arret_externe = registre_arret_externe;
   services.videos_fermees = videos_fermees;
+  // A program's request for a page without objects is refused.
+  services.page_non_vide = [](int page) {
+    return projet && page >= 0 && page < nombre_pages_synoptique && compte_objets_page(projet, page) > 0;
+  };
 }

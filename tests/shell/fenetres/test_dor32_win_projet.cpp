@@ -1,5 +1,6 @@
 // New, Open, Close and the instance requests through the main window, headless.
 #include <QMenu>
+#include <QPointer>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "shell/projet/fermeture_projet.h"
 #include "shell/projet/interface_session.h"
 #include "fenetre_test.h"
+#include "tests/shell/variable_gardee.h"
 
 namespace ze = zone_echange;
 using namespace std::chrono_literals;
@@ -24,6 +26,7 @@ namespace {
 
 // Kernel names and lock files of this test alone, set before the window starts.
 struct noms_isoles {
+  variable_gardee xdg{"XDG_RUNTIME_DIR"}, prefixe{"DOR32_KERNEL_PREFIX"};
   std::filesystem::path verrous;
   noms_isoles() {
     auto* t = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -97,6 +100,29 @@ TEST_F(SessionFenetre, OpeningBuildsTheNavigatorAndShowsTheFirstPage) {
   fenetre_principale->menu(MENU_STP)->command(CM_FERMER);
   EXPECT_EQ(fenetre_principale->navigateur.data(), nullptr);
   EXPECT_FALSE(fenetre_principale->navigateur_construit);
+  efface_enregistrements_vues();
+}
+
+// The page window that the save of New shows is the project's page window:
+// shown again it is not made twice, and it goes with the project.
+TEST_F(SessionFenetre, ThePageShownWhileNewSavesBelongsToTheNewProject) {
+  int creees = 0;
+  QPointer<QWidget> page;
+  enregistre_vue(vue_synoptique, {[&](dor32_win& w) {
+                                    ++creees;
+                                    page = new QWidget(&w);
+                                    return page.data();
+                                  },
+                                  [](QWidget*, int32_t, bool) {}});
+  choisi = QString::fromStdString((dossier / "Atelier.SIM").string());
+  fenetre_principale->menu(MENU_INI)->command(CM_NOUVEAU);
+  ASSERT_FALSE(page.isNull());
+  EXPECT_EQ(fenetre_principale->vues[vue_synoptique].data(), page.data());
+  fenetre_principale->affiche_vue(301);
+  EXPECT_EQ(creees, 1);
+
+  fenetre_principale->menu(MENU_STP)->command(CM_FERMER);
+  EXPECT_TRUE(page.isNull()) << "no page window outlives its project";
   efface_enregistrements_vues();
 }
 
