@@ -9,7 +9,6 @@
 #include "shell/demarrage/demarrage.h"
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/traductions.h"
-#include "shell/projet/mise_a_niveau.h"
 #include "synoptic/fenetres/enregistre_page_ima.h"
 #include "synoptic/objets/catalogue_objets.h"
 
@@ -25,7 +24,6 @@ int main(int argc, char** argv) {
   if (edition.traductions) installe_traductions(edition.traductions);
   choisit_langue_objets(std::string(edition.langue) == "fr" ? langue_objets::francais : langue_objets::anglais);
   enregistre_page_ima();
-  installe_mise_a_niveau(mise_a_niveau);
   masque_exceptions_flottantes();
   return appli.run();
 }
