@@ -26,7 +26,7 @@
 namespace {
 
 std::mutex garde_mise_a_niveau;
-fonction_mise_a_niveau mise_a_niveau;
+fonction_mise_a_niveau chaine_installee;
 uint8_t copie_verrou = 0;
 
 void ajoute(std::vector<uint8_t>& f, const uint8_t* p, size_t n) { f.insert(f.end(), p, p + n); }
@@ -134,7 +134,7 @@ bool lit_ancienne_version(lecteur_sim& l, uint8_t* bloc, dictionnaire& dico, con
   fonction_mise_a_niveau f;
   {
     std::lock_guard<std::mutex> g(garde_mise_a_niveau);
-    f = mise_a_niveau;
+    f = chaine_installee;
   }
   if (!f) {
     boite_projet("Necessary TANDORIL Upgrade", texte_fichier, BOITE_OK);
@@ -292,5 +292,5 @@ uint8_t copie_verrou_lue() { return copie_verrou; }
 
 void installe_mise_a_niveau(fonction_mise_a_niveau f) {
   std::lock_guard<std::mutex> g(garde_mise_a_niveau);
-  mise_a_niveau = std::move(f);
+  chaine_installee = std::move(f);
 }

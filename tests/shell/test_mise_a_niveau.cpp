@@ -433,3 +433,32 @@ TEST_F(MiseANiveau, OpeningLeavesTheOldFileAndSaveKeepsItAsBackup) {
 }
 
 }  // namespace
+
+namespace {
+
+// The scenario of a version 6 project follows its integers, once the file was
+// read whole; a damaged file leaves the scenario as it was.
+TEST_F(MiseANiveau, AVersionSixScenarioFollowsItsIntegers) {
+  octets scenario(24, 0);
+  for (int r = 0; r < 2; ++r) {
+    scenario[12 * r + 4] = ENTIER;
+    platform::put_i16(scenario.data() + 12 * r + 5, static_cast<int16_t>(r == 0 ? 7 : 18));
+  }
+  platform::write_file_atomic(chemin("t.SVA"), scenario.data(), scenario.size());
+  const octets v6 = application_ancienne(true, 6, 0, "V6.00").fichier(6);
+
+  const octets coupe(v6.begin(), v6.end() - 10);
+  platform::write_file_atomic(chemin("t.sim"), coupe.data(), coupe.size());
+  EXPECT_FALSE(lit_projet(true));
+  EXPECT_TRUE(lit("t.SVA") == scenario);
+
+  platform::write_file_atomic(chemin("t.sim"), v6.data(), v6.size());
+  ASSERT_TRUE(lit_projet(true));
+  octets deplace = lit("t.SVA");
+  ASSERT_EQ(deplace.size(), 24u);
+  EXPECT_EQ(platform::get_i16(deplace.data() + 5), 23);
+  EXPECT_EQ(platform::get_i16(deplace.data() + 17), 18);
+  EXPECT_TRUE(lit("t.sim") == v6);
+}
+
+}  // namespace
