@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/files.h"
 #include "platform/named_mutex.h"
 #include "platform/qt/file_dialog.h"
 #include "shared/zone_echange.h"
@@ -14,6 +15,7 @@
 #include "shell/fenetres/vues_enregistrees.h"
 #include "shell/instances/session_instance.h"
 #include "shell/menus/commandes.h"
+#include "shell/projet/entete_projet.h"
 #include "shell/projet/fermeture_projet.h"
 #include "shell/projet/interface_session.h"
 #include "fenetre_test.h"
@@ -169,4 +171,40 @@ TEST_F(SessionFenetre, TheCloseTimerClosesAnIdleWindow) {
   fenetre_principale->timers().arm(45000, 200);
   fenetre_principale->timers().advance(200);
   EXPECT_FALSE(cadre->isVisible());
+}
+
+TEST_F(SessionFenetre, AnOlderProjectIsUpgradedOnlyWhenTheUserSaysYes) {
+  const std::filesystem::path fichier = dossier / "Atelier.SIM";
+  choisi = QString::fromStdString(fichier.string());
+  fenetre_principale->menu(MENU_INI)->command(CM_NOUVEAU);
+  fenetre_principale->menu(MENU_STP)->command(CM_FERMER);
+  std::vector<uint8_t> ancien = *platform::read_file(fichier.string());
+  platform::put_text(ancien.data(), 15, "V11.02");
+  platform::put_i16(ancien.data() + 15, 11);
+  ASSERT_EQ(platform::write_file_atomic(fichier.string(), ancien.data(), ancien.size()), platform::WriteResult::done);
+
+  for (int reponse : {platform::IDNO, platform::IDYES}) {
+    SCOPED_TRACE(reponse);
+    boites.clear();
+    platform::set_message_box_hook([&](const QString& t, const QString& c, unsigned f) {
+      boites.push_back({t, c, f});
+      return (f & platform::MB_YESNO) ? reponse : platform::IDOK;
+    });
+    fenetre_principale->menu(MENU_INI)->command(CM_OUVRIR);
+    ASSERT_EQ(boites.size(), 1u);
+    EXPECT_EQ(boites[0].texte, "Necessary project Upgrade. Please confirm.");
+    EXPECT_EQ(boites[0].titre, "Version V11.02 -> V12.07A4");
+    EXPECT_EQ(boites[0].drapeaux, platform::MB_YESNO | platform::MB_ICONWARNING);
+    if (reponse == platform::IDNO) {
+      EXPECT_EQ(nom_projet, "");
+      EXPECT_EQ(fenetre_principale->menu_affiche(), MENU_INI);
+    } else {
+      EXPECT_EQ(nom_projet, "ATELIER.SIM");
+      EXPECT_EQ(fenetre_principale->menu_affiche(), MENU_STP);
+      EXPECT_EQ(entete(projet).version_majeure(), 12);
+      EXPECT_EQ(entete(projet).texte_version(), "V12.07A4");
+    }
+    // Opening never writes the old file; the next save does, keeping it as NAME.BAK.
+    EXPECT_TRUE(*platform::read_file(fichier.string()) == ancien);
+  }
 }
