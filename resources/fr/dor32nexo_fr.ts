@@ -428,4 +428,147 @@
             <translation>Préférences</translation>
         </message>
     </context>
+    <context>
+        <name>cnf_app</name>
+        <message>
+            <source>Application Configuration</source>
+            <translation>Configuration de l'application</translation>
+        </message>
+        <message>
+            <source>Initialization</source>
+            <translation>Initialisation</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Oui</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Non</translation>
+        </message>
+        <message>
+            <source>Dat2Prj</source>
+            <translation>Dat2Prj</translation>
+        </message>
+        <message>
+            <source>Time Stamp</source>
+            <translation>Horodatage</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>Continu</translation>
+        </message>
+        <message>
+            <source>Restart</source>
+            <translation>Redémarrage</translation>
+        </message>
+        <message>
+            <source>Running Mode</source>
+            <translation>Mode de marche</translation>
+        </message>
+        <message>
+            <source>Developer</source>
+            <translation>Développeur</translation>
+        </message>
+        <message>
+            <source>Training</source>
+            <translation>Formation</translation>
+        </message>
+        <message>
+            <source>Supervisor</source>
+            <translation>Superviseur</translation>
+        </message>
+        <message>
+            <source>Scenario</source>
+            <translation>Scénario</translation>
+        </message>
+        <message>
+            <source>Without</source>
+            <translation>Sans</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>Lecture</translation>
+        </message>
+        <message>
+            <source>Record</source>
+            <translation>Enregistrement</translation>
+        </message>
+        <message>
+            <source>Animations</source>
+            <translation>Animations</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>Auto</translation>
+        </message>
+        <message>
+            <source>Page</source>
+            <translation>Page</translation>
+        </message>
+        <message>
+            <source>Objects</source>
+            <translation>Objets</translation>
+        </message>
+        <message>
+            <source>Application</source>
+            <translation>Application</translation>
+        </message>
+        <message>
+            <source>Protection</source>
+            <translation>Protection</translation>
+        </message>
+        <message>
+            <source>Share Data</source>
+            <translation>Partage données</translation>
+        </message>
+        <message>
+            <source>Slave Data</source>
+            <translation>Données esclaves</translation>
+        </message>
+        <message>
+            <source>Synchro Comm.</source>
+            <translation>Synchro Comm.</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Langue</translation>
+        </message>
+        <message>
+            <source>Création</source>
+            <translation>Création</translation>
+        </message>
+        <message>
+            <source>Runtime</source>
+            <translation>Exécution</translation>
+        </message>
+        <message>
+            <source>Unicode Editor</source>
+            <translation>Éditeur Unicode</translation>
+        </message>
+        <message>
+            <source>Priority (1..6)</source>
+            <translation>Priorité (1..6)</translation>
+        </message>
+        <message>
+            <source>Period (1...999 ms)</source>
+            <translation>Période (1...999 ms)</translation>
+        </message>
+        <message>
+            <source>Backup  (0..5 min)</source>
+            <translation>Sauvegarde (0..5 min)</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Aide</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+    </context>
 </TS>

@@ -89,7 +89,11 @@ std::string ligne_options() {
 }
 
 bool run_lance() {
-  if (!fil_run_lance()) return false;
+  if (services.liens_resout) services.liens_resout();
+  if (!fil_run_lance()) {
+    if (services.liens_restaure) services.liens_restaure();
+    return false;
+  }
   priorites_regle(entete(projet).priorite());
   return true;
 }
@@ -105,6 +109,7 @@ bool stop_demande() {
 }
 
 void stop_restaure() {
+  if (services.liens_restaure) services.liens_restaure();
   priorites_normales();
   partage_tables_stop();
   enregistreur.reset();

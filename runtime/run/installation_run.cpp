@@ -1,5 +1,6 @@
 #include "runtime/run/installation_run.h"
 
+#include "runtime/blocs/installation_blocs.h"
 #include "runtime/grafcet/evolution_grafcet.h"
 #include "runtime/grafcet/franchissement.h"
 #include "runtime/grafcet/index_etapes.h"
@@ -8,10 +9,14 @@
 #include "runtime/litteral/litteral_execute.h"
 #include "runtime/run/registre_run.h"
 #include "runtime/run/services_run.h"
+#include "shell/globaux.h"
+#include "shell/projet/bloc_dsk.h"
+#include "shell/projet/bloc_projet.h"
 
 void run_installe() {
   grafcet_installe();
   litteral_installe();
+  blocs_installe();
   services.grafcet_index = [] { grafcet_index(); };
   services.grafcet_init = [] { grafcet_init(); };
   services.grafcet_vide = [] { vide_listes_grafcet(); };
@@ -21,4 +26,8 @@ void run_installe() {
   services.retire_instance = registre_retire;
   services.arret_externe = registre_arret_externe;
   services.videos_fermees = videos_fermees;
+  // A program's request for a page without objects is refused.
+  services.page_non_vide = [](int page) {
+    return projet && page >= 0 && page < nombre_pages_synoptique && compte_objets_page(projet, page) > 0;
+  };
 }

@@ -19,6 +19,10 @@ struct services_run {
   std::function<void()> blocs_init;
   std::function<void(int nombre, float pas_s)> blocs_calcule;
   std::function<int()> nombre_blocs;
+  // Block links from cells to indexes just before the run thread starts, and
+  // back at Stop (the file always holds cells).
+  std::function<void()> liens_resout;
+  std::function<void()> liens_restaure;
   // Display service: redraw requests, animation, the refreshes of a display period,
   // a step cell redrawn at once.
   std::function<void()> redessins;

@@ -12,6 +12,7 @@
 #include "shell/globaux.h"
 #include "shell/palette.h"
 #include "shell/projet/bloc_projet.h"
+#include "shell/projet/mise_a_niveau.h"
 #include "shell/provisoire/services_a_venir.h"
 
 namespace {
@@ -61,6 +62,7 @@ bool prepare_demarrage(const std::vector<std::string>& arguments, const std::str
   platform::put_text(projet + entete_version, taille_version, "");
   platform::put_text(projet + entete_langue_creation, taille_langue, "??");
   platform::put_text(projet + entete_langue_run, taille_langue, "??");
+  installe_mise_a_niveau(mise_a_niveau);
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "runtime/fonctions/table_fonctions.h"
 #include "runtime/grafcet/evolution_grafcet.h"
 #include "runtime/litteral/litteral_execute.h"
+#include "runtime/run/tables_run.h"
 #include "shell/fenetres/dor32_appli.h"
 
 #include "platform/qt/monitors.h"
@@ -40,7 +41,7 @@ void dor32_appli::init_main_window() {
   fenetre_principale->largeur_client = e.largeur;
   fenetre_principale->hauteur_client = e.hauteur;
   largeur_navigateur = e.largeur / 8;
-  efface_mode_superviseur();
+  mode_superviseur = false;
 
   set_main_window(cadre);
   table_fonctions_init();

@@ -70,10 +70,9 @@ void dor32_win::construit_navigateur() {
   dernier_symbole = symbole_trouve{};
   noeud_courant.reset();
   for (int32_t& l : listes_ouvertes) l = 0;
-  for (int v = 0; v < nombre_vues; ++v) {
-    vues_ouvertes[v] = 0;
-    vues[v] = nullptr;
-  }
+  // Only the flags: a view window already made (the page that the save of New
+  // shows) stays known, so that it is shown again and closed with the project.
+  for (int32_t& o : vues_ouvertes) o = 0;
   vue_courante = 0;
   historique_vues.efface();
   vue_active = ACTIVE_AUCUNE;

@@ -8,15 +8,16 @@
 #include "shell/variables/fiche_variable.h"
 #include "synoptic/objets/objet_graphique.h"
 
-namespace {
-
 // One more than the highest slot holding an object. Pages may have empty slots
 // between objects; counting to the first empty slot would drop the objects after it.
-int16_t compte_objets_page(uint8_t* bloc, int page) {
+int16_t compte_objets_page(const uint8_t* bloc_lu, int page) {
+  uint8_t* bloc = const_cast<uint8_t*>(bloc_lu);
   for (int i = objets_par_page; i > 0; --i)
     if (objet_bloc(bloc, page, i - 1).type_objet() != objet_graphique::type_vide) return static_cast<int16_t>(i);
   return 0;
 }
+
+namespace {
 
 int16_t compte_variables(uint8_t* bloc, int type) {
   for (int i = variables_par_type - 1; i >= 1; --i) {

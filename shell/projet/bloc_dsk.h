@@ -34,3 +34,5 @@ static_assert(bloc_dsk::COULEURS + couleurs_pages::taille == bloc_dsk::taille);
 // The counts of a block by the saving rules, with the current dimensions and the
 // block's page colours in the tail.
 bloc_dsk calcule_comptes(const uint8_t* bloc);
+// The object count of one synoptic page (0..15) as the file stores it.
+int16_t compte_objets_page(const uint8_t* bloc, int page);

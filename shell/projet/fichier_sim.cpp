@@ -26,7 +26,7 @@
 namespace {
 
 std::mutex garde_mise_a_niveau;
-fonction_mise_a_niveau mise_a_niveau;
+fonction_mise_a_niveau chaine_installee;
 uint8_t copie_verrou = 0;
 
 void ajoute(std::vector<uint8_t>& f, const uint8_t* p, size_t n) { f.insert(f.end(), p, p + n); }
@@ -129,25 +129,20 @@ void repare_fin(entete_projet& e) {
   if (e.periode_sauvegarde() > 5) e.periode_sauvegarde(0);
 }
 
-int boite(const std::string& texte, const std::string& titre, int style) {
-  auto& f = liaisons_projet().boite_message;
-  return f ? f(texte, titre, style) : (style & BOITE_OUI_NON ? REPONSE_NON : REPONSE_OK);
-}
-
 bool lit_ancienne_version(lecteur_sim& l, uint8_t* bloc, dictionnaire& dico, const std::string& texte_fichier,
                           int version) {
   fonction_mise_a_niveau f;
   {
     std::lock_guard<std::mutex> g(garde_mise_a_niveau);
-    f = mise_a_niveau;
+    f = chaine_installee;
   }
   if (!f) {
-    boite("Necessary TANDORIL Upgrade", texte_fichier, BOITE_OK);
+    boite_projet("Necessary TANDORIL Upgrade", texte_fichier, BOITE_OK);
     return false;
   }
   std::string titre = "Version " + texte_fichier + " -> " + texte_version_programme;
   if (version != 10 &&
-      boite("Necessary project Upgrade. Please confirm.", titre, BOITE_OUI_NON | BOITE_ATTENTION) != REPONSE_OUI)
+      boite_projet("Necessary project Upgrade. Please confirm.", titre, BOITE_OUI_NON | BOITE_ATTENTION) != REPONSE_OUI)
     return false;
   return f(l, bloc, dico);
 }
@@ -226,7 +221,9 @@ bool lit_sections(lecteur_sim& l, uint8_t* bloc, dictionnaire& dico, int version
 
   for (int k = 0; k < nombre_types_var; ++k)
     if (!l.lit("PRJVAR", adresse_variable(bloc, k, 0), fiche_variable::taille, d.nbv(k))) return false;
-  noms_systeme(bloc);
+  // Before version 7 integers 5..15 were the user's: the upgrade moves them
+  // before the colour table takes their place.
+  if (version >= 7) noms_systeme(bloc);
 
   if (!l.lit("PRJCML", bloc + offset_noms_programmes, taille_nom_page, programmes)) return false;
   for (int p = 0; p < nombre_programmes; ++p) {
@@ -258,7 +255,7 @@ bool lit_image_sim(const std::vector<uint8_t>& octets, uint8_t* bloc, dictionnai
   int version = e.version_majeure();
   bool lu = false;
   if (version > version_majeure_programme) {
-    boite("Necessary TANDORIL Upgrade", e.texte_version(), BOITE_OK);
+    boite_projet("Necessary TANDORIL Upgrade", e.texte_version(), BOITE_OK);
   } else if (version == version_majeure_programme) {
     lu = lit_sections(l, copie.get(), *dico_lu, version);
   } else {
@@ -295,5 +292,5 @@ uint8_t copie_verrou_lue() { return copie_verrou; }
 
 void installe_mise_a_niveau(fonction_mise_a_niveau f) {
   std::lock_guard<std::mutex> g(garde_mise_a_niveau);
-  mise_a_niveau = std::move(f);
+  chaine_installee = std::move(f);
 }

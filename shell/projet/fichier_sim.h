@@ -52,6 +52,6 @@ bool lit_projet(bool marque_litteraux);
 uint8_t copie_verrou_lue();
 
 // The upgrade of older files. It continues the read from the lecteur's position
-// (just after the header) into the block. Not installed: older files are refused.
+// (just after the header) into the block. Unset, older files are refused.
 using fonction_mise_a_niveau = std::function<bool(lecteur_sim& lecteur, uint8_t* bloc, dictionnaire& dico)>;
 void installe_mise_a_niveau(fonction_mise_a_niveau f);

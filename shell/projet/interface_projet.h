@@ -32,3 +32,6 @@ struct interface_projet {
 };
 
 interface_projet& liaisons_projet();
+
+// A message box through the window's hook; unset, OK or No is the answer.
+int boite_projet(const std::string& texte, const std::string& titre, int style);

@@ -1,6 +1,5 @@
 #include "shell/provisoire/services_a_venir.h"
 
-void efface_mode_superviseur() {}
 void initialise_tables_run() {}
 
 

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-// Application settings: the supervisor flag of a running application cleared.
-void efface_mode_superviseur();
 // Run-time tables put to their values before any Run (steps, transitions,
 // block mode, function keys, redraw requests, recorder, run thread flags).
 void initialise_tables_run();

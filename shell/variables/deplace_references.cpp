@@ -28,6 +28,7 @@ constexpr size_t taille_enreg_scenario = 12;
 constexpr size_t classe_scenario = 4, indice_scenario = 5;
 
 struct deplacement {
+  uint8_t* bloc;
   int nombre, type_source, premier_source, type_cible, premier_cible;
 
   int delta() const { return premier_cible - premier_source; }
@@ -43,7 +44,7 @@ struct deplacement {
 };
 
 void deplace_surveillance(const deplacement& d) {
-  liste_surveillance& l = surveillance(projet);
+  liste_surveillance& l = surveillance(d.bloc);
   int nombre = std::min<int>(l.nombre(), liste_surveillance::entrees);
   for (int i = 0; i < nombre; ++i) {
     if (d.concerne(l.type(i), l.index(i))) {
@@ -56,7 +57,7 @@ void deplace_surveillance(const deplacement& d) {
 void deplace_objets(const deplacement& d) {
   for (int p = 0; p < nombre_pages_synoptique; ++p)
     for (int i = 0; i < objets_par_page; ++i) {
-      objet_graphique& o = objet_bloc(projet, p, i);
+      objet_graphique& o = objet_bloc(d.bloc, p, i);
       if (o.type_objet() < objet_graphique::type_cadre_groupe) continue;
       for (int k = 0; k < objet_graphique::nombre_variables; ++k) d.applique(o.variable(k));
     }
@@ -64,9 +65,9 @@ void deplace_objets(const deplacement& d) {
 
 void deplace_programmes(const deplacement& d) {
   for (int p = 0; p < nombre_programmes; ++p) {
-    if (ligne_bloc(projet, p, 0).code() == LIGNE_LITTERALE) continue;
+    if (ligne_bloc(d.bloc, p, 0).code() == LIGNE_LITTERALE) continue;
     for (int j = 0; j < lignes_par_programme; ++j) {
-      ligne_programme& l = ligne_bloc(projet, p, j);
+      ligne_programme& l = ligne_bloc(d.bloc, p, j);
       if (l.code() == LIGNE_FIN) break;
       for (int k = 0; k < ligne_programme::nombre_operandes; ++k) d.applique(l.operande_ligne(k));
     }
@@ -77,14 +78,14 @@ void deplace_grafcet(const deplacement& d) {
   for (int p = 0; p < nombre_pages_grafcet; ++p)
     for (int c = 0; c < colonnes_grafcet; ++c)
       for (int r = 0; r < rangees_grafcet; ++r) {
-        case_grafcet& cg = case_bloc(projet, p, c, r);
+        case_grafcet& cg = case_bloc(d.bloc, p, c, r);
         if (cg.nature() > CASE_LIEE) d.applique(cg.variable());
       }
 }
 
 void deplace_blocs(const deplacement& d) {
   for (int i = 0; i < nombre_blocs_fonction; ++i) {
-    bloc_fonction& b = bloc_fonction_bloc(projet, i);
+    bloc_fonction& b = bloc_fonction_bloc(d.bloc, i);
     if (b.type() < 100) continue;
     for (int k = 0; k < bloc_fonction::nombre_operandes; ++k) d.applique(b.operande_bloc(k));
     // The PID blocks name their P, I and D reals by number plus one.
@@ -100,7 +101,7 @@ void deplace_blocs(const deplacement& d) {
 
 void deplace_echanges(const deplacement& d) {
   for (size_t offset : references_echanges) {
-    uint8_t* reference = projet + offset;
+    uint8_t* reference = d.bloc + offset;
     int16_t type = platform::get_i16(reference);
     int16_t indice = platform::get_i16(reference + 2);
     if (d.concerne(type, indice)) {
@@ -160,12 +161,17 @@ void deplace_scenario(const deplacement& d) {
 }  // namespace
 
 void deplace_references(int nombre, int type_source, int premier_source, int type_cible, int premier_cible) {
+  deplace_references(projet, nombre, type_source, premier_source, type_cible, premier_cible);
+}
+
+void deplace_references(uint8_t* bloc, int nombre, int type_source, int premier_source, int type_cible,
+                        int premier_cible) {
   if (type_source < 0 || type_source > 6 || type_cible < 0 || type_cible > 6 || premier_source < 0 ||
       premier_cible < 0)
     return;
   while (nombre > 0 && (premier_source + nombre > 32 || premier_cible + nombre > 32)) --nombre;
   if (nombre <= 0) return;
-  const deplacement d{nombre, type_source, premier_source, type_cible, premier_cible};
+  const deplacement d{bloc, nombre, type_source, premier_source, type_cible, premier_cible};
   deplace_surveillance(d);
   deplace_objets(d);
   deplace_programmes(d);

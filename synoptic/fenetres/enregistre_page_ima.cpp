@@ -35,7 +35,10 @@ void enregistre_page_ima() {
     if (!fenetre_principale) return;
     fenetre_principale->vue_courante = -1;
     fenetre_principale->vues_ouvertes[vue_synoptique] = 2;
-    fenetre_principale->ferme_vue(vue_synoptique);
+    // The window goes away once the event loop runs again: a page asked for
+    // before then (Save as, the view that comes back) gets a new window.
+    fenetre_principale->vues[vue_synoptique] = nullptr;
+    fenetre_principale->ferme_vue(HISTO_SYNOPTIQUE);
   };
   s.dialogue_principal_ouvert = [] { return dialogue_courant != nullptr; };
   s.taille_vues = [] {

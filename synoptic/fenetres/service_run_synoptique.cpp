@@ -52,6 +52,8 @@ void redessin_synoptique() {
   page_animee_ima page(r);
   const int32_t vue = r->etat.page;
   service().redessin(page, projet, vue);
+  // The first cycle reads the time base after this: its first drawing is not run time.
+  if (cycle_programmes.compteur_cycles == 1) temps_raz();
   pages_affichees[0] = vue;
   fiche_variable& p = fiche_projet(ENTIER, entier_page);
   p.courante(vue);

@@ -29,6 +29,15 @@ operande variable(int type, int indice, uint8_t masque) {
 }
 operande constante_vraie() { return variable(K_CONST_BIN, 1, T_BOOL); }
 
+// An object's variable names a variable or a constant as its properties dialog
+// would: the allowed-type mask of the object's type stays, so that a value
+// object receives an integer converted to a real.
+void designe(operande& o, int type, int32_t valeur) {
+  o.type(static_cast<uint8_t>(type));
+  o.valeur(valeur);
+}
+void designe(operande& o, const operande& source) { designe(o, source.type(), source.valeur()); }
+
 void nomme_variable(uint8_t* bloc, int type, int indice, const char* symbole) {
   init_variable(bloc, type, indice);
   variable_bloc(bloc, type, indice).symbole(symbole);
@@ -85,19 +94,18 @@ void remplit_projet_defaut(uint8_t* bloc, dictionnaire& dico) {
 
   platform::put_text(adresse_nom_page_synoptique(bloc, 0), taille_nom_page, "Plant");
   constexpr int16_t anime = objet_graphique::anime, force = objet_graphique::force;
-  objet(bloc, OBJET_INTER, 405, 40, 40, 100, 100, u"START", anime | force).variable(0) = marche;
+  designe(objet(bloc, OBJET_INTER, 405, 40, 40, 100, 100, u"START", anime | force).variable(0), marche);
   objet_graphique& bouton = objet(bloc, OBJET_POUSSOIR, 410, 40, 130, 100, 190, u"PUSH", anime | force);
-  bouton.variable(0) = poussoir;
+  designe(bouton.variable(0), poussoir);
   // Its "Cmd Mode" variable decides while running: held while pressed.
   bouton.mode(1);
-  bouton.variable(4) = variable(K_CONST_DEC, 1, T_INT);
-  objet(bloc, OBJET_LAMPE_MARCHE, 400, 160, 40, 220, 100, u"RUN", anime).variable(0) =
-      variable(SORTIE, SORTIE_MARCHE, T_BOOL);
-  objet(bloc, OBJET_LAMPE_POUSSOIR, 400, 160, 130, 220, 190, u"PUSH", anime).variable(0) =
-      variable(SORTIE, SORTIE_POUSSOIR, T_BOOL);
-  objet(bloc, OBJET_LAMPE_SEULE, 400, 260, 130, 320, 190, u"ALONE", anime).variable(0) =
-      variable(SORTIE, SORTIE_SEULE, T_BOOL);
-  objet(bloc, OBJET_HORLOGE, 701, 260, 40, 380, 70, u"", anime).variable(0) = variable(ENTIER, 0, T_INT);
+  designe(bouton.variable(4), K_CONST_DEC, 1);
+  designe(objet(bloc, OBJET_LAMPE_MARCHE, 400, 160, 40, 220, 100, u"RUN", anime).variable(0), SORTIE, SORTIE_MARCHE);
+  designe(objet(bloc, OBJET_LAMPE_POUSSOIR, 400, 160, 130, 220, 190, u"PUSH", anime).variable(0), SORTIE,
+          SORTIE_POUSSOIR);
+  designe(objet(bloc, OBJET_LAMPE_SEULE, 400, 260, 130, 320, 190, u"ALONE", anime).variable(0), SORTIE, SORTIE_SEULE);
+  // SYS_HORLOGE_DIXIEME, the tenths of a second of the run.
+  designe(objet(bloc, OBJET_HORLOGE, 701, 260, 40, 380, 70, u"", anime).variable(0), ENTIER, 0);
 
   entete(bloc).horodatage(1);
   liste_surveillance& s = surveillance(bloc);

@@ -284,6 +284,7 @@ TEST_F(FichierSim, OtherVersionsAreRefusedWithTheirMessage) {
     boites.emplace_back(texte, titre);
     return REPONSE_OUI;
   };
+  installe_mise_a_niveau(nullptr);
   std::vector<uint8_t> image = image_sim(projet, dictionnaire_projet);
   std::vector<uint8_t> avant(projet, projet + taille_bloc_projet);
   for (int version : {13, 11, 10, 4}) {

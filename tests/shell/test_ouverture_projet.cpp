@@ -22,6 +22,7 @@
 #include "shell/projet/sauve_projet.h"
 #include "shell/variables/variables_systeme.h"
 #include "tests/shell/projet_test.h"
+#include "tests/shell/variable_gardee.h"
 
 namespace ze = zone_echange;
 using namespace std::chrono_literals;
@@ -38,6 +39,7 @@ struct minuterie_notee : platform::TimerSet {
 
 class OuvertureProjet : public ProjetTest {
  protected:
+  variable_gardee xdg{"XDG_RUNTIME_DIR"}, prefixe{"DOR32_KERNEL_PREFIX"};
   minuterie_notee timers;
   std::vector<int> menus;
   int navigateurs = 0, pompes = 0;

@@ -1,5 +1,8 @@
 #include "tests/runtime/run/run_essai.h"
 
+#include "runtime/run/installation_run.h"
+#include "synoptic/objets/objet_graphique.h"
+
 namespace {
 
 struct cas_coeff {
@@ -146,6 +149,24 @@ TEST_F(RunEssai, LateCycleIsNotMadeUpButTheNextTargetsStay) {
   EXPECT_EQ(debuts, (std::vector<uint32_t>{0, 11, 21, 56, 56, 56, 61}));
   EXPECT_EQ(retards, (std::vector<int32_t>{0, 0, 1, 1, 1, 0, 0}));
   EXPECT_EQ(::cycle.dt_max, 35);
+}
+
+// The program's own wiring: a page is empty when it holds no object, whatever slot.
+TEST_F(RunEssai, TheInstalledRunRefusesAPageWithoutObjects) {
+  run_installe();
+  std::vector<int> vues;
+  services.affiche_vue = [&](int v) { vues.push_back(v); };
+  objet_bloc(projet, 0, 0).type_objet(405);
+  objet_bloc(projet, 2, 9).type_objet(400);
+  demarre_run();
+  cycles(1);
+  var_(ENTIER, entier_page).courante(1);
+  cycles(1);
+  EXPECT_EQ(var_(ENTIER, entier_page).courante(), 0);
+  EXPECT_TRUE(journal_contient("Page 1 empty !"));
+  var_(ENTIER, entier_page).courante(2);
+  cycles(1);
+  EXPECT_EQ(vues, (std::vector<int>{303}));
 }
 
 TEST_F(RunEssai, PageRequestsShowViewsOrRevert) {

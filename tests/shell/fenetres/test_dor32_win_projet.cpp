@@ -1,10 +1,12 @@
 // New, Open, Close and the instance requests through the main window, headless.
 #include <QMenu>
+#include <QPointer>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/files.h"
 #include "platform/named_mutex.h"
 #include "platform/qt/file_dialog.h"
 #include "shared/zone_echange.h"
@@ -13,9 +15,11 @@
 #include "shell/fenetres/vues_enregistrees.h"
 #include "shell/instances/session_instance.h"
 #include "shell/menus/commandes.h"
+#include "shell/projet/entete_projet.h"
 #include "shell/projet/fermeture_projet.h"
 #include "shell/projet/interface_session.h"
 #include "fenetre_test.h"
+#include "tests/shell/variable_gardee.h"
 
 namespace ze = zone_echange;
 using namespace std::chrono_literals;
@@ -24,6 +28,7 @@ namespace {
 
 // Kernel names and lock files of this test alone, set before the window starts.
 struct noms_isoles {
+  variable_gardee xdg{"XDG_RUNTIME_DIR"}, prefixe{"DOR32_KERNEL_PREFIX"};
   std::filesystem::path verrous;
   noms_isoles() {
     auto* t = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -100,6 +105,29 @@ TEST_F(SessionFenetre, OpeningBuildsTheNavigatorAndShowsTheFirstPage) {
   efface_enregistrements_vues();
 }
 
+// The page window that the save of New shows is the project's page window:
+// shown again it is not made twice, and it goes with the project.
+TEST_F(SessionFenetre, ThePageShownWhileNewSavesBelongsToTheNewProject) {
+  int creees = 0;
+  QPointer<QWidget> page;
+  enregistre_vue(vue_synoptique, {[&](dor32_win& w) {
+                                    ++creees;
+                                    page = new QWidget(&w);
+                                    return page.data();
+                                  },
+                                  [](QWidget*, int32_t, bool) {}});
+  choisi = QString::fromStdString((dossier / "Atelier.SIM").string());
+  fenetre_principale->menu(MENU_INI)->command(CM_NOUVEAU);
+  ASSERT_FALSE(page.isNull());
+  EXPECT_EQ(fenetre_principale->vues[vue_synoptique].data(), page.data());
+  fenetre_principale->affiche_vue(301);
+  EXPECT_EQ(creees, 1);
+
+  fenetre_principale->menu(MENU_STP)->command(CM_FERMER);
+  EXPECT_TRUE(page.isNull()) << "no page window outlives its project";
+  efface_enregistrements_vues();
+}
+
 TEST_F(SessionFenetre, ACancelledOpenLeavesTheWindowWithoutProject) {
   choisi.clear();
   fenetre_principale->menu(MENU_INI)->command(CM_OUVRIR);
@@ -143,4 +171,40 @@ TEST_F(SessionFenetre, TheCloseTimerClosesAnIdleWindow) {
   fenetre_principale->timers().arm(45000, 200);
   fenetre_principale->timers().advance(200);
   EXPECT_FALSE(cadre->isVisible());
+}
+
+TEST_F(SessionFenetre, AnOlderProjectIsUpgradedOnlyWhenTheUserSaysYes) {
+  const std::filesystem::path fichier = dossier / "Atelier.SIM";
+  choisi = QString::fromStdString(fichier.string());
+  fenetre_principale->menu(MENU_INI)->command(CM_NOUVEAU);
+  fenetre_principale->menu(MENU_STP)->command(CM_FERMER);
+  std::vector<uint8_t> ancien = *platform::read_file(fichier.string());
+  platform::put_text(ancien.data(), 15, "V11.02");
+  platform::put_i16(ancien.data() + 15, 11);
+  ASSERT_EQ(platform::write_file_atomic(fichier.string(), ancien.data(), ancien.size()), platform::WriteResult::done);
+
+  for (int reponse : {platform::IDNO, platform::IDYES}) {
+    SCOPED_TRACE(reponse);
+    boites.clear();
+    platform::set_message_box_hook([&](const QString& t, const QString& c, unsigned f) {
+      boites.push_back({t, c, f});
+      return (f & platform::MB_YESNO) ? reponse : platform::IDOK;
+    });
+    fenetre_principale->menu(MENU_INI)->command(CM_OUVRIR);
+    ASSERT_EQ(boites.size(), 1u);
+    EXPECT_EQ(boites[0].texte, "Necessary project Upgrade. Please confirm.");
+    EXPECT_EQ(boites[0].titre, "Version V11.02 -> V12.07A4");
+    EXPECT_EQ(boites[0].drapeaux, platform::MB_YESNO | platform::MB_ICONWARNING);
+    if (reponse == platform::IDNO) {
+      EXPECT_EQ(nom_projet, "");
+      EXPECT_EQ(fenetre_principale->menu_affiche(), MENU_INI);
+    } else {
+      EXPECT_EQ(nom_projet, "ATELIER.SIM");
+      EXPECT_EQ(fenetre_principale->menu_affiche(), MENU_STP);
+      EXPECT_EQ(entete(projet).version_majeure(), 12);
+      EXPECT_EQ(entete(projet).texte_version(), "V12.07A4");
+    }
+    // Opening never writes the old file; the next save does, keeping it as NAME.BAK.
+    EXPECT_TRUE(*platform::read_file(fichier.string()) == ancien);
+  }
 }

@@ -29,6 +29,7 @@
 #include "shell/projet/sauve_projet.h"
 #include "shell/variables/tables_variables.h"
 #include "fenetre_test.h"
+#include "tests/shell/variable_gardee.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ void operande_ligne(ligne_programme& l, int i, uint8_t masque, uint8_t type, int
 
 // Kernel names and lock files of this test alone, set before the window starts.
 struct noms_run_isoles {
+  variable_gardee xdg{"XDG_RUNTIME_DIR"}, prefixe{"DOR32_KERNEL_PREFIX"};
   std::filesystem::path verrous;
   noms_run_isoles() {
     auto* t = ::testing::UnitTest::GetInstance()->current_test_info();

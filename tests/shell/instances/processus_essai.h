@@ -23,6 +23,7 @@
 #include "shell/projet/bloc_projet.h"
 #include "shell/projet/fichier_sim.h"
 #include "shell/projet/nouveau_projet.h"
+#include "tests/shell/variable_gardee.h"
 
 class processus_essai {
  public:
@@ -117,6 +118,7 @@ class processus_essai {
 // and the kernel names of the test's own.
 class InstancesEssai : public ::testing::Test {
  protected:
+  variable_gardee xdg{"XDG_RUNTIME_DIR"}, prefixe{"DOR32_KERNEL_PREFIX"};
   std::filesystem::path dossier;
 
   void SetUp() override {

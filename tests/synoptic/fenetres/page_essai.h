@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/gui_post.h"
 #include "platform/qt/application.h"
 #include "platform/qt/back_buffer.h"
 #include "shell/globaux.h"
@@ -37,6 +38,8 @@ struct page_essai {
     etat_run = 0;
     mode_animation = 0;
     format_ecran_page = -1;
+    // Work posted by later tests waits for run_posted() again, as those tests expect.
+    platform::set_gui_poster(nullptr);
   }
 
   objet_graphique& objet(int i, int type, int xa, int ya, int xb, int yb, uint32_t trait = 0x000000,

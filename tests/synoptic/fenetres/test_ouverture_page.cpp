@@ -1,7 +1,9 @@
 #include <QApplication>
+#include <QPointer>
 #include <cstring>
 
 #include "shell/fenetres/dor32_win.h"
+#include "shell/fenetres/vues_enregistrees.h"
 #include "shell/projet/couleurs_pages.h"
 #include "synoptic/fenetres/dessine_objet.h"
 #include "synoptic/fenetres/enregistre_page_ima.h"
@@ -16,7 +18,14 @@ void rectangle_plein(rendu_page&, platform::Dc& dc, objet_ima_dyn&, const cadre_
   dc.rectangle(c.xa, c.ya, c.xb, c.yb);
 }
 
-class OuverturePage : public FenetreTest {};
+class OuverturePage : public FenetreTest {
+ protected:
+  // The page window's registration goes with the test, or later tests open real pages.
+  void TearDown() override {
+    FenetreTest::TearDown();
+    efface_enregistrements_vues();
+  }
+};
 
 }  // namespace
 
@@ -65,4 +74,34 @@ TEST_F(OuverturePage, TheNavigatorViewsOpenOneWindowForEveryPage) {
   QApplication::processEvents();
   EXPECT_TRUE(rendu->tampon->dead());
   EXPECT_EQ(fenetre_principale->vues[vue_synoptique].data(), nullptr) << "the window is gone";
+}
+
+// Save as and Close close the page window; it goes away only once the event loop
+// runs again, so a page asked for before that gets a new window. The closed page
+// leaves the view history, the other kinds stay.
+TEST_F(OuverturePage, AClosedPageWindowIsForgottenAtOnce) {
+  donne_verrou_dessin();
+  enregistre_page_ima();
+  fenetre_principale->show();
+  QApplication::processEvents();
+  fenetre_principale->empile_vue(HISTO_CHRONO, 202);
+  fenetre_principale->affiche_vue(301);
+  QApplication::processEvents();
+  QPointer<QWidget> ancienne = fenetre_principale->vues[vue_synoptique];
+  ASSERT_FALSE(ancienne.isNull());
+  ASSERT_GT(fenetre_principale->historique_vues.entrees[HISTO_SYNOPTIQUE].age, 0);
+
+  ancienne->close();
+  EXPECT_EQ(fenetre_principale->historique_vues.entrees[HISTO_SYNOPTIQUE].age, 0);
+  EXPECT_GT(fenetre_principale->historique_vues.entrees[HISTO_CHRONO].age, 0);
+  EXPECT_EQ(fenetre_principale->vues[vue_synoptique].data(), nullptr);
+
+  fenetre_principale->affiche_vue(301);
+  QWidget* nouvelle = fenetre_principale->vues[vue_synoptique].data();
+  ASSERT_NE(nouvelle, nullptr);
+  EXPECT_NE(nouvelle, ancienne.data());
+  EXPECT_TRUE(nouvelle->isVisible());
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(ancienne.isNull());
+  EXPECT_EQ(fenetre_principale->vues[vue_synoptique].data(), nouvelle);
 }

@@ -6,16 +6,20 @@
 #include <thread>
 
 #include "platform/qt/back_buffer.h"
+#include "runtime/programmes/etat_programmes.h"
+#include "runtime/run/base_temps.h"
 #include "runtime/run/services_run.h"
 #include "runtime/run/tables_run.h"
 #include "runtime/run/tache_run.h"
 #include "shell/barre_etat/barre_etat.h"
 #include "shell/fenetres/dor32_win.h"
+#include "shell/dictionnaire/dictionnaire.h"
 #include "shell/menus/commandes.h"
 #include "shell/variables/tables_variables.h"
 #include "synoptic/fenetres/page_ima.h"
 #include "synoptic/projet_defaut/projet_defaut.h"
 #include "tests/shell/fenetres/fenetre_test.h"
+#include "tests/synoptic/fenetres/page_essai.h"
 
 namespace {
 
@@ -79,6 +83,8 @@ TEST_F(RunProjetDefaut, AClickOnTheSwitchChangesItsVariableAndTheLampLights) {
   ASSERT_TRUE(attend([] { return pages_affichees[0] == 0; })) << "the run thread drew the page";
   EXPECT_TRUE(attend([&] { return pixel(170, 48) == 0x808080u; })) << "the lamp is off";
   EXPECT_EQ(fiche_projet(BIT, BIT_MARCHE).courante(), 0);
+  // The clock value follows the tenths of a second of the run.
+  EXPECT_TRUE(attend([&] { return page->rendu().etat.copies[OBJET_HORLOGE].valeur_1() >= 1.0f; }));
 
   souris(QEvent::MouseButtonPress, 70, 70);
   souris(QEvent::MouseButtonRelease, 70, 70);
@@ -95,6 +101,48 @@ TEST_F(RunProjetDefaut, AClickOnTheSwitchChangesItsVariableAndTheLampLights) {
   EXPECT_TRUE(attend([] { return fiche_projet(SORTIE, SORTIE_POUSSOIR).courante() == 0; }));
   EXPECT_EQ(fiche_projet(BIT, BIT_POUSSOIR).forcage(), 0);
   EXPECT_TRUE(attend([&] { return pixel(170, 138) == 0x808080u; }));
+}
+
+struct horloge_fixe : horloge_run {
+  uint32_t t = 1000;
+  uint32_t lecture_ms() override { return t; }
+  void attend_lecture(uint32_t) override {}
+};
+
+// The page drawn in the first cycle of a run does not count as the first cycle's time.
+TEST(ServiceRunSynoptique, TheFirstDrawingOfARunIsNotCountedAsRunTime) {
+  page_essai essai;
+  auto dico = std::make_unique<dictionnaire>();
+  remplit_projet_defaut(projet, *dico);
+  tables_vers_projet();
+  const services_run avant = services;
+  installe_service_synoptique();
+  essai.ouvre(420, 260);
+  page_synoptique_montree(essai.fenetre->rendu_partage());
+  horloge_fixe horloge;
+  installe_horloge(&horloge);
+  temps_raz();
+  etat_run = 1;
+
+  horloge.t += 250;  // the run's start and the first drawing
+  cycle_programmes.compteur_cycles = 1;
+  demandes_redessin[0] = 1;
+  services.redessins();
+  EXPECT_EQ(temps_ms(), 0u);
+  EXPECT_EQ(pages_affichees[0], 0);
+
+  horloge.t += 40;
+  cycle_programmes.compteur_cycles = 2;
+  demandes_redessin[0] = 1;
+  services.redessins();
+  EXPECT_EQ(temps_ms(), 40u) << "later drawings are run time";
+
+  page_synoptique_montree(nullptr);
+  installe_horloge(nullptr);
+  cycle_programmes.compteur_cycles = 0;
+  services = avant;
+  installe_etat_objet(nullptr);
+  for (auto& t : tables_variables) t = nullptr;
 }
 
 }  // namespace

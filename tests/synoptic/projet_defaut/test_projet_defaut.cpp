@@ -1,5 +1,6 @@
 #include "synoptic/projet_defaut/projet_defaut.h"
 
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -8,11 +9,13 @@
 #include "shell/projet/entete_projet.h"
 #include "shell/projet/fichier_sim.h"
 #include "shell/projet/liste_surveillance.h"
+#include "shell/variables/operandes_defaut.h"
 #include "synoptic/objets/objet_graphique.h"
 #include "runtime/fonctions/table_fonctions.h"
 #include "runtime/programmes/etat_programmes.h"
 #include "runtime/programmes/programme_execute.h"
 #include "shell/globaux.h"
+#include "shell/journal/erreur_math.h"
 #include "shell/journal/message_journal.h"
 #include "shell/projet/bloc_projet.h"
 #include "shell/variables/tables_variables.h"
@@ -33,8 +36,10 @@ class ProjetDefaut : public ObjetEssai {
     cycle_programmes.tache_enregistree = false;
     ObjetEssai::TearDown();
   }
-  // One cycle of the main program and the change detection.
+  // One cycle of the main program and the change detection. As the run cycle
+  // does, the floating-point flags raised before it (by other tests) are cleared.
   static void cycle() {
+    test_erreur_fpu();
     programme_execute(0);
     for (int t = 0; t < nombre_types_var; ++t)
       for (int i = 0; i < 32; ++i) fiche_projet(t, i).precedente(fiche_projet(t, i).courante());
@@ -76,6 +81,25 @@ TEST_F(ProjetDefaut, TheFileReadsBackAsThePlantAndItsProgramLightsTheLamps) {
   EXPECT_EQ(courante(SORTIE, SORTIE_POUSSOIR), 1);
   EXPECT_EQ(courante(SORTIE, SORTIE_SEULE), 0);
   EXPECT_TRUE(lignes.empty()) << (lignes.empty() ? "" : lignes[0]);
+}
+
+// The value object shows the tenths of a second as a number, and each object
+// reads its variable under its type's allowed mask, as the editor leaves it.
+TEST_F(ProjetDefaut, TheValueObjectShowsTheClockTenths) {
+  remplit_projet_defaut(projet, *std::make_unique<dictionnaire>());
+  for (int i = OBJET_INTER; i <= OBJET_HORLOGE; ++i) {
+    objet_graphique& o = objet_bloc(projet, 0, i);
+    objet_graphique type_seul{};
+    type_seul.type_objet(o.type_objet());
+    operandes_defaut_objet(type_seul);
+    for (int k = 0; k < objet_graphique::nombre_variables; ++k)
+      EXPECT_EQ(o.variable(k).masque(), type_seul.variable(k).masque()) << "object " << i << " variable " << k + 1;
+  }
+  fixe(ENTIER, 0, 37);
+  objet_ima_dyn c{};
+  std::memcpy(c.octets, objet_bloc(projet, 0, OBJET_HORLOGE).octets, objet_graphique::taille);
+  etat_objet(contexte, c);
+  EXPECT_FLOAT_EQ(c.valeur_1(), 37.0f);
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#include "runtime/blocs/installation_blocs.h"
+#include "runtime/run/services_run.h"
+#include "tests/runtime/blocs/blocs_essai.h"
+
+namespace {
+
+class InstallationBlocs : public BlocsEssai {
+ protected:
+  void TearDown() override {
+    services = {};
+    BlocsEssai::TearDown();
+  }
+};
+
+// What Run, the cycle and Stop do through the hooks, on the open project.
+TEST_F(InstallationBlocs, RunCycleStopParLesCrochets) {
+  ajoute(103, {0.25f, 1, 100}, 0, 9);
+  constante(B(0), 6, 2);
+  ajoute(202, {0.25f, 3, 100}, 0, 5);
+  lie(0, 3, 1, 0);
+  blocs_installe();
+  ASSERT_TRUE(services.nombre_blocs && services.blocs_calcule && services.blocs_init && services.liens_resout &&
+              services.liens_restaure);
+  EXPECT_EQ(services.nombre_blocs(), 2);
+  services.liens_resout();
+  EXPECT_EQ(B(1).lien(0), 0);
+  services.blocs_init();
+  services.blocs_calcule(services.nombre_blocs(), 0.25f);
+  EXPECT_EQ(sortie(1), 6);
+  services.liens_restaure();
+  EXPECT_EQ(B(1).lien(0), 9);
+  EXPECT_EQ(B(0).lien(3), 5);
+}
+
+}  // namespace
