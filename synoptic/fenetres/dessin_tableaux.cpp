@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "shell/globaux.h"
 #include "shell/variables/tables_variables.h"
@@ -177,8 +178,10 @@ void dessine_barres_tournees(trace_type& t, const objet_ima_dyn& o, int32_t n) {
       rectangle(dc, x, y + S, x + pas, y + S - longueur_barre(decale, e, h));
       x += pas;
     }
+    // An angle that is not a number leaves the table level.
+    const double angle = std::isfinite(reel(o, 3)) ? reel(o, 3) : 0.0;
     t.page.graphique.draw_bitmap(&image, o.xa() - 1, o.ya() - 1, o.centre_x(), o.centre_y(), int(largeur),
-                                 int(hauteur), -static_cast<float>(reel(o, 3)));
+                                 int(hauteur), -static_cast<float>(angle));
   }
   if (edition()) {
     t.stylo_objet();

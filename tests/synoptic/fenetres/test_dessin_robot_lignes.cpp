@@ -151,6 +151,23 @@ TEST(DessinRobotLignes, StraightLineMovedColouredOrHidden) {
     p.verifie({{60, 45, montree}, {120, 45, montree}, {60, 50, blanc}}, "moved");
   }
   {
+    // The ends follow the offsets by the animation type: B alone, A and B apart, A across and B both ways.
+    struct {
+      int32_t type, dx, dy;
+      pixel_attendu a, b, milieu;
+    } cas[] = {
+        {1, 20, 30, {10, 50, montree}, {130, 20, montree}, {70, 35, montree}},
+        {2, 10, 0, {20, 50, montree}, {100, 50, montree}, {15, 50, blanc}},
+        {3, 10, 20, {20, 50, montree}, {120, 30, montree}, {70, 40, montree}},
+    };
+    for (const auto& c : cas) {
+      toile_robot p;
+      objet_ima_dyn o = anime(objet_essai(1200, 10, 50, 110, 50), {c.type, c.dx, c.dy, 12, 3});
+      p.dessine(o);
+      p.verifie({c.a, c.b, c.milieu}, "type " + std::to_string(c.type));
+    }
+  }
+  {
     // A negative COLOR SHOWN hides it.
     toile_robot p;
     objet_ima_dyn o = anime(objet_essai(1200, 10, 50, 110, 50), {0, 0, 0, -1, 3});
