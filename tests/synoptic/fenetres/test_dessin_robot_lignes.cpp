@@ -280,6 +280,22 @@ TEST(DessinRobotLignes, MeasureArrowsAndLength) {
     EXPECT_TRUE(p.vu(noir, 22, 60, 48, 100));
   }
   {
+    // Animated: the ratio from a real variable, A moved 10 right and B 10 left.
+    toile_robot p;
+    objet_ima_dyn o = mesure(10, 20, 210, 50, "000.0", 0);
+    variable_reelle(o, 0, 0.5f);
+    variable_entiere(o, 1, 10);
+    variable_entiere(o, 2, 0);
+    variable_entiere(o, 3, -10);
+    variable_entiere(o, 4, 0);
+    contexte_animation x;
+    etat_objet(x, o);
+    EXPECT_FLOAT_EQ(o.valeur_1(), 0.5f);
+    p.dessine(o);
+    p.verifie({{30, 33, rouge}, {12, 35, blanc}, {190, 33, rouge}, {208, 35, blanc}}, "moved ends");
+    EXPECT_GT(p.compte(rouge, 60, 20, 160, 50), 300);
+  }
+  {
     // A hidden line keeps its arrows.
     toile_robot p;
     objet_ima_dyn o = mesure(10, 20, 210, 50, "000.0", 0.0f);

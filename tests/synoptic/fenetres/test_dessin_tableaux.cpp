@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "synoptic/animation/etat_objet.h"
 #include "synoptic/fenetres/icones_objets.h"
 #include "tests/shell/projet_essai.h"
 #include "tests/synoptic/fenetres/dessin_essai.h"
@@ -223,9 +224,12 @@ TEST_F(DessinTableaux, TurnedBarsColouredByFifths) {
   objet_ima_dyn t = table(180);
   dessine(t);
   verifie({{90, 5, vert}, {10, 5, gris}, {90, 50, rouge}}, "half a turn");
-  // The pivot mark only while editing.
-  o.centre_x(50);
-  o.centre_y(20);
+  // The pivot mark only while editing, where the animation puts it: 10 left and 30 up of the centre.
+  constante(o, 4, 9900970);
+  contexte_animation x;
+  etat_objet(x, o);
+  EXPECT_EQ(o.centre_x(), 50);
+  EXPECT_EQ(o.centre_y(), 20);
   dessine(o);
   EXPECT_EQ(toile->px(50, 17), noir);
   etat_run = 1;
