@@ -6,6 +6,8 @@
 #include "shell/fenetres/vues_enregistrees.h"
 #include "shell/navigateur/etat_vues.h"
 #include "synoptic/fenetres/dessin_panneau.h"
+#include "synoptic/fenetres/dessin_robot_lignes.h"
+#include "synoptic/fenetres/dessin_tableaux.h"
 #include "synoptic/fenetres/dessin_textes.h"
 #include "synoptic/fenetres/ouverture_page.h"
 #include "synoptic/fenetres/page_ima.h"
@@ -51,4 +53,6 @@ void enregistre_page_ima() {
   });
   enregistre_dessin_panneaux();
   enregistre_dessin_textes();
+  enregistre_dessin_robot_lignes();
+  enregistre_dessin_tableaux();
 }
