@@ -5,19 +5,15 @@
 #include <cstdint>
 
 #include "shell/codec/geometrie_simple.h"
+#include "shell/variables/conversion_reel.h"
 
 constexpr double radians_par_degre = 0.017453292519943295;
 
 inline int signe(int64_t v) { return (v > 0) - (v < 0); }
 
-// Truncation toward zero; NaN gives 0 and a value out of range the nearest end,
-// so that a run-time value cannot make a drawing undefined.
-inline int32_t tronque_reel(double v) {
-  if (!(v == v)) return 0;
-  if (v >= 2147483647.0) return 2147483647;
-  if (v <= -2147483648.0) return -2147483647 - 1;
-  return static_cast<int32_t>(v);
-}
+// The program's one real-to-integer conversion (NaN and out-of-range values have
+// a defined result), under the drawings' name.
+inline int32_t tronque_reel(double v) { return reel_vers_entier(v); }
 
 // The point at distance r and angle a (radians, counter-clockwise on the
 // screen, whose y grows downwards) from c.

@@ -55,7 +55,7 @@ TEST(GeometrieTableaux, BarsFromTheZeroLine) {
     EXPECT_EQ(cinquieme_barre(50, z), 0);
   }
   EXPECT_EQ(nombre_elements(3.9), 3);
-  EXPECT_EQ(nombre_elements(std::numeric_limits<double>::infinity()), 2147483647);
+  EXPECT_EQ(nombre_elements(std::numeric_limits<double>::infinity()), 0) << "no defined count, nothing drawn";
 }
 
 TEST(GeometrieTableaux, CellValuesTruncateTheirIntegerForms) {
