@@ -60,11 +60,12 @@ void dessine_cuve_tournee(trace_type& t, const objet_ima_dyn& o) {
       if (g.liquide) polygone(m, g.liquide_points);
       if (dessus_ferme(o)) ligne(m, g.fermeture);
     }
-    // A tank drawn from B to A is the same vessel mirrored.
+    // A tank drawn from B to A is the same vessel mirrored within the same
+    // corners: the margin pixel of the bitmap then lies on the other side.
     if (w < 0 || h < 0) bitmap = bitmap.mirrored(w < 0, h < 0);
+    const int x0 = std::min(o.xa(), o.xb()) - (w < 0 ? 0 : 1), y0 = std::min(o.ya(), o.yb()) - (h < 0 ? 0 : 1);
     const float angle = static_cast<float>(reel_vers_entier(valeur_reelle(o.variable(2))));
-    t.page.graphique.draw_bitmap(&bitmap, std::min(o.xa(), o.xb()) - 1, std::min(o.ya(), o.yb()) - 1, o.centre_x(),
-                                 o.centre_y(), aw + 2, ah + 2, -angle);
+    t.page.graphique.draw_bitmap(&bitmap, x0, y0, o.centre_x(), o.centre_y(), aw + 2, ah + 2, -angle);
   }
   if (etat_run == 0) {
     t.stylo_objet();

@@ -1,5 +1,6 @@
 #include "synoptic/fenetres/dessin_mecanismes.h"
 
+#include <cmath>
 #include <optional>
 
 #include "shell/variables/ecriture_variable.h"
@@ -79,7 +80,8 @@ void dessine_convoyeur(trace_type& t, const objet_ima_dyn& o) {
 }
 
 void dessine_forme_2d(trace_type& t, const objet_ima_dyn& o) {
-  const float angle = o.options() != 0 ? o.valeur_1() : 0.0f;
+  float angle = o.options() != 0 ? o.valeur_1() : 0.0f;
+  if (!std::isfinite(angle)) angle = 0.0f;  // a real variable holding no number
   const int32_t forme = valeur_operande(o.variable(4));
   if (forme < 0 || forme > 6) {
     interdit(t, o);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/text_codec.h"
 #include "synoptic/animation/etat_objet.h"
 #include "synoptic/rendu/prepare_objet.h"
@@ -154,6 +156,30 @@ TEST(DessinCuvesMobiles, TiltedTankWithoutAngleOrMaximumDrawsItsOutline) {
   m.valeur_3(100);
   q.dessine(m);
   verifie(q, {{70, 80, blanc}, {70, 100, noir}}, "no maximum volume");
+}
+
+TEST(DessinCuvesMobiles, TiltedTankMirroredOversizedAndLevelsWithoutNumber) {
+  // Drawn from B to A the vessel stands on its head within the same corners.
+  toile_cuves p(false);
+  objet_ima_dyn o = cuve_inclinee(50);
+  o.xa(120), o.ya(100), o.xb(20), o.yb(20);
+  p.dessine(o);
+  verifie(p, {{70, 20, noir}, {70, 100, blanc}, {120, 99, noir}, {20, 21, blanc}, {70, 40, rouge}}, "upside down");
+
+  // No bitmap of 5000 x 5000 pixels; the pivot still shows while editing.
+  toile_cuves q(true);
+  objet_ima_dyn g = objet_essai(606, 0, 0, 5000, 5000);
+  g.centre_x(50);
+  g.centre_y(50);
+  q.dessine(g);
+  EXPECT_EQ(q.px(47, 50), noir);
+  EXPECT_EQ(q.px(100, 100), blanc);
+
+  toile_cuves r;
+  objet_ima_dyn n = objet_essai(600, 10, 10, 110, 110);
+  n.valeur_1(std::numeric_limits<float>::quiet_NaN());
+  r.dessine(n);
+  verifie(r, {{60, 100, blanc}, {60, 110, noir}}, "a level that is no number");
 }
 
 TEST(DessinCuvesMobiles, TiltedTankPivotShowsOnlyWhileEditing) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/shell/projet_essai.h"
 #include "tests/synoptic/fenetres/dessin_essai.h"
 
@@ -135,6 +137,11 @@ TEST(DessinMecanismes, ShapeOfTheGraphicsLayerTurns) {
               [](objet_ima_dyn& o) { variable_entiere(o, 4, 4); });
   dessine_cas({{1305, 20, 20, 100, 80, 0, 0, {{60, 50, rouge}, {23, 23, blanc}}, "ellipse"}},
               [](objet_ima_dyn& o) { variable_entiere(o, 4, 0); });
+  dessine_cas({{1305, 20, 20, 100, 80, std::numeric_limits<float>::quiet_NaN(), 0, {{23, 23, rouge}}, "no angle"}},
+              [](objet_ima_dyn& o) {
+                o.options(1);
+                variable_entiere(o, 4, 4);
+              });
 }
 
 TEST(DessinMecanismes, CrankRodAndLinks) {
