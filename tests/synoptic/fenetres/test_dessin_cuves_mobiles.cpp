@@ -196,6 +196,28 @@ TEST(DessinCuvesMobiles, TiltedTankPivotShowsOnlyWhileEditing) {
   EXPECT_EQ(run.px(70, 30), blanc);
 }
 
+// The animation moves a mobile by its first two variables and sets its level.
+TEST(DessinCuvesMobiles, AnimatedMobileMovesAndFills) {
+  toile_cuves p;
+  objet_ima_dyn o = objet_essai(900, 10, 10, 110, 50);
+  o.options(1);
+  for (int k = 0; k < 2; ++k) {
+    o.variable(k).masque(2);
+    o.variable(k).type(K_CONST_DEC);
+    o.variable(k).modificateur(0);
+  }
+  o.variable(0).valeur(100);
+  o.variable(1).valeur(-80);
+  variable_reelle(o, 2, 25);
+  variable_reelle(o, 3, 50);
+  variable_reelle(o, 4, 100);
+  contexte_animation x;
+  x.etat_run = 1;
+  etat_objet(x, o);
+  p.dessine(o);
+  verifie(p, {{120, 110, vert}, {160, 110, cyan}, {60, 30, blanc}}, "moved by (100, 80), a quarter full");
+}
+
 TEST(DessinCuvesMobiles, MobilesByTheirLevel) {
   struct {
     int type, xa, ya, xb, yb;

@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "synoptic/animation/etat_objet.h"
+#include "synoptic/dessin/geometrie_mecanismes.h"
 #include "tests/shell/projet_essai.h"
 #include "tests/synoptic/fenetres/dessin_essai.h"
 
@@ -162,6 +164,25 @@ TEST(DessinMecanismes, CrankRodAndLinks) {
   p.dessine(o);
   EXPECT_GT(p.compte(noir, 38, 72, 47, 81), 0) << "the quarter circle bulges down-left";
   EXPECT_EQ(p.compte(noir, 55, 35, 65, 45), 0) << "not the chord";
+}
+
+// With its outputs in use the rod's angle comes from the animation, and the
+// slider stands where the drawing alone would put it.
+TEST(DessinMecanismes, CrankThroughTheAnimation) {
+  for (int angle : {0, 90, 200, 300}) {
+    toile_mecanismes p;
+    objet_ima_dyn o = objet_essai(1350, 20, 20, 220, 80);
+    o.options(1);
+    o.mode(0x80);
+    variable_entiere(o, 0, angle);
+    contexte_animation x;
+    x.etat_run = 1;
+    etat_objet(x, o);
+    p.dessine(o);
+    const bielle_manivelle b = geometrie_bielle({20, 20, 220, 80}, angle, std::nullopt);
+    EXPECT_EQ(p.px(b.coulisseau.x, b.coulisseau.y), rouge) << angle;
+    EXPECT_EQ(p.px(b.maneton.x, b.maneton.y), rouge) << angle;
+  }
 }
 
 class DessinGenouillere : public ProjetEssai {};
