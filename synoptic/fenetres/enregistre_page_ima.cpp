@@ -7,6 +7,7 @@
 #include "shell/navigateur/etat_vues.h"
 #include "synoptic/fenetres/dessin_panneau.h"
 #include "synoptic/fenetres/dessin_textes.h"
+#include "synoptic/fenetres/dessin_vannes.h"
 #include "synoptic/fenetres/ouverture_page.h"
 #include "synoptic/fenetres/page_ima.h"
 #include "synoptic/fenetres/service_run_synoptique.h"
@@ -51,4 +52,5 @@ void enregistre_page_ima() {
   });
   enregistre_dessin_panneaux();
   enregistre_dessin_textes();
+  enregistre_dessin_vannes();
 }
