@@ -72,8 +72,10 @@ TEST(DessinVannes, TwoWayValvesFillTheirTrianglesAndHead) {
       {101, 0, 0, 60, 60, rouge, 0, {{30, 5, rouge}, {30, 22, noir}, {25, 22, blanc}}, "H with head"},
       {101, 60, 0, 0, 60, jaune, 0, {{30, 5, jaune}, {30, 22, noir}, {25, 22, blanc}}, "H with head, mirrored"},
       {102, 0, 0, 60, 60, rouge, 0, {{30, 5, rouge}, {30, 55, rouge}, {5, 30, blanc}, {55, 30, blanc}}, "V"},
+      {102, 0, 0, 60, 60, cyan, 0, {{30, 5, cyan}, {30, 55, cyan}}, "V, other state"},
       // Head: the right half of the ellipse (30,20)-(60,40), stem from the centre.
       {103, 0, 0, 60, 60, bleu, 0, {{52, 30, bleu}, {38, 27, blanc}, {38, 30, noir}}, "V with head"},
+      {103, 60, 0, 0, 60, rouge, 0, {{8, 30, rouge}, {22, 27, blanc}, {22, 30, noir}}, "V with head, mirrored"},
   };
   essaie(cas);
 }
@@ -97,9 +99,13 @@ TEST(DessinVannes, PumpsShowEyeAndArrowInThePageColour) {
       {200, 0, 0, 60, 60, rouge, 0, {{30, 30, magenta}, {30, 10, rouge}, {2, 55, rouge}, {2, 2, blanc}}, "T1 running"},
       {200, 0, 0, 60, 60, vert, 0, {{30, 30, magenta}, {30, 10, vert}}, "T1 stopped"},
       {201, 0, 0, 60, 60, rouge, 0, {{30, 20, magenta}, {30, 45, rouge}, {10, 20, rouge}}, "arrow up"},
+      {201, 0, 0, 60, 60, jaune, 0, {{30, 20, magenta}, {30, 45, jaune}}, "arrow up, incident"},
       {202, 0, 0, 60, 60, jaune, 0, {{20, 30, magenta}, {45, 30, jaune}}, "arrow left"},
+      {202, 60, 0, 0, 60, rouge, 0, {{40, 30, magenta}, {15, 30, rouge}}, "arrow mirrored: right"},
       {203, 0, 0, 100, 100, rouge, 0, {{95, 10, rouge}, {45, 95, rouge}, {97, 95, blanc}, {45, 45, rouge}}, "with foot"},
       {204, 0, 0, 100, 100, bleu, 0, {{95, 10, bleu}, {45, 95, blanc}}, "without foot"},
+      {203, 0, 0, 100, 100, vert, 0, {{95, 10, vert}, {45, 95, vert}}, "with foot, stopped"},
+      {204, 0, 0, 100, 100, rouge, 0, {{95, 10, rouge}, {45, 45, rouge}}, "without foot, running"},
   };
   essaie(cas, nullptr, magenta);
 }
@@ -204,6 +210,7 @@ TEST(DessinVannes, LyingAndStandingMotorsWithFins) {
        "lying"},
       {501, 0, 0, 100, 20, vert, 0, {{50, 14, noir}, {50, 11, vert}}, "lying, stopped"},
       {502, 0, 0, 20, 100, rouge, 0, {{2, 50, noir}, {5, 50, rouge}, {10, 97, rouge}, {3, 97, blanc}}, "standing"},
+      {502, 0, 0, 20, 100, jaune, 0, {{8, 50, noir}, {11, 50, jaune}}, "standing, incident"},
       // A motor far taller than the page: its fins keep their places where they show.
       {501, 0, -60000, 100, 60000, rouge, 0, {{50, 2, noir}, {50, 8, noir}, {50, 5, rouge}}, "huge"},
   };
