@@ -11,6 +11,7 @@
 #include "synoptic/fenetres/dessin_robot_lignes.h"
 #include "synoptic/fenetres/dessin_tableaux.h"
 #include "synoptic/fenetres/dessin_textes.h"
+#include "synoptic/fenetres/dessin_vannes.h"
 #include "synoptic/fenetres/ouverture_page.h"
 #include "synoptic/fenetres/page_ima.h"
 #include "synoptic/fenetres/service_run_synoptique.h"
@@ -59,4 +60,5 @@ void enregistre_page_ima() {
   enregistre_dessin_tableaux();
   enregistre_dessin_cuves_mobiles();
   enregistre_dessin_mecanismes();
+  enregistre_dessin_vannes();
 }
