@@ -1,6 +1,7 @@
 #include "synoptic/fenetres/page_ima.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -20,6 +21,7 @@
 #include "shell/projet/couleurs_pages.h"
 #include "shell/projet/entete_projet.h"
 #include "synoptic/fenetres/menus_page.h"
+#include "synoptic/fenetres/souris_page_edition.h"
 #include "synoptic/fenetres/souris_page_run.h"
 #include "synoptic/objets/copies_travail.h"
 #include "synoptic/objets/liste_objets.h"
@@ -65,16 +67,27 @@ class surface_page : public QWidget {
   // While the application runs the mouse works the plant.
   void mousePressEvent(QMouseEvent* e) override {
     const QPoint p = e->position().toPoint();
+    const Qt::KeyboardModifiers m = e->modifiers();
+    if (e->button() == Qt::LeftButton &&
+        souris_presse_edition(page_, p.x(), p.y(),
+                              {(m & Qt::ShiftModifier) != 0, (m & Qt::ControlModifier) != 0, (m & Qt::AltModifier) != 0}))
+      return;
     if (!souris_presse_run(page_, p.x(), p.y(), e->button() == Qt::LeftButton,
                            (e->modifiers() & Qt::ShiftModifier) != 0))
       QWidget::mousePressEvent(e);
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
+    const QPoint p = e->position().toPoint();
+    if (e->button() == Qt::LeftButton && souris_relache_edition(page_, p.x(), p.y())) return;
     if (!souris_relache_run(page_, e->button() == Qt::LeftButton)) QWidget::mouseReleaseEvent(e);
   }
   void mouseMoveEvent(QMouseEvent* e) override {
     const QPoint p = e->position().toPoint();
+    if (souris_deplace_edition(page_, p.x(), p.y(), (e->modifiers() & Qt::ShiftModifier) != 0)) return;
     if (!souris_deplace_run(page_, p.x(), p.y())) QWidget::mouseMoveEvent(e);
+  }
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    if (e->button() != Qt::LeftButton || !double_clic_edition(page_)) QWidget::mouseDoubleClickEvent(e);
   }
 
  private:
@@ -197,6 +210,7 @@ void page_ima::SetupWindow() {
   bouton_gauche = false;
 
   enregistre_menus_page();
+  enregistre_commandes_edition();
   menu_.reset();
   const int32_t etat = etat_run.load();
   if (etat != 0) {
@@ -350,3 +364,7 @@ void page_ima::focusInEvent(QFocusEvent* e) {
   }
 }
 
+
+void page_ima::keyPressEvent(QKeyEvent* e) {
+  if (!touche_edition(*this, e->key())) QWidget::keyPressEvent(e);
+}

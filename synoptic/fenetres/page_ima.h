@@ -40,6 +40,8 @@ struct services_page {
   std::function<bool()> dialogue_principal_ouvert; // the main window runs a modal dialog
   // The view area's size, for the fit of a page to its screen format.
   std::function<QSize()> taille_vues;
+  // The type chooser on a new object (1: the object is ready); empty: the chooser dialog.
+  std::function<int(QWidget*, objet_graphique&, uint32_t couleur_page)> choix_type;
 };
 services_page& services_page_ima();
 
@@ -88,11 +90,13 @@ class page_ima : public QWidget {
   bool bouton_gauche = false;
   bool colle_sans_variables = false;
   int32_t point_ancre[2] = {}, point_souris[2] = {}, point_droit[2] = {};
+  rect_zone rect_glisse;  // the dotted box about the objects being dragged
 
  protected:
   void closeEvent(QCloseEvent* e) override;
   void changeEvent(QEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   friend class surface_page;
