@@ -42,6 +42,9 @@ struct services_page {
   std::function<QSize()> taille_vues;
   // The type chooser on a new object (1: the object is ready); empty: the chooser dialog.
   std::function<int(QWidget*, objet_graphique&, uint32_t couleur_page)> choix_type;
+  // The text entry: caption, 8-bit text in and out (at most n - 1 characters);
+  // 1 when confirmed. Empty: the entry dialog.
+  std::function<int(QWidget*, const char* titre, char* texte, int n)> saisie_texte;
 };
 services_page& services_page_ima();
 

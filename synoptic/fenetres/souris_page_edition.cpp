@@ -9,6 +9,8 @@
 #include "synoptic/commandes/souris_run.h"
 #include "synoptic/edition/ajoute_objet.h"
 #include "synoptic/edition/deplace_selection.h"
+#include "synoptic/edition/redimensionne_page.h"
+#include "shell/fenetres/saisie_txt.h"
 #include "synoptic/fenetres/avertit_page_pleine.h"
 #include "synoptic/fenetres/menus_page.h"
 #include "synoptic/fenetres/objets_choix.h"
@@ -248,4 +250,31 @@ bool touche_edition(page_ima& page, int touche) {
   return true;
 }
 
-void enregistre_commandes_edition() { enregistre_commande_page(CM_PAGE_CREER, [](page_ima& p) { cree_objet(p); }); }
+void redimensionne_page(page_ima& page) {
+  if (!en_edition(page) || page.dialogue_ouvert) return;
+  char texte[7] = "1.0";
+  int resultat = 0;
+  if (services_page_ima().saisie_texte) {
+    resultat = services_page_ima().saisie_texte(&page, "Coefficient (0.1 ... 2.0)", texte, sizeof texte);
+  } else {
+    saisie_txt saisie(&page, "Coefficient (0.1 ... 2.0)", texte, sizeof texte, false);
+    page.dialogue_ouvert = &saisie;
+    resultat = saisie.Execute();
+    page.dialogue_ouvert = nullptr;
+  }
+  rendu_page& r = page.rendu();
+  etat_page& e = r.etat;
+  compte_objets(e, projet);
+  const std::optional<double> k = facteur_redimension(texte);
+  if (resultat != 1 || e.nb_objets == 0 || !k || !en_edition(page)) return;
+  e.annulation_armee = true;
+  empile_annulation(e, projet);
+  redimensionne_objets(e, projet, *k, reglage(page));
+  e.annulation_armee = false;
+  retrace_page(r, true);
+}
+
+void enregistre_commandes_edition() {
+  enregistre_commande_page(CM_PAGE_CREER, [](page_ima& p) { cree_objet(p); });
+  enregistre_commande_page(CM_PAGE_REDIMENSIONNER, [](page_ima& p) { redimensionne_page(p); });
+}

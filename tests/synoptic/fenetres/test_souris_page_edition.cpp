@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
+#include <cstdio>
+#include <string>
 
 #include "page_essai.h"
 #include "shell/projet/nb_objets_page.h"
@@ -37,7 +39,10 @@ void glisse(page_ima& p, int x0, int y0, int x1, int y1) {
 
 struct edition : ::testing::Test {
   void SetUp() override { enregistre_dessin(104, 104, rectangle_plein); }
-  void TearDown() override { services_page_ima().choix_type = nullptr; }
+  void TearDown() override {
+    services_page_ima().choix_type = nullptr;
+    services_page_ima().saisie_texte = nullptr;
+  }
   page_essai essai;
   const objet_graphique& lu(int i) { return objet_bloc(projet, 0, i); }
 };
@@ -173,4 +178,28 @@ TEST_F(edition, AFullPageRefusesCreateWithoutAskingForAType) {
   p.EvCommand(CM_PAGE_CREER);
   EXPECT_FALSE(demande);
   EXPECT_EQ(compte_objets(projet, 0), limite_objets);
+}
+
+TEST_F(edition, ResizeScalesThePageByTheTypedFactorAfterASnapshot) {
+  essai.objet(0, 104, 100, 100, 161, 151);
+  page_ima& p = essai.ouvre();
+  std::string propose;
+  const char* reponse = "0.5";
+  services_page_ima().saisie_texte = [&](QWidget*, const char*, char* texte, int n) {
+    propose = texte;
+    std::snprintf(texte, n, "%s", reponse);
+    return 1;
+  };
+  p.EvCommand(CM_PAGE_REDIMENSIONNER);
+  EXPECT_EQ(propose, "1.0");
+  EXPECT_EQ(lu(0).xa(), 50);
+  EXPECT_EQ(lu(0).yb(), 76);
+  EXPECT_EQ(essai.pixel(60, 60), vert);
+  EXPECT_EQ(essai.pixel(150, 140), blanc);
+  const etat_page& e = p.rendu().etat;
+  EXPECT_EQ(reinterpret_cast<const objet_graphique*>(e.annulations[e.annulation_recente])->xa(), 100);
+  reponse = "2.5";
+  p.EvCommand(CM_PAGE_REDIMENSIONNER);
+  EXPECT_EQ(lu(0).xa(), 50) << "a factor out of range does nothing";
+  services_page_ima().saisie_texte = nullptr;
 }

@@ -1,0 +1,50 @@
+#include "synoptic/edition/redimensionne_page.h"
+
+#include <gtest/gtest.h>
+
+#include "page_edition_essai.h"
+
+namespace {
+
+void coins(const objet_graphique& o, int xa, int ya, int xb, int yb) {
+  EXPECT_EQ(o.xa(), xa);
+  EXPECT_EQ(o.ya(), ya);
+  EXPECT_EQ(o.xb(), xb);
+  EXPECT_EQ(o.yb(), yb);
+}
+
+}  // namespace
+
+TEST(FacteurRedimension, AcceptsOnlyATenthToTwo) {
+  struct cas {
+    const char* texte;
+    std::optional<double> k;
+  } table[] = {{"1.0", 1.0}, {"0.5", 0.5}, {"0.1", 0.1}, {"2", 2.0}, {"2.5", {}},
+               {"0.05", {}}, {"", {}},     {"abc", {}}, {"-1", {}}};
+  for (const cas& c : table) EXPECT_EQ(facteur_redimension(c.texte), c.k) << c.texte;
+}
+
+TEST(RedimensionneObjets, HalvesRoundingHalvesUpAndKeepsSquaresSquare) {
+  page_edition_essai p;
+  p.objet(0, 104, 100, 100, 161, 151);
+  p.objet(1, 104, 40, 40, 80, 0);  // square drawn upwards
+  p.objet(2, 50, 100, 100, 161, 151);
+  redimensionne_objets(*p.etat, p.bloc.get(), 0.5, {});
+  coins(p.lu(0), 50, 50, 81, 76);
+  coins(p.lu(1), 20, 20, 40, 0);
+  coins(p.lu(2), 100, 100, 161, 151);
+}
+
+TEST(RedimensionneObjets, WithMagnetismJoinedEndsStayJoined) {
+  page_edition_essai p;
+  p.objet(0, 1200, 100, 100, 200, 110);
+  p.objet(1, 1200, 200, 100, 300, 110);
+  p.objet(2, 1200, 200, 400, 300, 410);  // far below: its ends are its own
+  reglage_deplacement r;
+  r.magnetisme = true;
+  r.pas_magnetisme = 5;
+  redimensionne_objets(*p.etat, p.bloc.get(), 0.5, r);
+  coins(p.lu(0), 50, 50, 100, 55);
+  coins(p.lu(1), 100, 50, 150, 55);
+  coins(p.lu(2), 100, 200, 150, 205);
+}
