@@ -1,13 +1,17 @@
 #include "synoptic/fenetres/souris_page_edition.h"
 
+#include <QCoreApplication>
 #include <QCursor>
+#include <QMessageBox>
 #include <Qt>
 #include <algorithm>
 
 #include "shell/globaux.h"
+#include "shell/journal/message_journal.h"
 #include "shell/variables/operandes_defaut.h"
 #include "synoptic/commandes/souris_run.h"
 #include "synoptic/edition/ajoute_objet.h"
+#include "synoptic/edition/change_type.h"
 #include "synoptic/edition/deplace_selection.h"
 #include "synoptic/edition/redimensionne_page.h"
 #include "shell/fenetres/saisie_txt.h"
@@ -54,6 +58,18 @@ int curseur_operation(int operation) {
 }
 
 void curseur(page_ima& page, int forme) { page.surface()->setCursor(QCursor(static_cast<Qt::CursorShape>(forme))); }
+
+int choisit_type(page_ima& page, objet_graphique& o) {
+  const uint32_t couleur = page.rendu().etat.couleur_page;
+  if (services_page_ima().choix_type) return services_page_ima().choix_type(&page, o, couleur);
+  objets_choix choix(&page, &o, couleur);
+  page.dialogue_ouvert = &choix;
+  const int resultat = choix.Execute();
+  page.dialogue_ouvert = nullptr;
+  return resultat;
+}
+
+QString texte(const char* anglais) { return QCoreApplication::translate("page_ima", anglais); }
 
 }  // namespace
 
@@ -202,16 +218,7 @@ void cree_objet(page_ima& page) {
   page.mode_groupe = page.mode_groupe_prec = 0;
   objet_graphique o;
   objet_defaut(o, e, r.defilement[0], r.defilement[1]);
-  int resultat = 0;
-  if (services_page_ima().choix_type) {
-    resultat = services_page_ima().choix_type(&page, o, e.couleur_page);
-  } else {
-    objets_choix choix(&page, &o, e.couleur_page);
-    page.dialogue_ouvert = &choix;
-    resultat = choix.Execute();
-    page.dialogue_ouvert = nullptr;
-  }
-  if (resultat != 1 || !en_edition(page)) return;
+  if (choisit_type(page, o) != 1 || !en_edition(page)) return;
 
   charge_page_ima(e, projet, true, etat_run.load());
   retrace_page(r, true);
@@ -250,6 +257,22 @@ bool touche_edition(page_ima& page, int touche) {
   return true;
 }
 
+void change_type(page_ima& page) {
+  if (!en_edition(page)) return;
+  rendu_page& r = page.rendu();
+  etat_page& e = r.etat;
+  if (nombre_selectionnes(e) == 0) {
+    message_journal(texte("No object selected").toUtf8().constData(), "", 13);
+    return;
+  }
+  objet_graphique o;
+  objet_defaut(o, e, r.defilement[0], r.defilement[1]);
+  if (choisit_type(page, o) != 1 || !en_edition(page)) return;
+  for (size_t n = change_type_selection(e, projet, o).size(); n > 0; --n)
+    QMessageBox::warning(&page, texte("Type modification"), texte("New type unavailable"));
+  retrace_page(r, true);
+}
+
 void redimensionne_page(page_ima& page) {
   if (!en_edition(page) || page.dialogue_ouvert) return;
   char texte[7] = "1.0";
@@ -276,5 +299,6 @@ void redimensionne_page(page_ima& page) {
 
 void enregistre_commandes_edition() {
   enregistre_commande_page(CM_PAGE_CREER, [](page_ima& p) { cree_objet(p); });
+  enregistre_commande_page(CM_PAGE_CHANGER_TYPE, [](page_ima& p) { change_type(p); });
   enregistre_commande_page(CM_PAGE_REDIMENSIONNER, [](page_ima& p) { redimensionne_page(p); });
 }

@@ -17,6 +17,8 @@ bool double_clic_edition(page_ima& page);
 
 // Create: the type chooser on a new object, stored in the next slot of the page.
 void cree_objet(page_ima& page);
+// Change Type: the selected objects take a type of their family from the chooser.
+void change_type(page_ima& page);
 // Resize: every object of the page scaled by a factor the user types.
 void redimensionne_page(page_ima& page);
 // Delete: the Cut command when it exists, else the selection is removed after

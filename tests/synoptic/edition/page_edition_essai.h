@@ -1,6 +1,8 @@
 #pragma once
 // Objects on page 0 of a fresh project block, their working copies carrying
 // their rectangle as zone, as a drawn page leaves them.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -37,3 +39,10 @@ struct page_edition_essai {
   }
   objet_graphique& lu(int i) { return objet_bloc(bloc.get(), 0, i); }
 };
+
+inline void coins(const objet_graphique& o, int xa, int ya, int xb, int yb) {
+  EXPECT_EQ(o.xa(), xa);
+  EXPECT_EQ(o.ya(), ya);
+  EXPECT_EQ(o.xb(), xb);
+  EXPECT_EQ(o.yb(), yb);
+}

@@ -8,12 +8,6 @@ namespace {
 
 using page = page_edition_essai;
 
-void coins(const objet_graphique& o, int xa, int ya, int xb, int yb) {
-  EXPECT_EQ(o.xa(), xa);
-  EXPECT_EQ(o.ya(), ya);
-  EXPECT_EQ(o.xb(), xb);
-  EXPECT_EQ(o.yb(), yb);
-}
 
 }  // namespace
 

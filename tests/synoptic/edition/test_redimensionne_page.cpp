@@ -4,17 +4,6 @@
 
 #include "page_edition_essai.h"
 
-namespace {
-
-void coins(const objet_graphique& o, int xa, int ya, int xb, int yb) {
-  EXPECT_EQ(o.xa(), xa);
-  EXPECT_EQ(o.ya(), ya);
-  EXPECT_EQ(o.xb(), xb);
-  EXPECT_EQ(o.yb(), yb);
-}
-
-}  // namespace
-
 TEST(FacteurRedimension, AcceptsOnlyATenthToTwo) {
   struct cas {
     const char* texte;

@@ -203,3 +203,22 @@ TEST_F(edition, ResizeScalesThePageByTheTypedFactorAfterASnapshot) {
   EXPECT_EQ(lu(0).xa(), 50) << "a factor out of range does nothing";
   services_page_ima().saisie_texte = nullptr;
 }
+
+TEST_F(edition, ChangeTypeGivesTheSelectionTheChosenTypeOfItsFamily) {
+  essai.objet(0, 101, 50, 50, 80, 80);
+  page_ima& p = essai.ouvre();
+  bool demande = false;
+  services_page_ima().choix_type = [&](QWidget*, objet_graphique& o, uint32_t) {
+    demande = true;
+    applique_type(o, 104, langue_objets::anglais);
+    return 1;
+  };
+  p.EvCommand(CM_PAGE_CHANGER_TYPE);
+  EXPECT_FALSE(demande) << "nothing selected: only a journal line";
+  souris(p, QEvent::MouseButtonPress, 60, 60);
+  souris(p, QEvent::MouseButtonRelease, 60, 60);
+  p.EvCommand(CM_PAGE_CHANGER_TYPE);
+  EXPECT_EQ(lu(0).type_objet(), 104);
+  EXPECT_EQ(lu(0).xa(), 50);
+  EXPECT_EQ(essai.pixel(60, 60), vert);
+}
