@@ -366,5 +366,5 @@ void page_ima::focusInEvent(QFocusEvent* e) {
 
 
 void page_ima::keyPressEvent(QKeyEvent* e) {
-  if (!touche_edition(*this, e->key())) QWidget::keyPressEvent(e);
+  if (!touche_edition(*this, e->key(), (e->modifiers() & Qt::ControlModifier) != 0)) QWidget::keyPressEvent(e);
 }

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <Qt>
 #include <algorithm>
+#include <cstdio>
 
 #include "shell/globaux.h"
 #include "shell/journal/message_journal.h"
@@ -13,6 +14,7 @@
 #include "synoptic/edition/ajoute_objet.h"
 #include "synoptic/edition/change_type.h"
 #include "synoptic/edition/deplace_selection.h"
+#include "synoptic/edition/edition_rapide.h"
 #include "synoptic/edition/redimensionne_page.h"
 #include "shell/fenetres/saisie_txt.h"
 #include "synoptic/fenetres/avertit_page_pleine.h"
@@ -65,6 +67,16 @@ int choisit_type(page_ima& page, objet_graphique& o) {
   objets_choix choix(&page, &o, couleur);
   page.dialogue_ouvert = &choix;
   const int resultat = choix.Execute();
+  page.dialogue_ouvert = nullptr;
+  return resultat;
+}
+
+// The entry dialog or its stand-in; 1 when confirmed.
+int saisie(page_ima& page, const char* titre, char* texte, int n) {
+  if (services_page_ima().saisie_texte) return services_page_ima().saisie_texte(&page, titre, texte, n);
+  saisie_txt entree(&page, titre, texte, n, false);
+  page.dialogue_ouvert = &entree;
+  const int resultat = entree.Execute();
   page.dialogue_ouvert = nullptr;
   return resultat;
 }
@@ -235,8 +247,44 @@ void cree_objet(page_ima& page) {
   retrace_objet(r, c, true);
 }
 
-bool touche_edition(page_ima& page, int touche) {
+void edition_rapide(page_ima& page, int commande) {
+  if (!en_edition(page) || page.dialogue_ouvert) return;
+  rendu_page& r = page.rendu();
+  etat_page& e = r.etat;
+  const reference_rapide ref = parcourt_selection(e, projet, commande);
+  if (!ref.trouvee || commande >= rapide_developpeur) {
+    for (int i = 0; i < nombre(e); ++i)
+      if (e.marques[i] != 0) retrace_objet(r, i, true);
+    return;
+  }
+  if (commande > rapide_taille) return;
+  const invite_rapide invite = invite_de(commande, ref);
+  char texte[9] = {};
+  std::snprintf(texte, sizeof texte, "%s", invite.propose.c_str());
+  if (saisie(page, invite.invite, texte, sizeof texte) != 1 || !en_edition(page)) return;
+  if (applique_rapide(e, projet, commande, texte)) retrace_page(r, true);
+}
+
+bool touche_edition(page_ima& page, int touche, bool ctrl) {
   if (!en_edition(page)) return false;
+  if (!ctrl) {
+    int rapide = 0;
+    switch (touche) {
+      case Qt::Key_A: rapide = rapide_gauche; break;
+      case Qt::Key_T: rapide = rapide_haut; break;
+      case Qt::Key_X: rapide = rapide_largeur; break;
+      case Qt::Key_Y: rapide = rapide_hauteur; break;
+      case Qt::Key_Z: rapide = rapide_taille; break;
+      case Qt::Key_V: rapide = rapide_format; break;
+      case Qt::Key_PageUp: rapide = rapide_plus_epais; break;
+      case Qt::Key_PageDown: rapide = rapide_moins_epais; break;
+      default: break;
+    }
+    if (rapide) {
+      edition_rapide(page, rapide);
+      return true;
+    }
+  }
   rendu_page& r = page.rendu();
   etat_page& e = r.etat;
   if (touche == Qt::Key_Escape) {
@@ -245,7 +293,7 @@ bool touche_edition(page_ima& page, int touche) {
     retrace_page(r, true);
     return true;
   }
-  if (touche != Qt::Key_Delete) return false;
+  if (touche != Qt::Key_Delete || ctrl) return false;
   if (page.EvCommandEnable(CM_PAGE_COUPER)) {
     page.EvCommand(CM_PAGE_COUPER);
     return true;
@@ -276,15 +324,7 @@ void change_type(page_ima& page) {
 void redimensionne_page(page_ima& page) {
   if (!en_edition(page) || page.dialogue_ouvert) return;
   char texte[7] = "1.0";
-  int resultat = 0;
-  if (services_page_ima().saisie_texte) {
-    resultat = services_page_ima().saisie_texte(&page, "Coefficient (0.1 ... 2.0)", texte, sizeof texte);
-  } else {
-    saisie_txt saisie(&page, "Coefficient (0.1 ... 2.0)", texte, sizeof texte, false);
-    page.dialogue_ouvert = &saisie;
-    resultat = saisie.Execute();
-    page.dialogue_ouvert = nullptr;
-  }
+  const int resultat = saisie(page, "Coefficient (0.1 ... 2.0)", texte, sizeof texte);
   rendu_page& r = page.rendu();
   etat_page& e = r.etat;
   compte_objets(e, projet);
@@ -300,5 +340,8 @@ void redimensionne_page(page_ima& page) {
 void enregistre_commandes_edition() {
   enregistre_commande_page(CM_PAGE_CREER, [](page_ima& p) { cree_objet(p); });
   enregistre_commande_page(CM_PAGE_CHANGER_TYPE, [](page_ima& p) { change_type(p); });
+  for (int id : {rapide_gauche, rapide_haut, rapide_largeur, rapide_hauteur, rapide_format, rapide_taille,
+                 rapide_developpeur, rapide_plus_epais, rapide_moins_epais})
+    enregistre_commande_page(id, [id](page_ima& p) { edition_rapide(p, id); });
   enregistre_commande_page(CM_PAGE_REDIMENSIONNER, [](page_ima& p) { redimensionne_page(p); });
 }

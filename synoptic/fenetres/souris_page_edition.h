@@ -23,7 +23,10 @@ void change_type(page_ima& page);
 void redimensionne_page(page_ima& page);
 // Delete: the Cut command when it exists, else the selection is removed after
 // an undo snapshot. Esc deselects all.
-bool touche_edition(page_ima& page, int touche);
+// The quick-edit keys (A, T, X, Y, Z, V, PgUp, PgDn) run their command.
+bool touche_edition(page_ima& page, int touche, bool ctrl);
+// Quick edits 20020..20025 and 20029..20031 of the selection.
+void edition_rapide(page_ima& page, int commande);
 
 // Joins Create to the window's commands.
 void enregistre_commandes_edition();

@@ -222,3 +222,31 @@ TEST_F(edition, ChangeTypeGivesTheSelectionTheChosenTypeOfItsFamily) {
   EXPECT_EQ(lu(0).xa(), 50);
   EXPECT_EQ(essai.pixel(60, 60), vert);
 }
+
+TEST_F(edition, TheSizeKeyAsksTheWidthAndPageDownThinsThePen) {
+  essai.objet(0, 104, 50, 50, 80, 80);
+  essai.objet(1, 104, 100, 50, 120, 80);
+  page_ima& p = essai.ouvre();
+  souris(p, QEvent::MouseButtonPress, 20, 20);
+  souris(p, QEvent::MouseMove, 150, 150);
+  souris(p, QEvent::MouseButtonRelease, 150, 150);
+  ASSERT_EQ(p.rendu().etat.nb_selection, 2);
+  std::string invite, propose;
+  services_page_ima().saisie_texte = [&](QWidget*, const char* titre, char* texte, int n) {
+    invite = titre;
+    propose = texte;
+    std::snprintf(texte, n, "40");
+    return 1;
+  };
+  QKeyEvent x(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier);
+  QApplication::sendEvent(&p, &x);
+  EXPECT_EQ(invite, "Size X");
+  EXPECT_EQ(propose, "30");
+  EXPECT_EQ(lu(0).xb(), 90);
+  EXPECT_EQ(lu(1).xb(), 140);
+  EXPECT_EQ(essai.pixel(135, 60), vert);
+  QKeyEvent bas(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+  QApplication::sendEvent(&p, &bas);
+  EXPECT_EQ(lu(0).epaisseur(), 0);
+  EXPECT_EQ(lu(0).style_trait(), 5);
+}
