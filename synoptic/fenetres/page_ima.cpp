@@ -21,6 +21,7 @@
 #include "shell/projet/couleurs_pages.h"
 #include "shell/projet/entete_projet.h"
 #include "synoptic/fenetres/menus_page.h"
+#include "synoptic/fenetres/commandes_edition.h"
 #include "synoptic/fenetres/souris_page_edition.h"
 #include "synoptic/fenetres/souris_page_run.h"
 #include "synoptic/objets/copies_travail.h"

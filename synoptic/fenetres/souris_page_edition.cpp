@@ -1,34 +1,17 @@
 #include "synoptic/fenetres/souris_page_edition.h"
 
-#include <QCoreApplication>
 #include <QCursor>
-#include <QMessageBox>
 #include <Qt>
 #include <algorithm>
-#include <cstdio>
 
 #include "shell/globaux.h"
-#include "shell/journal/message_journal.h"
-#include "shell/variables/operandes_defaut.h"
 #include "synoptic/commandes/souris_run.h"
-#include "synoptic/edition/ajoute_objet.h"
-#include "synoptic/edition/change_type.h"
-#include "synoptic/edition/deplace_selection.h"
-#include "synoptic/edition/edition_rapide.h"
-#include "synoptic/edition/redimensionne_page.h"
-#include "shell/fenetres/saisie_txt.h"
-#include "synoptic/fenetres/avertit_page_pleine.h"
+#include "synoptic/fenetres/commandes_edition.h"
 #include "synoptic/fenetres/menus_page.h"
-#include "synoptic/fenetres/objets_choix.h"
 #include "synoptic/fenetres/page_ima.h"
 #include "synoptic/objets/annulation.h"
-#include "synoptic/objets/copies_travail.h"
-#include "synoptic/objets/liste_objets.h"
-#include "synoptic/objets/objet_defaut.h"
 
 namespace {
-
-bool en_edition(page_ima& page) { return etat_run.load() == 0 && projet && page.installee(); }
 
 int nombre(const etat_page& e) { return std::clamp<int>(e.nb_objets, 0, objets_par_page); }
 
@@ -42,14 +25,6 @@ void efface_cadre(page_ima& page) {
   z = {};
 }
 
-reglage_deplacement reglage(page_ima& page) {
-  reglage_deplacement g;
-  g.mode_groupe = page.mode_groupe != 0;
-  g.magnetisme = page.rendu().magnetisme;
-  g.pas_magnetisme = page.rendu().pas_magnetisme;
-  return g;
-}
-
 int curseur_operation(int operation) {
   switch (operation) {
     case operation_deplace: return Qt::SizeAllCursor;
@@ -61,29 +36,17 @@ int curseur_operation(int operation) {
 
 void curseur(page_ima& page, int forme) { page.surface()->setCursor(QCursor(static_cast<Qt::CursorShape>(forme))); }
 
-int choisit_type(page_ima& page, objet_graphique& o) {
-  const uint32_t couleur = page.rendu().etat.couleur_page;
-  if (services_page_ima().choix_type) return services_page_ima().choix_type(&page, o, couleur);
-  objets_choix choix(&page, &o, couleur);
-  page.dialogue_ouvert = &choix;
-  const int resultat = choix.Execute();
-  page.dialogue_ouvert = nullptr;
-  return resultat;
-}
-
-// The entry dialog or its stand-in; 1 when confirmed.
-int saisie(page_ima& page, const char* titre, char* texte, int n) {
-  if (services_page_ima().saisie_texte) return services_page_ima().saisie_texte(&page, titre, texte, n);
-  saisie_txt entree(&page, titre, texte, n, false);
-  page.dialogue_ouvert = &entree;
-  const int resultat = entree.Execute();
-  page.dialogue_ouvert = nullptr;
-  return resultat;
-}
-
-QString texte(const char* anglais) { return QCoreApplication::translate("page_ima", anglais); }
-
 }  // namespace
+
+bool en_edition(page_ima& page) { return etat_run.load() == 0 && projet && page.installee(); }
+
+reglage_deplacement reglage(page_ima& page) {
+  reglage_deplacement g;
+  g.mode_groupe = page.mode_groupe != 0;
+  g.magnetisme = page.rendu().magnetisme;
+  g.pas_magnetisme = page.rendu().pas_magnetisme;
+  return g;
+}
 
 bool souris_presse_edition(page_ima& page, int32_t x, int32_t y, const touches_souris& touches) {
   if (!en_edition(page)) return false;
@@ -218,130 +181,3 @@ bool double_clic_edition(page_ima& page) {
   return true;
 }
 
-void cree_objet(page_ima& page) {
-  if (!en_edition(page)) return;
-  rendu_page& r = page.rendu();
-  etat_page& e = r.etat;
-  compte_objets(e, projet);
-  if (page_pleine(e)) {
-    avertit_page_pleine(&page);
-    return;
-  }
-  page.mode_groupe = page.mode_groupe_prec = 0;
-  objet_graphique o;
-  objet_defaut(o, e, r.defilement[0], r.defilement[1]);
-  if (choisit_type(page, o) != 1 || !en_edition(page)) return;
-
-  charge_page_ima(e, projet, true, etat_run.load());
-  retrace_page(r, true);
-  operandes_defaut_objet(o);
-  const int c = ajoute_objet(e, projet, o);
-  if (c < 0) {
-    avertit_page_pleine(&page);
-    return;
-  }
-  if (o.type_objet() == objet_graphique::type_obj3d) {
-    objet_bloc(projet, e.page, c).police(-1);
-    if (services_page_ima().lance_objet3d) services_page_ima().lance_objet3d(e.page, c);
-  }
-  retrace_objet(r, c, true);
-}
-
-void edition_rapide(page_ima& page, int commande) {
-  if (!en_edition(page) || page.dialogue_ouvert) return;
-  rendu_page& r = page.rendu();
-  etat_page& e = r.etat;
-  const reference_rapide ref = parcourt_selection(e, projet, commande);
-  if (!ref.trouvee || commande >= rapide_developpeur) {
-    for (int i = 0; i < nombre(e); ++i)
-      if (e.marques[i] != 0) retrace_objet(r, i, true);
-    return;
-  }
-  if (commande > rapide_taille) return;
-  const invite_rapide invite = invite_de(commande, ref);
-  char texte[9] = {};
-  std::snprintf(texte, sizeof texte, "%s", invite.propose.c_str());
-  if (saisie(page, invite.invite, texte, sizeof texte) != 1 || !en_edition(page)) return;
-  if (applique_rapide(e, projet, commande, texte)) retrace_page(r, true);
-}
-
-bool touche_edition(page_ima& page, int touche, bool ctrl) {
-  if (!en_edition(page)) return false;
-  if (!ctrl) {
-    int rapide = 0;
-    switch (touche) {
-      case Qt::Key_A: rapide = rapide_gauche; break;
-      case Qt::Key_T: rapide = rapide_haut; break;
-      case Qt::Key_X: rapide = rapide_largeur; break;
-      case Qt::Key_Y: rapide = rapide_hauteur; break;
-      case Qt::Key_Z: rapide = rapide_taille; break;
-      case Qt::Key_V: rapide = rapide_format; break;
-      case Qt::Key_PageUp: rapide = rapide_plus_epais; break;
-      case Qt::Key_PageDown: rapide = rapide_moins_epais; break;
-      default: break;
-    }
-    if (rapide) {
-      edition_rapide(page, rapide);
-      return true;
-    }
-  }
-  rendu_page& r = page.rendu();
-  etat_page& e = r.etat;
-  if (touche == Qt::Key_Escape) {
-    for (int32_t& m : e.marques) m = 0;
-    e.nb_selection = 0;
-    retrace_page(r, true);
-    return true;
-  }
-  if (touche != Qt::Key_Delete || ctrl) return false;
-  if (page.EvCommandEnable(CM_PAGE_COUPER)) {
-    page.EvCommand(CM_PAGE_COUPER);
-    return true;
-  }
-  e.annulation_armee = true;
-  empile_annulation(e, projet);
-  const contexte_3d aucun{};
-  if (supprime_selection(e, projet, r.slots_3d ? *r.slots_3d : aucun) > 0) retrace_page(r, true);
-  return true;
-}
-
-void change_type(page_ima& page) {
-  if (!en_edition(page)) return;
-  rendu_page& r = page.rendu();
-  etat_page& e = r.etat;
-  if (nombre_selectionnes(e) == 0) {
-    message_journal(texte("No object selected").toUtf8().constData(), "", 13);
-    return;
-  }
-  objet_graphique o;
-  objet_defaut(o, e, r.defilement[0], r.defilement[1]);
-  if (choisit_type(page, o) != 1 || !en_edition(page)) return;
-  for (size_t n = change_type_selection(e, projet, o).size(); n > 0; --n)
-    QMessageBox::warning(&page, texte("Type modification"), texte("New type unavailable"));
-  retrace_page(r, true);
-}
-
-void redimensionne_page(page_ima& page) {
-  if (!en_edition(page) || page.dialogue_ouvert) return;
-  char texte[7] = "1.0";
-  const int resultat = saisie(page, "Coefficient (0.1 ... 2.0)", texte, sizeof texte);
-  rendu_page& r = page.rendu();
-  etat_page& e = r.etat;
-  compte_objets(e, projet);
-  const std::optional<double> k = facteur_redimension(texte);
-  if (resultat != 1 || e.nb_objets == 0 || !k || !en_edition(page)) return;
-  e.annulation_armee = true;
-  empile_annulation(e, projet);
-  redimensionne_objets(e, projet, *k, reglage(page));
-  e.annulation_armee = false;
-  retrace_page(r, true);
-}
-
-void enregistre_commandes_edition() {
-  enregistre_commande_page(CM_PAGE_CREER, [](page_ima& p) { cree_objet(p); });
-  enregistre_commande_page(CM_PAGE_CHANGER_TYPE, [](page_ima& p) { change_type(p); });
-  for (int id : {rapide_gauche, rapide_haut, rapide_largeur, rapide_hauteur, rapide_format, rapide_taille,
-                 rapide_developpeur, rapide_plus_epais, rapide_moins_epais})
-    enregistre_commande_page(id, [id](page_ima& p) { edition_rapide(p, id); });
-  enregistre_commande_page(CM_PAGE_REDIMENSIONNER, [](page_ima& p) { redimensionne_page(p); });
-}

@@ -1,5 +1,7 @@
 #include "synoptic/fenetres/souris_page_edition.h"
 
+#include "synoptic/fenetres/commandes_edition.h"
+
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
