@@ -19,15 +19,16 @@ void place(objet_graphique& o, int32_t xa, int32_t ya, int32_t xb, int32_t yb) {
 }
 
 // Curves keep at most 1000 x 1000 pixels (a little more for the first kinds).
-void limite_courbe(objet_graphique& o) {
+bool limite_courbe(objet_graphique& o) {
   const int t = o.type_objet();
   int32_t limite = 0;
   if (t >= 1400 && t <= 1404) limite = 1050;
   else if (t == 1405) limite = 1000;
-  else return;
+  else return false;
   const int32_t w = o.xb() - o.xa(), h = o.yb() - o.ya();
   if (w > limite) o.xb(o.xa() + 1000);
   if (h > limite) o.yb(o.ya() + 1000);
+  return w > limite || h > limite;
 }
 
 // A frame's size on one axis gives no ratio when it was 0: its members stay.
@@ -49,13 +50,13 @@ bool traite_seul(const etat_page& etat, const uint8_t* bloc, int indice, bool mo
   return o.groupe() == 0 || mode_groupe || o.type_objet() == objet_graphique::type_cadre_groupe;
 }
 
-void deplace_selection(etat_page& e, uint8_t* bloc, const reglage_deplacement& r, int i, int genre, int32_t dx,
+bool deplace_selection(etat_page& e, uint8_t* bloc, const reglage_deplacement& r, int i, int genre, int32_t dx,
                        int32_t dy) {
-  if (!bloc || e.page < 0 || e.page >= nombre_pages_synoptique || i < 0 || i >= objets_par_page) return;
+  if (!bloc || e.page < 0 || e.page >= nombre_pages_synoptique || i < 0 || i >= objets_par_page) return false;
   if (e.annulation_reference < 0 || e.annulation_reference >= nombre_annulations ||
       e.pages_annulation[e.annulation_reference] != e.page)
-    return;
-  if (!traite_seul(e, bloc, i, r.mode_groupe)) return;
+    return false;
+  if (!traite_seul(e, bloc, i, r.mode_groupe)) return false;
   objet_graphique& o = objet_bloc(bloc, e.page, i);
   const objet_graphique& s = reference(e, i);
   const bool cadre = o.type_objet() == objet_graphique::type_cadre_groupe;
@@ -98,5 +99,5 @@ void deplace_selection(etat_page& e, uint8_t* bloc, const reglage_deplacement& r
       if (r.ajuste_cadre) r.ajuste_cadre(i);
     }
   }
-  limite_courbe(o);
+  return limite_courbe(o);
 }

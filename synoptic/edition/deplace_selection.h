@@ -23,6 +23,7 @@ void aimante_point(int32_t& x, int32_t& y, int32_t pas);
 bool traite_seul(const etat_page& etat, const uint8_t* bloc, int indice, bool mode_groupe);
 
 // (dx, dy): the total offset since the operation began. Without a reference
-// snapshot of the shown page nothing moves.
-void deplace_selection(etat_page& etat, uint8_t* bloc, const reglage_deplacement& reglage, int indice, int genre,
+// snapshot of the shown page nothing moves. True when a curve was cut to its
+// size limit.
+bool deplace_selection(etat_page& etat, uint8_t* bloc, const reglage_deplacement& reglage, int indice, int genre,
                        int32_t dx, int32_t dy);

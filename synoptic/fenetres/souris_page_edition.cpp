@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "shell/globaux.h"
+#include "shell/journal/message_journal.h"
 #include "synoptic/commandes/souris_run.h"
 #include "synoptic/fenetres/commandes_edition.h"
 #include "synoptic/fenetres/menus_page.h"
@@ -105,7 +106,7 @@ bool souris_deplace_edition(page_ima& page, int32_t x, int32_t y, bool shift) {
       if (e.marques[i] != 2) continue;
       if (dx != 0 || dy != 0) {
         empile_annulation(e, projet);
-        deplace_selection(e, projet, g, i, op, dx, dy);
+        if (deplace_selection(e, projet, g, i, op, dx, dy)) message_barre("", "Curve limits (1000x1000 max)", 12);
       }
       retrace_objet(r, i, false);
       const objet_ima_dyn& c = e.copies[i];

@@ -78,9 +78,9 @@ TEST(DeplaceSelection, CurvesStopAtTheirSizeLimit) {
   p.objet(1, 1405, 0, 0, 100, 100);
   p.instantane();
   reglage_deplacement r;
-  deplace_selection(*p.etat, p.bloc.get(), r, 0, deplace_point_b, 940, 400);
+  EXPECT_FALSE(deplace_selection(*p.etat, p.bloc.get(), r, 0, deplace_point_b, 940, 400));
   coins(p.lu(0), 0, 0, 1040, 500);
-  deplace_selection(*p.etat, p.bloc.get(), r, 0, deplace_point_b, 960, 400);
+  EXPECT_TRUE(deplace_selection(*p.etat, p.bloc.get(), r, 0, deplace_point_b, 960, 400));
   coins(p.lu(0), 0, 0, 1000, 500);
   deplace_selection(*p.etat, p.bloc.get(), r, 1, deplace_point_b, 940, 0);
   EXPECT_EQ(p.lu(1).xb(), 1000);
