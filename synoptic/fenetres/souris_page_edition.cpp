@@ -11,6 +11,8 @@
 #include "synoptic/fenetres/menus_page.h"
 #include "synoptic/fenetres/page_ima.h"
 #include "synoptic/objets/annulation.h"
+#include "synoptic/objets/copies_travail.h"
+#include "synoptic/rendu/prepare_objet.h"
 
 namespace {
 
@@ -36,6 +38,33 @@ int curseur_operation(int operation) {
 }
 
 void curseur(page_ima& page, int forme) { page.surface()->setCursor(QCursor(static_cast<Qt::CursorShape>(forme))); }
+
+// An object pushed past the page's left or top edge is brought back with its
+// zone at 0, and the arrows' running offset with it.
+void borne_haut_gauche(rendu_page& r, int i) {
+  objet_graphique& o = objet_bloc(projet, r.etat.page, i);
+  if (o.xa() >= 0 && o.ya() >= 0 && o.xb() >= 0 && o.yb() >= 0) return;
+  rect_zone z;
+  {
+    platform::BackBuffer::Pass passe(*r.tampon, std::chrono::milliseconds(500));
+    if (!passe) return;
+    objet_ima_dyn essai;
+    rafraichit_copie(essai, o, false);
+    prepare_objet(r.contexte(), essai, z);
+  }
+  if (z.gauche < 0) {
+    message_barre("", "Left limit", 12);
+    o.xa(o.xa() - z.gauche);
+    o.xb(o.xb() - z.gauche);
+    r.etat.cumul_fleches[0] -= z.gauche;
+  }
+  if (z.haut < 0) {
+    message_barre("", "Top limit", 12);
+    o.ya(o.ya() - z.haut);
+    o.yb(o.yb() - z.haut);
+    r.etat.cumul_fleches[1] -= z.haut;
+  }
+}
 
 }  // namespace
 
@@ -107,6 +136,7 @@ bool souris_deplace_edition(page_ima& page, int32_t x, int32_t y, bool shift) {
       if (dx != 0 || dy != 0) {
         empile_annulation(e, projet);
         if (deplace_selection(e, projet, g, i, op, dx, dy)) message_barre("", "Curve limits (1000x1000 max)", 12);
+        borne_haut_gauche(r, i);
       }
       retrace_objet(r, i, false);
       const objet_ima_dyn& c = e.copies[i];

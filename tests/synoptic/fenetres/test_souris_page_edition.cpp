@@ -109,10 +109,19 @@ TEST_F(edition, ACreatedObjectIsDraggedIntoPlaceAndResizedByItsHandles) {
   EXPECT_EQ(lu(0).ya(), 75);
   EXPECT_EQ(lu(0).xb(), 185);
 
+  glisse(p, 150, 120, 40, 20);  // far past the left edge
+  // The valve's zone reaches 2 pixels beyond its corners: the zone stops at 0.
+  EXPECT_EQ(lu(0).xa(), 2) << "stopped at the left limit";
+  EXPECT_EQ(lu(0).xb(), 92);
+  EXPECT_EQ(lu(0).ya(), 2) << "and at the top one";
+  glisse(p, 40, 40, 150, 120);
+  EXPECT_EQ(lu(0).xa(), 112);
+  EXPECT_EQ(lu(0).ya(), 82);
+
   p.rendu().magnetisme = true;
   p.rendu().pas_magnetisme = 10;
   glisse(p, 150, 120, 167, 116);  // by (17, -4): (10, 0), then point A snapped
-  EXPECT_EQ(lu(0).xa(), 110);
+  EXPECT_EQ(lu(0).xa(), 120);
   EXPECT_EQ(lu(0).ya(), 80);
   EXPECT_EQ(lu(0).xb() - lu(0).xa(), 90);
 }
