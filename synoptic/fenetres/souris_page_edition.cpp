@@ -3,7 +3,10 @@
 #include <QCursor>
 #include <Qt>
 #include <algorithm>
+#include <cstdio>
 
+#include "platform/text_codec.h"
+#include "shell/barre_etat/barre_etat.h"
 #include "shell/globaux.h"
 #include "shell/journal/message_journal.h"
 #include "synoptic/commandes/souris_run.h"
@@ -66,6 +69,22 @@ void borne_haut_gauche(rendu_page& r, int i) {
   }
 }
 
+// The mouse's place on the page, or on the screen with Shift, in the status bar.
+void montre_position(page_ima& page, const point_page& p, bool shift) {
+  char texte[48];
+  const rendu_page& r = page.rendu();
+  if (shift) {
+    const QPoint ecran = QCursor::pos();
+    std::snprintf(texte, sizeof texte, "x=%d y=%d", ecran.x() / 8 * 8, ecran.y() / 8 * 8);
+  } else if (r.magnetisme) {
+    std::snprintf(texte, sizeof texte, "x=%d y=%d (M%d)", p.x + r.defilement[0], p.y + r.defilement[1],
+                  r.pas_magnetisme);
+  } else {
+    std::snprintf(texte, sizeof texte, "x=%d y=%d", p.x + r.defilement[0], p.y + r.defilement[1]);
+  }
+  texte_gadget(gadget_texte, texte);
+}
+
 }  // namespace
 
 bool en_edition(page_ima& page) { return etat_run.load() == 0 && projet && page.installee(); }
@@ -116,6 +135,7 @@ bool souris_deplace_edition(page_ima& page, int32_t x, int32_t y, bool shift) {
   etat_page& e = r.etat;
   if (nombre(e) == 0 && page.operation != operation_bande) return true;
   const point_page p = client_vers_tampon(r.geometrie, x, y);
+  montre_position(page, p, shift);
   const int op = page.operation;
   if (op >= operation_deplace && op <= operation_point_a) {
     efface_cadre(page);
@@ -194,6 +214,8 @@ bool souris_relache_edition(page_ima& page, int32_t x, int32_t y) {
   page.operation = operation_aucune;
   efface_cadre(page);
   fixe_selection(e);
+  for (int i = 0; i < nombre(e); ++i)
+    if (e.marques[i] != 0) texte_gadget(gadget_texte, platform::utf16_to_utf8(objet_bloc(projet, e.page, i).libelle()));
   // A drag leaves the objects' former places to clean: the whole page is drawn again.
   if (op != operation_bande && e.annulation_armee == false) {
     retrace_page(r, true);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "page_essai.h"
+#include "shell/barre_etat/barre_etat.h"
 #include "shell/projet/nb_objets_page.h"
 #include "synoptic/fenetres/dessine_objet.h"
 #include "synoptic/fenetres/menus_page.h"
@@ -148,6 +149,12 @@ TEST_F(edition, TheRubberBandLeavesNoPixelsAndSelectsWhatItEncloses) {
   }
   EXPECT_EQ(p.rendu().etat.marques[0], 1);
   EXPECT_EQ(p.rendu().etat.marques[1], 0) << "only partly inside";
+  std::recursive_timed_mutex verrou;
+  verrou_dessin = &verrou;
+  p.rendu().magnetisme = true;
+  souris(p, QEvent::MouseMove, 33, 44);
+  EXPECT_EQ(lit_gadget(gadget_texte).texte, "x=33 y=44 (M5)");
+  verrou_dessin = nullptr;
   EXPECT_EQ(p.rendu().etat.nb_selection, 1);
 }
 
