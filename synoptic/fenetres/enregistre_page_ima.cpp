@@ -5,6 +5,7 @@
 #include "shell/fenetres/dor32_win.h"
 #include "shell/fenetres/vues_enregistrees.h"
 #include "shell/navigateur/etat_vues.h"
+#include "synoptic/fenetres/dessin_courbes.h"
 #include "synoptic/fenetres/dessin_panneau.h"
 #include "synoptic/fenetres/dessin_textes.h"
 #include "synoptic/fenetres/ouverture_page.h"
@@ -51,4 +52,5 @@ void enregistre_page_ima() {
   });
   enregistre_dessin_panneaux();
   enregistre_dessin_textes();
+  enregistre_dessin_courbes();
 }
