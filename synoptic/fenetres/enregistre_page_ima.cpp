@@ -6,6 +6,7 @@
 #include "shell/fenetres/vues_enregistrees.h"
 #include "shell/navigateur/etat_vues.h"
 #include "synoptic/fenetres/dessin_courbes.h"
+#include "synoptic/fenetres/dessin_medias.h"
 #include "synoptic/fenetres/dessin_panneau.h"
 #include "synoptic/fenetres/dessin_textes.h"
 #include "synoptic/fenetres/ouverture_page.h"
@@ -53,4 +54,5 @@ void enregistre_page_ima() {
   enregistre_dessin_panneaux();
   enregistre_dessin_textes();
   enregistre_dessin_courbes();
+  enregistre_dessin_medias();
 }
