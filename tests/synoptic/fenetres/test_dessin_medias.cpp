@@ -9,6 +9,7 @@
 #include "platform/text_codec.h"
 #include "shared/fiche_3d.h"
 #include "shell/variables/lecture_operande.h"
+#include "synoptic/objets/objet_graphique.h"
 #include "tests/shell/projet_essai.h"
 #include "tests/synoptic/fenetres/dessin_essai.h"
 
@@ -326,6 +327,23 @@ TEST_F(Medias, ThreeDObjectExchangesWithItsSlot) {
   dessine(o);
   EXPECT_EQ(p->px(11, 11), blanc);
   EXPECT_EQ(f.indicateurs(), fiche_3d::vivant | fiche_3d::masque);
+
+  // The user turned the model in the viewer: the stored object takes its values
+  // and no new request is made.
+  f.page(2);
+  f.objet(5);
+  f.zoom(250);
+  f.rotation(10020030);
+  f.couleur_lumiere(0xFF8000);
+  f.indicateurs(fiche_3d::vivant | fiche_3d::change_par_utilisateur);
+  dessine(o);
+  const objet_graphique& stocke = objet_bloc(projet, 2, 5);
+  EXPECT_EQ(stocke.variable(0).valeur(), 250);
+  EXPECT_EQ(stocke.variable(0).type(), K_CONST_DEC);
+  EXPECT_EQ(stocke.variable(1).valeur(), 10020030);
+  EXPECT_EQ(stocke.variable(2).valeur(), 0xFF8000);
+  EXPECT_EQ(stocke.variable(2).type(), K_CONST_HEX);
+  EXPECT_EQ(f.indicateurs(), fiche_3d::vivant);
 
   // No slot: the icon while editing, nothing while running.
   o.police(-1);
