@@ -177,4 +177,38 @@ TEST_F(Courbes, AWipedPlotIsRebuiltWhileRunning) {
   EXPECT_EQ(p.px(150, 60), rouge);
 }
 
+
+platform::SystemTime dix_heures() { return {2026, 12, 0, 13, 10, 0, 0, 0}; }
+
+TEST_F(Courbes, AutoCurveNotMovedYetLabelsItsTimeGridFromTheTimeOfDay) {
+  installe_heure_courbes(dix_heures);
+  etat_run = 1;
+  courbes_page_entiere = true;
+  struct {
+    float base;
+    const char* textes[3];
+  } cas[] = {{1000, {"10:00:00", "10:01:40", "10:03:20"}},
+             {5, {"10:00:00(000)", "10:00:00(500)", "10:00:01(000)"}}};
+  for (const auto& c : cas) {
+    // Plot from (50, 30): time labels at x 50, 150 and 250 ending on y 31.
+    objet_ima_dyn o = objet_essai(1404, 0, 20, 260, 130);
+    o.libelle(u"100/-100/4");
+    o.valeur_2(c.base);
+    p.image.fill(Qt::white);
+    p.dessine(o);
+    QImage attendu(p.image.size(), QImage::Format_RGB32);
+    attendu.fill(Qt::white);
+    platform::Dc dc(attendu);
+    dc.select_font(platform::make_font("Arial", 14, 400));
+    dc.set_bk_mode(platform::bk_transparent);
+    dc.set_text_color(noir);
+    dc.set_text_align(platform::ta_bottom | platform::ta_center);
+    for (int i = 0; i < 3; ++i) dc.text_out(50 + 100 * i, 31, c.textes[i]);
+    int differents = 0;
+    for (int y = 20; y < 30; ++y)
+      for (int x = 0; x < 260; ++x) differents += p.image.pixel(x, y) != attendu.pixel(x, y);
+    EXPECT_EQ(differents, 0) << c.base;
+  }
+}
+
 }  // namespace
