@@ -6,8 +6,10 @@
 #include <fstream>
 #include <vector>
 
+#include "platform/gui_post.h"
 #include "platform/text_codec.h"
 #include "shared/fiche_3d.h"
+#include "shell/journal/message_journal.h"
 #include "shell/variables/lecture_operande.h"
 #include "synoptic/objets/objet_graphique.h"
 #include "tests/shell/projet_essai.h"
@@ -321,12 +323,18 @@ TEST_F(Medias, ThreeDObjectExchangesWithItsSlot) {
   EXPECT_EQ(p->px(15, 15), blanc);
   EXPECT_EQ(f.indicateurs(), fiche_3d::vivant);
 
-  // Too large: nothing drawn.
+  // Too large: nothing drawn, the status bar says so in red.
+  std::vector<std::pair<std::string, int>> barre;
+  platform::run_posted();
+  installe_afficheur_message([&](const std::string& texte, int couleur, bool) { barre.emplace_back(texte, couleur); });
   efface();
   f.indicateurs(fiche_3d::vivant | fiche_3d::masque | fiche_3d::image_trop_grande);
   dessine(o);
+  platform::run_posted();
+  installe_afficheur_message(nullptr);
   EXPECT_EQ(p->px(11, 11), blanc);
   EXPECT_EQ(f.indicateurs(), fiche_3d::vivant | fiche_3d::masque);
+  EXPECT_EQ(barre, (std::vector<std::pair<std::string, int>>{{"3D object too large", 12}}));
 
   // The user turned the model in the viewer: the stored object takes its values
   // and no new request is made.
