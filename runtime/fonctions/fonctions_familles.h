@@ -8,3 +8,4 @@ void enregistre_fonctions_trigonometriques(fonction_integree* table);
 void enregistre_fonctions_exponentielles(fonction_integree* table);
 void enregistre_fonctions_comparaisons(fonction_integree* table);
 void enregistre_fonctions_conversions(fonction_integree* table);
+void enregistre_fonctions_boites(fonction_integree* table);
