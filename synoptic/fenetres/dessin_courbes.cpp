@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "platform/bytes.h"
 #include "platform/clock.h"
@@ -194,8 +195,18 @@ int y_echantillon(const courbe& k, const tampon_tendance& t, int v, int i) {
   return k.e.y(brut, true);
 }
 
+// The index of the copy being drawn: its place among the page's copies, which
+// holds whichever refresh draws it; the window's current object otherwise.
+int indice_copie(const courbe& k) {
+  const objet_ima_dyn* debut = k.page.etat.copies;
+  const objet_ima_dyn* o = &k.o;
+  const std::less<const objet_ima_dyn*> avant;
+  if (!avant(o, debut) && avant(o, debut + objets_par_page)) return static_cast<int>(o - debut);
+  return k.page.objet_courant;
+}
+
 void rejoue_historique(courbe& k) {
-  const tampon_tendance* t = tampon_de(k.page.etat.page, k.page.objet_courant);
+  const tampon_tendance* t = tampon_de(k.page.etat.page, indice_copie(k));
   if (!t || !k.e.valide) return;
   const int n = echantillons_tendance;
   const int fin = std::clamp<int>(t->index, 0, n - 1);

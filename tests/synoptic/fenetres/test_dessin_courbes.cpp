@@ -123,6 +123,17 @@ TEST_F(Courbes, WholePageRedrawReplaysTheTrendBuffer) {
   p.dessine(o);
   EXPECT_EQ(p.px(65, 80), rouge);
   EXPECT_EQ(p.px(50, 10), noir);
+
+  // A copy of the page is known by its place, whatever the current object says.
+  p.image.fill(Qt::white);
+  p.page->etat.copies[3] = o;
+  p.dessine(p.page->etat.copies[3]);
+  EXPECT_EQ(p.px(65, 80), bleu);
+  p.image.fill(Qt::white);
+  p.page->etat.copies[4] = o;
+  p.page->objet_courant = 3;
+  p.dessine(p.page->etat.copies[4]);
+  EXPECT_EQ(p.px(65, 80), rouge);
 }
 
 TEST_F(Courbes, EachRefreshAppendsOneSegment) {
