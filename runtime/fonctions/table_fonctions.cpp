@@ -13,6 +13,8 @@ void table_fonctions_init() {
   enregistre_fonctions_exponentielles(table_fonctions);
   enregistre_fonctions_comparaisons(table_fonctions);
   enregistre_fonctions_conversions(table_fonctions);
+  enregistre_fonctions_physiques(table_fonctions);
+  enregistre_fonctions_systeme(table_fonctions);
 }
 
 bool appelle_fonction(int code, int32_t a, int32_t b, int32_t* type) {

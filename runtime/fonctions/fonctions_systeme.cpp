@@ -1,0 +1,7 @@
+// The system built-ins: each group puts its own entries.
+#include "runtime/fonctions/fonctions_familles.h"
+#include "runtime/fonctions/fonctions_systeme.h"
+
+void enregistre_fonctions_systeme(fonction_integree* table) {
+  enregistre_fonction_date(table);
+}

@@ -1,0 +1,5 @@
+#pragma once
+// The groups of system built-ins.
+#include "runtime/fonctions/table_fonctions.h"
+
+void enregistre_fonction_date(fonction_integree* table);
