@@ -17,3 +17,12 @@ int run_and_wait(const std::string& program, const std::vector<std::string>& arg
                  const std::function<void()>& while_waiting);
 
 }  // namespace platform
+
+namespace platform {
+
+// Starts `program` (looked up in PATH when it has no '/') with its argument
+// vector in `folder`, without waiting; the child is reaped in the background.
+// The process id, or -1 when it could not be started (missing program included).
+int spawn_detached(const std::string& program, const std::vector<std::string>& args, const std::string& folder);
+
+}  // namespace platform

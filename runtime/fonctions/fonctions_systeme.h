@@ -3,3 +3,5 @@
 #include "runtime/fonctions/table_fonctions.h"
 
 void enregistre_fonction_date(fonction_integree* table);
+void enregistre_fonction_winexec(fonction_integree* table);
+void enregistre_fonction_msglog(fonction_integree* table);
