@@ -8,4 +8,5 @@ void enregistre_fonctions_systeme(fonction_integree* table) {
   enregistre_fonction_msglog(table);
   enregistre_fonctions_instances(table);
   enregistre_fonction_port_tcp(table);
+  enregistre_fonctions_ecran(table);
 }

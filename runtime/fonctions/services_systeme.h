@@ -2,7 +2,10 @@
 // What the system built-ins ask of the main window. It installs these at set-up;
 // each posts its work to the GUI thread and returns at once, so the run thread
 // never waits for a window. Unset (core tests, headless runs): nothing is done.
+#include <cstdint>
 #include <functional>
+
+#include "runtime/fonctions/ecran_fonctions.h"
 
 struct services_systeme {
   // The application lock toggled, as the Lock command does.
@@ -10,6 +13,16 @@ struct services_systeme {
   // The show state of this instance's main window (the platform's show
   // command, as last seen by the GUI thread); -1 when unknown.
   std::function<int()> etat_affichage;
+  // The frame's placement and the synoptic page window's zoom as last seen by
+  // the GUI thread.
+  std::function<placement_cadre()> placement;
+  std::function<int32_t()> zoom_synoptique;
+  // The frame moved to `cadre` and shown, the current monitor set; the view
+  // width or height follows when asked.
+  std::function<void(const placement_cadre& cadre, int32_t ecran, bool largeur_vue, bool hauteur_vue)> place_cadre;
+  // The cursor position last seen (false when unknown), and a move of it.
+  std::function<bool(int32_t& x, int32_t& y)> position_curseur;
+  std::function<void(int32_t x, int32_t y)> deplace_curseur;
 };
 
 services_systeme& liaisons_systeme();
