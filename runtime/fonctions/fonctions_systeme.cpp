@@ -9,4 +9,5 @@ void enregistre_fonctions_systeme(fonction_integree* table) {
   enregistre_fonctions_instances(table);
   enregistre_fonction_port_tcp(table);
   enregistre_fonctions_ecran(table);
+  enregistre_fonction_sendmail(table);
 }

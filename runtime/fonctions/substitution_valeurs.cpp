@@ -13,8 +13,8 @@ std::string valeur_champ(char lettre, const std::string& chiffres) {
   const std::optional<int64_t> n = platform::parse_int(chiffres);
   if (!n || *n < 0 || *n >= variables_par_type) return chiffres;
   const int indice = static_cast<int>(*n);
-  if (lettre == 'W' || lettre == 'w') return std::to_string(fiche_acces(ENTIER, indice)->courante());
-  if (lettre == 'F' || lettre == 'f')
+  if (lettre == 'W') return std::to_string(fiche_acces(ENTIER, indice)->courante());
+  if (lettre == 'F')
     return platform::format_c("%.3f", static_cast<double>(platform::bits_float(fiche_acces(REEL, indice)->courante())));
   return chiffres;
 }

@@ -55,7 +55,8 @@ TEST_F(FichiersFonctions, ValueFieldSubstitution) {
   } table[] = {
       {"no field", "no field"},
       {"n=%MW31% and %MW31%", "n=7 and %MW31%"},
-      {"%mf0%", "-0.250"},
+      {"%mF0%", "-0.250"},
+      {"%Mf0%", "0"},
       {"x %MW32% y", "x 32 y"},
       {"x %MW-1% y", "x -1 y"},
       {"%MX5%", "5"},
