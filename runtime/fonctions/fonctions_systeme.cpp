@@ -10,4 +10,5 @@ void enregistre_fonctions_systeme(fonction_integree* table) {
   enregistre_fonction_port_tcp(table);
   enregistre_fonctions_ecran(table);
   enregistre_fonction_sendmail(table);
+  enregistre_fonctions_geometrie(table);
 }

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "runtime/fonctions/ecran_fonctions.h"
+#include "runtime/fonctions/geometrie_fonctions.h"
 
 struct services_systeme {
   // The application lock toggled, as the Lock command does.
@@ -23,6 +24,10 @@ struct services_systeme {
   // The cursor position last seen (false when unknown), and a move of it.
   std::function<bool(int32_t& x, int32_t& y)> position_curseur;
   std::function<void(int32_t x, int32_t y)> deplace_curseur;
+  // Object k (0..127) of page p (0..15) laid out for the synoptic page window
+  // into a working copy; false without that window. Called on the run thread:
+  // it works on a copy of the stored record and touches no widget.
+  std::function<bool(int32_t page, int32_t objet, geometrie_dessin& g)> geometrie_objet;
 };
 
 services_systeme& liaisons_systeme();
