@@ -16,8 +16,8 @@ namespace {
 constexpr int minuterie_fermeture = 45000;
 constexpr int minuterie_run = 35000;
 
-void bascule_verrou() {
-  if (auto& f = liaisons_systeme().bascule_verrou) f();
+void fixe_verrou(bool verrouille) {
+  if (auto& f = liaisons_systeme().fixe_verrou) f(verrouille);
 }
 
 void arme(int id, int32_t delai) {
@@ -26,7 +26,7 @@ void arme(int id, int32_t delai) {
 
 // StopApp 2 and 3: Stop, then close the program or Run again.
 void arret_puis(int suivante, int32_t b) {
-  if (verrou_actif.load()) bascule_verrou();
+  if (verrou_actif.load()) fixe_verrou(false);
   arme(minuterie_arret, b + 10);
   arme(suivante, b + 500);
 }
@@ -41,7 +41,7 @@ int32_t demande_slot(int32_t b, demande_fenetre demande) {
 int32_t arret_application(int32_t a, int32_t b) {
   switch (a) {
     case 1:
-      if ((verrou_actif.load() != 0) != (b != 0)) bascule_verrou();
+      if ((verrou_actif.load() != 0) != (b != 0)) fixe_verrou(b != 0);
       break;
     case 2: arret_puis(minuterie_fermeture, b); break;
     case 3: arret_puis(minuterie_run, b); break;

@@ -9,8 +9,10 @@
 #include "runtime/fonctions/geometrie_fonctions.h"
 
 struct services_systeme {
-  // The application lock toggled, as the Lock command does.
-  std::function<void()> bascule_verrou;
+  // The application lock brought to this state, as the Lock command toggles it,
+  // unless it is there already when the GUI thread gets to it (a program that
+  // asks every cycle must not make it flicker).
+  std::function<void(bool verrouille)> fixe_verrou;
   // The show state of this instance's main window (the platform's show
   // command, as last seen by the GUI thread); -1 when unknown.
   std::function<int()> etat_affichage;

@@ -37,9 +37,9 @@ class FonctionsInstances : public ::testing::Test {
     bascules = 0;
     verrou_actif = 0;
     cycle_programmes.arme_minuterie = [](int id, int delai) { minuteries.push_back({id, delai}); };
-    liaisons_systeme().bascule_verrou = [] {
+    liaisons_systeme().fixe_verrou = [](bool v) {
       ++bascules;
-      verrou_actif = verrou_actif ? 0 : 1;
+      verrou_actif = v ? 1 : 0;
     };
   }
   void TearDown() override {
