@@ -1,5 +1,6 @@
 #include "platform/process.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -20,14 +21,23 @@ bool process_alive(int pid) {
   return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
-int run_and_wait(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
-                 const std::function<void()>& while_waiting) {
-  // Everything the child needs is built before the fork: between fork and exec
-  // only async-signal-safe calls are allowed.
+namespace {
+
+std::vector<char*> argument_vector(const std::string& program, const std::vector<std::string>& args) {
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
+  return argv;
+}
+
+}  // namespace
+
+int run_and_wait(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
+                 const std::function<void()>& while_waiting) {
+  // Everything the child needs is built before the fork: between fork and exec
+  // only async-signal-safe calls are allowed.
+  std::vector<char*> argv = argument_vector(program, args);
   pid_t child = ::fork();
   if (child < 0) return -1;
   if (child == 0) {
@@ -45,12 +55,64 @@ int run_and_wait(const std::string& program, const std::vector<std::string>& arg
   }
 }
 
+int start_program(const std::string& program, const std::vector<std::string>& args, const std::string& folder) {
+  std::vector<char*> argv = argument_vector(program, args);
+  // A close-on-exec pipe tells whether the exec succeeded: it closes without a
+  // byte on success, and carries errno when the exec failed.
+  int tube[2];
+  if (::pipe2(tube, O_CLOEXEC) != 0) return -1;
+  pid_t child = ::fork();
+  if (child < 0) {
+    ::close(tube[0]);
+    ::close(tube[1]);
+    return -1;
+  }
+  if (child == 0) {
+    ::close(tube[0]);
+    if (folder.empty() || ::chdir(folder.c_str()) == 0) ::execv(program.c_str(), argv.data());
+    int e = errno;
+    ssize_t ignored = ::write(tube[1], &e, sizeof e);
+    (void)ignored;
+    ::_exit(127);
+  }
+  ::close(tube[1]);
+  int e = 0;
+  ssize_t n;
+  do {
+    n = ::read(tube[0], &e, sizeof e);
+  } while (n < 0 && errno == EINTR);
+  ::close(tube[0]);
+  if (n == 0) return static_cast<int>(child);
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  return -1;
+}
+
+bool program_running(int pid) {
+  if (pid <= 0) return false;
+  int status = 0;
+  pid_t r = ::waitpid(static_cast<pid_t>(pid), &status, WNOHANG);
+  if (r == 0) return true;
+  // Not a child (any more): a child already reaped has ended.
+  return false;
+}
+
+bool stop_program(int pid, int wait_ms) {
+  if (!program_running(pid)) return true;
+  // The id stays ours until the child is reaped, so the signal cannot reach
+  // another process that took the number.
+  ::kill(static_cast<pid_t>(pid), SIGTERM);
+  for (int waited = 0;; waited += 5) {
+    if (!program_running(pid)) return true;
+    if (waited >= wait_ms) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
 int spawn_detached(const std::string& program, const std::vector<std::string>& args, const std::string& folder) {
   if (program.empty()) return -1;
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(program.c_str()));
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
+  std::vector<char*> argv = argument_vector(program, args);
   posix_spawn_file_actions_t actions;
   if (::posix_spawn_file_actions_init(&actions) != 0) return -1;
   if (!folder.empty()) ::posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());

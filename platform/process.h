@@ -16,9 +16,16 @@ bool process_alive(int pid);
 int run_and_wait(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
                  const std::function<void()>& while_waiting);
 
-}  // namespace platform
-
-namespace platform {
+// Starts `program` with its argument vector (no shell line is built) in `folder`
+// without waiting. Its process id, or -1 when it could not be started (a
+// program that cannot be executed included).
+int start_program(const std::string& program, const std::vector<std::string>& args, const std::string& folder);
+// True while a program that start_program started runs; once it has ended it is
+// reaped and false is returned.
+bool program_running(int pid);
+// Asks a program that start_program started to end (SIGTERM, the close request)
+// and waits up to `wait_ms` for it to go. True when it has ended.
+bool stop_program(int pid, int wait_ms);
 
 // Starts `program` (looked up in PATH when it has no '/') with its argument
 // vector in `folder`, without waiting; the child is reaped in the background.

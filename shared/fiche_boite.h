@@ -24,5 +24,15 @@ static_assert(items_10 + 4 * items_etendus == taille);
 static_assert(taille_zone == 768);
 
 inline uint8_t* fiche(uint8_t* zone, int n) { return zone + static_cast<size_t>(taille) * n; }
+inline bool numero_valide(int n) { return n >= 0 && n < nombre; }
+
+// Offset of item 0..4 or 10..19 in a slot; -1 for any other item number.
+constexpr int offset_item(int item) {
+  if (item >= 0 && item <= 4) return static_cast<int>(id) + 4 * item;
+  if (item >= 10 && item < 10 + items_etendus) return static_cast<int>(items_10) + 4 * (item - 10);
+  return -1;
+}
+static_assert(offset_item(0) == id && offset_item(1) == item_1 && offset_item(4) == item_4);
+static_assert(offset_item(10) == items_10 && offset_item(19) == 60 && offset_item(5) == -1);
 
 }  // namespace fiche_boite

@@ -9,6 +9,7 @@
 #include "shell/demarrage/demarrage.h"
 #include "shell/fenetres/cnf_app.h"
 #include "shell/fenetres/dor32_appli.h"
+#include "shell/fenetres/enregistre_page_var.h"
 #include "shell/fenetres/traductions.h"
 #include "synoptic/fenetres/enregistre_page_ima.h"
 #include "synoptic/objets/catalogue_objets.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   choisit_langue_objets(std::string(edition.langue) == "fr" ? langue_objets::francais : langue_objets::anglais);
   enregistre_page_ima();
   enregistre_cnf_app();
+  enregistre_page_var();
   masque_exceptions_flottantes();
   return appli.run();
 }

@@ -184,6 +184,39 @@ void Dc::plot_brush(int x, int y, const Brush& b) {
   }
 }
 
+// A line whose ends lie far outside the image (a run-time value can put them
+// anywhere) is first cut to the image and a margin, so that it is not walked
+// pixel by pixel across millions of points; lines within the margin keep their
+// exact raster. `skipped` is the number of steps cut off at the start.
+// False when nothing of the line comes near the image.
+bool Dc::clip_to_reach(QPoint& a, QPoint& b, int64_t& skipped) const {
+  constexpr double marge = 32768.0;
+  const double x0 = -marge, y0 = -marge, x1 = image_->width() + marge, y1 = image_->height() + marge;
+  auto dedans = [&](QPoint p) { return p.x() >= x0 && p.x() <= x1 && p.y() >= y0 && p.y() <= y1; };
+  if (dedans(a) && dedans(b)) return true;
+  const double ax = a.x(), ay = a.y(), ddx = double(b.x()) - ax, ddy = double(b.y()) - ay;
+  double t0 = 0.0, t1 = 1.0;
+  auto coupe = [&](double p, double q) {
+    if (p == 0.0) return q >= 0.0;
+    const double r = q / p;
+    if (p < 0.0) {
+      if (r > t1) return false;
+      if (r > t0) t0 = r;
+    } else {
+      if (r < t0) return false;
+      if (r < t1) t1 = r;
+    }
+    return true;
+  };
+  if (!coupe(-ddx, ax - x0) || !coupe(ddx, x1 - ax) || !coupe(-ddy, ay - y0) || !coupe(ddy, y1 - ay)) return false;
+  const QPoint debut(int(std::lround(ax + t0 * ddx)), int(std::lround(ay + t0 * ddy)));
+  const QPoint fin(int(std::lround(ax + t1 * ddx)), int(std::lround(ay + t1 * ddy)));
+  skipped = std::max(std::abs(int64_t{debut.x()} - a.x()), std::abs(int64_t{debut.y()} - a.y()));
+  a = debut;
+  if (t1 < 1.0) b = fin;
+  return true;
+}
+
 void Dc::raster_line(QPoint a, QPoint b, int& style_pos) {
   const int style = pen_.style >= ps_dash && pen_.style <= ps_dashdotdot ? pen_.style : ps_solid;
   const Dashes& t = dashes[style];
@@ -205,10 +238,13 @@ void Dc::raster_line(QPoint a, QPoint b, int& style_pos) {
       r -= t.lengths[i];
     }
   };
+  int64_t skipped = 0;
+  if (pixel_access() && !clip_to_reach(a, b, skipped)) return;
+  if (skipped && period) style_pos = static_cast<int>((style_pos + skipped) % period);
   int x = a.x(), y = a.y();
-  const int dx = std::abs(b.x() - x), dy = -std::abs(b.y() - y);
+  const int64_t dx = std::abs(int64_t{b.x()} - x), dy = -std::abs(int64_t{b.y()} - y);
   const int sx = x < b.x() ? 1 : -1, sy = y < b.y() ? 1 : -1;
-  int err = dx + dy;
+  int64_t err = dx + dy;
   if (!pixel_access()) {
     DcPainter p(*this);
     QPen q(to_qcolor(pen_.colour), 0);
@@ -222,7 +258,7 @@ void Dc::raster_line(QPoint a, QPoint b, int& style_pos) {
     ColorRef c;
     step_colour(style_pos++, drawn, c);
     if (drawn) plot(x, y, c);
-    const int e2 = 2 * err;
+    const int64_t e2 = 2 * err;
     if (e2 >= dy) {
       err += dy;
       x += sx;

@@ -185,6 +185,7 @@ class Dc {
   // One-pixel line from a to b (device), the end point left out, the pen style
   // carried on by `style_pos` across the segments of one figure.
   void raster_line(QPoint a, QPoint b, int& style_pos);
+  bool clip_to_reach(QPoint& a, QPoint& b, int64_t& skipped) const;
   void outline(const QPoint* device_points, int n, bool closed);
   bool thin_pen() const { return pen_.style != ps_null && pen_.width <= 1; }
   bool pixel_access() const;

@@ -15,6 +15,7 @@ void table_fonctions_init() {
   enregistre_fonctions_conversions(table_fonctions);
   enregistre_fonctions_physiques(table_fonctions);
   enregistre_fonctions_systeme(table_fonctions);
+  enregistre_fonctions_boites(table_fonctions);
 }
 
 bool appelle_fonction(int code, int32_t a, int32_t b, int32_t* type) {

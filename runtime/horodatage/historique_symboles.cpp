@@ -2,6 +2,7 @@
 
 #include "platform/binary_file.h"
 #include "platform/directory.h"
+#include "platform/text_codec.h"
 
 namespace {
 
@@ -25,7 +26,9 @@ renommages lit_historique(const std::string& texte) {
   while (debut < texte.size() && r.size() < max_renommages) {
     size_t fin = texte.find('\n', debut);
     if (fin == std::string::npos) fin = texte.size();
-    std::string ligne = texte.substr(debut, fin - debut);
+    // The file is text of the platform (UTF-8, or Windows-1252 when made on Windows);
+    // symbols are compared in the records' own code page.
+    std::string ligne = platform::utf8_to_cp1252(platform::any_to_utf8(texte.substr(debut, fin - debut)));
     debut = fin + 1;
     size_t i = 0;
     if (!ligne.empty() && blanc(ligne[0])) continue;  // "\tNEW": a rename of an empty symbol

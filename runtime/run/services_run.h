@@ -28,6 +28,10 @@ struct services_run {
   std::function<void()> redessins;
   std::function<void()> animation;
   std::function<void()> affichage_periode;
+  // The variables page: its rows redrawn on request, its current values once per
+  // display period.
+  std::function<void()> redessin_variables;
+  std::function<void()> periode_variables;
   std::function<void(int etape)> case_grafcet_dessine;
   // The synoptic page window repainted (training display toggled).
   std::function<void()> redessins_synoptique;

@@ -225,6 +225,7 @@ void periode_affichage() {
     if (enregistreur->nouveau_jour(maintenant.jour)) enregistreur->change_jour(liste_surveillee());
   }
   if (services.affichage_periode) services.affichage_periode();
+  if (services.periode_variables) services.periode_variables();
   cycle.accu_affichage -= static_cast<uint32_t>(cycle.periode_affichage);
 }
 
@@ -319,6 +320,7 @@ void cycle_execute() {
   rejoue_scenario();
   changement_vue();
   if (services.redessins) services.redessins();
+  if (services.redessin_variables) services.redessin_variables();
   avance_temps();
   variables_systeme_cycle();
   impulsions_decomptees();

@@ -5,8 +5,13 @@
 #include "shell/fenetres/dor32_win.h"
 #include "shell/fenetres/vues_enregistrees.h"
 #include "shell/navigateur/etat_vues.h"
+#include "synoptic/fenetres/dessin_cuves_mobiles.h"
+#include "synoptic/fenetres/dessin_mecanismes.h"
 #include "synoptic/fenetres/dessin_panneau.h"
+#include "synoptic/fenetres/dessin_robot_lignes.h"
+#include "synoptic/fenetres/dessin_tableaux.h"
 #include "synoptic/fenetres/dessin_textes.h"
+#include "synoptic/fenetres/dessin_vannes.h"
 #include "synoptic/fenetres/ouverture_page.h"
 #include "synoptic/fenetres/page_ima.h"
 #include "synoptic/fenetres/service_run_synoptique.h"
@@ -51,4 +56,9 @@ void enregistre_page_ima() {
   });
   enregistre_dessin_panneaux();
   enregistre_dessin_textes();
+  enregistre_dessin_robot_lignes();
+  enregistre_dessin_tableaux();
+  enregistre_dessin_cuves_mobiles();
+  enregistre_dessin_mecanismes();
+  enregistre_dessin_vannes();
 }

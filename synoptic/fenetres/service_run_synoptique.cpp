@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "platform/float_flags_guard.h"
 #include "runtime/affichage/tampons_tendance.h"
 #include "runtime/programmes/etat_programmes.h"
 #include "runtime/run/base_temps.h"
@@ -37,6 +38,7 @@ std::shared_ptr<rendu_page> page_courante() {
 int8_t reglage_animations() { return static_cast<int8_t>(entete(projet).animations()); }
 
 void redessin_synoptique() {
+  const platform::FloatFlagsGuard drapeaux;
   // The first cycle of a run lists what the cycles animate.
   if (cycle_programmes.compteur_cycles == 1) {
     service().demarre(projet, reglage_animations());
@@ -61,6 +63,7 @@ void redessin_synoptique() {
 }
 
 void animation_synoptique() {
+  const platform::FloatFlagsGuard drapeaux;
   tendances_echantillonne();
   const std::shared_ptr<rendu_page> r = page_courante();
   std::unique_ptr<page_animee_ima> page;
@@ -78,6 +81,7 @@ void animation_synoptique() {
 }
 
 void periode_synoptique() {
+  const platform::FloatFlagsGuard drapeaux;
   const std::shared_ptr<rendu_page> r = page_courante();
   if (!r) return;
   page_animee_ima page(r);

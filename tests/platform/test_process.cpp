@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "platform/process.h"
 
@@ -30,4 +32,37 @@ TEST(Process, AScriptRunsInItsFolderWithItsPathAsOneArgumentAndIsWaitedFor) {
   EXPECT_EQ(platform::run_and_wait("/nonexistent/program", {}, dossier.string(), {}), 127);
   std::filesystem::remove_all(dossier);
   (void)appels;
+}
+
+// A started program runs beside the caller in its folder, with its arguments
+// as given, until it ends or is asked to stop.
+TEST(Process, AStartedProgramRunsUntilAskedToStop) {
+  auto dossier = std::filesystem::temp_directory_path() / ("demarre_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dossier);
+  auto script = dossier / "a b;touch pirate";
+  std::ofstream(script) << "pwd > ecrit.tmp && mv ecrit.tmp sortie.txt\nexec sleep 60\n";
+  int pid = platform::start_program("/bin/sh", {script.string()}, dossier.string());
+  ASSERT_GT(pid, 0);
+  // Waits for the script to have run (the deadline only keeps a broken run from hanging).
+  for (int i = 0; i < 10000 && !std::filesystem::exists(dossier / "sortie.txt"); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  EXPECT_TRUE(platform::program_running(pid));
+  EXPECT_TRUE(platform::stop_program(pid, 10000));
+  EXPECT_FALSE(platform::program_running(pid));
+  EXPECT_FALSE(platform::process_alive(pid));
+  std::ifstream lu(dossier / "sortie.txt");
+  std::string ligne;
+  std::getline(lu, ligne);
+  EXPECT_EQ(std::filesystem::path(ligne), std::filesystem::canonical(dossier));
+  EXPECT_FALSE(std::filesystem::exists(dossier / "pirate"));
+  std::filesystem::remove_all(dossier);
+}
+
+TEST(Process, StartFailuresAndStrangersAreRefused) {
+  EXPECT_EQ(platform::start_program("/nonexistent/program", {}, ""), -1);
+  EXPECT_EQ(platform::start_program("/bin/true", {}, "/nonexistent/folder"), -1);
+  // Never one of its own: nothing is signalled, nothing is waited for.
+  EXPECT_FALSE(platform::program_running(platform::current_process_id()));
+  EXPECT_TRUE(platform::stop_program(platform::current_process_id(), 0));
+  EXPECT_FALSE(platform::program_running(0));
 }

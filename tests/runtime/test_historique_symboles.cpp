@@ -33,6 +33,16 @@ TEST(HistoriqueSymboles, AtMostThirtyTwoRenamesOfTwentyNineCharacters) {
   EXPECT_EQ(r[0].second.size(), 29u);
 }
 
+TEST(HistoriqueSymboles, UnicodeAndWindowsFilesBothMatchTheRecordsCodePage) {
+  // "POMPE_É" renamed to "VANNE_Ü": as the program writes it (UTF-8) and as a
+  // file made on Windows holds it (Windows-1252).
+  for (const char* texte : {"POMPE_\xC3\x89\tVANNE_\xC3\x9C\n", "POMPE_\xC9\tVANNE_\xDC\n"}) {
+    auto v = voies({"POMPE_\xC9"});
+    historique_symboles(lit_historique(texte), v.data(), 1);
+    EXPECT_EQ(v[0].symbole(), "VANNE_\xDC") << texte;
+  }
+}
+
 TEST(HistoriqueSymboles, FileBesideTheProjectFoundWithoutRegardToCase) {
   const std::string dossier = dossier_de_test();
   ecrit_fichier_test(dossier + "/USINE.SIM_SYMB-HISTORY.txt", {'P', '\t', 'Q', '\n'});

@@ -143,6 +143,27 @@ TEST(Dc, LinesLeaveOutTheirEndPointAndCarryTheirStyle) {
   EXPECT_EQ(px(i, 4, 41), bleu);
 }
 
+TEST(Dc, LinesFromFarOutsideDrawOnlyWhatReachesTheImageAndKeepTheirDashes) {
+  QImage i = image_blanche();
+  Dc dc(i);
+  dc.select_pen({ps_solid, 1, rouge});
+  // Ends two billion pixels away: cut to the image instead of walked point by point.
+  dc.move_to(-2000000000, 5);
+  dc.line_to(2000000000, 5);
+  for (int x : {0, 31, 63}) EXPECT_EQ(px(i, x, 5), rouge) << x;
+  dc.move_to(-2000000000, -2000000000);
+  dc.line_to(-1999999000, 2000000000);
+  for (int y = 6; y < 64; ++y) EXPECT_EQ(px(i, 0, y), blanc) << "a line that never comes near draws nothing";
+  // The dash phase of a cut line is the one it would have had from its start.
+  dc.select_pen({ps_dash, 1, rouge});
+  dc.set_bk_color(vert);
+  dc.move_to(-24 * 4000, 20);  // a whole number of dash periods before x = 0
+  dc.line_to(60, 20);
+  EXPECT_EQ(px(i, 17, 20), rouge);
+  EXPECT_EQ(px(i, 18, 20), vert);
+  EXPECT_EQ(px(i, 24, 20), rouge);
+}
+
 TEST(Dc, XorDrawingTwiceRestoresEveryPixel) {
   QImage i = image_blanche(40, 40);
   for (int y = 0; y < 40; ++y)

@@ -1,0 +1,45 @@
+#include "shell/page_var/renomme_variable.h"
+
+#include "editors/litteral/page_litterale.h"
+#include "shell/dictionnaire/remplace_mot.h"
+#include "shell/globaux.h"
+#include "shell/journal/message_journal.h"
+#include "shell/page_var/crochets_page_var.h"
+#include "shell/projet/liste_surveillance.h"
+#include "shell/variables/historique_renommages.h"
+
+namespace {
+
+constexpr uint8_t code_texte_litteral = 2;
+
+void renomme_dans_litteraux(const std::string& ancien, const std::string& nouveau) {
+  for (int p = 0; p < nombre_programmes; ++p) {
+    page_litterale& l = page_litterale_bloc(projet, p);
+    if (l.code() != code_texte_litteral) continue;
+    std::string texte = l.texte();
+    if (!remplace_mot(texte, ancien, nouveau, true)) continue;
+    // A longer symbol could overflow the text field: the program keeps its text.
+    if (texte.size() > page_litterale::longueur_texte_max) {
+      message_journal("Symbol rename", ("Program " + std::to_string(p) + " : text too long").c_str(), ERREUR);
+      continue;
+    }
+    l.texte(texte);
+    l.longueur_texte(static_cast<int16_t>(texte.size()));
+    if (crochets_page_var.litteral_modifie) crochets_page_var.litteral_modifie(p);
+  }
+}
+
+}  // namespace
+
+bool variable_surveillee(int genre, int ligne) {
+  const liste_surveillance& l = surveillance(projet);
+  const int n = std::min<int>(l.nombre(), liste_surveillance::entrees);
+  for (int i = 0; i < n; ++i)
+    if (l.type(i) == genre && l.index(i) == ligne) return true;
+  return false;
+}
+
+void renomme_variable(int genre, int ligne, const std::string& ancien, const std::string& nouveau) {
+  renomme_dans_litteraux(ancien, nouveau);
+  if (variable_surveillee(genre, ligne)) ajoute_historique_symbole(dossier_projet, fichier_projet, ancien, nouveau);
+}

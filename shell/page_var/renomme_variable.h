@@ -1,0 +1,10 @@
+#pragma once
+// A variable renamed: what follows it by name rather than by kind and index.
+#include <string>
+
+// The old symbol becomes the new one in every literal program (whole words) and,
+// when the variable is monitored, the rename is appended to the symbol history.
+void renomme_variable(int genre, int ligne, const std::string& ancien, const std::string& nouveau);
+
+// The variable is in the project's monitored-variable list.
+bool variable_surveillee(int genre, int ligne);

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "shell/page_var/presse_papier_variables.h"
+#include "shell/page_var/structure_page_var.h"
+#include "shell/variables/variables_systeme.h"
+#include "synoptic/objets/objet_graphique.h"
+#include "tests/shell/journal_capture.h"
+#include "tests/shell/projet_essai.h"
+
+namespace {
+
+class StructurePageVar : public ProjetEssai {
+ protected:
+  capture_journal journal;
+  etat_page_var e;
+  void SetUp() override {
+    ProjetEssai::SetUp();
+    e.genre = BIT;
+    const char* noms[] = {"A", "B", "C"};
+    for (int i = 0; i < 3; ++i) {
+      fiche_variable& f = fiche_projet(BIT, 6 + i);
+      f.symbole(noms[i]);
+      f.initiale(i);
+      f.courante(10 + i);
+    }
+    // An object of page 0 animated by bit 7.
+    objet_graphique& o = objet_bloc(projet, 0, 0);
+    o.type_objet(700);
+    o.variable(0) = op(T_BOOL, BIT, 7);
+  }
+  void selectionne(std::initializer_list<int> lignes) {
+    e.vide_selection();
+    for (int l : lignes) e.selection[static_cast<size_t>(l)] = true;
+  }
+};
+
+TEST_F(StructurePageVar, CutThenPasteMovesVariablesWithTheirReferences) {
+  selectionne({6, 7, 8});
+  const std::vector<uint8_t> bloc = coupe_lignes(e);
+  ASSERT_EQ(bloc.size(), 3 * fiche_variable::taille);
+  EXPECT_EQ(fiche_projet(BIT, 7).symbole(), "");
+  EXPECT_EQ(e.copie.genre, BIT);
+  EXPECT_EQ(e.copie.premiere, 6);
+
+  selectionne({20});
+  ASSERT_TRUE(colle_lignes(e, bloc));
+  EXPECT_EQ(fiche_projet(BIT, 20).symbole(), "A");
+  EXPECT_EQ(fiche_projet(BIT, 21).symbole(), "B");
+  EXPECT_EQ(fiche_projet(BIT, 21).courante(), 11);
+  EXPECT_EQ(fiche_projet(BIT, 22).symbole(), "C");
+  EXPECT_EQ(objet_bloc(projet, 0, 0).variable(0).valeur(), 21) << "the object follows B";
+}
+
+TEST_F(StructurePageVar, CopyOfADefinedVariableIsNotPastedElsewhere) {
+  selectionne({6});
+  const std::vector<uint8_t> bloc = copie_lignes(e);
+  ASSERT_EQ(bloc, bloc_variables(std::span<const fiche_variable>(&fiche_projet(BIT, 6), 1)));
+  journal.vide();
+  selectionne({12});
+  colle_lignes(e, bloc);
+  EXPECT_EQ(fiche_projet(BIT, 12).symbole(), "");
+  EXPECT_EQ(journal.lignes(), (std::vector<ligne_capturee>{{"Existing Symbol... A[Bits]", "", 12}}));
+}
+
+TEST_F(StructurePageVar, DamagedBlocksAreRefused) {
+  std::vector<uint8_t> bon(fiche_variable::taille, 0);
+  bon[fiche_variable::SYMBOLE] = 'Z';
+  EXPECT_TRUE(lit_bloc_variables(bon).has_value());
+
+  std::vector<uint8_t> sans_nul = bon;
+  for (size_t i = 0; i < fiche_variable::taille_symbole; ++i) sans_nul[fiche_variable::SYMBOLE + i] = 'Z';
+  const std::vector<std::vector<uint8_t>> mauvais = {
+      std::vector<uint8_t>(10, 0), std::vector<uint8_t>(fiche_variable::taille + 7, 0), sans_nul};
+  selectionne({12});
+  for (const auto& b : mauvais) {
+    journal.vide();
+    EXPECT_FALSE(lit_bloc_variables(b).has_value());
+    EXPECT_FALSE(colle_lignes(e, b));
+    EXPECT_EQ(journal.lignes(), (std::vector<ligne_capturee>{{"Paste Variable", " : No selection in memory", 12}}));
+    EXPECT_EQ(fiche_projet(BIT, 12).symbole(), "");
+  }
+  // More than 32 records: the first 32 only.
+  std::vector<uint8_t> long_bloc(40 * fiche_variable::taille, 0);
+  EXPECT_EQ(lit_bloc_variables(long_bloc)->size(), 32u);
+}
+
+TEST_F(StructurePageVar, PasteStopsAtANamedRowThatIsNotSelected) {
+  selectionne({6, 7, 8});
+  std::vector<uint8_t> bloc = coupe_lignes(e);
+  fiche_projet(BIT, 11).symbole("KEEP");
+  selectionne({10});
+  colle_lignes(e, bloc);
+  EXPECT_EQ(fiche_projet(BIT, 10).symbole(), "A");
+  EXPECT_EQ(fiche_projet(BIT, 11).symbole(), "KEEP");
+  EXPECT_EQ(fiche_projet(BIT, 12).symbole(), "");
+}
+
+TEST_F(StructurePageVar, InsertAndDelete) {
+  fiche_projet(BIT, 31).symbole("LAST");
+  selectionne({6, 7});
+  ASSERT_TRUE(insere_lignes(e));
+  EXPECT_EQ(fiche_projet(BIT, 6).symbole(), "");
+  EXPECT_EQ(fiche_projet(BIT, 8).symbole(), "A");
+  EXPECT_EQ(fiche_projet(BIT, 9).symbole(), "B");
+  EXPECT_EQ(fiche_projet(BIT, 31).symbole(), "") << "the last two are lost";
+  EXPECT_EQ(objet_bloc(projet, 0, 0).variable(0).valeur(), 9);
+
+  ASSERT_TRUE(supprime_lignes(e));
+  EXPECT_EQ(fiche_projet(BIT, 6).symbole(), "A");
+  EXPECT_EQ(fiche_projet(BIT, 7).symbole(), "B");
+  EXPECT_EQ(objet_bloc(projet, 0, 0).variable(0).valeur(), 7);
+
+  e.genre = ETAPE;
+  EXPECT_FALSE(insere_lignes(e));
+  EXPECT_TRUE(copie_lignes(e).empty());
+}
+
+}  // namespace
