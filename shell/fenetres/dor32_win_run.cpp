@@ -7,6 +7,7 @@
 
 #include "platform/gui_post.h"
 #include "platform/qt/message_box.h"
+#include "runtime/fonctions/services_systeme.h"
 #include "runtime/programmes/etat_programmes.h"
 #include "runtime/run/clavier_run.h"
 #include "runtime/run/controle_run.h"
@@ -106,6 +107,11 @@ void installe_services_fenetre() {
     });
   };
   cycle_programmes.arme_minuterie = [](int id, int ms) { arme_timer_principal(id, ms); };
+  liaisons_systeme().fixe_verrou = [](bool verrouille) {
+    platform::post_to_gui([verrouille] {
+      if (fenetre_principale && (verrou_actif.load() != 0) != verrouille) verrou_appli(*fenetre_principale);
+    });
+  };
   installe_tables_vivantes(nullptr);
 }
 
