@@ -5,9 +5,9 @@
 #include "platform/bytes.h"
 #include "shell/globaux.h"
 #include "shell/journal/message_journal.h"
+#include "shell/projet/bloc_dsk.h"
 #include "shell/projet/bloc_projet.h"
 #include "shell/projet/entete_projet.h"
-#include "shell/projet/nb_objets_page.h"
 #include "shell/projet/sauve_projet.h"
 
 bool libelles_traduits = false;
@@ -21,7 +21,8 @@ constexpr int16_t type_texte_min = 700, type_texte_max = 703, type_exclu_min = 1
 int16_t type_objet(const uint8_t* o) { return platform::get_i16(o + champ_type); }
 bool exclu(int16_t type) { return type >= type_exclu_min && type <= type_exclu_max; }
 
-int objets_de_page(int page) { return std::clamp<int>(nb_objets_page[page], 0, objets_par_page); }
+// The object count the file stores: the last object that is not empty.
+int objets_de_page(const uint8_t* bloc, int page) { return compte_objets_page(bloc, page); }
 
 const uint8_t* objet(const uint8_t* bloc, int page, int i) {
   return adresse_objet(const_cast<uint8_t*>(bloc), page, i);
@@ -44,7 +45,7 @@ bool traduit_libelles(uint8_t* bloc, const dictionnaire& d, int de, int vers) {
   bool change = false;
   const int mots = nombre_mots(d);
   for (int p = 0; p < nombre_pages_synoptique; ++p) {
-    for (int i = 0; i < objets_de_page(p); ++i) {
+    for (int i = 0, n = objets_de_page(bloc, p); i < n; ++i) {
       uint8_t* o = adresse_objet(bloc, p, i);
       if (exclu(type_objet(o))) continue;
       const std::u16string libelle = platform::get_text16(o + champ_libelle, unites_libelle);
@@ -104,7 +105,7 @@ int colonne_source(dictionnaire& d, const std::string& langue_creation) {
 std::vector<bool> collecte_libelles(const uint8_t* bloc, dictionnaire& d, int source, int options) {
   std::vector<bool> utilises(dictionnaire::mots_max, false);
   for (int p = 0; p < nombre_pages_synoptique; ++p) {
-    for (int i = 0; i < objets_de_page(p); ++i) {
+    for (int i = 0, n = objets_de_page(bloc, p); i < n; ++i) {
       const uint8_t* o = objet(bloc, p, i);
       const int16_t type = type_objet(o);
       const bool pris = (options & EXPORTE_TEXTES) ? (type >= type_texte_min && type <= type_texte_max) : !exclu(type);

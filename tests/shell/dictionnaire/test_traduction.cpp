@@ -7,7 +7,6 @@
 #include "shell/dictionnaire/traduction.h"
 #include "shell/dictionnaire/traduction_run.h"
 #include "shell/projet/entete_projet.h"
-#include "shell/projet/nb_objets_page.h"
 #include "synoptic/objets/champs_objet.h"
 #include "tests/shell/journal_capture.h"
 #include "tests/shell/projet_test.h"
@@ -20,18 +19,17 @@ class Traduction : public ProjetTest {
  protected:
   void SetUp() override {
     ProjetTest::SetUp();
-    std::fill(std::begin(nb_objets_page), std::end(nb_objets_page), int16_t{0});
     dictionnaire_projet.vide();
     dictionnaire_projet.editeur_unicode("");
   }
   void TearDown() override {
-    std::fill(std::begin(nb_objets_page), std::end(nb_objets_page), int16_t{0});
     dictionnaire_projet.vide();
     ProjetTest::TearDown();
   }
+  int poses[nombre_pages_synoptique] = {};
   objet& o(int page, int i) { return *reinterpret_cast<objet*>(adresse_objet(projet, page, i)); }
   void pose(int page, int16_t type, std::u16string_view libelle) {
-    objet& x = o(page, nb_objets_page[page]++);
+    objet& x = o(page, poses[page]++);
     x.type_objet(type);
     x.libelle(libelle);
   }
