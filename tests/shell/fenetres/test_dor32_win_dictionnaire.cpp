@@ -13,11 +13,13 @@
 #include "platform/qt/menus.h"
 #include "runtime/run/fil_run.h"
 #include "runtime/run/tache_run.h"
+#include "shell/configuration/changement_langue.h"
 #include "shell/dictionnaire/dictionnaire.h"
 #include "shell/dictionnaire/fichier_dictionnaire.h"
 #include "shell/dictionnaire/traduction.h"
 #include "shell/fenetres/dicobox.h"
 #include "shell/fenetres/dor32_win.h"
+#include "shell/fenetres/dor32_wp.h"
 #include "shell/menus/commandes.h"
 #include "shell/projet/entete_projet.h"
 #include "shell/projet/fichier_sim.h"
@@ -124,6 +126,7 @@ TEST_F(DictionnaireFenetre, LanguageItemsCarryTheCheckMarkAndSwitchTheLabels) {
   EXPECT_EQ(langue_courante, "FR");
   EXPECT_EQ(entete(projet).langue_creation(), "FR") << "editing: FR is the new creation language";
   EXPECT_EQ(langues_du_menu(CM_POPUP_DICO_STP), QStringList({"[EN]", "[FR]*"}));
+  EXPECT_TRUE(cadre->windowTitle().endsWith("[FR]")) << "the caption names the language";
   fenetre_principale->EvCommand(CM_LANGUE_0 + 1);
   EXPECT_FALSE(libelles_traduits) << "already in French";
   fenetre_principale->EvCommand(CM_LANGUE_0 + 5);
@@ -202,6 +205,17 @@ TEST_F(DictionnaireFenetre, RunShowsTheRunLanguageAndStopTheEditOne) {
   EXPECT_EQ(libelle(0), u"Start");
   EXPECT_EQ(langue_courante, "EN");
   EXPECT_EQ(entete(projet).langue_creation(), "EN");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DictionnaireFenetre, TheSettingsDialogsLanguageChangeTranslatesTheLabels) {
+  EXPECT_TRUE(change_langue_creation("FR"));
+  EXPECT_EQ(libelle(0), u"D\u00E9marrer");
+  EXPECT_EQ(entete(projet).langue_creation(), "FR");
+  EXPECT_EQ(langue_courante, "FR");
 }
 
 }  // namespace
