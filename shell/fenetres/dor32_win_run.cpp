@@ -28,6 +28,7 @@
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/dor32_win.h"
 #include "shell/fenetres/dor32_wp.h"
+#include "shell/dictionnaire/traduction_run.h"
 #include "shell/globaux.h"
 #include "shell/instances/session_instance.h"
 #include "shell/journal/message_journal.h"
@@ -166,6 +167,8 @@ void ordre_run(dor32_win& w) {
   double_touche = false;
   run_prepare([&w](const std::string& symbole) { erreur_touche(w, symbole); });
   partage_tables_run();
+  traduit_pour_run();
+  w.titre_fenetre();
   run_enregistrements();
   if (e.mode_marche() & 0x08) {
     affichage_formation = true;
@@ -207,6 +210,7 @@ void ordre_stop(dor32_win& w) {
   }
   if (!stop_demande()) return;
   stop_restaure();
+  retraduit_apres_run();
   affichage_formation = false;
   w.navigateur_hors_vue_run = false;
   fin_stop(w);
