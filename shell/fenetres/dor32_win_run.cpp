@@ -27,6 +27,7 @@
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/dor32_win.h"
 #include "shell/fenetres/dor32_wp.h"
+#include "shell/fenetres/var_dyn.h"
 #include "shell/globaux.h"
 #include "shell/instances/session_instance.h"
 #include "shell/journal/message_journal.h"
@@ -107,6 +108,7 @@ void installe_services_fenetre() {
   };
   cycle_programmes.arme_minuterie = [](int id, int ms) { arme_timer_principal(id, ms); };
   installe_tables_vivantes(nullptr);
+  installe_services_listes();
 }
 
 void affiche(int vue) {
@@ -246,6 +248,7 @@ bool commande_controle_run(dor32_win& w, int id) {
     case CM_RAZ_FORCAGE:
       if (!verrou_actif.load()) commande_poste(id, nullptr, 0);
       return true;
+    case CM_LISTE_FORCAGE: liste_dyn_ouvre(w, LISTE_FORCEES); return true;
     default: return false;
   }
 }
