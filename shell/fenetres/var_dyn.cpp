@@ -10,6 +10,7 @@
 #include "platform/gui_post.h"
 #include "platform/text_codec.h"
 #include "runtime/horodatage/enregistreur_hvs.h"
+#include "runtime/litteral/ligne_compil.h"
 #include "runtime/run/commande.h"
 #include "runtime/run/file_commandes.h"
 #include "runtime/run/services_run.h"
@@ -188,6 +189,7 @@ void installe_services_listes() {
   crochets_listes.poste_forcage = [](const operande& o, bool force) {
     return commande_poste(force ? CMD_FORCE : CMD_DEFORCE, &o, 0);
   };
+  crochets_listes.lignes_compilees = [](int p) -> const ligne_compil* { return lignes_compilees[p]; };
   // Requests from the run thread are set on the GUI thread, where the lists live.
   services.listes_rafraichies = [](int forcees, int surveillees, int programme) {
     platform::post_to_gui([=] { liste_var_dyn::demande_toutes(forcees, surveillees, programme); });

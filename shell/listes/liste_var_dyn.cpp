@@ -4,6 +4,7 @@
 
 #include "shell/codec/constantes.h"
 #include "shell/globaux.h"
+#include "shell/listes/variables_programme.h"
 #include "shell/projet/liste_surveillance.h"
 #include "shell/variables/operande.h"
 #include "shell/variables/tables_variables.h"
@@ -105,6 +106,10 @@ void liste_var_dyn::construit(const int32_t en_usage[nombre_types_var], bool enr
       const int type = s.type(e), indice = s.index(e);
       if (type < nombre_types_var && indice_valide(indice)) ajoute(type * variables_par_type + indice);
     }
+  } else if (mode_ >= 0 && mode_ < nombre_programmes && projet) {
+    titre = "Program " + platform::get_text(adresse_nom_programme(projet, mode_), taille_nom_page);
+    const ligne_compil* c = crochets_listes.lignes_compilees ? crochets_listes.lignes_compilees(mode_) : nullptr;
+    for (int32_t d : variables_programme(projet, mode_, c)) ajoute(d);
   }
 }
 

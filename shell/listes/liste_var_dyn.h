@@ -10,6 +10,7 @@
 #include "shell/variables/fiche_variable.h"
 
 struct operande;
+struct ligne_compil;
 
 // List modes besides a program number 0..15.
 enum : int32_t { LISTE_FORCEES = 536, LISTE_SURVEILLEES = 9999 };
@@ -22,6 +23,8 @@ struct crochets_listes_t {
   std::function<int(const operande& variable, int32_t valeur)> poste_valeur;
   // Forcing set (true) or removed: queued for the next cycle; 1 queued.
   std::function<int(const operande& variable, bool force)> poste_forcage;
+  // The compiled statements of literal program p (null: none).
+  std::function<const ligne_compil*(int programme)> lignes_compilees;
 };
 extern crochets_listes_t crochets_listes;
 

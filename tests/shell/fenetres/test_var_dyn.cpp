@@ -8,6 +8,7 @@
 #include "runtime/run/file_commandes.h"
 #include "runtime/run/services_run.h"
 #include "runtime/run/tables_run.h"
+#include "editors/ladder/ligne_programme.h"
 #include "shell/dictionnaire/dictionnaire.h"
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/dor32_win.h"
@@ -207,6 +208,31 @@ TEST_F(VarDyn, SystemRowReadsProjectBlockWhileShared) {
   m->rafraichit_var_dyn();
   EXPECT_TRUE(lignes(m).contains(sys + "\t78"));
   tables_vers_projet();
+}
+
+TEST_F(VarDyn, ProgramListFollowsTheProgramAskedFor) {
+  for (int p : {3, 4}) {
+    platform::put_text(adresse_nom_programme(projet, p), taille_nom_page, p == 3 ? "POMPE" : "VANNE");
+    ligne_programme& l = ligne_bloc(projet, p, 0);
+    l.code(LIGNE_EQUATION);
+    for (int k = 0; k < ligne_programme::nombre_operandes; ++k) {
+      operande o{};
+      o.type(K_VIDE);
+      l.operande_ligne(k) = o;
+    }
+    operande o{};
+    o.type(ENTIER);
+    o.valeur(p == 3 ? 22 : 23);
+    l.operande_ligne(0) = o;
+    l.operande_ligne(1) = o;
+    ligne_bloc(projet, p, 1).code(LIGNE_FIN);
+  }
+  var_dyn* l = liste_dyn_ouvre(*w, 3);
+  EXPECT_EQ(l->windowTitle(), "Program POMPE");
+  EXPECT_EQ(lignes(l), (QStringList{"COMPTE\t0"}));
+  EXPECT_EQ(liste_dyn_ouvre(*w, 4), l);
+  EXPECT_EQ(l->windowTitle(), "Program VANNE");
+  EXPECT_EQ(lignes(l), (QStringList{"NIVEAU\t0"}));
 }
 
 TEST_F(VarDyn, ListsCascadeAndCloseMarksState) {
