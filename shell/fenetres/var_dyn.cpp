@@ -52,6 +52,7 @@ var_dyn::var_dyn(dor32_win* parent, int32_t mode)
   connect(boite_, &QListWidget::currentRowChanged, this, [this](int ligne) {
     if (ligne >= 0 && ligne != liste_->selection) liste_->selectionne(ligne);
   });
+  boite_->installEventFilter(this);
   connect(valeur_, &QLineEdit::returnPressed, this, [this] { valide(); });
   connect(forcage_, &QCheckBox::clicked, this, [this](bool coche) {
     if (liste_->bascule_forcage(coche)) remplit();
@@ -98,12 +99,16 @@ void var_dyn::rafraichit_var_dyn() {
   const int32_t d = liste_->demande.load();
   if ((d == DEMANDE_CONSTRUIT || d == DEMANDE_CONSTRUIT_HAUT) && etat_run.load() >= 2) return;
   boite_->setUpdatesEnabled(false);
+  // The first visible line, as the operator scrolled it.
+  const int haut = boite_->indexAt(QPoint(1, 1)).row();
+  liste_->premiere = haut < 0 ? 0 : haut;
   const bool reconstruit = d == DEMANDE_CONSTRUIT || d == DEMANDE_CONSTRUIT_HAUT;
   if (reconstruit) boite_->clear();
   const bool devant = liste_->rafraichit(nombre_variables, enregistreur_ouvert(), [this](int ligne) {
     if (ligne < boite_->count()) boite_->item(ligne)->setText(texte_qt(liste_->lignes()[static_cast<size_t>(ligne)].texte));
   });
   remplit();
+  if (QListWidgetItem* h = boite_->item(liste_->premiere)) boite_->scrollToItem(h, QAbstractItemView::PositionAtTop);
   boite_->setUpdatesEnabled(true);
   if (devant) {
     show();
@@ -129,6 +134,18 @@ void var_dyn::closeEvent(QCloseEvent* e) {
     if (principale_) principale_->listes_ouvertes[liste_->place()] = 2;
   }
   QDialog::closeEvent(e);
+}
+
+bool var_dyn::eventFilter(QObject* o, QEvent* e) {
+  // The list gaining the focus loses its selection.
+  if (o == boite_ && e->type() == QEvent::FocusIn) {
+    boite_->blockSignals(true);
+    boite_->setCurrentRow(-1);
+    boite_->clearSelection();
+    boite_->blockSignals(false);
+    liste_->selection = -1;
+  }
+  return QDialog::eventFilter(o, e);
 }
 
 void var_dyn::keyPressEvent(QKeyEvent* e) {

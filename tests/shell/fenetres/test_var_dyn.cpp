@@ -235,6 +235,24 @@ TEST_F(VarDyn, ProgramListFollowsTheProgramAskedFor) {
   EXPECT_EQ(lignes(l), (QStringList{"NIVEAU\t0"}));
 }
 
+TEST_F(VarDyn, ScrolledListRefreshesTheLinesInView) {
+  for (int i = 0; i < 32; ++i) {
+    fiche_projet(ENTIER, i).symbole("E" + std::to_string(100 + i));
+    fiche_projet(ENTIER, i).format(1);
+    force(ENTIER, i);
+  }
+  commande_controle_run(*w, CM_LISTE_FORCAGE);
+  var_dyn* l = forcees();
+  ASSERT_EQ(l->boite()->count(), 32);
+  l->boite()->scrollToBottom();
+  QCoreApplication::processEvents();
+  fiche_projet(ENTIER, 31).courante(9);
+  std::thread([] { services.periode_listes(); }).join();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(l->boite()->item(31)->text(), "E131\t9 *");
+  EXPECT_GT(l->boite()->indexAt(QPoint(1, 1)).row(), 0) << "the view stays where it was scrolled";
+}
+
 TEST_F(VarDyn, ListsCascadeAndCloseMarksState) {
   commande_controle_run(*w, CM_LISTE_FORCAGE);
   var_dyn* m = liste_dyn_ouvre(*w, LISTE_SURVEILLEES);
