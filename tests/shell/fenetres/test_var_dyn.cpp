@@ -257,6 +257,11 @@ TEST_F(VarDyn, ListsCascadeAndCloseMarksState) {
   commande_controle_run(*w, CM_LISTE_FORCAGE);
   var_dyn* m = liste_dyn_ouvre(*w, LISTE_SURVEILLEES);
   EXPECT_EQ(m->pos() - forcees()->pos(), QPoint(50, 50));
+  // The list already open comes to the front at its next refresh; asked again, only the one asked.
+  EXPECT_EQ(forcees()->liste().demande.load(), DEMANDE_DEVANT);
+  forcees()->rafraichit_var_dyn();
+  liste_dyn_ouvre(*w, LISTE_SURVEILLEES);
+  EXPECT_EQ(forcees()->liste().demande.load(), DEMANDE_AUCUNE);
   m->ferme_var_dyn();
   EXPECT_EQ(w->listes_ouvertes[1], 2);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
