@@ -29,6 +29,7 @@
 #include "shell/fenetres/dor32_win.h"
 #include "shell/fenetres/dor32_wp.h"
 #include "shell/dictionnaire/traduction_run.h"
+#include "shell/fenetres/var_dyn.h"
 #include "shell/globaux.h"
 #include "shell/instances/session_instance.h"
 #include "shell/journal/message_journal.h"
@@ -114,6 +115,7 @@ void installe_services_fenetre() {
     });
   };
   installe_tables_vivantes(nullptr);
+  installe_services_listes();
 }
 
 void affiche(int vue) {
@@ -256,6 +258,7 @@ bool commande_controle_run(dor32_win& w, int id) {
     case CM_RAZ_FORCAGE:
       if (!verrou_actif.load()) commande_poste(id, nullptr, 0);
       return true;
+    case CM_LISTE_FORCAGE: liste_dyn_ouvre(w, LISTE_FORCEES); return true;
     default: return false;
   }
 }
