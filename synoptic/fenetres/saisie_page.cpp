@@ -6,6 +6,7 @@
 
 #include "platform/text_codec.h"
 #include "shell/globaux.h"
+#include "shell/polices/polices_objets.h"
 #include "shell/variables/lecture_operande.h"
 #include "synoptic/commandes/saisie_valeur.h"
 #include "synoptic/dessin/fichier_texte_objet.h"
@@ -43,9 +44,10 @@ saisie_edt::saisie_edt(page_ima& page, const objet_ima_dyn& copie, int32_t indic
   setObjectName("saisie_edt");
   setMaxLength(int(longueur_saisie));
   setText(QString::fromStdU16String(platform::cp1252_to_utf16(texte_initial_saisie(copie))));
-  QFont f = font();
-  const int hauteur = int(copie.etat() / page.rendu().geometrie.echelle);
-  if (hauteur > 0) f.setPixelSize(hauteur);
+  // The text height the drawing left, as a character format height in twips.
+  QFont f(QString::fromUtf8(face_police_objet(copie.police() & 0xFF)));
+  const int twips = int(copie.etat() / page.rendu().geometrie.echelle * 960.0f / float(std::max(1, logicalDpiY())));
+  if (twips > 0) f.setPointSizeF(twips / 20.0);
   f.setBold(copie.epaisseur() > 1);
   setFont(f);
   setGeometry(zone_widget(page.rendu(), copie, 2, 1));

@@ -173,6 +173,31 @@ TEST_F(SaisiePage, TheListShowsTheFileLinesAndPostsTheChosenRow) {
   EXPECT_EQ(file.liste(), (std::vector<std::tuple<int, int, int32_t>>{{491, entier_libre + 1, 1}}));
 }
 
+TEST_F(SaisiePage, ATextObjectTakesTheTypedTextAsItsLabel) {
+  objet_graphique& t = objet_bloc(projet, 0, 1);
+  t.type_objet(702);
+  t.mode(mode_saisie_edit);
+  t.libelle(u"Valve A");
+  t.epaisseur(2);
+  {
+    platform::BackBuffer::Pass passe(*page->rendu().tampon, std::chrono::milliseconds(500));
+    objet_ima_dyn& c = page->rendu().etat.copies[1];
+    c.type_objet(702);
+    c.mode(mode_saisie_edit);
+    c.texte("Valve A");
+    c.epaisseur(2);
+  }
+  ouvre_saisie(*page, 1, file);
+  ASSERT_NE(edit(), nullptr);
+  EXPECT_EQ(edit()->text(), "Valve A");
+  EXPECT_TRUE(edit()->font().bold());
+  edit()->setText(QString::fromUtf8("Vanne \u00e9"));
+  touche(edit(), Qt::Key_Return);
+  EXPECT_EQ(objet_bloc(projet, 0, 1).libelle(), u"Vanne \u00e9");
+  EXPECT_EQ(copie(1).texte(), "Vanne \xE9");
+  EXPECT_TRUE(file.postees.empty());
+}
+
 TEST_F(SaisiePage, AListWithOneLineOrNoFileOpensNothing) {
   fiche_projet(ENTIER, entier_libre).courante(1);
   ouvre_saisie(*page, 1, file);
