@@ -137,10 +137,14 @@ void saisie_lb::CloseWindow(int r) {
 }
 
 void ferme_saisies(page_ima& page, int r_edit, int r_liste) {
-  if (auto* e = dynamic_cast<saisie_edt*>(page.saisie_en_cours.data())) e->CloseWindow(r_edit);
-  if (auto* l = dynamic_cast<saisie_lb*>(page.liste_en_cours.data())) l->CloseWindow(r_liste);
-  page.saisie_en_cours = nullptr;
-  page.liste_en_cours = nullptr;
+  if (r_edit != 0) {
+    if (auto* e = dynamic_cast<saisie_edt*>(page.saisie_en_cours.data())) e->CloseWindow(r_edit);
+    page.saisie_en_cours = nullptr;
+  }
+  if (r_liste != 0) {
+    if (auto* l = dynamic_cast<saisie_lb*>(page.liste_en_cours.data())) l->CloseWindow(r_liste);
+    page.liste_en_cours = nullptr;
+  }
 }
 
 void ouvre_saisie(page_ima& page, int32_t i, puits_commandes& puits) {

@@ -53,5 +53,6 @@ class saisie_lb : public QListWidget {
 // The acting press on object i (mode 10 or 11) of the page shown: its widget opens
 // over it, or nothing when a list has no file or fewer than two lines.
 void ouvre_saisie(page_ima& page, int32_t i, puits_commandes& puits);
-// The open widgets close: the edit with `r_edit`, the list with `r_liste`.
+// The open widgets close: the edit with `r_edit`, the list with `r_liste`; 0
+// leaves that one open.
 void ferme_saisies(page_ima& page, int r_edit, int r_liste);

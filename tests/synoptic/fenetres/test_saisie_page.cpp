@@ -173,6 +173,24 @@ TEST_F(SaisiePage, TheListShowsTheFileLinesAndPostsTheChosenRow) {
   EXPECT_EQ(file.liste(), (std::vector<std::tuple<int, int, int32_t>>{{491, entier_libre + 1, 1}}));
 }
 
+TEST_F(SaisiePage, LeavingTheEditTakesItsTextLeavingTheListOrAFaceplateDropsIt) {
+  ouvre_saisie(*page, 0, file);
+  edit()->setText("6");
+  QEvent sortie(QEvent::Leave);
+  QApplication::sendEvent(edit(), &sortie);
+  EXPECT_EQ(edit(), nullptr);
+  EXPECT_EQ(file.liste(), (std::vector<std::tuple<int, int, int32_t>>{{491, 3, platform::float_bits(6.0f)}}));
+
+  ouvre_saisie(*page, 1, file);
+  QApplication::sendEvent(liste(), &sortie);
+  EXPECT_EQ(liste(), nullptr);
+  ouvre_saisie(*page, 1, file);
+  page->message_boite(0, 1);
+  EXPECT_EQ(liste(), nullptr);
+  EXPECT_EQ(file.postees.size(), 1u);
+  EXPECT_EQ(saisie_active.load(), 0);
+}
+
 TEST_F(SaisiePage, ATextObjectTakesTheTypedTextAsItsLabel) {
   objet_graphique& t = objet_bloc(projet, 0, 1);
   t.type_objet(702);
