@@ -2,12 +2,15 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <thread>
+
+extern char** environ;
 
 namespace platform {
 
@@ -105,6 +108,25 @@ bool stop_program(int pid, int wait_ms) {
     if (waited >= wait_ms) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
+}
+
+int spawn_detached(const std::string& program, const std::vector<std::string>& args, const std::string& folder) {
+  if (program.empty()) return -1;
+  std::vector<char*> argv = argument_vector(program, args);
+  posix_spawn_file_actions_t actions;
+  if (::posix_spawn_file_actions_init(&actions) != 0) return -1;
+  if (!folder.empty()) ::posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  pid_t child = 0;
+  // glibc reports a failed exec (missing program, bad format) as the result here.
+  const int r = ::posix_spawnp(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+  ::posix_spawn_file_actions_destroy(&actions);
+  if (r != 0) return -1;
+  std::thread([child] {
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+  }).detach();
+  return static_cast<int>(child);
 }
 
 }  // namespace platform

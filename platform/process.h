@@ -27,4 +27,9 @@ bool program_running(int pid);
 // and waits up to `wait_ms` for it to go. True when it has ended.
 bool stop_program(int pid, int wait_ms);
 
+// Starts `program` (looked up in PATH when it has no '/') with its argument
+// vector in `folder`, without waiting; the child is reaped in the background.
+// The process id, or -1 when it could not be started (missing program included).
+int spawn_detached(const std::string& program, const std::vector<std::string>& args, const std::string& folder);
+
 }  // namespace platform

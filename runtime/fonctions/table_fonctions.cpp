@@ -13,6 +13,8 @@ void table_fonctions_init() {
   enregistre_fonctions_exponentielles(table_fonctions);
   enregistre_fonctions_comparaisons(table_fonctions);
   enregistre_fonctions_conversions(table_fonctions);
+  enregistre_fonctions_physiques(table_fonctions);
+  enregistre_fonctions_systeme(table_fonctions);
   enregistre_fonctions_boites(table_fonctions);
 }
 

@@ -140,7 +140,10 @@ void commande_execute(const commande& c) {
         break;
       case CMD_CLIC: clic_edition(v, *f, touches, valeur); break;
     }
-    if (code != CMD_CLIC) compte_forcage(avant, f->forcage());
+    if (code != CMD_CLIC) {
+      compte_forcage(avant, f->forcage());
+      if (avant != f->forcage() && services.listes_rafraichies) services.listes_rafraichies(2, 2, 3);
+    }
     releve(r, type, v.valeur(), *f);
   } else {
     return;

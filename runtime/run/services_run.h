@@ -44,6 +44,8 @@ struct services_run {
   std::function<bool(int page)> page_non_vide;
   // The open variable lists get their refresh requests.
   std::function<void(int forces, int surveilles, int programme)> listes_rafraichies;
+  // The open variable lists refreshed once per display period.
+  std::function<void()> periode_listes;
   // A status-bar text from the run thread (not the journal).
   std::function<void(const std::string& texte, int couleur)> message_barre;
   // Function page sub-pages for scenario replay; false when no function page is shown.

@@ -226,6 +226,7 @@ void periode_affichage() {
   }
   if (services.affichage_periode) services.affichage_periode();
   if (services.periode_variables) services.periode_variables();
+  if (services.periode_listes) services.periode_listes();
   cycle.accu_affichage -= static_cast<uint32_t>(cycle.periode_affichage);
 }
 

@@ -12,6 +12,7 @@
 #include "shell/demarrage/demarrage.h"
 #include "shell/demarrage/timers_principaux.h"
 #include "shell/fenetres/dor32_appli.h"
+#include "shell/fenetres/dor32_win_dictionnaire.h"
 #include "shell/fenetres/dor32_win_run.h"
 #include "shell/fenetres/dor32_wp.h"
 #include "shell/fenetres/icone_programme.h"
@@ -66,6 +67,7 @@ dor32_win::dor32_win(options_demarrage options) : options_(options) {
   installe_afficheur_vue([this](int32_t id) { affiche_vue(id); });
   liaisons_projet().affiche_vue = [this](int id) { affiche_vue(id); };
   installe_services_fenetre();
+  installe_traduction_fenetre(*this);
 }
 
 dor32_win::~dor32_win() {

@@ -7,6 +7,7 @@
 
 #include "platform/gui_post.h"
 #include "platform/qt/message_box.h"
+#include "runtime/fonctions/services_systeme.h"
 #include "runtime/programmes/etat_programmes.h"
 #include "runtime/run/clavier_run.h"
 #include "runtime/run/controle_run.h"
@@ -27,6 +28,8 @@
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/dor32_win.h"
 #include "shell/fenetres/dor32_wp.h"
+#include "shell/dictionnaire/traduction_run.h"
+#include "shell/fenetres/var_dyn.h"
 #include "shell/globaux.h"
 #include "shell/instances/session_instance.h"
 #include "shell/journal/message_journal.h"
@@ -106,7 +109,13 @@ void installe_services_fenetre() {
     });
   };
   cycle_programmes.arme_minuterie = [](int id, int ms) { arme_timer_principal(id, ms); };
+  liaisons_systeme().fixe_verrou = [](bool verrouille) {
+    platform::post_to_gui([verrouille] {
+      if (fenetre_principale && (verrou_actif.load() != 0) != verrouille) verrou_appli(*fenetre_principale);
+    });
+  };
   installe_tables_vivantes(nullptr);
+  installe_services_listes();
 }
 
 void affiche(int vue) {
@@ -160,6 +169,8 @@ void ordre_run(dor32_win& w) {
   double_touche = false;
   run_prepare([&w](const std::string& symbole) { erreur_touche(w, symbole); });
   partage_tables_run();
+  traduit_pour_run();
+  w.titre_fenetre();
   run_enregistrements();
   if (e.mode_marche() & 0x08) {
     affichage_formation = true;
@@ -201,6 +212,7 @@ void ordre_stop(dor32_win& w) {
   }
   if (!stop_demande()) return;
   stop_restaure();
+  retraduit_apres_run();
   affichage_formation = false;
   w.navigateur_hors_vue_run = false;
   fin_stop(w);
@@ -246,6 +258,7 @@ bool commande_controle_run(dor32_win& w, int id) {
     case CM_RAZ_FORCAGE:
       if (!verrou_actif.load()) commande_poste(id, nullptr, 0);
       return true;
+    case CM_LISTE_FORCAGE: liste_dyn_ouvre(w, LISTE_FORCEES); return true;
     default: return false;
   }
 }

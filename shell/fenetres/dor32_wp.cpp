@@ -13,7 +13,7 @@
 #include "shell/globaux.h"
 #include "shell/menus/commandes.h"
 #include "shell/instances/session_instance.h"
-#include "shell/provisoire/services_a_venir.h"
+#include "shell/dictionnaire/traduction.h"
 
 dor32_wp::dor32_wp(const QString& titre, dor32_win* client) {
   setWindowTitle(titre);

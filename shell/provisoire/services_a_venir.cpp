@@ -6,4 +6,3 @@ void initialise_tables_run() {}
 
 void cree_imprimante() {}
 
-std::vector<std::string> langues_dictionnaire() { return {}; }

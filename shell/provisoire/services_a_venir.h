@@ -26,5 +26,3 @@ bool clavier_run(int touche_virtuelle, bool touche_systeme);
 // Printing service created (local printers exist).
 void cree_imprimante();
 
-// Translation dictionary: the language codes.
-std::vector<std::string> langues_dictionnaire();

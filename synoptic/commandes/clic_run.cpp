@@ -1,4 +1,5 @@
 #include "synoptic/commandes/clics_run.h"
+#include "synoptic/commandes/saisie_valeur.h"
 #include "synoptic/objets/objet_ima_dyn.h"
 
 suite_clic clic_run(contexte_clic& x, const objet_ima_dyn& copie, int32_t i, int32_t px, int32_t py, int b) {
@@ -7,7 +8,10 @@ suite_clic clic_run(contexte_clic& x, const objet_ima_dyn& copie, int32_t i, int
     case 3: return clic_curseur(x, copie, i, px, py, b) ? suite_clic::curseur_main : suite_clic::rien;
     case 4: clic_table(x, copie, px, py, b); return suite_clic::rien;
     case 5: clic_bargraphe(x, copie, px, py, b); return suite_clic::rien;
-    case 10: case 11: return suite_clic::saisie;
+    case mode_saisie_edit: case mode_saisie_liste:
+      if (b == 1) return suite_clic::saisie;
+      deforce_saisie(copie);
+      return suite_clic::rien;
     case 12: return suite_clic::boite;
     default: commande_objet(x, copie, i, b); return suite_clic::rien;
   }

@@ -81,3 +81,23 @@ std::optional<std::string> lit_ligne_liste(const std::string& chemin, int32_t nu
   }
   return texte;
 }
+
+std::optional<std::vector<std::string>> lit_lignes_liste(const std::string& chemin, size_t maximum) {
+  std::ifstream f(chemin, std::ios::binary);
+  if (!f) return std::nullopt;
+  constexpr size_t limite = 4 * longueur_ligne_saisie;
+  std::vector<std::string> lignes;
+  std::string ligne;
+  int c = 0;
+  while (lignes.size() < maximum && c != std::char_traits<char>::eof()) {
+    ligne.clear();
+    while ((c = f.get()) != std::char_traits<char>::eof() && c != '\n')
+      if (ligne.size() < limite) ligne += char(c);
+    if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+    if (ligne.empty()) continue;
+    std::string texte = en_ansi(ligne, ligne.size() >= limite);
+    if (texte.size() > longueur_ligne_saisie) texte.resize(longueur_ligne_saisie);
+    lignes.push_back(std::move(texte));
+  }
+  return lignes;
+}

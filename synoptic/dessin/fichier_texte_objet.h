@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Longest text kept from a file.
 constexpr size_t longueur_texte_fichier = 2047;
@@ -24,3 +25,9 @@ std::optional<std::string> lit_bloc_notes(const std::string& chemin, bool marges
 // Line `numero` (0 the first) of a list file: a number beyond the end gives the
 // last line, an empty line gives the line before it.
 std::optional<std::string> lit_ligne_liste(const std::string& chemin, int32_t numero);
+
+// Longest line of the in-place list.
+constexpr size_t longueur_ligne_saisie = 255;
+// Every non-empty line of a list file, in order, each cut to 255 characters;
+// at most `maximum` lines.
+std::optional<std::vector<std::string>> lit_lignes_liste(const std::string& chemin, size_t maximum = 32767);

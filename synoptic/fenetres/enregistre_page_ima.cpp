@@ -5,8 +5,10 @@
 #include "shell/fenetres/dor32_win.h"
 #include "shell/fenetres/vues_enregistrees.h"
 #include "shell/navigateur/etat_vues.h"
+#include "synoptic/fenetres/dessin_courbes.h"
 #include "synoptic/fenetres/dessin_cuves_mobiles.h"
 #include "synoptic/fenetres/dessin_mecanismes.h"
+#include "synoptic/fenetres/dessin_medias.h"
 #include "synoptic/fenetres/dessin_panneau.h"
 #include "synoptic/fenetres/dessin_robot_lignes.h"
 #include "synoptic/fenetres/dessin_tableaux.h"
@@ -56,6 +58,8 @@ void enregistre_page_ima() {
   });
   enregistre_dessin_panneaux();
   enregistre_dessin_textes();
+  enregistre_dessin_courbes();
+  enregistre_dessin_medias();
   enregistre_dessin_robot_lignes();
   enregistre_dessin_tableaux();
   enregistre_dessin_cuves_mobiles();

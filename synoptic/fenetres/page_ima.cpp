@@ -24,6 +24,7 @@
 #include "synoptic/fenetres/commandes_edition.h"
 #include "synoptic/fenetres/souris_page_edition.h"
 #include "synoptic/fenetres/souris_page_run.h"
+#include "synoptic/fenetres/saisie_page.h"
 #include "synoptic/objets/copies_travail.h"
 #include "synoptic/objets/liste_objets.h"
 #include "synoptic/rendu/formats_ecran.h"
@@ -134,6 +135,7 @@ page_ima::page_ima(QWidget* parent, std::recursive_timed_mutex* verrou)
   };
   r.liens.ferme_widgets = [moi] {
     platform::post_to_gui([moi] {
+      if (moi) ferme_saisies(*moi, 1, 2);
       if (moi && services_page_ima().ferme_widgets) services_page_ima().ferme_widgets();
     });
   };
@@ -236,6 +238,7 @@ void page_ima::SetupWindow() {
 
 bool page_ima::CanClose() {
   if (etat_run.load() == etat_run_accepte) zoom_memorise = rendu_->geometrie.zoom;
+  ferme_saisies(*this, 2, 2);
   if (services_page_ima().ferme_widgets) services_page_ima().ferme_widgets();
   if (dialogue_ouvert || proprietes_ouvertes) return false;
   timers_->kill(timer_objets_3d);

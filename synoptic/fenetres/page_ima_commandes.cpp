@@ -6,6 +6,7 @@
 #include "shell/variables/operandes_objet.h"
 #include "synoptic/fenetres/menus_page.h"
 #include "synoptic/fenetres/page_ima.h"
+#include "synoptic/fenetres/saisie_page.h"
 
 namespace {
 
@@ -80,6 +81,8 @@ void page_ima::visudyn() {
 }
 
 void page_ima::message_boite(int objet, int ouvre) {
+  // A faceplate opening drops the in-place list.
+  if (ouvre) ferme_saisies(*this, 0, 2);
   if (services_page_ima().boite) services_page_ima().boite(objet, ouvre);
 }
 

@@ -8,6 +8,7 @@
 #include "shell/palette.h"
 #include "shell/projet/couleurs_pages.h"
 #include "shell/projet/entete_projet.h"
+#include "synoptic/fenetres/dessin_courbes.h"
 #include "synoptic/fenetres/dessine_objet.h"
 #include "synoptic/fenetres/grille_points.h"
 #include "synoptic/fenetres/journal_graphique.h"
@@ -189,6 +190,8 @@ void retrace_page(rendu_page& r, bool complet) {
 
   int32_t max_x = 0, max_y = 0;
   e.nb_selection = 0;
+  // Curves redraw their frame and replay their history only on a whole page.
+  courbes_page_entiere = entiere;
   for (int i = 0; i < e.nb_objets; ++i) {
     rect_zone zone;
     if (!rafraichit_et_prepare(r, ctx, i, zone)) continue;
@@ -209,6 +212,8 @@ void retrace_page(rendu_page& r, bool complet) {
     max_x = std::max(max_x, c.xb());
     max_y = std::max(max_y, c.yb());
   }
+  courbes_page_entiere = false;
+
   r.etendue[0] = std::min(max_x + 5, lt);
   r.etendue[1] = std::min(max_y + 5, ht);
   r.debordement[0] = std::max(0, max_x - lt);

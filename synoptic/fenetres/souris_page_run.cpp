@@ -8,6 +8,7 @@
 #include "synoptic/commandes/souris_run.h"
 #include "synoptic/fenetres/page_ima.h"
 #include "synoptic/fenetres/rendu_page.h"
+#include "synoptic/fenetres/saisie_page.h"
 #include "synoptic/fenetres/service_run_synoptique.h"
 
 namespace {
@@ -32,6 +33,8 @@ bool souris_presse_run(page_ima& page, int32_t x, int32_t y, bool gauche, bool s
   const int32_t etat = etat_run.load();
   if (etat == 0) return false;
   if (etat != 1 || !projet) return true;
+  // An acting press takes the open edit's text and drops the open list.
+  if (bouton_actif(gauche)) ferme_saisies(page, 1, 2);
   rendu_page& r = page.rendu();
   const point_page p = client_vers_tampon(r.geometrie, x, y);
   objet_ima_dyn copie;
@@ -42,7 +45,10 @@ bool souris_presse_run(page_ima& page, int32_t x, int32_t y, bool gauche, bool s
                                       !verrou_actif.load() && !superviseur);
   switch (suite) {
     case suite_clic::curseur_main: page.setCursor(Qt::PointingHandCursor); break;
-    case suite_clic::saisie: saisie_active = 1; break;
+    case suite_clic::saisie:
+      saisie_active = 1;
+      ouvre_saisie(page, i, clic.puits);
+      break;
     case suite_clic::boite:
       if (services_page_ima().boite) services_page_ima().boite(i, 1);
       break;

@@ -62,4 +62,18 @@ TEST_F(FichierTexteObjet, ListLines) {
   EXPECT_EQ(lit_ligne_liste(c, 0), "");
 }
 
+TEST_F(FichierTexteObjet, EveryNonEmptyLineOfTheInPlaceList) {
+  using V = std::vector<std::string>;
+  std::string c = ecrit("l.txt", "zero\r\n\r\nun\n\n\xC3\xA9t\xC3\xA9");
+  EXPECT_EQ(lit_lignes_liste(c), (V{"zero", "un", "\xE9t\xE9"}));
+  EXPECT_EQ(lit_lignes_liste(c, 2), (V{"zero", "un"}));
+  c = ecrit("long.txt", std::string(50000, 'b') + "\r\nfin\n");
+  const auto lu = lit_lignes_liste(c);
+  ASSERT_EQ(lu->size(), 2u);
+  EXPECT_EQ((*lu)[0], std::string(longueur_ligne_saisie, 'b'));
+  EXPECT_EQ((*lu)[1], "fin");
+  EXPECT_EQ(lit_lignes_liste(ecrit("vide.txt", "")), V{});
+  EXPECT_FALSE(lit_lignes_liste((dossier / "absent.txt").string()));
+}
+
 }  // namespace

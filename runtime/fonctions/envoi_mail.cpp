@@ -1,0 +1,98 @@
+#include "runtime/fonctions/envoi_mail.h"
+
+#include <cstring>
+
+#include "platform/files.h"
+#include "platform/process.h"
+#include "runtime/fonctions/lignes_bornees.h"
+#include "runtime/fonctions/substitution_valeurs.h"
+#include "shell/codec/comparaison_texte.h"
+#include "shell/globaux.h"
+#include "shell/journal/horloge.h"
+#include "shell/journal/message_journal.h"
+#include "shell/preferences/preferences.h"
+
+namespace {
+
+const char* const programme_envoi = "SendMail.exe";
+
+// The value starts at a fixed position, the keyword may stand anywhere.
+bool entete(const std::string& ligne, const char* mot, size_t position, std::string& valeur) {
+  if (cherche_texte(mot, ligne) == 0) return false;
+  valeur = ligne.size() > position ? ligne.substr(position) : std::string();
+  return true;
+}
+
+std::string deux(int v) {
+  std::string s = std::to_string(v);
+  return s.size() < 2 ? "0" + s : s;
+}
+
+std::string sujet_date(const std::string& sujet) {
+  const platform::SystemTime h = horloge_locale();
+  std::string annee = std::to_string(h.year);
+  while (annee.size() < 4) annee = "0" + annee;
+  return sujet + " - Date=" + deux(h.day) + "-" + deux(h.month) + "-" + annee + " Time=" + deux(h.hour) + ":" +
+         deux(h.minute) + ":" + deux(h.second);
+}
+
+std::string profil(int32_t selecteur) {
+  const int32_t k = selecteur / 2;
+  if (k != 0 && k != 1) return std::string();
+  const char* texte = preferences.profils_mail[k];
+  return std::string(texte, strnlen(texte, taille_texte_preference));
+}
+
+}  // namespace
+
+bool lit_message_mail(lignes_bornees& fichier, const std::string& nom, message_mail& m) {
+  std::string l[3];
+  for (std::string& ligne : l) fichier.suivante(ligne);
+  const bool complet = entete(l[0], "From:", 5, m.expediteur) & entete(l[1], "To:", 3, m.destinataire) &
+                       entete(l[2], "Subject:", 8, m.sujet);
+  if (!complet) {
+    const std::string texte = "Bad formated file format : From " + m.expediteur + " To " + m.destinataire +
+                              " Subject " + m.sujet;
+    message_journal(nom.c_str(), texte.c_str(), ERREUR);
+    return false;
+  }
+  std::string ligne;
+  while (fichier.suivante(ligne)) {
+    std::string texte;
+    substitue_valeurs(ligne, texte);
+    if (m.corps.size() + texte.size() + 1 > taille_corps_max) break;
+    m.corps += texte + "\n";
+    if (!ligne.empty() && ligne[0] == '.') break;
+  }
+  return true;
+}
+
+std::vector<std::string> arguments_envoi(const std::string& profil, const message_mail& m) {
+  return {"/conf:" + profil, "/de:" + m.expediteur, "/a:" + m.destinataire, "/o:" + m.sujet, "/ct:" + m.corps,
+          "/l", "/r"};
+}
+
+bool envoie_mail(int32_t numero, int32_t selecteur) {
+  const std::string nom = "DOR32_Email_" + std::to_string(numero) + ".txt";
+  lignes_bornees fichier(chemin_fichier_projet(nom));
+  if (!fichier.ouvert()) {
+    message_journal(nom.c_str(), "Email file does not exist on .SIM directory", ERREUR);
+    return false;
+  }
+  message_mail m;
+  if (!lit_message_mail(fichier, nom, m)) return false;
+  m.sujet = sujet_date(m.sujet);
+  const std::string p = profil(selecteur);
+  if (p.empty()) {
+    message_journal("SOCK_EMAIL", "SendMail profil not found", ERREUR);
+    return false;
+  }
+  std::string programme = platform::find_side_file(dossier_programme, programme_envoi);
+  if (programme.empty()) programme = dossier_programme + "/" + programme_envoi;
+  if (platform::spawn_detached(programme, arguments_envoi(p, m), dossier_programme) <= 0) {
+    message_journal(programme_envoi, "could not be started", ERREUR);
+    return false;
+  }
+  message_journal(("SendMail " + nom).c_str(), "", AVIS);
+  return true;
+}

@@ -1,0 +1,91 @@
+// StopApp and InfoApp: this application's lock and run, and the other instances.
+#include <chrono>
+
+#include "platform/named_mutex.h"
+#include "runtime/fonctions/fonctions_systeme.h"
+#include "runtime/fonctions/instances_fonctions.h"
+#include "runtime/fonctions/operandes_entiers.h"
+#include "runtime/fonctions/services_systeme.h"
+#include "runtime/programmes/etat_programmes.h"
+#include "shell/globaux.h"
+#include "shell/instances/session_instance.h"
+#include "shell/projet/interface_session.h"
+
+namespace {
+
+constexpr int minuterie_fermeture = 45000;
+constexpr int minuterie_run = 35000;
+
+void fixe_verrou(bool verrouille) {
+  if (auto& f = liaisons_systeme().fixe_verrou) f(verrouille);
+}
+
+void arme(int id, int32_t delai) {
+  if (cycle_programmes.arme_minuterie) cycle_programmes.arme_minuterie(id, delai);
+}
+
+// StopApp 2 and 3: Stop, then close the program or Run again.
+void arret_puis(int suivante, int32_t b) {
+  if (verrou_actif.load()) fixe_verrou(false);
+  arme(minuterie_arret, b + 10);
+  arme(suivante, b + 500);
+}
+
+int32_t demande_slot(int32_t b, demande_fenetre demande) {
+  if (!slot_occupe(zone_echange_partagee(), b)) return -1;
+  if (demande == DEMANDE_PREMIER_PLAN) active_instance(b);
+  else demande_instance(b, demande);
+  return slot_instance();
+}
+
+int32_t arret_application(int32_t a, int32_t b) {
+  switch (a) {
+    case 1:
+      if ((verrou_actif.load() != 0) != (b != 0)) fixe_verrou(b != 0);
+      break;
+    case 2: arret_puis(minuterie_fermeture, b); break;
+    case 3: arret_puis(minuterie_run, b); break;
+    case 4: return demande_slot(b, DEMANDE_PREMIER_PLAN);
+    case 5: {
+      uint8_t* zone = zone_echange_partagee();
+      platform::NamedMutexLock verrou(mutex_registre(), std::chrono::milliseconds(attente_registre_ms));
+      if (!verrou || !zone) return -1;
+      return commande_arret_externe(zone, slot_instance(), b);
+    }
+    case 6: return demande_slot(b, DEMANDE_REDUCTION);
+    case 7: return demande_slot(b, DEMANDE_MASQUAGE);
+    // Another instance's window shown maximised has no request of its own yet.
+    case 8: return slot_occupe(zone_echange_partagee(), b) ? slot_instance() : -1;
+    default: break;
+  }
+  return verrou_actif.load();
+}
+
+// InfoApp 10 and 11 need the synoptic page window, which the run thread does not reach.
+int32_t information_application(int32_t a, int32_t b) {
+  if (a == 0) return slot_instance();
+  if (a == 4) return liaisons_systeme().etat_affichage ? liaisons_systeme().etat_affichage() : -1;
+  return information_registre(zone_echange_partagee(), a, b);
+}
+
+void stop_app(int32_t a, int32_t b, int32_t* type) {
+  const operandes_entiers o = lit_entiers(a, b, type);
+  range_entier(arret_application(o.a, o.b), type);
+}
+
+void info_app(int32_t a, int32_t b, int32_t* type) {
+  const operandes_entiers o = lit_entiers(a, b, type);
+  range_entier(information_application(o.a, o.b), type);
+}
+
+}  // namespace
+
+services_systeme& liaisons_systeme() {
+  static services_systeme s;
+  return s;
+}
+
+void enregistre_fonctions_instances(fonction_integree* table) {
+  table[125] = stop_app;
+  table[126] = info_app;
+}

@@ -1,0 +1,124 @@
+#include "shell/fenetres/dor32_win_dictionnaire.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+#include "platform/files.h"
+#include "platform/process.h"
+#include "platform/qt/document.h"
+#include "platform/qt/file_dialog.h"
+#include "platform/qt/message_box.h"
+#include "shell/configuration/changement_langue.h"
+#include "shell/dictionnaire/dictionnaire.h"
+#include "shell/dictionnaire/echange_dictionnaire.h"
+#include "shell/dictionnaire/traduction.h"
+#include "shell/fenetres/dicobox.h"
+#include "shell/fenetres/dor32_win.h"
+#include "shell/globaux.h"
+#include "shell/journal/message_journal.h"
+#include "shell/menus/commandes.h"
+#include "shell/projet/sauve_projet.h"
+
+namespace {
+
+const QString filtre = "Unicode Text Files (*.TXT)";
+
+QString tr_(const char* t) { return QCoreApplication::translate("dor32_win", t); }
+
+QString chemin_initial() {
+  return QString::fromStdString(dossier_projet + "/" + nom_fichier_dictionnaire);
+}
+
+void montre_traduction(dor32_win& w, bool change) {
+  w.titre_fenetre();
+  if (change && w.vues[vue_synoptique] && w.vues[vue_synoptique]->isVisible()) w.vues[vue_synoptique]->update();
+}
+
+void importe(dor32_win& w) {
+  const QString chemin = platform::open_file_dialog(&w, tr_("Import Dictionary file"),
+                                                    QString::fromStdString(dossier_projet), filtre);
+  if (chemin.isEmpty()) return;
+  const auto octets = platform::read_file(chemin.toStdString());
+  if (!octets || !importe_dictionnaire(*octets)) {
+    platform::message_box(&w, tr_(erreur_fichier_dictionnaire), tr_("Import UNICODE"), platform::MB_OK);
+    return;
+  }
+  w.titre_fenetre();
+  platform::message_box(&w, tr_("Configure Source Language"), tr_("Import UNICODE"), platform::MB_OK);
+  // The journal of the import, in the desktop's text viewer.
+  platform::open_document(QString::fromStdString(chemin_journal()));
+}
+
+void exporte(dor32_win& w) {
+  const QString chemin = platform::save_file_dialog(&w, tr_("Export Dictionary file"), chemin_initial(), filtre, "TXT");
+  if (chemin.isEmpty() || dialogue_courant) return;
+  int options = 0;
+  {
+    dicobox boite(&w);
+    dialogue_courant = &boite;
+    const int r = boite.exec();
+    dialogue_courant = nullptr;
+    if (r != QDialog::Accepted) return;
+    options = boite.options();
+  }
+  sauve_projet(SAUVER);
+  switch (exporte_dictionnaire(chemin.toStdString(), options)) {
+    case issue_export::langue_source_absente:
+      platform::message_box(&w, tr_("Configure Source Language"), tr_("Export UNICODE"), platform::MB_OK);
+      return;
+    case issue_export::fichier_non_cree:
+      platform::message_box(&w, tr_(erreur_fichier_dictionnaire), tr_("Export UNICODE"), platform::MB_OK);
+      return;
+    case issue_export::fait: break;
+  }
+  const std::string editeur = dictionnaire_projet.editeur_unicode();
+  if (editeur.empty()) return;
+  // A Windows editor name the desktop lacks falls back to its own viewer.
+  if (platform::start_program(editeur, {chemin.toStdString()}, dossier_projet) < 0 &&
+      !platform::open_document(chemin)) {
+    const QString texte = tr_("Cannot open %1 with %2").arg(chemin, QString::fromStdString(editeur));
+    platform::message_box(&w, texte, tr_("Export UNICODE"), platform::MB_OK);
+  }
+}
+
+void initialise(dor32_win& w) {
+  if (platform::message_box(&w, tr_("Initialisation ?"), tr_("Dictionary"),
+                            platform::MB_YESNO | platform::MB_ICONQUESTION) == platform::IDNO) {
+    return;
+  }
+  raz_dictionnaire();
+  w.titre_fenetre();
+}
+
+void choisit_langue(dor32_win& w, int i) {
+  const std::vector<std::string> langues = langues_dictionnaire();
+  if (i >= static_cast<int>(langues.size())) return;
+  libelles_traduits = traduit_application(langue_courante, langues[static_cast<size_t>(i)], etat_run.load() > 0);
+  montre_traduction(w, libelles_traduits);
+}
+
+}  // namespace
+
+bool commande_dictionnaire(dor32_win& w, int id) {
+  switch (id) {
+    case CM_DICO_EXPORTER: exporte(w); return true;
+    case CM_DICO_IMPORTER: importe(w); return true;
+    case CM_DICO_INITIALISER: initialise(w); return true;
+    default: break;
+  }
+  // Every language the menu lists switches, the last ten too.
+  if (id >= CM_LANGUE_0 && id < CM_LANGUE_0 + dictionnaire::langues_max) {
+    choisit_langue(w, id - CM_LANGUE_0);
+    return true;
+  }
+  return false;
+}
+
+void installe_traduction_fenetre(dor32_win& w) {
+  QPointer<dor32_win> fenetre(&w);
+  installe_traduction_application([fenetre](const std::string& de, const std::string& vers, bool en_marche) {
+    const bool change = traduit_application(de, vers, en_marche);
+    if (fenetre) montre_traduction(*fenetre, change);
+    return change;
+  });
+}

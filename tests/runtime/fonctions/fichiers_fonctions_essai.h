@@ -1,0 +1,61 @@
+#pragma once
+// A temporary project folder with a zeroed project block, for the built-ins that
+// read the project's text files; the journal lines they write are kept.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "runtime/fonctions/table_fonctions.h"
+#include "shell/globaux.h"
+#include "shell/journal/message_journal.h"
+#include "shell/projet/bloc_projet.h"
+#include "shell/variables/erreur_execution.h"
+#include "shell/variables/tables_variables.h"
+#include "tests/runtime/journal_capture.h"
+
+class FichiersFonctions : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dossier_ = std::filesystem::temp_directory_path() /
+               ("fonctions_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dossier_);
+    std::filesystem::create_directories(dossier_);
+    ancien_dossier_ = dossier_projet;
+    dossier_projet = dossier_.string();
+    bloc_.assign(taille_bloc_projet, 0);
+    projet = bloc_.data();
+    tables_vers_projet();
+    table_fonctions_init();
+    journal_capture().clear();
+    installe_temoin_journal(
+        [](const char* titre, const char* texte, int couleur) { journal_capture().push_back({titre, texte, couleur}); });
+  }
+  void TearDown() override {
+    installe_temoin_journal(nullptr);
+    for (auto& t : tables_variables) t = nullptr;
+    projet = nullptr;
+    dossier_projet = ancien_dossier_;
+    std::filesystem::remove_all(dossier_);
+  }
+
+  void ecrit(const std::string& nom, const std::string& contenu) {
+    std::ofstream(dossier_ / nom, std::ios::binary) << contenu;
+  }
+  std::string chemin(const std::string& nom) const { return (dossier_ / nom).string(); }
+
+  static int32_t appelle(int code, int32_t a, int32_t b, int32_t type = TYPE_ENTIER) {
+    erreur_execution = 0;
+    EXPECT_TRUE(appelle_fonction(code, a, b, &type));
+    return accu_calcul;
+  }
+
+  std::filesystem::path dossier_;
+
+ private:
+  std::string ancien_dossier_;
+  std::vector<uint8_t> bloc_;
+};

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "runtime/fonctions/commande_programme.h"
+#include "tests/runtime/fonctions/fichiers_fonctions_essai.h"
+
+namespace {
+
+constexpr int code_winexec = 122;
+
+// The started program writes its mark; waited for as a file, not as a time.
+bool attend_fichier(const std::filesystem::path& p) {
+  for (int i = 0; i < 500 && !std::filesystem::exists(p); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return std::filesystem::exists(p);
+}
+
+}  // namespace
+
+TEST_F(FichiersFonctions, CommandSplitIntoArguments) {
+  const std::string ancien_prog = dossier_programme, ancien_nom = nom_programme;
+  dossier_programme = "/opt/dor 32";
+  nom_programme = "dor32nexoEN";
+  dossier_projet = "/home/u/<repappli>";
+  const struct {
+    const char* ligne;
+    std::vector<std::string> mots;
+  } table[] = {
+      {"", {}},
+      {"  \t ", {}},
+      {"prog a  b", {"prog", "a", "b"}},
+      {"<REPAPPLI>tool.sh x", {"/home/u/<repappli>/tool.sh", "x"}},
+      {"<appdor> -p", {"/opt/dor 32/dor32nexoEN", "-p"}},
+      {"\"<RepDor>my tool\" \"a b\" \"\"", {"/opt/dor 32/my tool", "a b", ""}},
+      {"x;rm -rf /", {"x;rm", "-rf", "/"}},
+  };
+  for (const auto& c : table) EXPECT_EQ(decoupe_commande(c.ligne), c.mots) << c.ligne;
+  EXPECT_EQ(remplace_reperes("<REPAPPLI><REPAPPLI>"), "/home/u/<repappli>//home/u/<repappli>/");
+  dossier_programme = ancien_prog;
+  nom_programme = ancien_nom;
+}
+
+TEST_F(FichiersFonctions, WinExecStartsTheProjectProgram) {
+  ecrit("marque.sh", "#!/bin/sh\necho \"$1\" > \"$2\"\n");
+  std::filesystem::permissions(dossier_ / "marque.sh", std::filesystem::perms::owner_all);
+  ecrit("DOR32_WinExec_3.txt", "<REPAPPLI>marque.sh \"a b\" <REPAPPLI>fait.txt\r\nignored second line\n");
+  EXPECT_EQ(appelle(code_winexec, 3, 1), 33);
+  ASSERT_EQ(journal_capture().size(), 1u);
+  EXPECT_EQ(journal_capture()[0].titre, "WinExec");
+  EXPECT_EQ(journal_capture()[0].texte, "" + dossier_projet + "/marque.sh \"a b\" " + dossier_projet + "/fait.txt");
+  EXPECT_EQ(journal_capture()[0].couleur, 14);
+  ASSERT_TRUE(attend_fichier(dossier_ / "fait.txt"));
+}
+
+TEST_F(FichiersFonctions, WinExecFailures) {
+  EXPECT_EQ(appelle(code_winexec, 4, 0), 0);
+  ASSERT_EQ(journal_capture().size(), 1u);
+  EXPECT_EQ(journal_capture()[0].titre, "DOR32_WinExec_4.txt");
+  EXPECT_EQ(journal_capture()[0].texte, "WinExec file does not exist on .SIM directory");
+  EXPECT_EQ(journal_capture()[0].couleur, 12);
+  const struct {
+    const char* nom;
+    std::string contenu;
+  } table[] = {
+      {"empty file", ""},
+      {"blank line", "   \n"},
+      {"missing program", "<REPAPPLI>absent_program\n"},
+      {"shell line is not a shell", "true; touch " + chemin("injecte") + "\n"},
+      {"long line cut", std::string(400, 'z') + "\n"},
+  };
+  for (const auto& c : table) {
+    ecrit("DOR32_WinExec_5.txt", c.contenu);
+    EXPECT_EQ(appelle(code_winexec, 5, 0), 2) << c.nom;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dossier_ / "injecte"));
+}
