@@ -1,5 +1,7 @@
 #include "platform/binary_file.h"
 
+#include <optional>
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -75,16 +77,9 @@ bool BinaryFile::truncate(int64_t size) { return fd_ >= 0 && ::ftruncate(fd_, si
 bool BinaryFile::sync() { return fd_ >= 0 && ::fsync(fd_) == 0; }
 
 bool read_whole_file(const std::string& path, std::vector<uint8_t>& content) {
-  content.clear();
-  BinaryFile f;
-  if (!f.open(path, BinaryFile::Mode::read)) return false;
-  int64_t size = f.size();
-  if (size < 0) return false;
-  content.resize(static_cast<size_t>(size));
-  int64_t n = f.read_at(0, content.data(), content.size());
-  if (n < 0) return false;
-  content.resize(static_cast<size_t>(n));  // a file that shrank meanwhile
-  return true;
+  std::optional<std::vector<uint8_t>> lu = read_file(path);
+  content = lu ? std::move(*lu) : std::vector<uint8_t>();
+  return lu.has_value();
 }
 
 

@@ -25,12 +25,13 @@
 #include "synoptic/fenetres/souris_page_edition.h"
 #include "synoptic/fenetres/souris_page_run.h"
 #include "synoptic/fenetres/saisie_page.h"
+#include "synoptic/fenetres/service_run_synoptique.h"
+#include "synoptic/commandes/objet_tenu.h"
 #include "synoptic/objets/copies_travail.h"
 #include "synoptic/objets/liste_objets.h"
 #include "synoptic/rendu/formats_ecran.h"
 
 std::atomic<int32_t> zoom_memorise{100};
-std::atomic<int32_t> objet_tenu{-1};
 
 namespace {
 
@@ -205,7 +206,7 @@ void page_ima::SetupWindow() {
   for (int32_t& p : e.pages_annulation) p = -1;
   e.annulation_recente = e.annulation_reference = -1;
   numero_cherche = -1;
-  objet_tenu = -1;
+  maintien_run().relache();
   e.nb_selection = 0;
   if (!surfaces_faites_) cree_surfaces();
   rendu_->copie_ecran_due = false;

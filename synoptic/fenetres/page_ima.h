@@ -22,8 +22,6 @@ enum timer_page : int { timer_objets_3d = 1511, timer_clignotement = 5000 };
 
 // The zoom kept while the window is closed and made again at Run.
 extern std::atomic<int32_t> zoom_memorise;
-// The object held by a run-mode click, -1 none.
-extern std::atomic<int32_t> objet_tenu;
 
 // Services of other windows the page window calls; empty ones do nothing.
 struct services_page {
