@@ -3,21 +3,26 @@
 #
 #   dor_core_library(name folder [DEPENDS ...])   every .cpp under folder, except
 #                                                  fenetres/ (windows) and main*.cpp
-#   dor_gui_library(name folder [DEPENDS ...])    every .cpp under folder/fenetres/
+#   dor_gui_library(name folder [DEPENDS ...])    every .cpp under a fenetres/ folder of folder
 function(dor_core_library nom dossier)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dossier}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/fenetres/")
   list(FILTER sources EXCLUDE REGEX "/main[^/]*\\.cpp$")
-  add_library(${nom} STATIC ${sources})
-  target_link_libraries(${nom} PUBLIC ${ARG_DEPENDS})
+  if(sources)
+    add_library(${nom} STATIC ${sources})
+    target_link_libraries(${nom} PUBLIC ${ARG_DEPENDS})
+  else()
+    add_library(${nom} INTERFACE)
+    target_link_libraries(${nom} INTERFACE ${ARG_DEPENDS})
+  endif()
 endfunction()
 
 function(dor_gui_library nom dossier)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dossier}/fenetres/*.cpp)
-  file(GLOB_RECURSE entetes CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dossier}/fenetres/*.h)
-  add_library(${nom} STATIC ${sources} ${entetes})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dossier}/*.cpp ${CMAKE_SOURCE_DIR}/${dossier}/*.h)
+  list(FILTER sources INCLUDE REGEX "/fenetres/")
+  add_library(${nom} STATIC ${sources})
   set_target_properties(${nom} PROPERTIES AUTOMOC ON)
   target_link_libraries(${nom} PUBLIC ${ARG_DEPENDS} Qt6::Widgets Qt6::PrintSupport)
 endfunction()
@@ -28,7 +33,9 @@ function(dor_tests nom dossier)
   cmake_parse_arguments(ARG "GUI" "" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dossier}/test_*.cpp)
   # Window tests (tests/<folder>/fenetres/, tests/platform/qt/) make their own GUI program.
-  if(NOT ARG_GUI)
+  if(ARG_GUI)
+    list(FILTER sources INCLUDE REGEX "/(fenetres|qt)/")
+  else()
     list(FILTER sources EXCLUDE REGEX "/(fenetres|qt)/")
   endif()
   if(NOT sources)

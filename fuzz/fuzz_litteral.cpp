@@ -7,18 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "editors/litteral/page_litterale.h"
-#include "editors/litteral/tampon_memoire.h"
+#include "enregistrements/page_litterale.h"
+#include "runtime/litteral/tampon_memoire.h"
 #include "platform/bytes.h"
 #include "runtime/fonctions/table_fonctions.h"
 #include "runtime/litteral/compile_litteral.h"
 #include "runtime/litteral/compile_page.h"
-#include "runtime/litteral/ligne_compil.h"
+#include "enregistrements/ligne_compil.h"
 #include "runtime/litteral/litteral_execute.h"
 #include "runtime/programmes/etat_programmes.h"
 #include "runtime/programmes/rapport_erreur.h"
 #include "shell/globaux.h"
 #include "shell/variables/tables_variables.h"
+#include "runtime/litteral/lignes_compilees.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 
 #include <vector>
 
-#include "editors/fonctions/bloc_fonction.h"
+#include "enregistrements/bloc_fonction.h"
 #include "platform/bytes.h"
 #include "runtime/blocs/evaluateur_blocs.h"
 #include "runtime/blocs/liens_blocs.h"
 #include "shell/globaux.h"
 #include "shell/journal/message_journal.h"
-#include "shell/projet/bloc_projet.h"
+#include "enregistrements/bloc_projet.h"
 #include "shell/variables/operandes_defaut.h"
 #include "shell/variables/tables_variables.h"
 

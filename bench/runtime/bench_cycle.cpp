@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "editors/ladder/ligne_programme.h"
+#include "enregistrements/ligne_programme.h"
 #include "platform/bytes.h"
 #include "platform/gui_post.h"
 #include "platform/sleep_until.h"
@@ -21,8 +21,8 @@
 #include "runtime/run/tache_run.h"
 #include "shell/globaux.h"
 #include "shell/palette.h"
-#include "shell/projet/entete_projet.h"
-#include "shell/projet/liste_surveillance.h"
+#include "enregistrements/entete_projet.h"
+#include "enregistrements/liste_surveillance.h"
 #include "shell/variables/tables_variables.h"
 #include "shell/variables/types_donnees.h"
 #include "shell/variables/variables_systeme.h"

@@ -6,13 +6,13 @@
 
 #include <vector>
 
-#include "editors/grafcet/case_grafcet.h"
+#include "enregistrements/case_grafcet.h"
 #include "runtime/grafcet/evolution_grafcet.h"
 #include "runtime/grafcet/index_etapes.h"
 #include "runtime/grafcet/situation_initiale.h"
 #include "runtime/grafcet/tables_grafcet.h"
 #include "shell/globaux.h"
-#include "shell/projet/bloc_projet.h"
+#include "enregistrements/bloc_projet.h"
 #include "shell/variables/tables_variables.h"
 
 namespace {

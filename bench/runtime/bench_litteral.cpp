@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "editors/litteral/page_litterale.h"
+#include "enregistrements/page_litterale.h"
 #include "platform/gui_post.h"
 #include "runtime/fonctions/table_fonctions.h"
 #include "runtime/litteral/compile_page.h"
 #include "runtime/litteral/litteral_execute.h"
 #include "runtime/programmes/etat_programmes.h"
 #include "shell/globaux.h"
-#include "shell/projet/bloc_projet.h"
+#include "enregistrements/bloc_projet.h"
 #include "shell/variables/tables_variables.h"
 
 namespace {

@@ -6,17 +6,17 @@
 #include <memory>
 #include <string>
 
-#include "editors/fonctions/bloc_fonction.h"
-#include "editors/ladder/ligne_programme.h"
+#include "enregistrements/bloc_fonction.h"
+#include "enregistrements/ligne_programme.h"
 #include "shell/dictionnaire/dictionnaire.h"
 #include "shell/globaux.h"
-#include "shell/projet/bloc_projet.h"
+#include "enregistrements/bloc_projet.h"
 #include "shell/projet/fichier_sim.h"
 #include "shell/projet/interface_projet.h"
 #include "shell/projet/nouveau_projet.h"
 #include "shell/projet/sauve_projet.h"
 #include "shell/variables/variables_systeme.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 
 namespace {
 

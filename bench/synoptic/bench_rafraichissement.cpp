@@ -9,13 +9,13 @@
 
 #include "shell/globaux.h"
 #include "shell/palette.h"
-#include "shell/projet/bloc_projet.h"
-#include "shell/variables/fiche_variable.h"
+#include "enregistrements/bloc_projet.h"
+#include "enregistrements/fiche_variable.h"
 #include "shell/variables/tables_variables.h"
 #include "synoptic/fenetres/animation_page.h"
 #include "synoptic/fenetres/dessin_panneau.h"
 #include "synoptic/fenetres/rendu_page.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 
 namespace {
 

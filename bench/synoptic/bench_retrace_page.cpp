@@ -8,13 +8,13 @@
 
 #include "shell/globaux.h"
 #include "shell/palette.h"
-#include "shell/projet/bloc_projet.h"
-#include "shell/projet/couleurs_pages.h"
+#include "enregistrements/bloc_projet.h"
+#include "enregistrements/couleurs_pages.h"
 #include "synoptic/fenetres/dessine_objet.h"
 #include "synoptic/fenetres/rendu_page.h"
 #include "synoptic/objets/copies_travail.h"
-#include "synoptic/objets/objet_graphique.h"
-#include "synoptic/objets/objet_ima_dyn.h"
+#include "enregistrements/objet_graphique.h"
+#include "enregistrements/objet_ima_dyn.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "runtime/affichage/tampons_tendance.h"
 
 #include "platform/bytes.h"
-#include "shell/projet/bloc_projet.h"
-#include "shell/variables/fiche_variable.h"
+#include "enregistrements/bloc_projet.h"
+#include "enregistrements/fiche_variable.h"
 #include "shell/variables/tables_variables.h"
-#include "shell/variables/operande.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/operande.h"
+#include "enregistrements/objet_graphique.h"
 
 std::unique_ptr<tampons_tendance_t> tampons_tendance;
 

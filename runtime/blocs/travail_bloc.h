@@ -3,7 +3,7 @@
 // equations. Fixed storage: one evaluation call at a time.
 #include <cstdint>
 
-#include "editors/fonctions/bloc_fonction.h"
+#include "enregistrements/bloc_fonction.h"
 
 enum class mode_sortie { aucune, simple, saturee, saturee_horloge };
 

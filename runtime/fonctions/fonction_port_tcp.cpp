@@ -9,7 +9,7 @@
 #include "shell/globaux.h"
 #include "shell/journal/message_journal.h"
 #include "shell/preferences/preferences.h"
-#include "shell/projet/bloc_projet.h"
+#include "enregistrements/bloc_projet.h"
 #include "shell/variables/erreur_execution.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "shell/globaux.h"
 #include "shell/instances/session_instance.h"
 #include "shell/variables/lecture_operande.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "runtime/grafcet/tables_grafcet.h"
 #include "shell/globaux.h"
 #include "shell/journal/message_journal.h"
-#include "shell/variables/fiche_variable.h"
+#include "enregistrements/fiche_variable.h"
 #include "shell/variables/tables_variables.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "runtime/grafcet/tables_grafcet.h"
 #include "runtime/grafcet/validation_etape.h"
 #include "shell/globaux.h"
-#include "shell/variables/fiche_variable.h"
+#include "enregistrements/fiche_variable.h"
 #include "shell/variables/forcages.h"
 #include "shell/variables/tables_variables.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "runtime/grafcet/grille_grafcet.h"
-#include "shell/variables/operande.h"
+#include "enregistrements/operande.h"
 
 constexpr int max_etapes_actives = 32;
 constexpr int max_transitions_validees = 32;

@@ -12,7 +12,7 @@
 #include "runtime/horodatage/reprise_voies.h"
 #include "shell/journal/message_journal.h"
 #include "shell/palette.h"
-#include "shell/variables/fiche_variable.h"
+#include "enregistrements/fiche_variable.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "editors/litteral/jetons_litteral.h"
-#include "editors/litteral/mise_en_forme.h"
-#include "runtime/litteral/ligne_compil.h"
+#include "runtime/litteral/jetons_litteral.h"
+#include "runtime/litteral/mise_en_forme.h"
+#include "enregistrements/ligne_compil.h"
 
 class tampon_texte;
 

@@ -1,13 +1,14 @@
 #include "runtime/litteral/compile_litteral.h"
 
-#include "editors/litteral/page_litterale.h"
-#include "editors/litteral/tampon_texte.h"
+#include "enregistrements/page_litterale.h"
+#include "runtime/litteral/tampon_texte.h"
 #include "platform/bytes.h"
 #include "platform/text_codec.h"
 #include "runtime/litteral/compilation.h"
 #include "runtime/litteral/messages_litteral.h"
 #include "shell/globaux.h"
 #include "shell/journal/message_journal.h"
+#include "runtime/litteral/lignes_compilees.h"
 
 compilation::compilation(tampon_texte& tampon, int mode_compilation)
     : t(tampon), mode(mode_compilation), page(tampon.page()), j(tampon.jetons()), lignes(lignes_compilees[page]) {}

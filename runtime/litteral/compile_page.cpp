@@ -1,7 +1,7 @@
 #include "runtime/litteral/compile_page.h"
 
-#include "editors/litteral/page_litterale.h"
-#include "editors/litteral/tampon_memoire.h"
+#include "enregistrements/page_litterale.h"
+#include "runtime/litteral/tampon_memoire.h"
 #include "runtime/litteral/compile_litteral.h"
 #include "shell/globaux.h"
 

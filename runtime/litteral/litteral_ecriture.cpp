@@ -5,7 +5,7 @@
 #include "shell/variables/crochets_variables.h"
 #include "shell/variables/erreur_execution.h"
 #include "shell/variables/forcages.h"
-#include "shell/variables/operande.h"
+#include "enregistrements/operande.h"
 #include "shell/variables/tables_variables.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "editors/litteral/page_litterale.h"
+#include "enregistrements/page_litterale.h"
 #include "platform/bytes.h"
 #include "platform/text_codec.h"
 #include "runtime/fonctions/calcul.h"
@@ -15,8 +15,9 @@
 #include "shell/globaux.h"
 #include "shell/journal/message_journal.h"
 #include "shell/variables/erreur_execution.h"
-#include "shell/variables/operande.h"
+#include "enregistrements/operande.h"
 #include "shell/variables/tables_variables.h"
+#include "runtime/litteral/lignes_compilees.h"
 
 int32_t cle_erreur_litteral = -1;
 

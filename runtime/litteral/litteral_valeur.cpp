@@ -2,7 +2,7 @@
 
 #include "shell/globaux.h"
 #include "shell/variables/erreur_execution.h"
-#include "shell/variables/operande.h"
+#include "enregistrements/operande.h"
 #include "shell/variables/tables_variables.h"
 
 int32_t resultats_items[ligne_compil::items_max];

@@ -1,5 +1,5 @@
-#include "editors/litteral/mots_litteraux.h"
-#include "editors/litteral/page_litterale.h"
+#include "runtime/litteral/mots_litteraux.h"
+#include "enregistrements/page_litterale.h"
 #include "runtime/litteral/compilation.h"
 #include "runtime/litteral/messages_litteral.h"
 #include "shell/globaux.h"

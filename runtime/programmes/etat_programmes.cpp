@@ -1,6 +1,6 @@
 #include "runtime/programmes/etat_programmes.h"
 
-#include "editors/ladder/ligne_programme.h"
+#include "enregistrements/ligne_programme.h"
 #include "platform/bytes.h"
 #include "shell/globaux.h"
 

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <cstdint>
 
-#include "shell/projet/bloc_projet.h"
+#include "enregistrements/bloc_projet.h"
 
 struct appel_programme {
   int32_t page, ligne;  // the page and the line to resume at

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "editors/ladder/ligne_programme.h"
+#include "enregistrements/ligne_programme.h"
 #include "platform/text_codec.h"
 #include "runtime/programmes/etat_programmes.h"
 #include "runtime/programmes/lignes_liste.h"

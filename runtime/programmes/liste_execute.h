@@ -2,7 +2,7 @@
 // The instruction-list interpreter.
 #include <cstdint>
 
-#include "shell/variables/operande.h"
+#include "enregistrements/operande.h"
 
 // Executes the current page from the current line until the list ends (255), a
 // call is pushed or the run must stop (268), or the run thread is gone (0).

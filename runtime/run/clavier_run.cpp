@@ -1,6 +1,6 @@
 #include "runtime/run/clavier_run.h"
 
-#include "runtime/run/commande.h"
+#include "enregistrements/commande.h"
 #include "runtime/run/file_commandes.h"
 #include "runtime/run/services_run.h"
 #include "shell/globaux.h"

@@ -1,5 +1,5 @@
 // What each operator command does in the run thread, and the scenario record it leaves.
-#include "runtime/run/enreg_scenario.h"
+#include "enregistrements/enreg_scenario.h"
 #include "runtime/run/etat_cycle.h"
 #include "runtime/run/file_commandes.h"
 #include "runtime/run/fichier_scenario.h"
@@ -9,7 +9,7 @@
 #include "runtime/run/variables_run.h"
 #include "shell/globaux.h"
 #include "shell/journal/message_journal.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 #include "shell/variables/crochets_variables.h"
 #include "shell/variables/ecriture_variable.h"
 #include "shell/variables/forcages.h"

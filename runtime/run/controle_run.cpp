@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "editors/ladder/ligne_programme.h"
-#include "editors/litteral/page_litterale.h"
+#include "enregistrements/ligne_programme.h"
+#include "enregistrements/page_litterale.h"
 #include "runtime/horodatage/enregistreur_hvs.h"
 #include "runtime/litteral/compile_page.h"
 #include "runtime/programmes/etat_programmes.h"
@@ -20,10 +20,10 @@
 #include "runtime/run/variables_run.h"
 #include "shell/globaux.h"
 #include "shell/journal/message_journal.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 #include "shell/projet/fichier_projet.h"
 #include "shell/projet/fichier_sim.h"
-#include "shell/projet/liste_surveillance.h"
+#include "enregistrements/liste_surveillance.h"
 #include "shell/variables/tables_variables.h"
 #include "shell/variables/types_donnees.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <mutex>
 
-#include "shell/variables/operande.h"
+#include "enregistrements/operande.h"
 
 struct impulsion {
   operande variable{};

@@ -4,7 +4,7 @@
 #include "runtime/run/etat_cycle.h"
 #include "runtime/run/tache_run.h"
 #include "shell/globaux.h"
-#include "shell/variables/fiche_variable.h"
+#include "enregistrements/fiche_variable.h"
 #include "shell/variables/lecture_operande.h"
 #include "shell/variables/tables_variables.h"
 #include "shell/variables/types_donnees.h"

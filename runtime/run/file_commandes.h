@@ -7,7 +7,7 @@
 #include <mutex>
 #include <span>
 
-#include "runtime/run/commande.h"
+#include "enregistrements/commande.h"
 
 constexpr int taille_file_commandes = 8;
 

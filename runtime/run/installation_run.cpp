@@ -10,8 +10,8 @@
 #include "runtime/run/registre_run.h"
 #include "runtime/run/services_run.h"
 #include "shell/globaux.h"
-#include "shell/projet/bloc_dsk.h"
-#include "shell/projet/bloc_projet.h"
+#include "enregistrements/bloc_dsk.h"
+#include "enregistrements/bloc_projet.h"
 
 void run_installe() {
   grafcet_installe();

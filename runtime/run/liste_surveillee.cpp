@@ -2,7 +2,7 @@
 
 #include "platform/clock.h"
 #include "shell/globaux.h"
-#include "shell/projet/liste_surveillance.h"
+#include "enregistrements/liste_surveillance.h"
 #include "shell/variables/tables_variables.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "shell/globaux.h"
 #include "shell/instances/session_instance.h"
 #include "shell/journal/message_journal.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 #include "shell/variables/tables_variables.h"
 
 std::atomic<int32_t> role_partage{0};

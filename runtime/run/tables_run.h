@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "shell/variables/fiche_variable.h"
+#include "enregistrements/fiche_variable.h"
 
 class enregistreur_hvs;
 class fichier_scenario;

@@ -17,7 +17,7 @@
 #include "shell/globaux.h"
 #include "shell/journal/erreur_math.h"
 #include "shell/journal/message_journal.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 #include "shell/variables/erreur_execution.h"
 #include "shell/variables/forcages.h"
 #include "shell/variables/tables_variables.h"

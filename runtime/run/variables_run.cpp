@@ -4,7 +4,7 @@
 
 #include "runtime/run/tables_run.h"
 #include "shell/codec/comparaison_texte.h"
-#include "shell/variables/fiche_variable.h"
+#include "enregistrements/fiche_variable.h"
 #include "shell/variables/forcages.h"
 #include "shell/variables/tables_variables.h"
 #include "shell/variables/types_donnees.h"

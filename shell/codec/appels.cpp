@@ -4,7 +4,7 @@
 #include "platform/text_codec.h"
 #include "shell/codec/comparaison_texte.h"
 #include "shell/globaux.h"
-#include "shell/projet/bloc_projet.h"
+#include "enregistrements/bloc_projet.h"
 
 int code_appel(std::string& texte) {
   if (cherche_texte("CALL#SR", texte) == 1 && texte.size() > 7 && texte[7] >= '0' && texte[7] <= '9') {

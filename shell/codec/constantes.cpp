@@ -7,10 +7,10 @@
 #include "platform/text_codec.h"
 #include "shell/codec/comparaison_texte.h"
 #include "shell/globaux.h"
-#include "shell/projet/bloc_projet.h"
-#include "shell/variables/operande.h"
+#include "enregistrements/bloc_projet.h"
+#include "enregistrements/operande.h"
 #include "shell/variables/texte_ansi.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "shell/codec/mots_cles.h"
 #include "shell/codec/texte_operande.h"
 #include "shell/globaux.h"
-#include "shell/projet/bloc_projet.h"
+#include "enregistrements/bloc_projet.h"
 #include "shell/variables/tables_variables.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "shell/demarrage/ligne_journal_directe.h"
 #include "shell/globaux.h"
 #include "shell/palette.h"
-#include "shell/projet/bloc_projet.h"
+#include "enregistrements/bloc_projet.h"
 #include "shell/projet/mise_a_niveau.h"
 #include "shell/provisoire/services_a_venir.h"
 

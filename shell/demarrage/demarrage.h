@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/projet/bloc_projet.h"
+#include "enregistrements/bloc_projet.h"
 
 using allocateur_bloc = uint8_t* (*)();
 

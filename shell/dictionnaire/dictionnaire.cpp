@@ -4,7 +4,7 @@
 
 #include "shell/globaux.h"
 #include "shell/journal/message_journal.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 
 dictionnaire dictionnaire_projet;
 

@@ -8,7 +8,7 @@
 #include "shell/dictionnaire/traduction.h"
 #include "shell/globaux.h"
 #include "shell/journal/message_journal.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 
 bool importe_dictionnaire(const std::vector<uint8_t>& octets) {
   auto lu = std::make_unique<dictionnaire>(dictionnaire_projet);

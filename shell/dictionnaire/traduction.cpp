@@ -5,9 +5,9 @@
 #include "platform/bytes.h"
 #include "shell/globaux.h"
 #include "shell/journal/message_journal.h"
-#include "shell/projet/bloc_dsk.h"
-#include "shell/projet/bloc_projet.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/bloc_dsk.h"
+#include "enregistrements/bloc_projet.h"
+#include "enregistrements/entete_projet.h"
 #include "shell/projet/sauve_projet.h"
 
 bool libelles_traduits = false;

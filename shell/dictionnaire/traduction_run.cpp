@@ -2,7 +2,7 @@
 
 #include "shell/dictionnaire/traduction.h"
 #include "shell/globaux.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 
 namespace {
 bool traduit_au_run = false;

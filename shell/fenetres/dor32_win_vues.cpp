@@ -3,8 +3,8 @@
 #include <QDialog>
 #include <QTreeWidgetItem>
 
-#include "editors/ladder/ligne_programme.h"
-#include "editors/litteral/couleurs_litteral.h"
+#include "enregistrements/ligne_programme.h"
+#include "runtime/litteral/couleurs_litteral.h"
 #include "shell/codec/symboles.h"
 #include "shell/fenetres/dor32_win.h"
 #include "shell/fenetres/dossier_choix.h"

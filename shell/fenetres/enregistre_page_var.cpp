@@ -4,7 +4,7 @@
 
 #include "platform/gui_post.h"
 #include "runtime/programmes/etat_programmes.h"
-#include "runtime/run/commande.h"
+#include "enregistrements/commande.h"
 #include "runtime/run/file_commandes.h"
 #include "runtime/run/services_run.h"
 #include "runtime/run/tables_run.h"

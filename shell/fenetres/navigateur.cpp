@@ -17,7 +17,7 @@
 #include "shell/navigateur/ajout_page.h"
 #include "shell/navigateur/etat_vues.h"
 #include "shell/navigateur/libelle_programme.h"
-#include "shell/projet/bloc_projet.h"
+#include "enregistrements/bloc_projet.h"
 #include "shell/projet/sauve_projet.h"
 #include "shell/provisoire/services_a_venir.h"
 

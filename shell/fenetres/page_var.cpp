@@ -27,7 +27,7 @@
 #include "shell/page_var/cellule_page_var.h"
 #include "shell/page_var/lignes_page_var.h"
 #include "shell/palette.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 #include "shell/provisoire/services_a_venir.h"
 #include "shell/variables/tables_variables.h"
 

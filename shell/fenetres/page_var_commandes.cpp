@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "editors/litteral/page_litterale.h"
+#include "enregistrements/page_litterale.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/message_box.h"
 #include "shell/codec/symboles.h"
@@ -24,7 +24,7 @@
 #include "shell/page_var/presse_papier_variables.h"
 #include "shell/page_var/recherche_variable.h"
 #include "shell/page_var/structure_page_var.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 #include "shell/variables/tables_variables.h"
 
 // The commands of the variables page: row labels, force boxes, format list and

@@ -10,8 +10,8 @@
 #include "platform/gui_post.h"
 #include "platform/text_codec.h"
 #include "runtime/horodatage/enregistreur_hvs.h"
-#include "runtime/litteral/ligne_compil.h"
-#include "runtime/run/commande.h"
+#include "enregistrements/ligne_compil.h"
+#include "enregistrements/commande.h"
 #include "runtime/run/file_commandes.h"
 #include "runtime/run/services_run.h"
 #include "runtime/run/tables_run.h"
@@ -20,6 +20,7 @@
 #include "shell/globaux.h"
 #include "shell/page_var/crochets_page_var.h"
 #include "shell/variables/crochets_variables.h"
+#include "runtime/litteral/lignes_compilees.h"
 
 namespace {
 

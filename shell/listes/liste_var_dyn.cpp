@@ -5,8 +5,8 @@
 #include "shell/codec/constantes.h"
 #include "shell/globaux.h"
 #include "shell/listes/variables_programme.h"
-#include "shell/projet/liste_surveillance.h"
-#include "shell/variables/operande.h"
+#include "enregistrements/liste_surveillance.h"
+#include "enregistrements/operande.h"
 #include "shell/variables/tables_variables.h"
 #include "shell/variables/types_donnees.h"
 

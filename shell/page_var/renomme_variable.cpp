@@ -1,11 +1,11 @@
 #include "shell/page_var/renomme_variable.h"
 
-#include "editors/litteral/page_litterale.h"
+#include "enregistrements/page_litterale.h"
 #include "shell/dictionnaire/remplace_mot.h"
 #include "shell/globaux.h"
 #include "shell/journal/message_journal.h"
 #include "shell/page_var/crochets_page_var.h"
-#include "shell/projet/liste_surveillance.h"
+#include "enregistrements/liste_surveillance.h"
 #include "shell/variables/historique_renommages.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "shell/page_var/structure_page_var.h"
 
-#include "editors/litteral/page_litterale.h"
+#include "enregistrements/page_litterale.h"
 #include "shell/codec/symboles.h"
 #include "shell/globaux.h"
 #include "shell/journal/message_journal.h"

@@ -10,7 +10,7 @@
 #include "platform/text_codec.h"
 #include "shell/codec/comparaison_texte.h"
 #include "shell/journal/message_journal.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 
 namespace {
 

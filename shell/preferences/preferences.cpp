@@ -1,7 +1,7 @@
 #include "shell/preferences/preferences.h"
 
 #include "shell/palette.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 
 preferences_utilisateur preferences;
 

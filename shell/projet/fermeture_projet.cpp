@@ -7,7 +7,7 @@
 #include "shell/globaux.h"
 #include "shell/instances/session_instance.h"
 #include "shell/journal/message_journal.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 #include "shell/projet/interface_session.h"
 #include "shell/projet/sauve_projet.h"
 #include "shell/projet/version_programme.h"

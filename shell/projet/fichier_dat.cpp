@@ -9,7 +9,7 @@
 #include "shell/journal/message_journal.h"
 #include "shell/projet/fichier_projet.h"
 #include "shell/projet/fichier_sim.h"
-#include "shell/variables/fiche_variable.h"
+#include "enregistrements/fiche_variable.h"
 #include "shell/variables/variables_systeme.h"
 
 namespace {

@@ -6,22 +6,22 @@
 #include <mutex>
 #include <string>
 
-#include "editors/ladder/ligne_programme.h"
-#include "editors/litteral/page_litterale.h"
+#include "enregistrements/ligne_programme.h"
+#include "enregistrements/page_litterale.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"
 #include "shell/dictionnaire/dictionnaire.h"
 #include "shell/globaux.h"
 #include "shell/journal/message_journal.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 #include "shell/projet/interface_projet.h"
-#include "shell/projet/liste_surveillance.h"
-#include "shell/projet/objet_bim.h"
+#include "enregistrements/liste_surveillance.h"
+#include "enregistrements/objet_bim.h"
 #include "shell/projet/verrou_projet.h"
 #include "shell/projet/version_programme.h"
-#include "shell/variables/fiche_variable.h"
+#include "enregistrements/fiche_variable.h"
 #include "shell/variables/variables_systeme.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 
 namespace {
 

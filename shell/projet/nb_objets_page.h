@@ -3,6 +3,6 @@
 // section; the synoptic editing commands set a page's entry after every change.
 #include <cstdint>
 
-#include "shell/projet/bloc_projet.h"
+#include "enregistrements/bloc_projet.h"
 
 extern int16_t nb_objets_page[nombre_pages_synoptique];

@@ -4,20 +4,20 @@
 #include <cstring>
 #include <string>
 
-#include "editors/fonctions/bloc_fonction.h"
-#include "editors/grafcet/case_grafcet.h"
-#include "editors/ladder/ligne_programme.h"
+#include "enregistrements/bloc_fonction.h"
+#include "enregistrements/case_grafcet.h"
+#include "enregistrements/ligne_programme.h"
 #include "platform/clock.h"
 #include "shell/dictionnaire/dictionnaire.h"
 #include "shell/globaux.h"
 #include "shell/palette.h"
-#include "shell/projet/couleurs_pages.h"
-#include "shell/projet/entete_projet.h"
-#include "shell/projet/liste_surveillance.h"
+#include "enregistrements/couleurs_pages.h"
+#include "enregistrements/entete_projet.h"
+#include "enregistrements/liste_surveillance.h"
 #include "shell/projet/verrou_projet.h"
 #include "shell/projet/version_programme.h"
 #include "shell/variables/variables_systeme.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 
 namespace {
 

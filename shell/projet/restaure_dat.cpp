@@ -3,10 +3,10 @@
 #include "platform/files.h"
 #include "shell/globaux.h"
 #include "shell/journal/message_journal.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 #include "shell/projet/fichier_dat.h"
 #include "shell/projet/fichier_projet.h"
-#include "shell/variables/fiche_variable.h"
+#include "enregistrements/fiche_variable.h"
 #include "shell/variables/variables_systeme.h"
 
 bool restaure_valeurs_dat(const std::vector<uint8_t>& image, uint8_t* bloc, size_t* offset) {

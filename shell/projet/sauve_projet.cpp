@@ -9,7 +9,7 @@
 #include "shell/globaux.h"
 #include "shell/journal/message_journal.h"
 #include "shell/projet/compare_fichiers.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 #include "shell/projet/fichier_dat.h"
 #include "shell/projet/fichier_projet.h"
 #include "shell/projet/fichier_sim.h"

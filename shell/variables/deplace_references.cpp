@@ -8,14 +8,14 @@
 #include <system_error>
 #include <vector>
 
-#include "editors/fonctions/bloc_fonction.h"
-#include "editors/grafcet/case_grafcet.h"
-#include "editors/ladder/ligne_programme.h"
+#include "enregistrements/bloc_fonction.h"
+#include "enregistrements/case_grafcet.h"
+#include "enregistrements/ligne_programme.h"
 #include "platform/bytes.h"
 #include "shell/globaux.h"
-#include "shell/projet/bloc_projet.h"
-#include "shell/projet/liste_surveillance.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/bloc_projet.h"
+#include "enregistrements/liste_surveillance.h"
+#include "enregistrements/objet_graphique.h"
 
 namespace {
 

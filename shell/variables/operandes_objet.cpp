@@ -3,7 +3,7 @@
 #include "shell/globaux.h"
 #include "shell/variables/lecture_operande.h"
 #include "shell/variables/tables_variables.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "shell/globaux.h"
-#include "shell/projet/bloc_projet.h"
+#include "enregistrements/bloc_projet.h"
 #include "shell/variables/erreur_execution.h"
 #include "shell/variables/types_donnees.h"
 

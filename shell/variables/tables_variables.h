@@ -2,7 +2,7 @@
 // The seven live variable tables and the access rule every reader and writer uses.
 #include <cstdint>
 
-#include "shell/variables/fiche_variable.h"
+#include "enregistrements/fiche_variable.h"
 
 // One pointer per kind to the first of its 32 records: the project block's
 // tables, or the shared tables of a master instance while data sharing runs.

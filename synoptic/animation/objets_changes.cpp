@@ -2,15 +2,15 @@
 
 #include <cstring>
 
-#include "shell/projet/bloc_projet.h"
+#include "enregistrements/bloc_projet.h"
 #include "shell/variables/ecriture_variable.h"
 #include "shell/variables/lecture_operande.h"
 #include "shell/variables/tables_variables.h"
 #include "synoptic/animation/etat_objet.h"
 #include "synoptic/animation/valeurs_animation.h"
 #include "synoptic/objets/etat_page.h"
-#include "synoptic/objets/objet_graphique.h"
-#include "synoptic/objets/objet_ima_dyn.h"
+#include "enregistrements/objet_graphique.h"
+#include "enregistrements/objet_ima_dyn.h"
 
 namespace {
 

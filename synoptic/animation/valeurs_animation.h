@@ -8,7 +8,7 @@
 #include "platform/bytes.h"
 #include "shell/globaux.h"
 #include "shell/variables/lecture_operande.h"
-#include "synoptic/objets/objet_ima_dyn.h"
+#include "enregistrements/objet_ima_dyn.h"
 
 namespace animation {
 

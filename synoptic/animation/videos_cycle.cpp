@@ -4,14 +4,14 @@
 
 #include "platform/bytes.h"
 #include "shared/fiche_video.h"
-#include "shell/projet/bloc_projet.h"
-#include "shell/variables/fiche_variable.h"
+#include "enregistrements/bloc_projet.h"
+#include "enregistrements/fiche_variable.h"
 #include "shell/variables/lecture_operande.h"
 #include "shell/variables/tables_variables.h"
 #include "synoptic/animation/etat_objet.h"
 #include "synoptic/animation/objets_changes.h"
-#include "synoptic/objets/objet_graphique.h"
-#include "synoptic/objets/objet_ima_dyn.h"
+#include "enregistrements/objet_graphique.h"
+#include "enregistrements/objet_ima_dyn.h"
 
 namespace {
 

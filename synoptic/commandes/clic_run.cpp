@@ -1,6 +1,6 @@
 #include "synoptic/commandes/clics_run.h"
 #include "synoptic/commandes/saisie_valeur.h"
-#include "synoptic/objets/objet_ima_dyn.h"
+#include "enregistrements/objet_ima_dyn.h"
 
 suite_clic clic_run(contexte_clic& x, const objet_ima_dyn& copie, int32_t i, int32_t px, int32_t py, int b) {
   switch (copie.mode()) {

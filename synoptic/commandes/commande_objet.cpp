@@ -2,7 +2,7 @@
 #include "shell/journal/message_journal.h"
 #include "synoptic/commandes/clics_run.h"
 #include "synoptic/commandes/valeurs_clic.h"
-#include "synoptic/objets/objet_ima_dyn.h"
+#include "enregistrements/objet_ima_dyn.h"
 #include "shell/variables/tables_variables.h"
 #include "shell/variables/types_donnees.h"
 

@@ -12,8 +12,8 @@
 #include "shell/variables/types_donnees.h"
 #include "synoptic/commandes/valeurs_clic.h"
 #include "synoptic/dessin/fichier_texte_objet.h"
-#include "synoptic/objets/objet_graphique.h"
-#include "synoptic/objets/objet_ima_dyn.h"
+#include "enregistrements/objet_graphique.h"
+#include "enregistrements/objet_ima_dyn.h"
 
 using namespace clic;
 

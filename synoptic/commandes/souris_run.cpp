@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "synoptic/objets/etat_page.h"
-#include "synoptic/objets/objet_graphique.h"
-#include "synoptic/objets/objet_ima_dyn.h"
+#include "enregistrements/objet_graphique.h"
+#include "enregistrements/objet_ima_dyn.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "platform/qt/dc.h"
 #include "shell/globaux.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 #include "synoptic/fenetres/dessine_objet.h"
 #include "synoptic/fenetres/rendu_page.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 #include "synoptic/rafraichissement/rafraichit_page.h"
 
 namespace {

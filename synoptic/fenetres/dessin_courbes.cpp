@@ -11,12 +11,12 @@
 #include "runtime/affichage/tampons_tendance.h"
 #include "shell/barre_etat/texte_duree.h"
 #include "shell/globaux.h"
-#include "shell/variables/fiche_variable.h"
+#include "enregistrements/fiche_variable.h"
 #include "shell/variables/lecture_operande.h"
 #include "shell/variables/types_donnees.h"
 #include "synoptic/dessin/echelle_courbe.h"
 #include "synoptic/fenetres/rendu_page.h"
-#include "synoptic/objets/objet_ima_dyn.h"
+#include "enregistrements/objet_ima_dyn.h"
 
 std::atomic<bool> courbes_page_entiere{false};
 

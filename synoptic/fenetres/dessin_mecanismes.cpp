@@ -11,7 +11,7 @@
 #include "synoptic/fenetres/points_dc.h"
 #include "synoptic/fenetres/rendu_page.h"
 #include "synoptic/fenetres/trace_type.h"
-#include "synoptic/objets/objet_ima_dyn.h"
+#include "enregistrements/objet_ima_dyn.h"
 #include "synoptic/rendu/contexte_rendu.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "shared/fiche_3d.h"
 #include "shell/globaux.h"
 #include "shell/journal/message_journal.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 #include "shell/variables/ecriture_variable.h"
-#include "shell/variables/fiche_variable.h"
+#include "enregistrements/fiche_variable.h"
 #include "shell/variables/lecture_operande.h"
 #include "shell/variables/operandes_objet.h"
 #include "synoptic/animation/images_3d.h"
@@ -20,7 +20,7 @@
 #include "synoptic/dessin/fichier_texte_objet.h"
 #include "synoptic/fenetres/rendu_page.h"
 #include "synoptic/fenetres/trace_type.h"
-#include "synoptic/objets/objet_ima_dyn.h"
+#include "enregistrements/objet_ima_dyn.h"
 #include "synoptic/rendu/zone_objet.h"
 
 namespace {

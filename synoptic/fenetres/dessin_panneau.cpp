@@ -5,13 +5,13 @@
 
 #include "platform/bytes.h"
 #include "shell/globaux.h"
-#include "shell/variables/fiche_variable.h"
+#include "enregistrements/fiche_variable.h"
 #include "shell/variables/lecture_operande.h"
 #include "shell/variables/tables_variables.h"
 #include "synoptic/dessin/geometrie_panneau.h"
 #include "synoptic/fenetres/rendu_page.h"
 #include "synoptic/fenetres/trace_type.h"
-#include "synoptic/objets/objet_ima_dyn.h"
+#include "enregistrements/objet_ima_dyn.h"
 #include "synoptic/rendu/contexte_rendu.h"
 #include "synoptic/rendu/formats_valeur.h"
 

@@ -13,7 +13,7 @@
 #include "synoptic/dessin/format_heure.h"
 #include "synoptic/fenetres/rendu_page.h"
 #include "synoptic/fenetres/trace_type.h"
-#include "synoptic/objets/objet_ima_dyn.h"
+#include "enregistrements/objet_ima_dyn.h"
 #include "synoptic/rendu/formats_valeur.h"
 
 namespace {

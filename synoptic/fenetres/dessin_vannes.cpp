@@ -10,7 +10,7 @@
 #include "synoptic/dessin/geometrie_vannes.h"
 #include "synoptic/fenetres/rendu_page.h"
 #include "synoptic/fenetres/trace_type.h"
-#include "synoptic/objets/objet_ima_dyn.h"
+#include "enregistrements/objet_ima_dyn.h"
 
 namespace {
 

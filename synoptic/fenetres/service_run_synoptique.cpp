@@ -12,7 +12,7 @@
 #include "runtime/run/variables_run.h"
 #include "shell/globaux.h"
 #include "shell/instances/session_instance.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 #include "shell/variables/tables_variables.h"
 #include "synoptic/commandes/clics_run.h"
 #include "synoptic/commandes/puits_file_run.h"

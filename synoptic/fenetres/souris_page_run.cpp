@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "shell/globaux.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 #include "synoptic/commandes/puits_file_run.h"
 #include "synoptic/commandes/souris_run.h"
 #include "synoptic/fenetres/page_ima.h"

@@ -2,7 +2,7 @@
 
 #include "shell/journal/message_journal.h"
 #include "platform/text_codec.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 
 defaut_type applique_type(objet_graphique& o, int code, langue_objets langue) {
   defaut_type d = defaut_pour_type(code, langue);

@@ -1,7 +1,7 @@
 #include "synoptic/rafraichissement/rafraichit_page.h"
 
 #include "synoptic/objets/etat_page.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 #include "synoptic/rendu/zone_objet.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "shell/variables/conversion_reel.h"
 #include "shell/variables/types_donnees.h"
 #include "synoptic/dessin/format_heure.h"
-#include "synoptic/objets/objet_ima_dyn.h"
+#include "enregistrements/objet_ima_dyn.h"
 
 namespace {
 

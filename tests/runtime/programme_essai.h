@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "editors/ladder/ligne_programme.h"
+#include "enregistrements/ligne_programme.h"
 #include "platform/bytes.h"
 #include "runtime/fonctions/table_fonctions.h"
 #include "runtime/programmes/etat_programmes.h"
 #include "runtime/programmes/liste_execute.h"
 #include "runtime/programmes/programme_execute.h"
 #include "shell/globaux.h"
-#include "shell/projet/bloc_projet.h"
+#include "enregistrements/bloc_projet.h"
 #include "shell/variables/erreur_execution.h"
 #include "shell/variables/tables_variables.h"
 #include "tests/runtime/journal_essai.h"

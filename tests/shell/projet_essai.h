@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "shell/globaux.h"
-#include "shell/projet/bloc_projet.h"
+#include "enregistrements/bloc_projet.h"
 #include "shell/variables/erreur_execution.h"
-#include "shell/variables/fiche_variable.h"
-#include "shell/variables/operande.h"
+#include "enregistrements/fiche_variable.h"
+#include "enregistrements/operande.h"
 #include "shell/variables/tables_variables.h"
 
 class ProjetEssai : public ::testing::Test {

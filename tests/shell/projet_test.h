@@ -16,7 +16,7 @@
 #include "shell/globaux.h"
 #include "shell/journal/horloge.h"
 #include "shell/journal/message_journal.h"
-#include "shell/projet/bloc_projet.h"
+#include "enregistrements/bloc_projet.h"
 #include "shell/projet/interface_projet.h"
 #include "shell/projet/nouveau_projet.h"
 

@@ -6,9 +6,9 @@
 
 #include "platform/bytes.h"
 #include "shell/globaux.h"
-#include "shell/projet/bloc_projet.h"
+#include "enregistrements/bloc_projet.h"
 #include "shell/variables/tables_variables.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "editors/fonctions/bloc_fonction.h"
+#include "enregistrements/bloc_fonction.h"
 #include "platform/bytes.h"
 #include "runtime/blocs/courbe_bloc.h"
 #include "runtime/blocs/defauts_blocs.h"
@@ -17,7 +17,7 @@
 #include "runtime/programmes/etat_programmes.h"
 #include "shell/globaux.h"
 #include "shell/journal/erreur_math.h"
-#include "shell/projet/bloc_projet.h"
+#include "enregistrements/bloc_projet.h"
 #include "shell/variables/erreur_execution.h"
 #include "shell/variables/operandes_defaut.h"
 #include "shell/variables/tables_variables.h"

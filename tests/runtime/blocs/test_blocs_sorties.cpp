@@ -1,4 +1,4 @@
-#include "shell/variables/fiche_variable.h"
+#include "enregistrements/fiche_variable.h"
 #include "tests/runtime/blocs/blocs_essai.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "runtime/fonctions/table_fonctions.h"
 #include "shell/globaux.h"
 #include "shell/journal/message_journal.h"
-#include "shell/projet/bloc_projet.h"
+#include "enregistrements/bloc_projet.h"
 #include "shell/variables/erreur_execution.h"
 #include "shell/variables/tables_variables.h"
 #include "tests/runtime/journal_capture.h"

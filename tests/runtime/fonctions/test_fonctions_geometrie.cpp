@@ -5,7 +5,7 @@
 #include "runtime/fonctions/services_systeme.h"
 #include "shared/fiche_video.h"
 #include "shell/instances/session_instance.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 #include "tests/runtime/fonctions/fichiers_fonctions_essai.h"
 
 namespace {

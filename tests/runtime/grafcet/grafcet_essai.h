@@ -3,7 +3,7 @@
 // cycle after the main program on the fake clock of the program tests.
 #include <vector>
 
-#include "editors/grafcet/case_grafcet.h"
+#include "enregistrements/case_grafcet.h"
 #include "runtime/grafcet/evolution_grafcet.h"
 #include "runtime/grafcet/index_etapes.h"
 #include "runtime/grafcet/redessin_etapes.h"

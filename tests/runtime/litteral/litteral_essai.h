@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "editors/litteral/page_litterale.h"
-#include "editors/litteral/tampon_memoire.h"
+#include "enregistrements/page_litterale.h"
+#include "runtime/litteral/tampon_memoire.h"
 #include "platform/gui_post.h"
 #include "runtime/litteral/compile_litteral.h"
 #include "runtime/litteral/compile_page.h"

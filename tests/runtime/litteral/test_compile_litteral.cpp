@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "editors/litteral/couleurs_litteral.h"
-#include "runtime/litteral/ligne_compil.h"
+#include "runtime/litteral/couleurs_litteral.h"
+#include "enregistrements/ligne_compil.h"
 #include "tests/runtime/litteral/litteral_essai.h"
+#include "runtime/litteral/lignes_compilees.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "runtime/run/tache_run.h"
 #include "runtime/run/variables_run.h"
 #include "shell/journal/message_journal.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 #include "shell/variables/crochets_variables.h"
 #include "shell/variables/forcages.h"
 #include "shell/variables/variables_systeme.h"

@@ -1,7 +1,7 @@
 #include "tests/runtime/run/run_essai.h"
 
 #include "runtime/run/installation_run.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 
 namespace {
 

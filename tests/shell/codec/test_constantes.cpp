@@ -6,7 +6,7 @@
 
 #include "platform/bytes.h"
 #include "shell/codec/constantes.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 #include "tests/shell/projet_essai.h"
 
 namespace {

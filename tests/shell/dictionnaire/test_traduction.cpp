@@ -6,8 +6,8 @@
 #include "shell/dictionnaire/fichier_dictionnaire.h"
 #include "shell/dictionnaire/traduction.h"
 #include "shell/dictionnaire/traduction_run.h"
-#include "shell/projet/entete_projet.h"
-#include "synoptic/objets/champs_objet.h"
+#include "enregistrements/entete_projet.h"
+#include "enregistrements/champs_objet.h"
 #include "tests/shell/journal_capture.h"
 #include "tests/shell/projet_test.h"
 

@@ -18,7 +18,7 @@
 #include "shell/fenetres/navigateur.h"
 #include "shell/fenetres/traductions.h"
 #include "shell/fenetres/vues_enregistrees.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 #include "shell/projet/fichier_sim.h"
 #include "shell/projet/nouveau_projet.h"
 #include "shell/variables/tables_variables.h"

@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <fstream>
 
-#include "editors/ladder/ligne_programme.h"
+#include "enregistrements/ligne_programme.h"
 #include "platform/files.h"
 #include "platform/qt/document.h"
 #include "platform/qt/file_dialog.h"
@@ -21,10 +21,10 @@
 #include "shell/fenetres/dor32_win.h"
 #include "shell/fenetres/dor32_wp.h"
 #include "shell/menus/commandes.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 #include "shell/projet/fichier_sim.h"
 #include "shell/projet/nouveau_projet.h"
-#include "synoptic/objets/champs_objet.h"
+#include "enregistrements/champs_objet.h"
 #include "fenetre_test.h"
 #include "noms_isoles.h"
 

@@ -15,7 +15,7 @@
 #include "shell/fenetres/vues_enregistrees.h"
 #include "shell/instances/session_instance.h"
 #include "shell/menus/commandes.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 #include "shell/projet/fermeture_projet.h"
 #include "shell/projet/interface_session.h"
 #include "fenetre_test.h"

@@ -8,7 +8,7 @@
 #include <vector>
 #include <thread>
 
-#include "editors/ladder/ligne_programme.h"
+#include "enregistrements/ligne_programme.h"
 #include "platform/bytes.h"
 #include "platform/files.h"
 #include "runtime/run/base_temps.h"
@@ -21,7 +21,7 @@
 #include "shell/instances/session_instance.h"
 #include "shell/fenetres/dor32_wp.h"
 #include "shell/menus/commandes.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 #include "shell/projet/fichier_projet.h"
 #include "shell/projet/fichier_sim.h"
 #include "shell/projet/interface_projet.h"

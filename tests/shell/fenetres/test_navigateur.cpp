@@ -8,8 +8,8 @@
 #include <fstream>
 #include <thread>
 
-#include "editors/ladder/ligne_programme.h"
-#include "editors/litteral/couleurs_litteral.h"
+#include "enregistrements/ligne_programme.h"
+#include "runtime/litteral/couleurs_litteral.h"
 #include "platform/bytes.h"
 #include "shell/dictionnaire/dictionnaire.h"
 #include "shell/fenetres/dor32_wp.h"
@@ -21,9 +21,9 @@
 #include "shell/navigateur/etat_vues.h"
 #include "shell/preferences/preferences.h"
 #include "shell/projet/nouveau_projet.h"
-#include "shell/variables/operande.h"
+#include "enregistrements/operande.h"
 #include "shell/variables/tables_variables.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 #include "fenetre_test.h"
 
 namespace {

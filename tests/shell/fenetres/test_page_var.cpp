@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <thread>
 
-#include "runtime/run/commande.h"
+#include "enregistrements/commande.h"
 #include "runtime/run/file_commandes.h"
 #include "runtime/run/services_run.h"
 #include "shell/dictionnaire/dictionnaire.h"

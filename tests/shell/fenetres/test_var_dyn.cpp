@@ -4,11 +4,11 @@
 #include <QListWidget>
 #include <thread>
 
-#include "runtime/run/commande.h"
+#include "enregistrements/commande.h"
 #include "runtime/run/file_commandes.h"
 #include "runtime/run/services_run.h"
 #include "runtime/run/tables_run.h"
-#include "editors/ladder/ligne_programme.h"
+#include "enregistrements/ligne_programme.h"
 #include "shell/dictionnaire/dictionnaire.h"
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/dor32_win.h"
@@ -16,12 +16,12 @@
 #include "shell/fenetres/var_dyn.h"
 #include "shell/menus/commandes.h"
 #include "shell/page_var/crochets_page_var.h"
-#include "shell/projet/liste_surveillance.h"
+#include "enregistrements/liste_surveillance.h"
 #include "shell/projet/nouveau_projet.h"
 #include "shell/variables/crochets_variables.h"
 #include "shell/variables/ecriture_variable.h"
 #include "shell/variables/forcages.h"
-#include "shell/variables/operande.h"
+#include "enregistrements/operande.h"
 #include "shell/variables/tables_variables.h"
 #include "fenetre_test.h"
 

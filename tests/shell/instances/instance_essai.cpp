@@ -20,7 +20,7 @@
 #include "shell/globaux.h"
 #include "shell/instances/session_instance.h"
 #include "shell/journal/horloge.h"
-#include "shell/projet/bloc_projet.h"
+#include "enregistrements/bloc_projet.h"
 #include "shell/projet/fermeture_projet.h"
 #include "shell/projet/interface_session.h"
 #include "shell/projet/ouverture_projet.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/listes/liste_var_dyn.h"
-#include "shell/projet/liste_surveillance.h"
+#include "enregistrements/liste_surveillance.h"
 #include "tests/shell/projet_essai.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "editors/ladder/ligne_programme.h"
-#include "editors/litteral/page_litterale.h"
-#include "runtime/litteral/ligne_compil.h"
+#include "enregistrements/ligne_programme.h"
+#include "enregistrements/page_litterale.h"
+#include "enregistrements/ligne_compil.h"
 #include "shell/listes/variables_programme.h"
 #include "tests/shell/projet_essai.h"
 

@@ -4,12 +4,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "editors/litteral/page_litterale.h"
+#include "enregistrements/page_litterale.h"
 #include "shell/codec/symboles_recents.h"
 #include "shell/page_var/cellule_page_var.h"
 #include "shell/page_var/crochets_page_var.h"
-#include "shell/projet/liste_surveillance.h"
-#include "shell/variables/operande.h"
+#include "enregistrements/liste_surveillance.h"
+#include "enregistrements/operande.h"
 #include "tests/shell/journal_capture.h"
 #include "tests/shell/projet_essai.h"
 

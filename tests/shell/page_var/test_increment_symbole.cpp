@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editors/litteral/page_litterale.h"
+#include "enregistrements/page_litterale.h"
 #include "shell/page_var/increment_symbole.h"
 #include "tests/shell/projet_essai.h"
 

@@ -3,7 +3,7 @@
 #include "shell/page_var/presse_papier_variables.h"
 #include "shell/page_var/structure_page_var.h"
 #include "shell/variables/variables_systeme.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 #include "tests/shell/journal_capture.h"
 #include "tests/shell/projet_essai.h"
 

@@ -8,7 +8,7 @@
 #include "shell/navigateur/arbre_navigateur.h"
 #include "shell/palette.h"
 #include "shell/preferences/fichier_preferences.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "shell/preferences/preferences.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 
 TEST(Preferences, EditedValuesOutOfRangeAreRefused) {
   struct cas {

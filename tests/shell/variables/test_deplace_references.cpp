@@ -4,12 +4,12 @@
 #include <fstream>
 #include <iterator>
 
-#include "editors/fonctions/bloc_fonction.h"
-#include "editors/grafcet/case_grafcet.h"
-#include "editors/ladder/ligne_programme.h"
-#include "shell/projet/liste_surveillance.h"
+#include "enregistrements/bloc_fonction.h"
+#include "enregistrements/case_grafcet.h"
+#include "enregistrements/ligne_programme.h"
+#include "enregistrements/liste_surveillance.h"
 #include "shell/variables/deplace_references.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 #include "tests/shell/projet_essai.h"
 
 namespace fs = std::filesystem;

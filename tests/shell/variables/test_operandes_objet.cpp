@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/variables/operandes_objet.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 #include "tests/shell/projet_essai.h"
 
 namespace {

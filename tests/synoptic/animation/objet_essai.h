@@ -8,11 +8,11 @@
 #include "platform/bytes.h"
 #include "shell/globaux.h"
 #include "shell/palette.h"
-#include "shell/projet/bloc_projet.h"
-#include "shell/variables/fiche_variable.h"
+#include "enregistrements/bloc_projet.h"
+#include "enregistrements/fiche_variable.h"
 #include "shell/variables/tables_variables.h"
 #include "synoptic/animation/etat_objet.h"
-#include "synoptic/objets/objet_ima_dyn.h"
+#include "enregistrements/objet_ima_dyn.h"
 
 class ObjetEssai : public ::testing::Test {
  protected:

@@ -6,7 +6,7 @@
 #include "shell/journal/message_journal.h"
 #include "shell/variables/forcages.h"
 #include "synoptic/commandes/saisie_valeur.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 #include "tests/synoptic/commandes/file_essai.h"
 
 namespace {

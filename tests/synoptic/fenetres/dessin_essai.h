@@ -9,14 +9,14 @@
 #include "platform/bytes.h"
 #include "platform/qt/dc.h"
 #include "platform/qt/graphics.h"
-#include "shell/variables/operande.h"
+#include "enregistrements/operande.h"
 #include "shell/globaux.h"
 #include "synoptic/fenetres/dessin_panneau.h"
 #include "synoptic/fenetres/dessin_textes.h"
 #include "synoptic/fenetres/dessine_objet.h"
 #include "synoptic/fenetres/rendu_page.h"
-#include "shell/variables/fiche_variable.h"
-#include "synoptic/objets/objet_ima_dyn.h"
+#include "enregistrements/fiche_variable.h"
+#include "enregistrements/objet_ima_dyn.h"
 #include "synoptic/rendu/formats_valeur.h"
 
 constexpr uint32_t blanc = 0xFFFFFF, noir = 0, rouge = 0x0000FF, vert = 0x00FF00, bleu = 0xFF0000,

@@ -11,11 +11,11 @@
 #include "shell/globaux.h"
 // Declared here: shell/palette.h and the object bitmaps name their colours alike.
 void remplit_palette();
-#include "shell/projet/bloc_projet.h"
-#include "shell/projet/couleurs_pages.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/bloc_projet.h"
+#include "enregistrements/couleurs_pages.h"
+#include "enregistrements/entete_projet.h"
 #include "synoptic/fenetres/page_ima.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 
 struct page_essai {
   std::unique_ptr<uint8_t[]> bloc{alloue_bloc_projet()};

@@ -11,7 +11,7 @@
 #include "shared/fiche_3d.h"
 #include "shell/journal/message_journal.h"
 #include "shell/variables/lecture_operande.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 #include "tests/shell/projet_essai.h"
 #include "tests/synoptic/fenetres/dessin_essai.h"
 

@@ -4,12 +4,12 @@
 
 #include "shell/fenetres/dor32_win.h"
 #include "shell/fenetres/vues_enregistrees.h"
-#include "shell/projet/couleurs_pages.h"
+#include "enregistrements/couleurs_pages.h"
 #include "synoptic/fenetres/dessine_objet.h"
 #include "synoptic/fenetres/enregistre_page_ima.h"
 #include "synoptic/fenetres/page_ima.h"
-#include "synoptic/objets/objet_graphique.h"
-#include "synoptic/objets/objet_ima_dyn.h"
+#include "enregistrements/objet_graphique.h"
+#include "enregistrements/objet_ima_dyn.h"
 #include "tests/shell/fenetres/fenetre_test.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <list>
 
 #include "runtime/affichage/tampons_tendance.h"
-#include "shell/variables/fiche_variable.h"
+#include "enregistrements/fiche_variable.h"
 #include "synoptic/fenetres/dessin_courbes.h"
 #include "synoptic/fenetres/dessin_medias.h"
 #include "tests/synoptic/fenetres/dessin_essai.h"

@@ -8,10 +8,10 @@
 #include "platform/qt/application.h"
 #include "shell/barre_etat/barre_etat.h"
 #include "shell/fenetres/traductions.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 #include "synoptic/fenetres/dessine_objet.h"
 #include "synoptic/fenetres/menus_page.h"
-#include "synoptic/objets/objet_ima_dyn.h"
+#include "enregistrements/objet_ima_dyn.h"
 
 namespace {
 

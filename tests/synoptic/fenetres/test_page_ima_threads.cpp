@@ -8,7 +8,7 @@
 #include "platform/qt/application.h"
 #include "synoptic/fenetres/dessine_objet.h"
 #include "synoptic/fenetres/menus_page.h"
-#include "synoptic/objets/objet_ima_dyn.h"
+#include "enregistrements/objet_ima_dyn.h"
 
 namespace {
 

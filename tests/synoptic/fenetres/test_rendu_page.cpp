@@ -2,7 +2,7 @@
 
 #include "page_essai.h"
 #include "synoptic/fenetres/dessine_objet.h"
-#include "synoptic/objets/objet_ima_dyn.h"
+#include "enregistrements/objet_ima_dyn.h"
 
 namespace {
 

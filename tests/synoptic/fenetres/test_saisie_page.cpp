@@ -8,7 +8,7 @@
 #include "page_essai.h"
 #include "runtime/run/file_commandes.h"
 #include "shell/journal/message_journal.h"
-#include "shell/variables/fiche_variable.h"
+#include "enregistrements/fiche_variable.h"
 #include "shell/variables/tables_variables.h"
 #include "synoptic/commandes/saisie_valeur.h"
 #include "synoptic/fenetres/rendu_page.h"

@@ -9,14 +9,14 @@
 #include "platform/qt/back_buffer.h"
 #include "shell/globaux.h"
 #include "shell/palette.h"
-#include "shell/projet/bloc_projet.h"
-#include "shell/projet/couleurs_pages.h"
+#include "enregistrements/bloc_projet.h"
+#include "enregistrements/couleurs_pages.h"
 #include "shell/variables/tables_variables.h"
 #include "synoptic/fenetres/animation_page.h"
 #include "synoptic/fenetres/dessin_panneau.h"
 #include "synoptic/fenetres/dessin_textes.h"
 #include "synoptic/fenetres/rendu_page.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 
 namespace {
 

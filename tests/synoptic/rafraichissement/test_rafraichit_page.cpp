@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "synoptic/objets/etat_page.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 #include "tests/synoptic/animation/objet_essai.h"
 #include "tests/synoptic/rafraichissement/surface_essai.h"
 
