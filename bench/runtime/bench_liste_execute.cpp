@@ -8,7 +8,7 @@
 #include "runtime/fonctions/table_fonctions.h"
 #include "runtime/programmes/etat_programmes.h"
 #include "runtime/programmes/programme_execute.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "enregistrements/bloc_projet.h"
 #include "shell/variables/tables_variables.h"
 
@@ -26,19 +26,19 @@ struct projet_banc {
   std::vector<uint8_t> bloc = std::vector<uint8_t>(taille_bloc_projet, 0);
 
   explicit projet_banc(uint8_t code) {
-    projet = bloc.data();
+    projet().bloc = bloc.data();
     tables_vers_projet();
     table_fonctions_init();
-    etat_run = 1;
+    projet().etat = etat_run::en_marche;
     cycle_programmes.tache_enregistree = true;
     cycle_programmes.dt_cycle = 10;
     for (int p = 1; p < nombre_programmes; ++p) {
-      ligne_programme& appel = ligne_bloc(projet, 0, p - 1);
+      ligne_programme& appel = ligne_bloc(projet().bloc, 0, p - 1);
       appel.code(LIGNE_EQUATION);
       for (int i = 0; i < 9; ++i) operande_ligne(appel, i, 1, 10, 1);
       operande_ligne(appel, 9, 16, static_cast<uint8_t>(p <= 8 ? 20 + p : 30 + p), 0);
       for (int n = 0; n < lignes_par_programme; ++n) {
-        ligne_programme& l = ligne_bloc(projet, p, n);
+        ligne_programme& l = ligne_bloc(projet().bloc, p, n);
         l.code(code);
         if (code == LIGNE_EQUATION) {
           // Two true contacts and a false one per branch: all nine are read.
@@ -62,7 +62,7 @@ struct projet_banc {
   }
   ~projet_banc() {
     cycle_programmes.tache_enregistree = false;
-    projet = nullptr;
+    projet().bloc = nullptr;
   }
 };
 

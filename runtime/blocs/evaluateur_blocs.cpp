@@ -9,7 +9,7 @@
 #include "runtime/blocs/reset_blocs.h"
 #include "runtime/blocs/travail_bloc.h"
 #include "runtime/programmes/etat_programmes.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/journal/erreur_math.h"
 #include "shell/journal/message_journal.h"
 #include "shell/variables/erreur_execution.h"
@@ -70,7 +70,7 @@ void annonce_depassement(const travail_bloc& w) {
 
 }  // namespace
 
-bloc_fonction* table_blocs_projet() { return projet ? &bloc_fonction_bloc(projet, 0) : nullptr; }
+bloc_fonction* table_blocs_projet() { return projet().bloc ? &bloc_fonction_bloc(projet().bloc, 0) : nullptr; }
 
 void blocs_calcule(bloc_fonction* table, int nombre, float dt) {
   travail_bloc& w = travail;

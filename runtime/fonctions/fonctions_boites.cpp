@@ -8,7 +8,8 @@
 #include "runtime/fonctions/calcul.h"
 #include "runtime/fonctions/fonctions_familles.h"
 #include "shared/fiche_boite.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
+#include "shell/demarrage/programme_en_cours.h"
 #include "shell/instances/session_instance.h"
 #include "shell/variables/erreur_execution.h"
 
@@ -45,7 +46,7 @@ bool refuse_type(const int32_t* type, int32_t resultat) {
 }
 
 std::string programme_boite(int32_t numero) {
-  return dossier_programme + "/Dor32Box" + std::to_string(numero);
+  return programme().dossier + "/Dor32Box" + std::to_string(numero);
 }
 
 void box_init(int32_t a, int32_t b, int32_t* type) {
@@ -67,7 +68,7 @@ void box_init(int32_t a, int32_t b, int32_t* type) {
     put_i32(f + fb::id, b);
     put_i32(f + fb::item_1, 0);
     abandonne_processus(libre);
-    const int pid = platform::start_program(programme_boite(a), {"ID" + std::to_string(libre)}, dossier_projet);
+    const int pid = platform::start_program(programme_boite(a), {"ID" + std::to_string(libre)}, projet().dossier);
     if (pid > 0) processus[libre] = pid;
     resultat = pid > 0 ? libre : -2;
   }

@@ -2,7 +2,7 @@
 
 #include "runtime/grafcet/redessin_etapes.h"
 #include "runtime/grafcet/tables_grafcet.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
 #include "enregistrements/fiche_variable.h"
 #include "shell/variables/tables_variables.h"
@@ -36,7 +36,7 @@ int etape_desactive(int etape, int drapeau) {
   fiche_variable* f = fiche_acces(ETAPE, etape);
   if (f->forcage()) return drapeau;
   ecrit_activite(*f, 0);
-  if (etat_run.load(std::memory_order_relaxed) == 1) redessine_etape(etape);
+  if (projet().etat.load(std::memory_order_relaxed) == etat_run::en_marche) redessine_etape(etape);
   for (int i = 0; i < grafcet.nombre_actives;) {
     if (grafcet.etapes_actives[i] == etape) grafcet.etapes_actives[i] = grafcet.etapes_actives[--grafcet.nombre_actives];
     else ++i;

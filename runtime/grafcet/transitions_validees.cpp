@@ -1,7 +1,7 @@
 #include "runtime/grafcet/transitions_validees.h"
 
 #include "runtime/grafcet/tables_grafcet.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
 #include "shell/variables/lecture_operande.h"
 
@@ -17,7 +17,7 @@ int transition_ajoute(int page, int colonne, int rangee, int source) {
   }
   const int k = grafcet.nombre_validees++;
   grafcet.transitions_validees[k] = transition_validee{page, colonne, rangee, source};
-  grafcet.receptivites_validees[k] = &case_lue(projet, page, colonne, rangee).variable();
+  grafcet.receptivites_validees[k] = &case_lue(projet().bloc, page, colonne, rangee).variable();
   return 1;
 }
 

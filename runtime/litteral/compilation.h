@@ -7,6 +7,7 @@
 #include "runtime/litteral/jetons_litteral.h"
 #include "runtime/litteral/mise_en_forme.h"
 #include "enregistrements/ligne_compil.h"
+#include "shell/demarrage/programme_en_cours.h"
 
 class tampon_texte;
 

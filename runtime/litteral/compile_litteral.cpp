@@ -6,7 +6,7 @@
 #include "platform/text_codec.h"
 #include "runtime/litteral/compilation.h"
 #include "runtime/litteral/messages_litteral.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
 #include "runtime/litteral/lignes_compilees.h"
 
@@ -35,18 +35,18 @@ std::string compilation::texte_utf8(int i) const {
 void compilation::faute_jeton(const char* titre, int i) { faute(titre, texte_utf8(i).c_str(), ERREUR, i, i); }
 
 std::string compilation::nom_programme() const {
-  return platform::cp1252_to_utf8(platform::get_text(adresse_nom_programme(projet, page), taille_nom_page));
+  return platform::cp1252_to_utf8(platform::get_text(adresse_nom_programme(projet().bloc, page), taille_nom_page));
 }
 
 namespace {
 
-void fixe_nombre_compile(int page, int16_t n) { page_litterale_bloc(projet, page).nombre_compile(n); }
+void fixe_nombre_compile(int page, int16_t n) { page_litterale_bloc(projet().bloc, page).nombre_compile(n); }
 
 }  // namespace
 
 int compile_litteral(tampon_texte& t, int mode) {
   const int page = t.page();
-  if (page < 0 || page >= nombre_programmes || projet == nullptr) return 1;
+  if (page < 0 || page >= nombre_programmes || projet().bloc == nullptr) return 1;
   if (mode != VALIDATION && !t.modifie()) return 1;
   fixe_nombre_compile(page, -1);
 

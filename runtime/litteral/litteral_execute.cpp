@@ -12,7 +12,7 @@
 #include "runtime/programmes/etat_programmes.h"
 #include "runtime/programmes/programme_execute.h"
 #include "runtime/programmes/rapport_erreur.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
 #include "shell/variables/erreur_execution.h"
 #include "enregistrements/operande.h"
@@ -130,7 +130,7 @@ std::string symbole_destination(const ligne_compil& l) {
 
 void signale(etat_programmes& e, const ligne_compil& l, int index, int& erreurs) {
   const std::string nom =
-      platform::cp1252_to_utf8(platform::get_text(adresse_nom_programme(projet, e.page_courante), taille_nom_page));
+      platform::cp1252_to_utf8(platform::get_text(adresse_nom_programme(projet().bloc, e.page_courante), taille_nom_page));
   char texte[300];
   std::snprintf(texte, sizeof texte, "%s(%d)%s%s%s%s%d%s%u%s(%s)", "Error ", l.type(), nom_erreur(erreur_execution),
                 " Prog.", nom.c_str(), " Instr.", index, " (Cycle ", cycle_programmes.compteur_cycles, ")",
@@ -149,7 +149,7 @@ void signale(etat_programmes& e, const ligne_compil& l, int index, int& erreurs)
 int32_t litteral_execute() {
   etat_programmes& e = programmes;
   const int page = e.page_courante;
-  int n = page_litterale_bloc(projet, page).nombre_compile();
+  int n = page_litterale_bloc(projet().bloc, page).nombre_compile();
   if (n < 0) n = 0;
   if (n > lignes_compilees_max) n = lignes_compilees_max;
   int erreurs = 0;
@@ -172,9 +172,9 @@ int32_t litteral_execute() {
 void litteral_installe() { litteral_execute_installe = litteral_execute; }
 
 void litteraux_invalide() {
-  if (projet == nullptr) return;
+  if (projet().bloc == nullptr) return;
   for (int p = 1; p < nombre_programmes; ++p) {
-    page_litterale& page = page_litterale_bloc(projet, p);
+    page_litterale& page = page_litterale_bloc(projet().bloc, p);
     if (page.code() == LIGNE_LITTERALE) page.nombre_compile(-1);
   }
 }

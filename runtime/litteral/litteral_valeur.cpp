@@ -1,6 +1,6 @@
 #include "runtime/litteral/litteral_operandes.h"
 
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/variables/erreur_execution.h"
 #include "enregistrements/operande.h"
 #include "shell/variables/tables_variables.h"
@@ -9,7 +9,7 @@ int32_t resultats_items[ligne_compil::items_max];
 
 namespace {
 
-bool en_marche() { return etat_run.load(std::memory_order_relaxed) != 0; }
+bool en_marche() { return projet().etat.load(std::memory_order_relaxed) != etat_run::edition; }
 
 int32_t valeur_fiche(const fiche_variable& f) { return en_marche() ? f.courante() : f.initiale(); }
 

@@ -9,7 +9,7 @@
 #include "shell/codec/constantes.h"
 #include "shell/codec/mots_cles.h"
 #include "shell/codec/symboles.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "enregistrements/bloc_projet.h"
 #include "enregistrements/operande.h"
 
@@ -102,7 +102,7 @@ jeton_classe classe_texte_jeton(std::string_view texte) {
     if (mot != texte) r.ecriture = mot;
     return r;
   }
-  if (projet != nullptr && texte.find('#') == std::string_view::npos) {
+  if (projet().bloc != nullptr && texte.find('#') == std::string_view::npos) {
     int16_t indice = code_symbole(texte, aucune_variable, aucune_variable, aucun_prefixe);
     if (indice >= 0 && dernier_symbole.type < 7) {
       r.classe = classe_jeton::symbole;
@@ -111,10 +111,10 @@ jeton_classe classe_texte_jeton(std::string_view texte) {
       return r;
     }
   }
-  if (projet != nullptr && texte.size() > 2 && texte.front() == '\'' && texte.back() == '\'') {
+  if (projet().bloc != nullptr && texte.size() > 2 && texte.front() == '\'' && texte.back() == '\'') {
     std::string_view nom = texte.substr(1, texte.size() - 2);
     for (int p = 1; p < nombre_programmes; ++p) {
-      std::string programme = platform::get_text(adresse_nom_programme(projet, p), taille_nom_page);
+      std::string programme = platform::get_text(adresse_nom_programme(projet().bloc, p), taille_nom_page);
       if (texte_egal(nom, programme) != 0) {
         r.classe = classe_jeton::sous_programme;
         r.code = r.code_lu = static_cast<int16_t>(ML_CALL + p);

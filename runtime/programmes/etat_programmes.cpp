@@ -2,7 +2,7 @@
 
 #include "enregistrements/ligne_programme.h"
 #include "platform/bytes.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 
 etat_programmes programmes;
 entrees_cycle cycle_programmes;
@@ -11,8 +11,8 @@ void programmes_prepare_run() {
   programmes.page_grafcet_prog = 0;
   for (int p = nombre_programmes - 1; p >= 0; --p) {
     programmes.types_pages[p] =
-        ligne_bloc(projet, p, 0).code() == LIGNE_LITTERALE ? type_page_litterale : type_page_liste;
-    if (platform::get_text(adresse_nom_programme(projet, p), taille_nom_page) == "Grafcet")
+        ligne_bloc(projet().bloc, p, 0).code() == LIGNE_LITTERALE ? type_page_litterale : type_page_liste;
+    if (platform::get_text(adresse_nom_programme(projet().bloc, p), taille_nom_page) == "Grafcet")
       programmes.page_grafcet_prog = p;
   }
   programmes.demande_appel = false;
@@ -22,9 +22,9 @@ void programmes_prepare_run() {
 
 void programmes_raz_compteurs() {
   for (int p = 0; p < nombre_programmes; ++p) {
-    if (ligne_bloc(projet, p, 0).code() == LIGNE_LITTERALE) continue;
+    if (ligne_bloc(projet().bloc, p, 0).code() == LIGNE_LITTERALE) continue;
     for (int l = 0; l < lignes_par_programme; ++l) {
-      ligne_programme& ligne = ligne_bloc(projet, p, l);
+      ligne_programme& ligne = ligne_bloc(projet().bloc, p, l);
       if (ligne.code() < LIGNE_EQUATION) ligne.mot_travail(0);
     }
   }

@@ -8,7 +8,7 @@
 #include "runtime/programmes/etat_programmes.h"
 #include "runtime/programmes/lignes_liste.h"
 #include "runtime/programmes/rapport_erreur.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
 #include "shell/variables/erreur_execution.h"
 
@@ -24,7 +24,7 @@ bool tache_presente() { return cycle_programmes.tache_enregistree.load(std::memo
 void signale(const ligne_programme& ligne, int& erreurs) {
   etat_programmes& e = programmes;
   const std::string nom =
-      platform::cp1252_to_utf8(platform::get_text(adresse_nom_programme(projet, e.page_courante), taille_nom_page));
+      platform::cp1252_to_utf8(platform::get_text(adresse_nom_programme(projet().bloc, e.page_courante), taille_nom_page));
   const std::string commentaire = platform::cp1252_to_utf8(ligne.commentaire());
   char texte[256];
   std::snprintf(texte, sizeof texte, "%s%s(%x)%s%s%s%d(%s)%s%u%s", "Error ", nom_erreur(erreur_execution),
@@ -60,10 +60,10 @@ int32_t liste_execute() {
     // The page ends after its 16th line even without an end line; a jump out of
     // the page ends it too.
     while (e.ligne_courante >= 0 && e.ligne_courante < lignes_par_programme &&
-           ligne_bloc(projet, e.page_courante, e.ligne_courante).code() == LIGNE_COMMENTAIRE)
+           ligne_bloc(projet().bloc, e.page_courante, e.ligne_courante).code() == LIGNE_COMMENTAIRE)
       ++e.ligne_courante;
     if (e.ligne_courante < 0 || e.ligne_courante >= lignes_par_programme) break;
-    ligne_programme& ligne = ligne_bloc(projet, e.page_courante, e.ligne_courante);
+    ligne_programme& ligne = ligne_bloc(projet().bloc, e.page_courante, e.ligne_courante);
     fin_liste = !execute_ligne(ligne);
     prend_erreur_fpu();
     if (erreur_execution != 0) signale(ligne, erreurs);

@@ -7,7 +7,7 @@
 #include "platform/text_codec.h"
 #include "shell/journal/erreur_math.h"
 #include "runtime/programmes/etat_programmes.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
 #include "shell/variables/erreur_execution.h"
 
@@ -38,7 +38,7 @@ bool compte_ligne(const char* titre) {
   if (++e.lignes_executees <= lignes_par_passe_max) return true;
   if (!e.demande_arret) {
     const std::string nom = platform::cp1252_to_utf8(
-        platform::get_text(adresse_nom_programme(projet, e.page_courante), taille_nom_page));
+        platform::get_text(adresse_nom_programme(projet().bloc, e.page_courante), taille_nom_page));
     char texte[200];
     std::snprintf(texte, sizeof texte, "Endless loop Prog.%s Instr.%d (Cycle %u)", nom.c_str(), e.ligne_courante,
                   cycle_programmes.compteur_cycles);

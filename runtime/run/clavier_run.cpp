@@ -3,7 +3,7 @@
 #include "enregistrements/commande.h"
 #include "runtime/run/file_commandes.h"
 #include "runtime/run/services_run.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 
 std::atomic<bool> double_touche{false};
 std::atomic<bool> affichage_formation{false};
@@ -22,7 +22,7 @@ bool seconde_touche() {
 }  // namespace
 
 int clavier_run(int touche) {
-  if (verrou_actif.load()) return 0;
+  if (projet().verrou_actif.load()) return 0;
   if (touche == touche_entree) {
     if (seconde_touche()) affichage_formation = !affichage_formation.load();
     if (services.redessins_synoptique) services.redessins_synoptique();

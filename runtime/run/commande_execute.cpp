@@ -7,12 +7,11 @@
 #include "runtime/run/services_run.h"
 #include "runtime/run/tables_run.h"
 #include "runtime/run/variables_run.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
 #include "enregistrements/entete_projet.h"
 #include "shell/variables/crochets_variables.h"
 #include "shell/variables/ecriture_variable.h"
-#include "shell/variables/forcages.h"
 #include "shell/variables/lecture_operande.h"
 #include "shell/variables/tables_variables.h"
 #include "shell/variables/types_donnees.h"
@@ -29,14 +28,14 @@ int type_ecriture(int type) {
 void journal_systeme(const char* titre) { message_journal(titre, info_systeme().c_str(), 10); }
 
 void compte_forcage(uint8_t avant, uint8_t apres) {
-  if (avant && !apres) nombre_forcages.fetch_sub(1);
-  if (!avant && apres) nombre_forcages.fetch_add(1);
+  if (avant && !apres) projet().nombre_forcages.fetch_sub(1);
+  if (!avant && apres) projet().nombre_forcages.fetch_add(1);
 }
 
 void active_ou_desactive(int etape, bool active) {
   if (active) {
     if (crochets_ecriture.etape_active && crochets_ecriture.etape_active(etape) && crochets_ecriture.etape_aval &&
-        etat_run.load() == 1)
+        projet().etat.load() == etat_run::en_marche)
       crochets_ecriture.etape_aval(etape, 0);
   } else if (services.etape_desactive) {
     services.etape_desactive(etape);
@@ -105,7 +104,7 @@ void commande_execute(const commande& c) {
                                                         ((f->courante() & 0xFF) == 0 ? 1u : 0u)));
     releve(r, b / 32, b % 32, *f);
   } else if (code == CMD_INIT_TEMPS) {
-    entete(projet).periode(static_cast<int16_t>(cycle.periode_run));
+    entete(projet().bloc).periode(static_cast<int16_t>(cycle.periode_run));
     cycle.dt_max = 0;
     if (services.mesure_dessin) services.mesure_dessin();
     journal_systeme("Init Time");

@@ -3,7 +3,7 @@
 #include "platform/keys.h"
 #include "runtime/run/etat_cycle.h"
 #include "runtime/run/tache_run.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "enregistrements/fiche_variable.h"
 #include "shell/variables/lecture_operande.h"
 #include "shell/variables/tables_variables.h"
@@ -50,7 +50,7 @@ namespace {
 // What a post checks and asks before the ring (keys, lock, value dialog); false
 // when the command is refused.
 bool prepare(int code, const operande* variable, int32_t valeur, commande& c) {
-  if (verrou_actif.load()) return false;
+  if (projet().verrou_actif.load()) return false;
   int touches = TOUCHE_AUCUNE;
   if (code != CMD_CLIC_LIBRE && code != CMD_ECRIT) {
     touches = touches_du_clavier(code);

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "platform/system_info.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 
 float charge_uc = 0.0f;
 
@@ -24,7 +24,7 @@ std::string info_systeme() {
 }
 
 void charge_cpu() {
-  if (etat_run.load() != 1) {
+  if (projet().etat.load() != etat_run::en_marche) {
     echantillon_valide = false;
     return;
   }

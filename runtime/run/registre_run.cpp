@@ -8,7 +8,7 @@
 #include "platform/sleep_until.h"
 #include "shared/fiche_video.h"
 #include "shared/zone_echange.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/instances/session_instance.h"
 #include "shell/journal/message_journal.h"
 #include "enregistrements/entete_projet.h"
@@ -57,7 +57,7 @@ bool registre_enregistre() {
   if (!verrou) return false;
   ze::mot(r.zone, r.slot, static_cast<int16_t>(role_partage.load() | ze::en_run));
   platform::put_i16(r.zone + ze::nombre_run, static_cast<int16_t>(platform::get_i16(r.zone + ze::nombre_run) + 1));
-  if (projet && (entete(projet).partage() & 0x04)) {
+  if (projet().bloc && (entete(projet().bloc).partage() & 0x04)) {
     ze::synchro_slot(r.zone, r.slot, static_cast<int16_t>(r.slot));
     platform::put_i16(r.zone + ze::dernier_slot, static_cast<int16_t>(r.slot));
   }
@@ -118,7 +118,7 @@ void partage_tables_run() {
     {
       // The copy is made even when the mutex is not had in time.
       platform::NamedMutexLock verrou(mutex_registre(), 1000ms);
-      std::memcpy(tables, projet + offset_tables_variables, ze::taille_tables);
+      std::memcpy(tables, projet().bloc + offset_tables_variables, ze::taille_tables);
     }
     message_journal("Data share initialization", "", 14);
   } else {

@@ -14,12 +14,11 @@
 #include "runtime/run/services_run.h"
 #include "runtime/run/tables_run.h"
 #include "runtime/run/variables_run.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/journal/erreur_math.h"
 #include "shell/journal/message_journal.h"
 #include "enregistrements/entete_projet.h"
 #include "shell/variables/erreur_execution.h"
-#include "shell/variables/forcages.h"
 #include "shell/variables/tables_variables.h"
 #include "shell/variables/types_donnees.h"
 
@@ -68,8 +67,8 @@ void rejoue_scenario() {
       const uint8_t avant = f->forcage();
       f->courante(e.valeur());
       f->forcage(e.forcage());
-      if (!avant && f->forcage()) nombre_forcages.fetch_add(1);
-      if (avant && !f->forcage()) nombre_forcages.fetch_sub(1);
+      if (!avant && f->forcage()) projet().nombre_forcages.fetch_add(1);
+      if (avant && !f->forcage()) projet().nombre_forcages.fetch_sub(1);
     }
   } else if (services.zoom_fonctions && services.zoom_fonctions(e.classe(), e.index())) {
     if (services.message_barre) {
@@ -253,7 +252,7 @@ void arret_externe() {
   if (cycle.arret_externe_vu || !services.arret_externe || !services.arret_externe()) return;
   cycle.arret_externe_vu = true;
   message_journal("RUNTIME", "External stop", 13);
-  verrou_actif = 0;
+  projet().verrou_actif = 0;
   arme(timer_arret, 50);
   arme(timer_fermeture, 250);
 }
@@ -279,7 +278,7 @@ void tache_demarre() {
   cycle.nombre_blocs = services.nombre_blocs ? services.nombre_blocs() : 0;
   cycle.vue_vue = -1;
   cycle.drapeau_init = true;
-  entete_projet& e = entete(projet);
+  entete_projet& e = entete(projet().bloc);
   cycle.periode_run = e.periode();
   cycle.periode_affichage = periode_affichage_de(cycle.periode_run);
   file_commandes_vide();
@@ -310,7 +309,7 @@ void tache_demarre() {
   temps_raz();
   message_journal("RUNTIME", "Running", 10);
   cycle.cible = temps_ms();
-  etat_run = 1;
+  projet().etat = etat_run::en_marche;
 }
 
 void cycle_execute() {
@@ -353,16 +352,16 @@ void tache_termine() {
   if (scenario) scenario->ferme();
   if (services.retire_instance) services.retire_instance();
   cycle_programmes.tache_enregistree = false;
-  entete(projet).periode(static_cast<int16_t>(cycle.periode_run));
+  entete(projet().bloc).periode(static_cast<int16_t>(cycle.periode_run));
   message_journal("RUNTIME", "Exit", 14);
-  int32_t arret = 6;
-  etat_run.compare_exchange_strong(arret, 2);
+  etat_run arret = etat_run::arret_demande;
+  projet().etat.compare_exchange_strong(arret, etat_run::tache_finie);
   fil_run = false;
 }
 
 void tache_run() {
   tache_demarre();
-  while (etat_run.load() == 1) {
+  while (projet().etat.load() == etat_run::en_marche) {
     cycle_execute();
     cycle_rythme();
   }

@@ -5,7 +5,7 @@
 #include "runtime/run/tables_run.h"
 #include "shell/codec/comparaison_texte.h"
 #include "enregistrements/fiche_variable.h"
-#include "shell/variables/forcages.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/variables/tables_variables.h"
 #include "shell/variables/types_donnees.h"
 
@@ -28,7 +28,7 @@ bool touche_symbole(const std::string& symbole, int& touche, int& colonne) {
 }
 
 void variables_prepare_run(bool init, const std::function<void(const std::string&)>& erreur_touche) {
-  nombre_forcages = 0;
+  projet().nombre_forcages = 0;
   for (int type = 0; type < nombre_types_var; ++type) {
     nombre_variables[type] = 0;
     for (int i = 0; i < variables_par_type; ++i) {
@@ -44,7 +44,7 @@ void variables_prepare_run(bool init, const std::function<void(const std::string
         f->courante(f->initiale());
         projet_f.precedente(f->initiale());
       }
-      if (f->forcage()) nombre_forcages.fetch_add(1);
+      if (f->forcage()) projet().nombre_forcages.fetch_add(1);
       const std::string symbole = projet_f.symbole();
       if (symbole.empty()) continue;
       nombre_variables[type] = i + 1;
@@ -68,7 +68,7 @@ void variables_init_appli() {
 }
 
 void variables_raz_forcages() {
-  nombre_forcages = 0;
+  projet().nombre_forcages = 0;
   for (int type = 0; type < nombre_types_var; ++type)
     for (int i = 0; i < variables_par_type; ++i) {
       fiche_variable* f = fiche_acces(type, i);

@@ -7,7 +7,8 @@
 #include "platform/qt/monitors.h"
 #include "shell/demarrage/table_ecrans.h"
 #include "shell/fenetres/dor32_wp.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
+#include "shell/demarrage/programme_en_cours.h"
 #include "shell/provisoire/services_a_venir.h"
 
 dor32_appli* application = nullptr;
@@ -30,14 +31,14 @@ void dor32_appli::init_main_window() {
   fenetre_principale = new dor32_win(options_);
   cadre = new dor32_wp(QString::fromStdString(titre_cadre), fenetre_principale);
   fenetre_principale->zero_taille_vues();
-  mode_lancement = 1;
+  programme().mode_lancement = lancement::run_formation;
   table_ecrans();
-  if (ecran_courant > nombre_ecrans - 1) ecran_courant = nombre_ecrans - 1;
+  if (programme().ecran_courant > programme().nombre_ecrans - 1) programme().ecran_courant = programme().nombre_ecrans - 1;
 
   navigateur_cache = false;
   fenetre_peinte = false;
-  const zone_ecran& e = ecrans[ecran_courant];
-  cadre->place_sur_ecran(ecran_courant);
+  const zone_ecran& e = programme().ecrans[programme().ecran_courant];
+  cadre->place_sur_ecran(programme().ecran_courant);
   fenetre_principale->largeur_client = e.largeur;
   fenetre_principale->hauteur_client = e.hauteur;
   largeur_navigateur = e.largeur / 8;
@@ -47,7 +48,7 @@ void dor32_appli::init_main_window() {
   table_fonctions_init();
   grafcet_installe();
   litteral_installe();
-  verrou_actif = 0;
+  projet().verrou_actif = 0;
   initialise_tables_run();
 }
 

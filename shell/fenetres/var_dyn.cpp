@@ -17,7 +17,7 @@
 #include "runtime/run/tables_run.h"
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/dor32_win.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/page_var/crochets_page_var.h"
 #include "shell/variables/crochets_variables.h"
 #include "runtime/litteral/lignes_compilees.h"
@@ -98,7 +98,7 @@ void var_dyn::remplit() {
 void var_dyn::rafraichit_var_dyn() {
   if (ferme_) return;
   const int32_t d = liste_->demande.load();
-  if ((d == DEMANDE_CONSTRUIT || d == DEMANDE_CONSTRUIT_HAUT) && etat_run.load() >= 2) return;
+  if ((d == DEMANDE_CONSTRUIT || d == DEMANDE_CONSTRUIT_HAUT) && en_transition(projet().etat.load())) return;
   boite_->setUpdatesEnabled(false);
   // The first visible line, as the operator scrolled it.
   const int haut = boite_->indexAt(QPoint(1, 1)).row();

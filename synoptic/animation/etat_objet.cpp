@@ -53,7 +53,7 @@ int32_t etat_type(contexte_animation& x, objet_ima_dyn& c) {
       centre_code(c, v(c, 5));
       return EFFACE_ZONE;
     case 1600:
-      if (x.etat_run == 1 && x.rafraichit_boite) x.rafraichit_boite(c);
+      if (x.etat == etat_run::en_marche && x.rafraichit_boite) x.rafraichit_boite(c);
       return EFFACE_RIEN;
     default: return EFFACE_ZONE;
   }

@@ -7,7 +7,7 @@
 #include "platform/text_codec.h"
 #include "shell/codec/constantes.h"
 #include "shell/journal/message_journal.h"
-#include "shell/variables/forcages.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/variables/tables_variables.h"
 #include "shell/variables/types_donnees.h"
 #include "synoptic/commandes/valeurs_clic.h"
@@ -60,7 +60,7 @@ void deforce_saisie(const objet_ima_dyn& copie) {
   fiche_variable* f = fiche_acces(v.type(), v.valeur());
   if (!f || !f->forcage()) return;
   f->forcage(0);
-  nombre_forcages.fetch_sub(1);
+  projet().nombre_forcages.fetch_sub(1);
 }
 
 std::string texte_initial_saisie(const objet_ima_dyn& copie) {

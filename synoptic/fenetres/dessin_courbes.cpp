@@ -10,7 +10,7 @@
 #include "platform/text_codec.h"
 #include "runtime/affichage/tampons_tendance.h"
 #include "shell/barre_etat/texte_duree.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "enregistrements/fiche_variable.h"
 #include "shell/variables/lecture_operande.h"
 #include "shell/variables/types_donnees.h"
@@ -33,8 +33,6 @@ namespace {
 using platform::Dc;
 
 constexpr int pas_grille_temps_ug = 50;
-
-bool en_marche(int32_t etat) { return etat == 1 || etat == 3 || etat == 7; }
 
 // A value delivered by an operand, as a real (reals arrive as their bits).
 double reel(const operande& op, int32_t v) {
@@ -262,8 +260,8 @@ void dessine_courbe(rendu_page& page, Dc& dc, objet_ima_dyn& o, const cadre_dess
     dessine_bmp_objet(page, dc, o, false, "BMP_FORBIDDEN");
     return;
   }
-  const int32_t etat = etat_run.load();
-  const bool entiere = courbes_page_entiere.load() || ((etat & 1) && cadre_efface(k));
+  const etat_run etat = projet().etat.load();
+  const bool entiere = courbes_page_entiere.load() || (en_route(etat) && cadre_efface(k));
   const cadre_courbe& c = k.c;
   const int abscisse = tronque_courbe(o.valeur_1());
   k.x = replie_abscisse(abscisse, c.pw, c.pas);
@@ -282,10 +280,10 @@ void dessine_courbe(rendu_page& page, Dc& dc, objet_ima_dyn& o, const cadre_dess
     }
   }
 
-  const bool defile = !entiere && en_marche(etat) && 0 < k.x && k.x < k.xp;
+  const bool defile = !entiere && en_route(etat) && 0 < k.x && k.x < k.xp;
   if (defile) decale(k, false);
-  if (etat == 0 || entiere || k.x < k.xp) cadre_et_grille(k);
-  if ((etat & 1) && entiere && k.x > 0) rejoue_historique(k);
+  if (etat == etat_run::edition || entiere || k.x < k.xp) cadre_et_grille(k);
+  if (en_route(etat) && entiere && k.x > 0) rejoue_historique(k);
   if (defile) {
     decale(k, true);
     k.xp -= c.pas;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "synoptic/dessin/coordonnees_trace.h"
 #include "synoptic/dessin/geometrie_cuves.h"
 #include "synoptic/dessin/geometrie_mobiles.h"
@@ -67,7 +67,7 @@ void dessine_cuve_tournee(trace_type& t, const objet_ima_dyn& o) {
     const float angle = static_cast<float>(reel_vers_entier(valeur_reelle(o.variable(2))));
     t.page.graphique.draw_bitmap(&bitmap, x0, y0, o.centre_x(), o.centre_y(), aw + 2, ah + 2, -angle);
   }
-  if (etat_run == 0) {
+  if (projet().etat == etat_run::edition) {
     t.stylo_objet();
     t.pinceau_objet();
     t.dc.ellipse(o.centre_x() - 3, o.centre_y() - 3, o.centre_x() + 3, o.centre_y() + 3);

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/bytes.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "enregistrements/fiche_variable.h"
 #include "shell/variables/lecture_operande.h"
 #include "shell/variables/tables_variables.h"
@@ -42,7 +42,7 @@ void texte(Dc& dc, const std::string& s, int l, int t, int r, int b, unsigned fl
 std::string symbole_variable(const objet_ima_dyn& o) {
   const operande& v = o.variable(0);
   if (v.type() != ENTIER && v.type() != REEL) return {};
-  if (projet == nullptr || !indice_valide(v.valeur())) return {};
+  if (projet().bloc == nullptr || !indice_valide(v.valeur())) return {};
   return fiche_projet(v.type(), v.valeur()).symbole();
 }
 

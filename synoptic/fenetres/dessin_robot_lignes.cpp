@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/variables/lecture_operande.h"
 #include "shell/variables/texte_ansi.h"
 #include "synoptic/dessin/geometrie_lignes.h"
@@ -157,7 +157,7 @@ void dessine_bezier(trace_type& t, const objet_ima_dyn& o) {
   const courbe_bezier b = geometrie_bezier(coins(o), d);
   const QPoint p[4] = {q(b.points[0]), q(b.points[1]), q(b.points[2]), q(b.points[3])};
   t.dc.poly_bezier(p, 4);
-  if (etat_run.load() != 0 || valeur_operande(o.variable(4)) == 0) return;
+  if (projet().etat.load() != etat_run::edition || valeur_operande(o.variable(4)) == 0) return;
   t.dc.select_brush(platform::Brush::make_hollow());
   t.dc.select_pen({platform::ps_solid, 1, o.couleur_trait()});
   for (point_entier h : {b.poignee_a, b.poignee_b}) t.dc.ellipse(h.x - 5, h.y - 5, h.x + 5, h.y + 5);

@@ -6,7 +6,7 @@
 #include <array>
 #include <cmath>
 
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/variables/tables_variables.h"
 #include "shell/variables/types_donnees.h"
 #include "synoptic/dessin/geometrie_tableaux.h"
@@ -25,7 +25,7 @@ constexpr unsigned drapeaux_cellule = 0x824;  // vertically centred, single line
 // pixels it is not drawn.
 constexpr int64_t pixels_tableau_max = 4096 * 4096;
 
-bool edition() { return etat_run.load() == 0; }
+bool edition() { return projet().etat.load() == etat_run::edition; }
 double reel(const objet_ima_dyn& o, int k) { return valeur_reelle(o.variable(k)); }
 
 // Element i of the run that variable 2 starts.
@@ -62,7 +62,7 @@ void ecrit_cellule(trace_type& t, const objet_ima_dyn& o, const std::string& s, 
 // The symbol of element i's variable; empty beyond its kind's table.
 std::string symbole_element(const objet_ima_dyn& o, int32_t i) {
   const operande e = element(o, i);
-  if (projet == nullptr || e.type() >= nombre_types_var || !indice_valide(e.valeur())) return {};
+  if (projet().bloc == nullptr || e.type() >= nombre_types_var || !indice_valide(e.valeur())) return {};
   return fiche_projet(e.type(), e.valeur()).symbole();
 }
 

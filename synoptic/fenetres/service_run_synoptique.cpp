@@ -10,7 +10,7 @@
 #include "runtime/run/services_run.h"
 #include "runtime/run/tables_run.h"
 #include "runtime/run/variables_run.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/instances/session_instance.h"
 #include "enregistrements/entete_projet.h"
 #include "shell/variables/tables_variables.h"
@@ -35,14 +35,14 @@ std::shared_ptr<rendu_page> page_courante() {
   return page_montree;
 }
 
-int8_t reglage_animations() { return static_cast<int8_t>(entete(projet).animations()); }
+int8_t reglage_animations() { return static_cast<int8_t>(entete(projet().bloc).animations()); }
 
 void redessin_synoptique() {
   const platform::FloatFlagsGuard drapeaux;
   // The first cycle of a run lists what the cycles animate.
   if (cycle_programmes.compteur_cycles == 1) {
-    service().demarre(projet, reglage_animations());
-    tendances_depart(projet);
+    service().demarre(projet().bloc, reglage_animations());
+    tendances_depart(projet().bloc);
     mode_animation = service().strategie.valeur;
   }
   const std::shared_ptr<rendu_page> r = page_courante();
@@ -53,7 +53,7 @@ void redessin_synoptique() {
   for (int32_t& m : r->etat.marques) m = -3;
   page_animee_ima page(r);
   const int32_t vue = r->etat.page;
-  service().redessin(page, projet, vue);
+  service().redessin(page, projet().bloc, vue);
   // The first cycle reads the time base after this: its first drawing is not run time.
   if (cycle_programmes.compteur_cycles == 1) temps_raz();
   pages_affichees[0] = vue;
@@ -69,9 +69,9 @@ void animation_synoptique() {
   std::unique_ptr<page_animee_ima> page;
   if (r) page = std::make_unique<page_animee_ima>(r);
   contexte_animation contexte;
-  contexte.etat_run = etat_run.load();
+  contexte.etat = projet().etat.load();
   const int32_t vue = r ? pages_affichees[0].load() : -1;
-  if (service().anime(page.get(), projet, vue, cycle.dt_cycle, contexte, [] { return temps_ms(); },
+  if (service().anime(page.get(), projet().bloc, vue, cycle.dt_cycle, contexte, [] { return temps_ms(); },
                      blocs_partages{zone_3d(), zone_videos()})) {
     demandes_redessin[0].fetch_add(1);
   }

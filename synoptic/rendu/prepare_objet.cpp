@@ -51,7 +51,7 @@ int prepare_objet(const contexte_rendu& ctx, objet_ima_dyn& c, rect_zone& zone, 
 
   const int16_t fond = c.style_fond();
   if (ctx.rafraichit_par_pages) c.mode_trace(c.options() != 0 ? 3 : (fond == 7 ? 1 : 0));
-  else c.mode_trace(ctx.etat_run != 0 && fond == 7 ? 3 : 0);
+  else c.mode_trace(ctx.etat != etat_run::edition && fond == 7 ? 3 : 0);
 
   bool valeur_2_fixe = false;
   const int type = c.type_objet();

@@ -79,7 +79,7 @@ int zone_objet(const contexte_rendu& ctx, objet_ima_dyn& c, rect_zone& r) {
     }
     case 800:
       r = normalise(xa, ya, xb, yb, ep + 2);
-      if (ctx.etat_run != 0) {
+      if (ctx.etat != etat_run::edition) {
         const int32_t p = std::abs(reel_vers_entier(c.valeur_1()));
         if (yb > ya) r.haut = (p + 100) * (ya - yb) / 200 + yb - 2;
         else r.bas = (p + 100) * (ya - yb) / 200 + ya + 1;
@@ -87,7 +87,7 @@ int zone_objet(const contexte_rendu& ctx, objet_ima_dyn& c, rect_zone& r) {
       break;
     case 801:
       r = normalise(xa, ya, xb, yb, ep + 1);
-      if (ctx.etat_run != 0) {
+      if (ctx.etat != etat_run::edition) {
         const int32_t p = std::abs(reel_vers_entier(c.valeur_1()));
         if (xa > xb) r.droite = (p + 100) * (xa - xb) / 200 + xb + 1;
         else r.gauche = (p + 100) * (xa - xb) / 200 + xb - 2;

@@ -13,7 +13,7 @@
 #include "runtime/programmes/etat_programmes.h"
 #include "runtime/programmes/liste_execute.h"
 #include "runtime/programmes/programme_execute.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "enregistrements/bloc_projet.h"
 #include "shell/variables/erreur_execution.h"
 #include "shell/variables/tables_variables.h"
@@ -29,10 +29,10 @@ class ProgrammeEssai : public ::testing::Test {
 
   void SetUp() override {
     bloc.assign(taille_bloc_projet, 0);
-    projet = bloc.data();
+    projet().bloc = bloc.data();
     tables_vers_projet();
     journal = std::make_unique<journal_essai>();
-    etat_run = 1;
+    projet().etat = etat_run::en_marche;
     erreur_execution = 0;
     table_fonctions_init();
     minuteries.clear();
@@ -48,15 +48,15 @@ class ProgrammeEssai : public ::testing::Test {
     cycle_programmes.tache_enregistree = false;
     cycle_programmes.arme_minuterie = nullptr;
     journal.reset();
-    for (auto& t : tables_variables) t = nullptr;
-    projet = nullptr;
-    etat_run = 0;
+    for (auto& t : projet().tables_variables) t = nullptr;
+    projet().bloc = nullptr;
+    projet().etat = etat_run::edition;
   }
 
   static void nomme(int page, const char* nom) {
-    platform::put_text(adresse_nom_programme(projet, page), taille_nom_page, nom);
+    platform::put_text(adresse_nom_programme(projet().bloc, page), taille_nom_page, nom);
   }
-  static ligne_programme& L(int page, int ligne) { return ligne_bloc(projet, page, ligne); }
+  static ligne_programme& L(int page, int ligne) { return ligne_bloc(projet().bloc, page, ligne); }
 
   // Operands: variables, constants, empty slots, calls and jumps.
   struct op_essai {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "enregistrements/bloc_projet.h"
 #include "shell/variables/erreur_execution.h"
 #include "enregistrements/fiche_variable.h"
@@ -15,15 +15,15 @@ class ProjetEssai : public ::testing::Test {
  protected:
   void SetUp() override {
     bloc.assign(taille_bloc_projet, 0);
-    projet = bloc.data();
+    projet().bloc = bloc.data();
     tables_vers_projet();
-    etat_run = 0;
+    projet().etat = etat_run::edition;
     erreur_execution = 0;
   }
   void TearDown() override {
-    for (auto& t : tables_variables) t = nullptr;
-    projet = nullptr;
-    etat_run = 0;
+    for (auto& t : projet().tables_variables) t = nullptr;
+    projet().bloc = nullptr;
+    projet().etat = etat_run::edition;
   }
 
   static operande op(uint8_t masque, uint8_t type, int32_t valeur, uint8_t modificateur = 0) {

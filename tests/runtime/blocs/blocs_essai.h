@@ -15,7 +15,7 @@
 #include "runtime/blocs/liens_blocs.h"
 #include "runtime/blocs/mode_blocs.h"
 #include "runtime/programmes/etat_programmes.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/journal/erreur_math.h"
 #include "enregistrements/bloc_projet.h"
 #include "shell/variables/erreur_execution.h"
@@ -29,10 +29,10 @@ class BlocsEssai : public ::testing::Test {
 
   void SetUp() override {
     bloc.assign(taille_bloc_projet, 0);
-    projet = bloc.data();
+    projet().bloc = bloc.data();
     tables_vers_projet();
     journal = std::make_unique<journal_essai>();
-    etat_run = 1;
+    projet().etat = etat_run::en_marche;
     erreur_execution = 0;
     mode_blocs = 0;
     programmes.demande_appel = false;
@@ -47,14 +47,14 @@ class BlocsEssai : public ::testing::Test {
     cycle_programmes.arme_minuterie = nullptr;
     dessine_courbe = nullptr;
     journal.reset();
-    for (auto& t : tables_variables) t = nullptr;
-    projet = nullptr;
-    etat_run = 0;
+    for (auto& t : projet().tables_variables) t = nullptr;
+    projet().bloc = nullptr;
+    projet().etat = etat_run::edition;
   }
 
   static bloc_fonction* table() { return table_blocs_projet(); }
   static bloc_fonction& B(int i) { return table()[i]; }
-  static int nombre() { return nombre_blocs_table(projet); }
+  static int nombre() { return nombre_blocs_table(projet().bloc); }
 
   // Appends a block of the given type; parameters 0..5 as real constants.
   static bloc_fonction& ajoute(int16_t type, std::vector<float> P = {}, int16_t page = 0, int cellule = -1) {

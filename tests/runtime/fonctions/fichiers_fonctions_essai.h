@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "runtime/fonctions/table_fonctions.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
 #include "enregistrements/bloc_projet.h"
 #include "shell/variables/erreur_execution.h"
@@ -24,10 +24,10 @@ class FichiersFonctions : public ::testing::Test {
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dossier_);
     std::filesystem::create_directories(dossier_);
-    ancien_dossier_ = dossier_projet;
-    dossier_projet = dossier_.string();
+    ancien_dossier_ = projet().dossier;
+    projet().dossier = dossier_.string();
     bloc_.assign(taille_bloc_projet, 0);
-    projet = bloc_.data();
+    projet().bloc = bloc_.data();
     tables_vers_projet();
     table_fonctions_init();
     journal_capture().clear();
@@ -36,9 +36,9 @@ class FichiersFonctions : public ::testing::Test {
   }
   void TearDown() override {
     installe_temoin_journal(nullptr);
-    for (auto& t : tables_variables) t = nullptr;
-    projet = nullptr;
-    dossier_projet = ancien_dossier_;
+    for (auto& t : projet().tables_variables) t = nullptr;
+    projet().bloc = nullptr;
+    projet().dossier = ancien_dossier_;
     std::filesystem::remove_all(dossier_);
   }
 

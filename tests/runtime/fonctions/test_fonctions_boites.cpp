@@ -13,7 +13,8 @@
 #include "runtime/fonctions/table_fonctions.h"
 #include "shared/fiche_boite.h"
 #include "shared/initialisation_blocs.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
+#include "shell/demarrage/programme_en_cours.h"
 #include "shell/instances/session_instance.h"
 #include "shell/variables/erreur_execution.h"
 #include "tests/boxlib/attente_boite.h"
@@ -52,8 +53,8 @@ class FonctionsBoites : public ::testing::Test {
     dossier = std::filesystem::path(std::getenv("TMPDIR")) / ("boites" + std::to_string(::getpid()));
     std::filesystem::create_directories(dossier);
     std::filesystem::create_symlink(DOR32BOX_PROGRAMME_ESSAI, dossier / "Dor32Box2");
-    dossier_programme = dossier.string();
-    dossier_projet = dossier.string();
+    programme().dossier = dossier.string();
+    projet().dossier = dossier.string();
   }
   void TearDown() override {
     for (int n = 0; n < fb::nombre; ++n) platform::stop_program(processus_boite(n), 5000);

@@ -11,6 +11,7 @@
 #include "runtime/grafcet/tables_grafcet.h"
 #include "shell/variables/crochets_variables.h"
 #include "tests/runtime/programme_essai.h"
+#include "shell/projet/projet_ouvert.h"
 
 constexpr int B = 2, I = 3, X = 5;  // bits, integers, steps
 
@@ -31,7 +32,7 @@ class GrafcetEssai : public ProgrammeEssai {
     ProgrammeEssai::TearDown();
   }
 
-  static case_grafcet& C(int p, int x, int y) { return case_bloc(projet, p, x, y); }
+  static case_grafcet& C(int p, int x, int y) { return case_bloc(projet().bloc, p, x, y); }
   static void place(int p, int x, int y, uint8_t nature, op_essai o) {
     case_grafcet& c = C(p, x, y);
     c.nature(nature);

@@ -4,6 +4,7 @@
 
 #include "runtime/grafcet/controle_grafcet.h"
 #include "tests/runtime/grafcet/grafcet_essai.h"
+#include "shell/projet/projet_ouvert.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ class ControleGrafcet : public GrafcetEssai {
 
 TEST_F(ControleGrafcet, ACorrectJumpLoopIsReportedOkAndNothingOfTheRunChanges) {
   boucle(0, 2);
-  etat_run = 0;
+  projet().etat = etat_run::edition;
   // Run tables and steps as a previous run left them.
   grafcet.nombre_actives = 1;
   grafcet.etapes_actives[0] = 1;
@@ -36,7 +37,7 @@ TEST_F(ControleGrafcet, ACorrectJumpLoopIsReportedOkAndNothingOfTheRunChanges) {
   tables_grafcet avant = grafcet;
   C(0, 9, 9).variable().type(3);
 
-  const resultat_controle r = verifie_structure(projet, 0);
+  const resultat_controle r = verifie_structure(projet().bloc, 0);
   EXPECT_EQ(r.cellule.page, -1);
   EXPECT_EQ(r.etape_incorrecte, -1);
   const auto lignes = journal->lignes();
@@ -53,7 +54,7 @@ TEST_F(ControleGrafcet, AMissingTransitionBelowAStepIsReportedWithItsPageAndCell
   boucle(0, 2);
   etape(2, 4, 6, 7);
   etape(3, 0, 0, 8);  // never reached: the first fault ends the visit
-  const resultat_controle r = verifie_structure(projet, 2);
+  const resultat_controle r = verifie_structure(projet().bloc, 2);
   EXPECT_EQ(r.cellule.page, 2);
   EXPECT_EQ(r.cellule.colonne, 4);
   EXPECT_EQ(r.cellule.rangee, 6);
@@ -76,7 +77,7 @@ class ControleCas : public ControleGrafcet, public testing::WithParamInterface<c
 
 TEST_P(ControleCas, ReportsTheFirstFault) {
   GetParam().construit();
-  verifie_structure(projet, 1);
+  verifie_structure(projet().bloc, 1);
   const auto lignes = journal->lignes();
   ASSERT_FALSE(lignes.empty());
   EXPECT_EQ(lignes[0].titre, GetParam().titre);

@@ -8,7 +8,7 @@
 #include "runtime/litteral/mots_litteraux.h"
 #include "runtime/litteral/tampon_memoire.h"
 #include "platform/bytes.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "enregistrements/bloc_projet.h"
 #include "shell/variables/tables_variables.h"
 
@@ -18,14 +18,14 @@ class ColorieLitteral : public ::testing::Test {
  protected:
   void SetUp() override {
     bloc.assign(taille_bloc_projet, 0);
-    projet = bloc.data();
+    projet().bloc = bloc.data();
     tables_vers_projet();
     fiche_projet(3, 21).symbole("Niveau");
-    platform::put_text(adresse_nom_programme(projet, 7), taille_nom_page, "Vidange");
+    platform::put_text(adresse_nom_programme(projet().bloc, 7), taille_nom_page, "Vidange");
   }
   void TearDown() override {
-    for (auto& t : tables_variables) t = nullptr;
-    projet = nullptr;
+    for (auto& t : projet().tables_variables) t = nullptr;
+    projet().bloc = nullptr;
   }
   std::vector<uint8_t> bloc;
 };

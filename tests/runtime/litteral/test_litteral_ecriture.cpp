@@ -3,7 +3,7 @@
 #include <thread>
 
 #include "shell/variables/crochets_variables.h"
-#include "shell/variables/forcages.h"
+#include "shell/projet/projet_ouvert.h"
 #include "tests/runtime/litteral/litteral_essai.h"
 
 namespace {
@@ -65,14 +65,14 @@ TEST_F(LitteralEcriture, AForcedDestinationKeepsItsValueUntilUnforced) {
   demarre();
   fixe(I, 21, 9);
   fiche_projet(I, 21).forcage(1);
-  nombre_forcages = 1;
+  projet().nombre_forcages = 1;
   cycle();
   EXPECT_EQ(courante(I, 21), 9);
   EXPECT_EQ(courante(B, 11), 1);
   fixe(B, 10, 1);
   cycle();
   EXPECT_EQ(fiche_projet(I, 21).forcage(), 0);
-  EXPECT_EQ(nombre_forcages.load(), 0);
+  EXPECT_EQ(projet().nombre_forcages.load(), 0);
   cycle();
   EXPECT_EQ(courante(I, 21), 5);
   EXPECT_EQ(courante(B, 11), 0);

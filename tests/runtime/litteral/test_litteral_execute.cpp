@@ -2,6 +2,7 @@
 
 #include "runtime/fonctions/calcul.h"
 #include "tests/runtime/litteral/litteral_essai.h"
+#include "shell/projet/projet_ouvert.h"
 
 namespace {
 
@@ -212,7 +213,7 @@ TEST_F(LitteralExecute, IndexVariablesShiftTheOperand) {
 TEST_F(LitteralExecute, ALoneCarriageReturnBecomesAComment) {
   symbole(I, 21, "A");
   ecrit_page(0, "Main", "");
-  page_litterale_bloc(projet, 0).texte("A = 1\r\n\r\r\nA = 2\r\n");
+  page_litterale_bloc(projet().bloc, 0).texte("A = 1\r\n\r\r\nA = 2\r\n");
   ASSERT_EQ(compile_page_litterale(0), 1);
   EXPECT_EQ(texte_page(0), "A = 1\n(* Correction bad carrier return on line 2 *)\nA = 2\n");
   const auto m = messages();

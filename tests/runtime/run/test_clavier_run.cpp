@@ -2,6 +2,7 @@
 #include "runtime/run/info_systeme.h"
 #include "runtime/run/priorites.h"
 #include "tests/runtime/run/run_essai.h"
+#include "shell/projet/projet_ouvert.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ TEST_F(ClavierRun, FunctionKeysAndPagesArePostedOthersLeftToTheWindow) {
   EXPECT_EQ(clavier_run(65), 0);
   EXPECT_EQ(file_commandes.index_poste, 4);
   EXPECT_EQ(file_commandes.entrees[1].code(), 123);
-  verrou_actif = 1;
+  projet().verrou_actif = 1;
   EXPECT_EQ(clavier_run(112), 0);
   EXPECT_EQ(clavier_run(27), 0);
   EXPECT_TRUE(timers.empty()) << "nothing while locked";

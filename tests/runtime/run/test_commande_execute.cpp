@@ -3,6 +3,7 @@
 
 #include "runtime/run/fichier_scenario.h"
 #include "tests/runtime/run/run_essai.h"
+#include "shell/projet/projet_ouvert.h"
 
 namespace {
 
@@ -16,9 +17,9 @@ class CommandeExecute : public RunEssai {
     scenario = std::make_unique<fichier_scenario>();
     ASSERT_TRUE(scenario->ouvre(chemin, true));
     mode_scenario = SCENARIO_ENREGISTRE;
-    etat_run = 1;
+    projet().etat = etat_run::en_marche;
     ::cycle.temps_simule = 1234;
-    nombre_forcages = 0;
+    projet().nombre_forcages = 0;
   }
   void TearDown() override {
     scenario.reset();
@@ -99,11 +100,11 @@ TEST_F(CommandeExecute, ClickEditMatrixAndItsScenarioRecords) {
     fiche_variable& f = fiche_projet(c.type, c.indice);
     f.courante(c.valeur_avant);
     f.forcage(c.force_avant);
-    nombre_forcages = 5;
+    projet().nombre_forcages = 5;
     commande_execute(cmd(CMD_CLIC, op(c.type, c.indice), c.touches, c.valeur_postee));
     EXPECT_EQ(f.courante(), c.valeur_apres);
     EXPECT_EQ(f.forcage(), c.force_apres);
-    EXPECT_EQ(nombre_forcages, 5 + (c.force_apres - c.force_avant)) << "the count follows the flag";
+    EXPECT_EQ(projet().nombre_forcages, 5 + (c.force_apres - c.force_avant)) << "the count follows the flag";
     const auto r = enreg(static_cast<uint8_t>(c.type), static_cast<int16_t>(c.indice), c.valeur_apres, c.force_apres);
     attendu.insert(attendu.end(), r.begin(), r.end());
   }
@@ -121,17 +122,17 @@ TEST_F(CommandeExecute, OtherCodesAndTheirRecords) {
   EXPECT_TRUE(fichier().empty()) << "unforcing an unforced variable records nothing";
   commande_execute(cmd(CMD_ECRIT_FORCE, op(ENTIER, 25), 1, 8));
   ajoute(enreg(ENTIER, 25, 8, 1));
-  EXPECT_EQ(nombre_forcages, 1);
+  EXPECT_EQ(projet().nombre_forcages, 1);
   commande_execute(cmd(CMD_ECRIT_FORCE, op(ENTIER, 25), 1, 9));
   ajoute(enreg(ENTIER, 25, 9, 1));
-  EXPECT_EQ(nombre_forcages, 1) << "a forced variable is unforced before the write";
+  EXPECT_EQ(projet().nombre_forcages, 1) << "a forced variable is unforced before the write";
   commande_execute(cmd(CMD_DEFORCE, op(ENTIER, 25), 1, 0));
   ajoute(enreg(ENTIER, 25, 9, 0));
   commande_execute(cmd(CMD_FORCE, op(ENTIER, 25), 1, 0));
   ajoute(enreg(ENTIER, 25, 9, 1));
   commande_execute(cmd(CMD_ECRIT, op(ENTIER, 25), 1, 11));
   ajoute(enreg(ENTIER, 25, 9, 1));  // a forced variable keeps its value
-  EXPECT_EQ(nombre_forcages, 1);
+  EXPECT_EQ(projet().nombre_forcages, 1);
 
   fiche_projet(ENTIER, entier_page).courante(0);
   commande_execute(cmd(CMD_PAGE_PRECEDENTE, {}, 1, 0));

@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "tests/runtime/run/run_essai.h"
+#include "shell/projet/projet_ouvert.h"
 
 namespace {
 
@@ -66,9 +67,9 @@ TEST_F(FileCommandes, ModifierKeysChooseTouchesAndSomeCodes) {
 }
 
 TEST_F(FileCommandes, RefusedWhileLockedAndForBadKinds) {
-  verrou_actif = 1;
+  projet().verrou_actif = 1;
   EXPECT_EQ(commande_poste(CMD_F1, nullptr, 0), 0);
-  verrou_actif = 0;
+  projet().verrou_actif = 0;
   operande v = op(BIT, 10);
   v.type(7);
   EXPECT_EQ(commande_poste(CMD_ECRIT, &v, 0), 0);

@@ -2,6 +2,7 @@
 
 #include "runtime/run/installation_run.h"
 #include "enregistrements/objet_graphique.h"
+#include "shell/projet/projet_ouvert.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ class FacteurTemps : public RunEssai, public ::testing::WithParamInterface<cas_c
 
 TEST_P(FacteurTemps, SimulatedTimeAndSystemVariablesFollowTheFactor) {
   const cas_coeff c = GetParam();
-  entete(projet).periode(static_cast<int16_t>(c.periode));
+  entete(projet().bloc).periode(static_cast<int16_t>(c.periode));
   fiche_projet(ENTIER, entier_coeff).initiale(c.coeff);
   demarre_run();
   cycles(c.cycles);
@@ -41,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Cycles, FacteurTemps,
                                            cas_coeff{1000000, 10, 5}));
 
 TEST_F(RunEssai, HalfSpeedAtOneMillisecondDoesNotStandStill) {
-  entete(projet).periode(1);
+  entete(projet().bloc).periode(1);
   fiche_projet(ENTIER, entier_coeff).initiale(50);
   demarre_run();
   cycles(3);
@@ -98,11 +99,11 @@ TEST_F(RunEssai, ForceResetUnforcesAndMarksTheVariablesChanged) {
   ASSERT_EQ(commande_poste(CMD_CLIC, &b12, 0), 1);
   cycles(1);
   EXPECT_EQ(var_(BIT, 12).forcage(), 1);
-  EXPECT_EQ(nombre_forcages, 1);
+  EXPECT_EQ(projet().nombre_forcages, 1);
   ASSERT_EQ(commande_poste(CMD_RAZ_FORCAGE, nullptr, 0), 1);
   cycles(1);
   EXPECT_EQ(var_(BIT, 12).forcage(), 0);
-  EXPECT_EQ(nombre_forcages, 0);
+  EXPECT_EQ(projet().nombre_forcages, 0);
   EXPECT_EQ(var_(BIT, bit_raz_forcage).courante(), 0);
 }
 
@@ -116,16 +117,16 @@ TEST_F(RunEssai, FinalPassSeesCycleMinusOneAndTheThreadEnds) {
     return int32_t{PAGE_TERMINEE};
   };
   demarre_run();
-  EXPECT_EQ(etat_run, 1);
+  EXPECT_EQ(projet().etat.load(), etat_run::en_marche);
   cycles(2);
-  etat_run = 6;
+  projet().etat = etat_run::arret_demande;
   cycle_programmes.tache_enregistree = false;
   tache_termine();
   ASSERT_EQ(cycles_vus.size(), 3u);
   EXPECT_EQ(cycles_vus[0], 0);
   EXPECT_EQ(cycles_vus[1], 11);
   EXPECT_EQ(cycles_vus[2], -1);
-  EXPECT_EQ(etat_run, 2);
+  EXPECT_EQ(projet().etat.load(), etat_run::tache_finie);
   EXPECT_TRUE(journal_contient("RUNTIME"));
   EXPECT_EQ(journal_capture().back().texte, "Exit");
 }
@@ -156,8 +157,8 @@ TEST_F(RunEssai, TheInstalledRunRefusesAPageWithoutObjects) {
   run_installe();
   std::vector<int> vues;
   services.affiche_vue = [&](int v) { vues.push_back(v); };
-  objet_bloc(projet, 0, 0).type_objet(405);
-  objet_bloc(projet, 2, 9).type_objet(400);
+  objet_bloc(projet().bloc, 0, 0).type_objet(405);
+  objet_bloc(projet().bloc, 2, 9).type_objet(400);
   demarre_run();
   cycles(1);
   var_(ENTIER, entier_page).courante(1);
@@ -208,12 +209,12 @@ TEST_F(RunEssai, ExternalStopUnlocksAndArmsStopThenClose) {
   bool bit = false;
   services.arret_externe = [&] { return std::exchange(bit, false); };
   demarre_run();
-  verrou_actif = 1;
+  projet().verrou_actif = 1;
   cycles(2);
   EXPECT_TRUE(timers.empty());
   bit = true;
   cycles(1);
-  EXPECT_EQ(verrou_actif, 0);
+  EXPECT_EQ(projet().verrou_actif, 0);
   ASSERT_EQ(timers.size(), 2u);
   EXPECT_EQ(timers[0].id, 50000);
   EXPECT_EQ(timers[0].delai, 50);
@@ -226,7 +227,7 @@ TEST_F(RunEssai, ExternalStopUnlocksAndArmsStopThenClose) {
 namespace {
 
 TEST_F(RunEssai, BackupPeriodArmsTheAutoSaveAndTheCycleWritesOnRequest) {
-  entete(projet).periode_sauvegarde(2);
+  entete(projet().bloc).periode_sauvegarde(2);
   int ecritures = 0;
   services.sauve_retenues = [&] { ++ecritures; };
   demarre_run();
@@ -242,7 +243,7 @@ TEST_F(RunEssai, BackupPeriodArmsTheAutoSaveAndTheCycleWritesOnRequest) {
 
 TEST_F(RunEssai, CommandsPostedBeforeTheStartAreDropped) {
   const operande v = op(ENTIER, 25);
-  etat_run = 0;
+  projet().etat = etat_run::edition;
   ASSERT_EQ(commande_poste(CMD_ECRIT, &v, 77), 1);
   demarre_run();
   cycles(1);

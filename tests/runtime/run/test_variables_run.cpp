@@ -1,5 +1,6 @@
 #include "runtime/run/fichier_scenario.h"
 #include "tests/runtime/run/run_essai.h"
+#include "shell/projet/projet_ouvert.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST_F(RunEssai, RunUnforcesSystemVariablesAndCountsTheOthers) {
   variables_prepare_run(false, nullptr);
   EXPECT_EQ(fiche_projet(BIT, 1).forcage(), 0);
   EXPECT_EQ(fiche_projet(BIT, 1).courante(), 0);
-  EXPECT_EQ(nombre_forcages, 1);
+  EXPECT_EQ(projet().nombre_forcages, 1);
   EXPECT_EQ(fiche_projet(ENTIER, 30).courante(), 9) << "kept without INIT";
   variables_prepare_run(true, nullptr);
   EXPECT_EQ(fiche_projet(ENTIER, 30).courante(), 4);
@@ -67,7 +68,7 @@ TEST_F(RunEssai, ScenarioReplaySkipsRecordsOutOfRange) {
   cycles(1);
   EXPECT_EQ(fiche_projet(ENTIER, 25).courante(), 9);
   EXPECT_EQ(fiche_projet(ENTIER, 25).forcage(), 1);
-  EXPECT_EQ(nombre_forcages, 1);
+  EXPECT_EQ(projet().nombre_forcages, 1);
   cycles(2);  // one record per cycle: both bad ones skipped
   int erreurs = 0;
   for (const auto& l : journal_capture()) erreurs += l.titre == "Scenario record error";

@@ -5,6 +5,7 @@
 
 #include "shell/barre_etat/barre_etat.h"
 #include "shell/barre_etat/texte_duree.h"
+#include "shell/projet/projet_ouvert.h"
 
 namespace {
 int avis_recus = 0;
@@ -13,11 +14,11 @@ void compte_avis() { ++avis_recus; }
 
 TEST(BarreEtat, TextsNeedTheDrawingLock) {
   std::recursive_timed_mutex verrou;
-  verrou_dessin = nullptr;
+  projet().verrou_dessin = nullptr;
   textes_barre_etat("a", "c");
   EXPECT_EQ(lit_gadget(gadget_etat).texte, "") << "no project open: dropped";
 
-  verrou_dessin = &verrou;
+  projet().verrou_dessin = &verrou;
   installe_avis_barre(compte_avis);
   avis_recus = 0;
   textes_barre_etat("a", "c");
@@ -43,7 +44,7 @@ TEST(BarreEtat, TextsNeedTheDrawingLock) {
   EXPECT_EQ(lit_gadget(gadget_etat).texte, "a");
 
   installe_avis_barre(nullptr);
-  verrou_dessin = nullptr;
+  projet().verrou_dessin = nullptr;
 }
 
 TEST(BarreEtat, DurationTexts) {

@@ -20,7 +20,7 @@ struct cas {
 situation_gadgets edition() { return {}; }
 situation_gadgets marche(float uc, int forcages, bool retard = false) {
   situation_gadgets s;
-  s.etat_run = 1;
+  s.etat = static_cast<etat_run>(1);
   s.charge_uc = uc;
   s.nombre_forcages = forcages;
   s.cycle_en_retard = retard;
@@ -28,7 +28,7 @@ situation_gadgets marche(float uc, int forcages, bool retard = false) {
 }
 situation_gadgets etat(int e) {
   situation_gadgets s;
-  s.etat_run = e;
+  s.etat = static_cast<etat_run>(e);
   return s;
 }
 situation_gadgets grille() {

@@ -34,7 +34,7 @@ TEST(LigneCommande, CasesOfTheStartCommand) {
     EXPECT_EQ(l.dossier_projet, c.dossier_projet) << c.nom;
     EXPECT_EQ(l.nom_projet, c.nom_projet) << c.nom;
     EXPECT_EQ(l.fichier_projet, c.fichier_projet) << c.nom;
-    EXPECT_EQ(l.mode_lancement, c.mode) << c.nom;
+    EXPECT_EQ(static_cast<int>(l.mode_lancement), c.mode) << c.nom;
     EXPECT_EQ(l.ecran_courant, c.ecran) << c.nom;
   }
 }

@@ -12,7 +12,8 @@
 
 #include "platform/gui_post.h"
 #include "platform/named_mutex.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
+#include "shell/demarrage/programme_en_cours.h"
 #include "shell/journal/erreur_math.h"
 #include "shell/journal/horloge.h"
 #include "shell/journal/message_journal.h"
@@ -38,10 +39,10 @@ class Journal : public ::testing::Test {
                                            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dossier);
     fs::create_directories(dossier / "prog");
-    dossier_projet = dossier.string();
-    dossier_programme = (dossier / "prog").string();
-    nom_projet = "T.SIM";
-    etat_run = 0;
+    projet().dossier = dossier.string();
+    programme().dossier = (dossier / "prog").string();
+    projet().nom = "T.SIM";
+    projet().etat = etat_run::edition;
     platform::SystemTime t;
     t.year = 2026; t.month = 3; t.day = 5; t.hour = 7; t.minute = 8; t.second = 9; t.milliseconds = 45;
     fixe_horloge(t);
@@ -55,9 +56,9 @@ class Journal : public ::testing::Test {
     ferme_mutex_journal();
     installe_afficheur_message(nullptr);
     platform::run_posted();
-    dossier_projet.clear();
-    nom_projet.clear();
-    etat_run = 0;
+    projet().dossier.clear();
+    projet().nom.clear();
+    projet().etat = etat_run::edition;
     fs::remove_all(dossier);
   }
   std::string lit(const fs::path& p) {
@@ -73,7 +74,7 @@ class Journal : public ::testing::Test {
 
 TEST_F(Journal, LineFormatFromTheClockRecord) {
   message_journal("Saving Project", "T.SIM", 10);
-  etat_run = 1;
+  projet().etat = etat_run::en_marche;
   message_journal("Titre é", "", 0);
   EXPECT_EQ(journal(),
             "T.SIM \t05/03/2026-07:08:09:045(0) \tSaving Project \tT.SIM\n"
@@ -96,7 +97,7 @@ TEST_F(Journal, NoLineBeforeTheMutexExistsButTheStatusIsShown) {
 }
 
 TEST_F(Journal, WithoutProjectFolderTheProgramFolderHoldsIt) {
-  dossier_projet.clear();
+  projet().dossier.clear();
   message_journal("A", "B", 0);
   EXPECT_TRUE(fs::exists(dossier / "prog" / "TANDORIL.LOG"));
 }
@@ -108,7 +109,7 @@ TEST_F(Journal, StatusShownByColourAndRunState) {
   };
   for (auto c : table) {
     affiches.clear();
-    etat_run = c.etat;
+    projet().etat = static_cast<etat_run>(c.etat);
     message_journal("T", "x", c.couleur);
     platform::run_posted();
     ASSERT_EQ(affiches.size(), c.montre ? 1u : 0u) << c.etat << " " << c.couleur;

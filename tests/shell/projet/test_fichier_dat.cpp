@@ -10,6 +10,7 @@
 #include "shell/projet/sauve_projet.h"
 #include "shell/variables/variables_systeme.h"
 #include "enregistrements/objet_graphique.h"
+#include "shell/projet/projet_ouvert.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ class FichierDat : public ProjetTest {
  protected:
   void sauve_avec_dat() {
     choisit_fichier("t.sim");
-    entete(projet).periode_sauvegarde(1);
+    entete(projet().bloc).periode_sauvegarde(1);
     ASSERT_EQ(sauve_projet(SAUVER_NOUVEAU), SAUVE_FAIT);
     ASSERT_EQ(sauve_projet(SAUVER), SAUVE_FAIT);
     ASSERT_TRUE(existe("t.DAT"));
@@ -28,10 +29,10 @@ class FichierDat : public ProjetTest {
 }  // namespace
 
 TEST_F(FichierDat, LocatesTheVariablesByTheFilesOwnCounts) {
-  variable_bloc(projet, ENTREE, 3).symbole("E3");
-  objet_bloc(projet, 4, 1).type_objet(100);
+  variable_bloc(projet().bloc, ENTREE, 3).symbole("E3");
+  objet_bloc(projet().bloc, 4, 1).type_objet(100);
   size_t position = 0;
-  std::vector<uint8_t> image = image_sim(projet, dictionnaire_projet, &position);
+  std::vector<uint8_t> image = image_sim(projet().bloc, projet().dico, &position);
   auto v = localise_variables_dat(image);
   ASSERT_TRUE(v);
   EXPECT_EQ(v->offset_bits, position);
@@ -39,7 +40,7 @@ TEST_F(FichierDat, LocatesTheVariablesByTheFilesOwnCounts) {
   EXPECT_EQ(v->comptes.nbv(ENTIER), 21);
   image.resize(v->offset_bits + 44 * 26);
   EXPECT_FALSE(localise_variables_dat(image)) << "a file too short for its tables";
-  image = image_sim(projet, dictionnaire_projet);
+  image = image_sim(projet().bloc, projet().dico);
   platform::put_i16(image.data() + 997 + 46 + 2 * BIT, 40);
   EXPECT_FALSE(localise_variables_dat(image)) << "a count outside its table";
 }
@@ -47,8 +48,8 @@ TEST_F(FichierDat, LocatesTheVariablesByTheFilesOwnCounts) {
 TEST_F(FichierDat, UpdateWritesTheLiveValuesInPlace) {
   sauve_avec_dat();
   const std::vector<uint8_t> avant = lit("t.DAT");
-  variable_bloc(projet, ENTIER, 3).courante(250);
-  variable_bloc(projet, REEL, 0).courante(0x3F800000);
+  variable_bloc(projet().bloc, ENTIER, 3).courante(250);
+  variable_bloc(projet().bloc, REEL, 0).courante(0x3F800000);
   ASSERT_EQ(sauve_projet(SAUVER_DAT), SAUVE_FAIT);
   std::vector<uint8_t> apres = lit("t.DAT");
   ASSERT_EQ(apres.size(), avant.size());
@@ -69,7 +70,7 @@ TEST_F(FichierDat, LiveTablesAreUsedBeyondTheSystemVariables) {
   for (int k = 0; k < 7; ++k)
     for (int i = 0; i < 32; ++i) platform::put_i32(partage.data() + 1408 * k + 44 * i + 5, 1000 + i);
   installe_tables_vivantes([&](int k) { return partage.data() + 1408 * k; });
-  variable_bloc(projet, ENTIER, 1).courante(77);
+  variable_bloc(projet().bloc, ENTIER, 1).courante(77);
   ASSERT_EQ(sauve_projet(SAUVER_DAT), SAUVE_FAIT);
   installe_tables_vivantes(nullptr);
   std::vector<uint8_t> dat = lit("t.DAT");
@@ -85,7 +86,7 @@ TEST_F(FichierDat, UpdateFailuresLeaveTheDatFileAlone) {
 
   sauve_avec_dat();
   const std::vector<uint8_t> avant = lit("t.DAT");
-  variable_bloc(projet, BIT, 6).courante(1);
+  variable_bloc(projet().bloc, BIT, 6).courante(1);
   platform::set_file_fault_hook([](const char* op) { return std::string(op) != "rename"; });
   EXPECT_EQ(sauve_projet(SAUVER_DAT), SAUVE_ECHEC);
   platform::set_file_fault_hook(nullptr);

@@ -17,6 +17,8 @@
 #include "shell/projet/sauve_projet.h"
 #include "shell/variables/variables_systeme.h"
 #include "enregistrements/objet_graphique.h"
+#include "shell/projet/projet_ouvert.h"
+#include "shell/demarrage/programme_en_cours.h"
 
 namespace {
 
@@ -163,7 +165,7 @@ TEST_F(FichierSim, NewProjectFileIsByteForByteTheHandWorkedOne) {
   std::vector<uint8_t> attendu = nouveau_projet_a_la_main();
   size_t position = 0;
   bloc_dsk comptes{};
-  std::vector<uint8_t> image = image_sim(projet, dictionnaire_projet, &position, &comptes);
+  std::vector<uint8_t> image = image_sim(projet().bloc, projet().dico, &position, &comptes);
   ASSERT_EQ(image.size(), 58451u) << "the count rules give 58,451 bytes";
   EXPECT_EQ(position, 1739u) << "bits right after one input and one output";
   masque_libres(image);
@@ -173,7 +175,7 @@ TEST_F(FichierSim, NewProjectFileIsByteForByteTheHandWorkedOne) {
   choisit_fichier("T");
   liaisons_projet().taille_fenetre = [](int& l, int& h) { l = 1280; h = 1024; };
   ASSERT_EQ(sauve_projet(SAUVER_NOUVEAU), SAUVE_FAIT);
-  EXPECT_EQ(nom_projet, "T.SIM");
+  EXPECT_EQ(projet().nom, "T.SIM");
   std::vector<uint8_t> disque = lit("T.SIM");
   ASSERT_EQ(disque.size(), 58451u);
   EXPECT_EQ(platform::get_i16(disque.data() + 50), 1280);
@@ -183,8 +185,8 @@ TEST_F(FichierSim, NewProjectFileIsByteForByteTheHandWorkedOne) {
 }
 
 TEST_F(FichierSim, ReadThenWriteGivesTheSameBytes) {
-  remplit_projet_complet(projet, dictionnaire_projet);
-  std::vector<uint8_t> premier = image_sim(projet, dictionnaire_projet);
+  remplit_projet_complet(projet().bloc, projet().dico);
+  std::vector<uint8_t> premier = image_sim(projet().bloc, projet().dico);
 
   std::unique_ptr<uint8_t[]> autre(alloue_bloc_projet());
   dictionnaire dico;
@@ -207,8 +209,8 @@ TEST_F(FichierSim, ReadThenWriteGivesTheSameBytes) {
 }
 
 TEST_F(FichierSim, CountsFollowTheRules) {
-  remplit_projet_complet(projet, dictionnaire_projet);
-  bloc_dsk d = calcule_comptes(projet);
+  remplit_projet_complet(projet().bloc, projet().dico);
+  bloc_dsk d = calcule_comptes(projet().bloc);
   EXPECT_EQ(d.nbo(0), 10);
   EXPECT_EQ(d.nbo(1), 0);
   EXPECT_EQ(d.nbv(ENTREE), 32);
@@ -217,17 +219,17 @@ TEST_F(FichierSim, CountsFollowTheRules) {
   EXPECT_EQ(d.nbl(1), 4) << "up to the first free line";
   EXPECT_EQ(d.nbl(0), 1);
   EXPECT_EQ(d.nbf(), 3);
-  page_litterale_bloc(projet, 2).texte(std::string(1615, 'b'));
-  EXPECT_EQ(calcule_comptes(projet).nbl(2), 16);
-  std::memset(page_litterale_bloc(projet, 2).octets + page_litterale::TEXTE, 'c', 1620);
-  EXPECT_EQ(calcule_comptes(projet).nbl(2), 16) << "a text filling the slot stays within it";
-  for (int j = 0; j < 16; ++j) ligne_bloc(projet, 3, j).code(LIGNE_EQUATION);
-  EXPECT_EQ(calcule_comptes(projet).nbl(3), 16);
+  page_litterale_bloc(projet().bloc, 2).texte(std::string(1615, 'b'));
+  EXPECT_EQ(calcule_comptes(projet().bloc).nbl(2), 16);
+  std::memset(page_litterale_bloc(projet().bloc, 2).octets + page_litterale::TEXTE, 'c', 1620);
+  EXPECT_EQ(calcule_comptes(projet().bloc).nbl(2), 16) << "a text filling the slot stays within it";
+  for (int j = 0; j < 16; ++j) ligne_bloc(projet().bloc, 3, j).code(LIGNE_EQUATION);
+  EXPECT_EQ(calcule_comptes(projet().bloc).nbl(3), 16);
 }
 
 TEST_F(FichierSim, DamagedFilesAreRefusedAndChangeNothing) {
-  remplit_projet_complet(projet, dictionnaire_projet);
-  const std::vector<uint8_t> bon = image_sim(projet, dictionnaire_projet);
+  remplit_projet_complet(projet().bloc, projet().dico);
+  const std::vector<uint8_t> bon = image_sim(projet().bloc, projet().dico);
   const size_t dsk = 997, nbo = dsk + 14, nbv = dsk + 46, nbl = dsk + 60, nbf = dsk + 92;
   const size_t memdic = bon.size() - 3 * 5 * 60 - 340;
   std::vector<uint8_t> tampon;
@@ -256,12 +258,12 @@ TEST_F(FichierSim, DamagedFilesAreRefusedAndChangeNothing) {
       {"editor name without end", sans_nul, "Reading project MEMDIC(340,1)"},
   };
   auto verifie_refus = [&](const std::vector<uint8_t>& fichier, const std::string& message, const std::string& nom) {
-    std::vector<uint8_t> avant(projet, projet + taille_bloc_projet);
-    std::vector<uint8_t> dico_avant = dictionnaire_projet.mots;
+    std::vector<uint8_t> avant(projet().bloc, projet().bloc + taille_bloc_projet);
+    std::vector<uint8_t> dico_avant = projet().dico.mots;
     efface_journal();
-    EXPECT_FALSE(lit_image_sim(fichier, projet, dictionnaire_projet, nullptr)) << nom;
-    EXPECT_TRUE(std::memcmp(avant.data(), projet, taille_bloc_projet) == 0) << nom << ": project changed";
-    EXPECT_TRUE(dico_avant == dictionnaire_projet.mots) << nom;
+    EXPECT_FALSE(lit_image_sim(fichier, projet().bloc, projet().dico, nullptr)) << nom;
+    EXPECT_TRUE(std::memcmp(avant.data(), projet().bloc, taille_bloc_projet) == 0) << nom << ": project changed";
+    EXPECT_TRUE(dico_avant == projet().dico.mots) << nom;
     std::string j = journal();
     EXPECT_EQ(j.find(message), j.find("Reading project ")) << nom << "\n" << j;
     EXPECT_NE(j.find(" \tDisk access error\n"), std::string::npos) << nom << "\n" << j;
@@ -285,18 +287,18 @@ TEST_F(FichierSim, OtherVersionsAreRefusedWithTheirMessage) {
     return REPONSE_OUI;
   };
   installe_mise_a_niveau(nullptr);
-  std::vector<uint8_t> image = image_sim(projet, dictionnaire_projet);
-  std::vector<uint8_t> avant(projet, projet + taille_bloc_projet);
+  std::vector<uint8_t> image = image_sim(projet().bloc, projet().dico);
+  std::vector<uint8_t> avant(projet().bloc, projet().bloc + taille_bloc_projet);
   for (int version : {13, 11, 10, 4}) {
     std::vector<uint8_t> f = image;
     platform::put_i16(f.data() + 15, static_cast<int16_t>(version));
     std::memcpy(f.data(), "V99.01XX", 9);
     boites.clear();
-    EXPECT_FALSE(lit_image_sim(f, projet, dictionnaire_projet, nullptr)) << version;
+    EXPECT_FALSE(lit_image_sim(f, projet().bloc, projet().dico, nullptr)) << version;
     ASSERT_EQ(boites.size(), 1u) << version;
     EXPECT_EQ(boites[0].first, "Necessary TANDORIL Upgrade");
     EXPECT_EQ(boites[0].second, "V99.01XX");
-    EXPECT_TRUE(std::memcmp(avant.data(), projet, taille_bloc_projet) == 0);
+    EXPECT_TRUE(std::memcmp(avant.data(), projet().bloc, taille_bloc_projet) == 0);
   }
 
   // With an upgrade chain, older files ask first (version 10 does not).
@@ -306,7 +308,7 @@ TEST_F(FichierSim, OtherVersionsAreRefusedWithTheirMessage) {
     std::vector<uint8_t> f = image;
     platform::put_i16(f.data() + 15, static_cast<int16_t>(version));
     boites.clear();
-    lit_image_sim(f, projet, dictionnaire_projet, nullptr);
+    lit_image_sim(f, projet().bloc, projet().dico, nullptr);
     EXPECT_EQ(boites.size(), version == 10 ? 0u : 1u);
     if (version == 11) {
       EXPECT_EQ(boites[0].first, "Necessary project Upgrade. Please confirm.");
@@ -318,7 +320,7 @@ TEST_F(FichierSim, OtherVersionsAreRefusedWithTheirMessage) {
 }
 
 TEST_F(FichierSim, ReadRepairsTheHeaderAndNamesTheSystemVariables) {
-  entete_projet& e = entete(projet);
+  entete_projet& e = entete(projet().bloc);
   e.periode(0);
   e.police_objets(0x0308);
   e.priorite(9);
@@ -326,27 +328,27 @@ TEST_F(FichierSim, ReadRepairsTheHeaderAndNamesTheSystemVariables) {
   e.langue_creation("FRA");
   e.couleurs_valides(16);
   e.couleur_perso(3, 0x123456);
-  variable_bloc(projet, BIT, 2).symbole("AUTRE");
-  variable_bloc(projet, ENTIER, 7).symbole("VERT");
-  page_litterale& l = page_litterale_bloc(projet, 4);
+  variable_bloc(projet().bloc, BIT, 2).symbole("AUTRE");
+  variable_bloc(projet().bloc, ENTIER, 7).symbole("VERT");
+  page_litterale& l = page_litterale_bloc(projet().bloc, 4);
   l.entete().commentaire("litteral");
   l.nombre_compile(12);
   ASSERT_EQ(sauve_projet(SAUVER_SOUS) == SAUVE_ECHEC, true) << "no dialog: cancelled";
   choisit_fichier("r.sim");
   ASSERT_EQ(sauve_projet(SAUVER_SOUS), SAUVE_FAIT);
-  EXPECT_EQ(fichier_projet, "r.sim") << "a name ending in .sim is kept";
-  remplit_nouveau_projet(projet, dictionnaire_projet, 3);
-  palette[19] = 0;
+  EXPECT_EQ(projet().fichier, "r.sim") << "a name ending in .sim is kept";
+  remplit_nouveau_projet(projet().bloc, projet().dico, 3);
+  programme().palette[19] = 0;
   ASSERT_TRUE(lit_projet(true));
   EXPECT_EQ(e.periode(), 1);
   EXPECT_EQ(e.police_objets(), 0);
   EXPECT_EQ(e.priorite(), 3);
   EXPECT_EQ(e.periode_sauvegarde(), 0);
-  EXPECT_EQ(langue_courante, "FRA");
-  EXPECT_EQ(palette[19], 0x123456u);
-  EXPECT_EQ(variable_bloc(projet, BIT, 2).symbole(), "SYS_INIT_GRAFCET");
-  EXPECT_EQ(variable_bloc(projet, ENTIER, 7).symbole(), "SYS_COLOR_D_GREEN");
-  EXPECT_EQ(page_litterale_bloc(projet, 4).nombre_compile(), -1);
+  EXPECT_EQ(programme().langue, "FRA");
+  EXPECT_EQ(programme().palette[19], 0x123456u);
+  EXPECT_EQ(variable_bloc(projet().bloc, BIT, 2).symbole(), "SYS_INIT_GRAFCET");
+  EXPECT_EQ(variable_bloc(projet().bloc, ENTIER, 7).symbole(), "SYS_COLOR_D_GREEN");
+  EXPECT_EQ(page_litterale_bloc(projet().bloc, 4).nombre_compile(), -1);
   EXPECT_EQ(copie_verrou_lue(), e.octet_verrou());
 
   // A second read yields the same lock code, whatever the file held.
@@ -359,27 +361,27 @@ TEST_F(FichierSim, ReadRepairsTheHeaderAndNamesTheSystemVariables) {
 }
 
 TEST_F(FichierSim, MissingFileIsNotReadWithoutMessage) {
-  fichier_projet = "absent.sim";
+  projet().fichier = "absent.sim";
   EXPECT_FALSE(lit_projet(true));
   EXPECT_EQ(journal(), "");
 }
 
 TEST_F(FichierSim, WrittenFilesAlwaysReadBack) {
-  dictionnaire_projet.nombre_langues(25);
-  dictionnaire_projet.nombre_mots(2);
-  std::vector<uint8_t> image = image_sim(projet, dictionnaire_projet);
+  projet().dico.nombre_langues(25);
+  projet().dico.nombre_mots(2);
+  std::vector<uint8_t> image = image_sim(projet().bloc, projet().dico);
   EXPECT_EQ(image.size(), 58451u + 20 * 2 * 60);
   dictionnaire lu;
-  EXPECT_TRUE(lit_image_sim(image, projet, lu, nullptr));
+  EXPECT_TRUE(lit_image_sim(image, projet().bloc, lu, nullptr));
   EXPECT_EQ(lu.nombre_langues(), 20);
 }
 
 // Files with 10 programs store the count record in pieces and 10 program names
 // and line sets; the other programs keep what the block held.
 TEST_F(FichierSim, TenProgramFilesAreRead) {
-  platform::put_text(adresse_nom_programme(projet, 3), 30, "LU3");
-  ligne_bloc(projet, 3, 0).commentaire("LIGNE3");
-  const std::vector<uint8_t> image = image_sim(projet, dictionnaire_projet);
+  platform::put_text(adresse_nom_programme(projet().bloc, 3), 30, "LU3");
+  ligne_bloc(projet().bloc, 3, 0).commentaire("LIGNE3");
+  const std::vector<uint8_t> image = image_sim(projet().bloc, projet().dico);
   std::vector<uint8_t> f(image.begin(), image.begin() + 997);
   auto copie = [&](size_t de, size_t n) { f.insert(f.end(), image.begin() + de, image.begin() + de + n); };
   copie(997, 14);
@@ -391,49 +393,49 @@ TEST_F(FichierSim, TenProgramFilesAreRead) {
   copie(6223, 10 * 108);           // one line for each of them
   copie(7951, image.size() - 7951);
 
-  remplit_nouveau_projet(projet, dictionnaire_projet, 2);
-  platform::put_text(adresse_nom_programme(projet, 12), 30, "GARDE");
-  ligne_bloc(projet, 12, 0).commentaire("GARDE");
-  ASSERT_TRUE(lit_image_sim(f, projet, dictionnaire_projet, nullptr));
-  EXPECT_EQ(platform::get_text(adresse_nom_programme(projet, 3), 30), "LU3");
-  EXPECT_EQ(ligne_bloc(projet, 3, 0).commentaire(), "LIGNE3");
-  EXPECT_EQ(platform::get_text(adresse_nom_programme(projet, 12), 30), "GARDE");
-  EXPECT_EQ(ligne_bloc(projet, 12, 0).commentaire(), "GARDE");
-  EXPECT_EQ(calcule_comptes(projet).nbl(12), 1);
+  remplit_nouveau_projet(projet().bloc, projet().dico, 2);
+  platform::put_text(adresse_nom_programme(projet().bloc, 12), 30, "GARDE");
+  ligne_bloc(projet().bloc, 12, 0).commentaire("GARDE");
+  ASSERT_TRUE(lit_image_sim(f, projet().bloc, projet().dico, nullptr));
+  EXPECT_EQ(platform::get_text(adresse_nom_programme(projet().bloc, 3), 30), "LU3");
+  EXPECT_EQ(ligne_bloc(projet().bloc, 3, 0).commentaire(), "LIGNE3");
+  EXPECT_EQ(platform::get_text(adresse_nom_programme(projet().bloc, 12), 30), "GARDE");
+  EXPECT_EQ(ligne_bloc(projet().bloc, 12, 0).commentaire(), "GARDE");
+  EXPECT_EQ(calcule_comptes(projet().bloc).nbl(12), 1);
 }
 
 // Sections of an older layout, as the upgrade reads them: no monitored list,
 // 125-byte objects, and the conversion of groups and values.
 TEST_F(FichierSim, SectionsOfVersionSeven) {
-  objet_graphique& valeur = objet_bloc(projet, 0, 0);
+  objet_graphique& valeur = objet_bloc(projet().bloc, 0, 0);
   valeur.type_objet(701);
   valeur.libelle(u"12");
-  objet_graphique& cadre = objet_bloc(projet, 0, 1);
+  objet_graphique& cadre = objet_bloc(projet().bloc, 0, 1);
   cadre.type_objet(50);
   for (int k = 0; k < 5; ++k) {
     cadre.variable(k).masque(0xFF);
     cadre.variable(k).type(BIT);
     cadre.variable(k).valeur(9);
   }
-  const std::vector<uint8_t> image = image_sim(projet, dictionnaire_projet);
+  const std::vector<uint8_t> image = image_sim(projet().bloc, projet().dico);
   std::vector<uint8_t> f(image.begin() + 437, image.begin() + 1651);
   for (int i = 0; i < 2; ++i) {
     uint8_t bim[taille_objet_bim];
-    objet_v8_vers_v7(objet_bloc(projet, 0, i), bim);
+    objet_v8_vers_v7(objet_bloc(projet().bloc, 0, i), bim);
     f.insert(f.end(), bim, bim + taille_objet_bim);
   }
   f.insert(f.end(), image.begin() + 1651 + 2 * 155, image.end());
 
-  remplit_nouveau_projet(projet, dictionnaire_projet, 2);
-  surveillance(projet).nombre(3);
+  remplit_nouveau_projet(projet().bloc, projet().dico, 2);
+  surveillance(projet().bloc).nombre(3);
   lecteur_sim l(f.data(), f.size());
-  ASSERT_TRUE(lit_sections(l, projet, dictionnaire_projet, 7));
+  ASSERT_TRUE(lit_sections(l, projet().bloc, projet().dico, 7));
   EXPECT_EQ(l.position(), f.size());
-  EXPECT_EQ(surveillance(projet).nombre(), 3) << "no monitored list before version 10";
-  EXPECT_EQ(objet_bloc(projet, 0, 0).libelle(), u"0");
+  EXPECT_EQ(surveillance(projet().bloc).nombre(), 3) << "no monitored list before version 10";
+  EXPECT_EQ(objet_bloc(projet().bloc, 0, 0).libelle(), u"0");
   const uint8_t masques[5] = {1, 2, 2, 1, 1};
   for (int k = 0; k < 5; ++k) {
-    const operande& o = objet_bloc(projet, 0, 1).variable(k);
+    const operande& o = objet_bloc(projet().bloc, 0, 1).variable(k);
     EXPECT_EQ(o.masque(), masques[k]);
     EXPECT_EQ(o.type(), K_VIDE);
     EXPECT_EQ(o.valeur(), 0);

@@ -18,6 +18,8 @@
 #include "shell/projet/verrou_projet.h"
 #include "shell/variables/variables_systeme.h"
 #include "enregistrements/objet_graphique.h"
+#include "shell/projet/projet_ouvert.h"
+#include "shell/demarrage/programme_en_cours.h"
 
 namespace {
 
@@ -268,36 +270,36 @@ TEST_F(MiseANiveau, EachOlderVersionEndsAsTheExpectedCurrentBlock) {
     std::vector<uint8_t> attendu;
     dictionnaire dico_attendu;
     octets f = prepare(c, attendu, dico_attendu);
-    remplit_nouveau_projet(projet, dictionnaire_projet, 3);
+    remplit_nouveau_projet(projet().bloc, projet().dico, 3);
     boites.clear();
     efface_journal();
 
-    ASSERT_TRUE(lit_image_sim(f, projet, dictionnaire_projet, nullptr));
+    ASSERT_TRUE(lit_image_sim(f, projet().bloc, projet().dico, nullptr));
     EXPECT_EQ(boites.size(), c.majeure == 10 ? 0u : 1u);
     if (c.majeure != 10) {
       EXPECT_EQ(boites[0].first, "Necessary project Upgrade. Please confirm.");
       EXPECT_EQ(boites[0].second, std::string("Version ") + c.texte + " -> V12.07A4");
     }
-    entete_projet& e = entete(projet);
+    entete_projet& e = entete(projet().bloc);
     if (c.majeure <= 8) {
       // A lock code of its own, drawn at the upgrade.
       EXPECT_EQ(e.octet_verrou(), octet_de_code(e.code_verrou()));
-      std::memcpy(attendu.data() + 20, projet + 20, 1);
-      std::memcpy(attendu.data() + 33, projet + 33, 6);
+      std::memcpy(attendu.data() + 20, projet().bloc + 20, 1);
+      std::memcpy(attendu.data() + 33, projet().bloc + 33, 6);
     }
-    EXPECT_EQ(premiere_difference(projet, attendu.data()), "");
-    EXPECT_EQ(std::memcmp(dictionnaire_projet.entete, dico_attendu.entete, 340), 0);
-    EXPECT_TRUE(dictionnaire_projet.mots == dico_attendu.mots);
+    EXPECT_EQ(premiere_difference(projet().bloc, attendu.data()), "");
+    EXPECT_EQ(std::memcmp(projet().dico.entete, dico_attendu.entete, 340), 0);
+    EXPECT_TRUE(projet().dico.mots == dico_attendu.mots);
 
     // Saved, the upgraded application reads back as a current file.
     std::vector<uint8_t> lu(taille_bloc_projet);
     dictionnaire relu;
     remplit_nouveau_projet(lu.data(), relu, 1);
-    octets courant = image_sim(projet, dictionnaire_projet);
+    octets courant = image_sim(projet().bloc, projet().dico);
     ASSERT_TRUE(lit_image_sim(courant, lu.data(), relu, nullptr));
-    std::memcpy(lu.data() + 20, projet + 20, 1);
-    std::memcpy(lu.data() + 33, projet + 33, 6);
-    EXPECT_EQ(premiere_difference(lu.data(), projet), "");
+    std::memcpy(lu.data() + 20, projet().bloc + 20, 1);
+    std::memcpy(lu.data() + 33, projet().bloc + 33, 6);
+    EXPECT_EQ(premiere_difference(lu.data(), projet().bloc), "");
   }
 }
 
@@ -305,7 +307,7 @@ TEST_F(MiseANiveau, OneCallClimbsEveryStepWithItsJournalLine) {
   std::vector<uint8_t> attendu;
   dictionnaire dico_attendu;
   octets f = prepare({"6", 6, 1, "V6.01", 16}, attendu, dico_attendu);
-  ASSERT_TRUE(lit_image_sim(f, projet, dictionnaire_projet, nullptr));
+  ASSERT_TRUE(lit_image_sim(f, projet().bloc, projet().dico, nullptr));
   const std::string j = journal();
   size_t position = 0;
   for (const char* ligne :
@@ -317,10 +319,10 @@ TEST_F(MiseANiveau, OneCallClimbsEveryStepWithItsJournalLine) {
     ASSERT_NE(trouve, std::string::npos) << ligne << "\n" << j;
     position = trouve + 1;
   }
-  EXPECT_EQ(variable_bloc(projet, ENTIER, 5).symbole(), "SYS_COLOR_BLACK");
-  EXPECT_EQ(variable_bloc(projet, ENTIER, 20).symbole(), "SYS_COLOR_WHITE");
-  EXPECT_EQ(variable_bloc(projet, ENTIER, 21).symbole(), "NIV 5");
-  EXPECT_EQ(variable_bloc(projet, ENTIER, 31).courante(), 215);
+  EXPECT_EQ(variable_bloc(projet().bloc, ENTIER, 5).symbole(), "SYS_COLOR_BLACK");
+  EXPECT_EQ(variable_bloc(projet().bloc, ENTIER, 20).symbole(), "SYS_COLOR_WHITE");
+  EXPECT_EQ(variable_bloc(projet().bloc, ENTIER, 21).symbole(), "NIV 5");
+  EXPECT_EQ(variable_bloc(projet().bloc, ENTIER, 31).courante(), 215);
 }
 
 TEST_F(MiseANiveau, ExchangeTagNamesFollowTheDriverAndTarget) {
@@ -334,9 +336,9 @@ TEST_F(MiseANiveau, ExchangeTagNamesFollowTheDriverAndTarget) {
     platform::put_i16(ancienne.bloc.data() + 443, static_cast<int16_t>(c.pilote));
     platform::put_i16(ancienne.bloc.data() + 445, static_cast<int16_t>(c.cible));
     platform::put_i16(ancienne.bloc.data() + 481, -40);
-    ASSERT_TRUE(lit_image_sim(ancienne.fichier(6), projet, dictionnaire_projet, nullptr));
-    EXPECT_EQ(platform::get_text(projet + 947, 25), c.emis) << c.pilote << "," << c.cible;
-    EXPECT_EQ(platform::get_text(projet + 972, 25), c.recus) << c.pilote << "," << c.cible;
+    ASSERT_TRUE(lit_image_sim(ancienne.fichier(6), projet().bloc, projet().dico, nullptr));
+    EXPECT_EQ(platform::get_text(projet().bloc + 947, 25), c.emis) << c.pilote << "," << c.cible;
+    EXPECT_EQ(platform::get_text(projet().bloc + 972, 25), c.recus) << c.pilote << "," << c.cible;
   }
 }
 
@@ -376,17 +378,17 @@ TEST_F(MiseANiveau, BadOrRefusedOldFilesChangeNothing) {
   table.push_back({"version 4", quatre, "Necessary TANDORIL Upgrade", ""});
   table.push_back({"upgrade declined", v8, "", "", REPONSE_NON});
 
-  remplit_nouveau_projet(projet, dictionnaire_projet, 5);
-  const std::vector<uint8_t> avant(projet, projet + taille_bloc_projet);
-  const dictionnaire dico_avant = dictionnaire_projet;
+  remplit_nouveau_projet(projet().bloc, projet().dico, 5);
+  const std::vector<uint8_t> avant(projet().bloc, projet().bloc + taille_bloc_projet);
+  const dictionnaire dico_avant = projet().dico;
   for (const cas& c : table) {
     SCOPED_TRACE(c.nom);
     boites.clear();
     efface_journal();
     reponse = c.reponse;
-    EXPECT_FALSE(lit_image_sim(c.fichier, projet, dictionnaire_projet, nullptr));
-    EXPECT_EQ(premiere_difference(projet, avant.data()), "");
-    EXPECT_EQ(std::memcmp(dictionnaire_projet.entete, dico_avant.entete, 340), 0);
+    EXPECT_FALSE(lit_image_sim(c.fichier, projet().bloc, projet().dico, nullptr));
+    EXPECT_EQ(premiere_difference(projet().bloc, avant.data()), "");
+    EXPECT_EQ(std::memcmp(projet().dico.entete, dico_avant.entete, 340), 0);
     ASSERT_GE(boites.size(), 1u);
     EXPECT_EQ(boites[0].first, "Necessary project Upgrade. Please confirm.");
     if (c.boite.empty()) {
@@ -413,23 +415,23 @@ TEST_F(MiseANiveau, OpeningLeavesTheOldFileAndSaveKeepsItAsBackup) {
 
   ASSERT_TRUE(lit_projet(true));
   EXPECT_TRUE(boites.empty()) << "version 10 is upgraded without a question";
-  EXPECT_EQ(entete(projet).version_majeure(), 12);
-  EXPECT_EQ(entete(projet).initialisation(), 0x0803) << "10.29 and later keep Dat2Prj and the running mode byte";
-  EXPECT_EQ(entete(projet).periode_sauvegarde(), 3);
-  EXPECT_EQ(page_litterale_bloc(projet, 2).texte(), texte_litteral);
-  EXPECT_EQ(page_litterale_bloc(projet, 2).nombre_compile(), -1);
-  EXPECT_EQ(langue_courante, "FRA");
+  EXPECT_EQ(entete(projet().bloc).version_majeure(), 12);
+  EXPECT_EQ(entete(projet().bloc).initialisation(), 0x0803) << "10.29 and later keep Dat2Prj and the running mode byte";
+  EXPECT_EQ(entete(projet().bloc).periode_sauvegarde(), 3);
+  EXPECT_EQ(page_litterale_bloc(projet().bloc, 2).texte(), texte_litteral);
+  EXPECT_EQ(page_litterale_bloc(projet().bloc, 2).nombre_compile(), -1);
+  EXPECT_EQ(programme().langue, "FRA");
   EXPECT_TRUE(lit("t.sim") == ancien);
   EXPECT_FALSE(existe("t.TMP"));
   EXPECT_FALSE(existe("t.BAK"));
 
-  entete(projet).periode_sauvegarde(0);
+  entete(projet().bloc).periode_sauvegarde(0);
   ASSERT_EQ(sauve_projet(SAUVER), SAUVE_FAIT);
   EXPECT_TRUE(lit("t.BAK") == ancien);
   octets nouveau = lit("t.sim");
   ASSERT_GE(nouveau.size(), 136u);
   EXPECT_EQ(platform::get_i16(nouveau.data() + 15), 12);
-  EXPECT_TRUE(nouveau == image_sim(projet, dictionnaire_projet));
+  EXPECT_TRUE(nouveau == image_sim(projet().bloc, projet().dico));
 }
 
 }  // namespace

@@ -23,6 +23,8 @@
 #include "shell/variables/variables_systeme.h"
 #include "tests/shell/projet_test.h"
 #include "tests/shell/variable_gardee.h"
+#include "shell/projet/projet_ouvert.h"
+#include "shell/demarrage/programme_en_cours.h"
 
 namespace ze = zone_echange;
 using namespace std::chrono_literals;
@@ -51,15 +53,15 @@ class OuvertureProjet : public ProjetTest {
     ::setenv("XDG_RUNTIME_DIR", (dossier / "verrous").c_str(), 1);
     ::setenv("DOR32_KERNEL_PREFIX", ("ouv" + std::to_string(::getpid()) + "_").c_str(), 1);
     minuterie_principale = &timers;
-    texte_version = "V12.07A4";
+    programme().version = "V12.07A4";
     interface_session& s = liaisons_session();
     s = interface_session{};
     s.pompe = [this] { ++pompes; };
     s.installe_menu = [this](int m) { menus.push_back(m); };
     s.construit_navigateur = [this] { ++navigateurs; };
     liaisons_projet().taille_fenetre = [](int& l, int& h) { l = 800, h = 600; };
-    entete(projet).largeur_creation(800);
-    entete(projet).hauteur_creation(600);
+    entete(projet().bloc).largeur_creation(800);
+    entete(projet().bloc).hauteur_creation(600);
   }
   void TearDown() override {
     if (slot_instance() >= 0) quitte_registre();
@@ -68,15 +70,15 @@ class OuvertureProjet : public ProjetTest {
     ProjetTest::TearDown();
   }
   void ecrit_projet(const std::string& nom) {
-    std::vector<uint8_t> image = image_sim(projet, dictionnaire_projet);
+    std::vector<uint8_t> image = image_sim(projet().bloc, projet().dico);
     ASSERT_EQ(platform::write_file_atomic(chemin(nom), image.data(), image.size()), platform::WriteResult::done);
   }
   void ecrit(const std::string& nom, const std::string& texte) { std::ofstream(chemin(nom)) << texte; }
 };
 
 TEST_F(OuvertureProjet, ACancelledDialogEndsOpen) {
-  nom_projet.clear();
-  fichier_projet.clear();
+  projet().nom.clear();
+  projet().fichier.clear();
   liaisons_session().dialogue_ouverture = [](const std::string&) { return choix_fichier{}; };
   EXPECT_EQ(ouvre_projet(), resultat_ouverture::annule);
   EXPECT_EQ(mutex_registre(), nullptr) << "nothing after the dialog ran";
@@ -87,14 +89,14 @@ TEST_F(OuvertureProjet, ACancelledDialogEndsOpen) {
 TEST_F(OuvertureProjet, TheChosenFileIsReadRunItsScriptFirstAndTakesASlot) {
   ecrit_projet("Essai.SIM");
   ecrit("Essai.BAT", "echo ran > script_ran.txt\nsleep 0.1\n");
-  nom_projet.clear();
-  fichier_projet.clear();
+  projet().nom.clear();
+  projet().fichier.clear();
   liaisons_session().dialogue_ouverture = [this](const std::string&) {
     return choix_fichier{true, chemin("Essai.SIM"), 0};
   };
   ASSERT_EQ(ouvre_projet(), resultat_ouverture::ouvert);
-  EXPECT_EQ(nom_projet, "ESSAI.SIM");
-  EXPECT_EQ(fichier_projet, "Essai.SIM");
+  EXPECT_EQ(projet().nom, "ESSAI.SIM");
+  EXPECT_EQ(projet().fichier, "Essai.SIM");
   EXPECT_TRUE(existe("script_ran.txt")) << "run in the project folder";
   EXPECT_GT(pompes, 0) << "the window kept painting while the script ran";
   EXPECT_EQ(slot_instance(), 0);
@@ -111,20 +113,20 @@ TEST_F(OuvertureProjet, TheChosenFileIsReadRunItsScriptFirstAndTakesASlot) {
 
 TEST_F(OuvertureProjet, AProjectThatCannotBeReadIsNotOpen) {
   EXPECT_EQ(ouvre_projet(), resultat_ouverture::non_lu);
-  EXPECT_EQ(nom_projet, "");
-  EXPECT_EQ(entete(projet).texte_version(), "");
+  EXPECT_EQ(projet().nom, "");
+  EXPECT_EQ(entete(projet().bloc).texte_version(), "");
   EXPECT_EQ(slot_instance(), -1);
 }
 
 TEST_F(OuvertureProjet, RetainedValuesComeBackWhenTheProjectAsksForThem) {
-  variable_bloc(projet, ENTIER, 22).symbole("COMPTE");
-  entete(projet).initialisation(static_cast<int16_t>(3 | entete_projet::bit_dat2prj));
+  variable_bloc(projet().bloc, ENTIER, 22).symbole("COMPTE");
+  entete(projet().bloc).initialisation(static_cast<int16_t>(3 | entete_projet::bit_dat2prj));
   ecrit_projet("t.sim");
-  variable_bloc(projet, ENTIER, 22).courante(77);
+  variable_bloc(projet().bloc, ENTIER, 22).courante(77);
   ecrit_projet("t.DAT");
-  variable_bloc(projet, ENTIER, 22).courante(0);
+  variable_bloc(projet().bloc, ENTIER, 22).courante(0);
   ASSERT_EQ(ouvre_projet(), resultat_ouverture::ouvert);
-  EXPECT_EQ(variable_bloc(projet, ENTIER, 22).initiale(), 77);
+  EXPECT_EQ(variable_bloc(projet().bloc, ENTIER, 22).initiale(), 77);
   std::string j = journal();
   EXPECT_NE(j.find(chemin("t.DAT") + " 0"), std::string::npos);
   EXPECT_NE(j.find("ReadTmpFile at offset="), std::string::npos);
@@ -133,10 +135,10 @@ TEST_F(OuvertureProjet, RetainedValuesComeBackWhenTheProjectAsksForThem) {
 TEST_F(OuvertureProjet, AnotherScreenSizeIsJournalledOutsideTraining) {
   struct cas { int largeur, mode; bool ligne; };
   for (cas c : {cas{640, 7, true}, cas{800, 7, false}, cas{640, 8, false}}) {
-    entete(projet).largeur_creation(static_cast<int16_t>(c.largeur));
-    entete(projet).hauteur_creation(480);
-    entete(projet).mode_marche(static_cast<uint8_t>(c.mode));
-    if (c.largeur == 800) entete(projet).hauteur_creation(600);
+    entete(projet().bloc).largeur_creation(static_cast<int16_t>(c.largeur));
+    entete(projet().bloc).hauteur_creation(480);
+    entete(projet().bloc).mode_marche(static_cast<uint8_t>(c.mode));
+    if (c.largeur == 800) entete(projet().bloc).hauteur_creation(600);
     ecrit_projet("t.sim");
     efface_journal();
     ASSERT_EQ(ouvre_projet(), resultat_ouverture::ouvert);
@@ -144,8 +146,8 @@ TEST_F(OuvertureProjet, AnotherScreenSizeIsJournalledOutsideTraining) {
                   std::string::npos;
     EXPECT_EQ(trouve, c.ligne) << c.largeur << " " << c.mode;
     quitte_registre();
-    nom_projet = "T.SIM";
-    fichier_projet = "t.sim";
+    projet().nom = "T.SIM";
+    projet().fichier = "t.sim";
   }
 }
 
@@ -155,7 +157,7 @@ TEST_F(OuvertureProjet, SaveAsRefusesTheProjectOfAnotherInstanceAndMovesItsSlot)
   {
     platform::NamedMutexLock v(mutex_registre(), 1000ms);
     ze::fichier(zone_echange_partagee(), 1, "AUTRE.SIM");
-    ze::dossier(zone_echange_partagee(), 1, dossier_projet);
+    ze::dossier(zone_echange_partagee(), 1, projet().dossier);
   }
   std::string cible;
   liaisons_projet().dialogue_sauvegarde = [&](const std::string&, const std::string&) {
@@ -164,7 +166,7 @@ TEST_F(OuvertureProjet, SaveAsRefusesTheProjectOfAnotherInstanceAndMovesItsSlot)
   cible = "autre.sim";
   EXPECT_EQ(commande_enregistrer(SAUVER_SOUS), SAUVE_ECHEC);
   EXPECT_FALSE(existe("autre.sim"));
-  EXPECT_EQ(nom_projet, "T.SIM");
+  EXPECT_EQ(projet().nom, "T.SIM");
 
   cible = "Copie.SIM";
   EXPECT_EQ(commande_enregistrer(SAUVER_SOUS), SAUVE_FAIT);
@@ -178,7 +180,7 @@ TEST_F(OuvertureProjet, CloseSavesGivesTheSlotBackAndTheLastClosesTheBlocks) {
   int detruites = 0;
   liaisons_session().detruit_vues = [&] { ++detruites; };
   ferme_session();
-  EXPECT_EQ(nom_projet, "");
+  EXPECT_EQ(projet().nom, "");
   EXPECT_EQ(slot_instance(), -1);
   EXPECT_EQ(detruites, 1);
   EXPECT_EQ(menus.back(), MENU_SANS_PROJET);
@@ -194,7 +196,7 @@ TEST_F(OuvertureProjet, AViewThatRefusesKeepsTheProjectOpenAndTheRegistryFree) {
   ASSERT_EQ(ouvre_projet(), resultat_ouverture::ouvert);
   liaisons_projet().ferme_vues = [] { return false; };
   ferme_session();
-  EXPECT_EQ(nom_projet, "T.SIM");
+  EXPECT_EQ(projet().nom, "T.SIM");
   EXPECT_EQ(slot_instance(), 0);
   bool libre = false;
   std::thread([&] {

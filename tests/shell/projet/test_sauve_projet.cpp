@@ -10,6 +10,7 @@
 #include "shell/projet/fichier_sim.h"
 #include "shell/projet/sauve_projet.h"
 #include "shell/variables/variables_systeme.h"
+#include "shell/projet/projet_ouvert.h"
 
 namespace fs = std::filesystem;
 
@@ -44,7 +45,7 @@ TEST_F(SauveProjet, SaveWithoutChangeKeepsTheBackup) {
 TEST_F(SauveProjet, SaveWithChangeKeepsThePreviousFileAsBackup) {
   premiere_sauvegarde();
   std::vector<uint8_t> ancien = lit("t.sim");
-  variable_bloc(projet, BIT, 9).symbole("MOTEUR");
+  variable_bloc(projet().bloc, BIT, 9).symbole("MOTEUR");
   ASSERT_EQ(sauve_projet(SAUVER), SAUVE_FAIT);
   EXPECT_NE(journal().find("\tSaving Project \tT.SIM"), std::string::npos);
   EXPECT_EQ(fichiers(), (std::vector<std::string>{"t.BAK", "t.sim"}));
@@ -55,7 +56,7 @@ TEST_F(SauveProjet, SaveWithChangeKeepsThePreviousFileAsBackup) {
 TEST_F(SauveProjet, ExistingSideFilesAreFoundWithoutRegardToCase) {
   premiere_sauvegarde();
   { std::ofstream(chemin("T.bak")) << "old"; }
-  variable_bloc(projet, BIT, 9).symbole("MOTEUR");
+  variable_bloc(projet().bloc, BIT, 9).symbole("MOTEUR");
   ASSERT_EQ(sauve_projet(SAUVER), SAUVE_FAIT);
   EXPECT_EQ(fichiers(), (std::vector<std::string>{"T.bak", "t.sim"}));
   EXPECT_EQ(lit("T.bak").size(), 58451u);
@@ -65,7 +66,7 @@ TEST_F(SauveProjet, WriteProtectedTargetIsAFailure) {
   premiere_sauvegarde();
   std::vector<uint8_t> ancien = lit("t.sim");
   fs::permissions(chemin("t.sim"), fs::perms::owner_read);
-  variable_bloc(projet, BIT, 9).symbole("MOTEUR");
+  variable_bloc(projet().bloc, BIT, 9).symbole("MOTEUR");
   int r = sauve_projet(SAUVER);
   EXPECT_EQ(r, SAUVE_PROTEGE);
   EXPECT_FALSE(sauvegarde_reussie(r)) << "closing must not drop the edits";
@@ -107,12 +108,12 @@ TEST_F(SauveProjet, SaveAsNamesTheProject) {
     };
     std::string attendu_dossier = (dossier / fs::path(c.tape).parent_path()).string();
     if (attendu_dossier.back() == '/') attendu_dossier.pop_back();
-    dossier_projet = dossier.string();
+    projet().dossier = dossier.string();
     ASSERT_EQ(sauve_projet(SAUVER_SOUS), SAUVE_FAIT) << c.tape;
-    EXPECT_EQ(fichier_projet, c.fichier);
-    EXPECT_EQ(nom_projet, c.nom);
-    EXPECT_EQ(dossier_projet, attendu_dossier);
-    EXPECT_TRUE(platform::file_exists(dossier_projet + "/" + c.fichier));
+    EXPECT_EQ(projet().fichier, c.fichier);
+    EXPECT_EQ(projet().nom, c.nom);
+    EXPECT_EQ(projet().dossier, attendu_dossier);
+    EXPECT_TRUE(platform::file_exists(projet().dossier + "/" + c.fichier));
   }
   EXPECT_EQ(vues, (std::vector<int>{301, 301, 301}));
 }
@@ -134,7 +135,7 @@ TEST_F(SauveProjet, CancelledSaveAsIsJournalled) {
 
 TEST_F(SauveProjet, BackupPeriodCreatesTheDatFile) {
   premiere_sauvegarde();
-  entete(projet).periode_sauvegarde(2);
+  entete(projet().bloc).periode_sauvegarde(2);
   ASSERT_EQ(sauve_projet(SAUVER), SAUVE_FAIT);
   EXPECT_TRUE(lit("t.DAT") == lit("t.sim"));
   EXPECT_NE(journal().find("\tDAT file created \t" + chemin("t.DAT")), std::string::npos);
@@ -144,11 +145,11 @@ TEST_F(SauveProjet, BackupPeriodCreatesTheDatFile) {
 // full disk) leaves the project on disk whole: the old file or the new one.
 TEST_F(SauveProjet, InterruptedSaveAlwaysLeavesAWholeProject) {
   premiere_sauvegarde();
-  entete(projet).periode_sauvegarde(1);
+  entete(projet().bloc).periode_sauvegarde(1);
   ASSERT_EQ(sauve_projet(SAUVER), SAUVE_FAIT);
   const std::vector<uint8_t> ancien = lit("t.sim");
-  variable_bloc(projet, ENTIER, 30).symbole("NIVEAU");
-  const std::vector<uint8_t> nouveau = image_sim(projet, dictionnaire_projet);
+  variable_bloc(projet().bloc, ENTIER, 30).symbole("NIVEAU");
+  const std::vector<uint8_t> nouveau = image_sim(projet().bloc, projet().dico);
   ASSERT_NE(ancien.size(), nouveau.size());
 
   int n = 1;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/bytes.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/palette.h"
 #include "enregistrements/bloc_projet.h"
 #include "enregistrements/fiche_variable.h"
@@ -20,16 +20,16 @@ class ObjetEssai : public ::testing::Test {
 
   void SetUp() override {
     bloc.assign(taille_bloc_projet, 0);
-    projet = bloc.data();
+    projet().bloc = bloc.data();
     tables_vers_projet();
     remplit_palette();
-    etat_run = 1;
-    contexte.etat_run = 1;
+    projet().etat = etat_run::en_marche;
+    contexte.etat = static_cast<etat_run>(1);
   }
   void TearDown() override {
-    for (auto& t : tables_variables) t = nullptr;
-    projet = nullptr;
-    etat_run = 0;
+    for (auto& t : projet().tables_variables) t = nullptr;
+    projet().bloc = nullptr;
+    projet().etat = etat_run::edition;
   }
 
   // A copy of type t with corners (xa, ya, xb, yb), five empty variables and the

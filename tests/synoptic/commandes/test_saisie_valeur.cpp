@@ -4,7 +4,7 @@
 
 #include "platform/bytes.h"
 #include "shell/journal/message_journal.h"
-#include "shell/variables/forcages.h"
+#include "shell/projet/projet_ouvert.h"
 #include "synoptic/commandes/saisie_valeur.h"
 #include "enregistrements/objet_graphique.h"
 #include "tests/synoptic/commandes/file_essai.h"
@@ -34,7 +34,7 @@ class SaisieValeur : public ClicEssai {
     reel(c, 5, hi);
     return c;
   }
-  issue_saisie valide(objet_ima_dyn& c, const char* texte) { return valide_saisie(file, c, texte, projet, 0, 3); }
+  issue_saisie valide(objet_ima_dyn& c, const char* texte) { return valide_saisie(file, c, texte, projet().bloc, 0, 3); }
   std::vector<std::string> journal;
 };
 
@@ -102,7 +102,7 @@ TEST_F(SaisieValeur, OtherObjectsTakeTheTextAsTheirLabelInTheProject) {
   t.texte("old");
   EXPECT_EQ(valide(t, "Tank \xE9t\xE9 with a very long label beyond"), issue_saisie::libelle);
   EXPECT_EQ(t.texte(), "Tank \xE9t\xE9 with a very long lab");
-  EXPECT_EQ(objet_bloc(projet, 0, 3).libelle(), u"Tank \u00e9t\u00e9 with a very long lab");
+  EXPECT_EQ(objet_bloc(projet().bloc, 0, 3).libelle(), u"Tank \u00e9t\u00e9 with a very long lab");
   EXPECT_TRUE(file.postees.empty());
 
   objet_ima_dyn b = valeur("%03d", false, 1, 0, 10);
@@ -113,12 +113,12 @@ TEST_F(SaisieValeur, OtherObjectsTakeTheTextAsTheirLabelInTheProject) {
 TEST_F(SaisieValeur, TheOtherButtonUnforcesAtOnce) {
   objet_ima_dyn c = valeur("%03d", false, 1, 0, 10);
   fiche_projet(ENTIER, v1).forcage(1);
-  nombre_forcages = 4;
+  projet().nombre_forcages = 4;
   EXPECT_EQ(clic_run(clic, c, 3, 15, 15, 0), suite_clic::rien);
   EXPECT_EQ(fiche_projet(ENTIER, v1).forcage(), 0);
-  EXPECT_EQ(nombre_forcages.load(), 3);
+  EXPECT_EQ(projet().nombre_forcages.load(), 3);
   clic_run(clic, c, 3, 15, 15, 0);
-  EXPECT_EQ(nombre_forcages.load(), 3) << "an unforced variable is not counted twice";
+  EXPECT_EQ(projet().nombre_forcages.load(), 3) << "an unforced variable is not counted twice";
   // A system variable is left forced.
   nomme(c, 1, ENTIER, 2, T_INT);
   fiche_projet(ENTIER, 2).forcage(1);
@@ -126,7 +126,7 @@ TEST_F(SaisieValeur, TheOtherButtonUnforcesAtOnce) {
   EXPECT_EQ(fiche_projet(ENTIER, 2).forcage(), 1);
   EXPECT_TRUE(file.postees.empty());
   EXPECT_EQ(clic_run(clic, c, 3, 15, 15, 1), suite_clic::saisie);
-  nombre_forcages = 0;
+  projet().nombre_forcages = 0;
 }
 
 TEST_F(SaisieValeur, ListRowsGoToVariableFiveWhenItIsNotASystemVariable) {

@@ -10,7 +10,7 @@
 #include "platform/qt/dc.h"
 #include "platform/qt/graphics.h"
 #include "enregistrements/operande.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "synoptic/fenetres/dessin_panneau.h"
 #include "synoptic/fenetres/dessin_textes.h"
 #include "synoptic/fenetres/dessine_objet.h"
@@ -87,13 +87,13 @@ struct toile_essai {
     enregistre_dessin_panneaux();
     enregistre_dessin_textes();
     installe_heure_textes(heure_essai);
-    etat_run = edition ? 0 : 1;
-    dossier_projet = dossier;
+    projet().etat = edition ? etat_run::edition : etat_run::en_marche;
+    projet().dossier = dossier;
   }
   ~toile_essai() {
     page->graphique.end();
-    etat_run = 0;
-    dossier_projet.clear();
+    projet().etat = etat_run::edition;
+    projet().dossier.clear();
     installe_heure_textes(nullptr);
   }
 

@@ -4,6 +4,7 @@
 
 #include "runtime/affichage/tampons_tendance.h"
 #include "tests/synoptic/fenetres/dessin_essai.h"
+#include "shell/projet/projet_ouvert.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ TEST_F(Courbes, WholePageRedrawReplaysTheTrendBuffer) {
   t.courbes[0][5] = 45;  // the sampler's mark in the slot being filled
   p.page->etat.page = 0;
   p.page->objet_courant = 3;
-  etat_run = 1;
+  projet().etat = etat_run::en_marche;
   courbes_page_entiere = true;
 
   objet_ima_dyn o = courbe(1400, 40, 40);
@@ -137,7 +138,7 @@ TEST_F(Courbes, WholePageRedrawReplaysTheTrendBuffer) {
 }
 
 TEST_F(Courbes, EachRefreshAppendsOneSegment) {
-  etat_run = 1;
+  projet().etat = etat_run::en_marche;
   courbes_page_entiere = true;
   objet_ima_dyn o = courbe(1400, 40, 30);
   constante(o, 1, 50);
@@ -161,7 +162,7 @@ TEST_F(Courbes, EachRefreshAppendsOneSegment) {
 }
 
 TEST_F(Courbes, WrappedAbscissaScrollsThePlot) {
-  etat_run = 1;
+  projet().etat = etat_run::en_marche;
   objet_ima_dyn o = courbe(1400, 249, 248);
   constante(o, 1, 50);
   courbes_page_entiere = true;
@@ -181,7 +182,7 @@ TEST_F(Courbes, WrappedAbscissaScrollsThePlot) {
 }
 
 TEST_F(Courbes, AWipedPlotIsRebuiltWhileRunning) {
-  etat_run = 1;
+  projet().etat = etat_run::en_marche;
   objet_ima_dyn o = courbe(1400, 40, 30);
   p.dessine(o);  // white page: the frame is missing, it is drawn as on a whole redraw
   EXPECT_EQ(p.px(50, 10), noir);
@@ -193,7 +194,7 @@ platform::SystemTime dix_heures() { return {2026, 12, 0, 13, 10, 0, 0, 0}; }
 
 TEST_F(Courbes, AutoCurveNotMovedYetLabelsItsTimeGridFromTheTimeOfDay) {
   installe_heure_courbes(dix_heures);
-  etat_run = 1;
+  projet().etat = etat_run::en_marche;
   courbes_page_entiere = true;
   struct {
     float base;

@@ -11,6 +11,7 @@
 #include "enregistrements/objet_graphique.h"
 #include "enregistrements/objet_ima_dyn.h"
 #include "tests/shell/fenetres/fenetre_test.h"
+#include "shell/projet/projet_ouvert.h"
 
 namespace {
 
@@ -30,13 +31,13 @@ class OuverturePage : public FenetreTest {
 }  // namespace
 
 TEST_F(OuverturePage, TheNavigatorViewsOpenOneWindowForEveryPage) {
-  ASSERT_TRUE(projet);
+  ASSERT_TRUE(projet().bloc);
   donne_verrou_dessin();
   enregistre_page_ima();
   enregistre_dessin(102, 102, rectangle_plein);
-  couleurs_des_pages(projet).fond(0, 0xFFFFFF);
-  couleurs_des_pages(projet).fond(5, 0x00FFFF);
-  objet_graphique& o = objet_bloc(projet, 0, 0);
+  couleurs_des_pages(projet().bloc).fond(0, 0xFFFFFF);
+  couleurs_des_pages(projet().bloc).fond(5, 0x00FFFF);
+  objet_graphique& o = objet_bloc(projet().bloc, 0, 0);
   std::memset(o.octets, 0, sizeof o.octets);
   o.type_objet(102);
   o.xa(10);

@@ -11,6 +11,7 @@
 #include "synoptic/fenetres/dessin_courbes.h"
 #include "synoptic/fenetres/dessin_medias.h"
 #include "tests/synoptic/fenetres/dessin_essai.h"
+#include "shell/projet/projet_ouvert.h"
 
 namespace {
 
@@ -100,11 +101,11 @@ TEST(PageCourbesMedias, EveryTypeDrawnOnOnePage) {
     o.police(-1);
   }
 
-  etat_run = 1;  // the curves replay their buffer; the media are drawn as in the editor
+  projet().etat = etat_run::en_marche;  // the curves replay their buffer; the media are drawn as in the editor
   int indice = 0;
   for (objet_ima_dyn& o : objets) {
     p.page->objet_courant = indice++;
-    if (o.type_objet() >= 1500) etat_run = 0;
+    if (o.type_objet() >= 1500) projet().etat = etat_run::edition;
     p.dessine(o);
   }
   courbes_page_entiere = false;

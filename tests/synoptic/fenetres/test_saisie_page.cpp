@@ -15,6 +15,7 @@
 #include "synoptic/fenetres/saisie_page.h"
 #include "synoptic/fenetres/souris_page_run.h"
 #include "tests/synoptic/commandes/file_essai.h"
+#include "shell/projet/projet_ouvert.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ class SaisiePage : public ::testing::Test {
     dossier = std::filesystem::temp_directory_path() / "saisie_page_essai";
     std::filesystem::create_directories(dossier);
     std::ofstream(dossier / "etapes.txt") << "Fill\r\n\r\nHeat\r\nEmpty\r\n";
-    dossier_projet = dossier.string();
+    projet().dossier = dossier.string();
     objet_graphique& l = p.objet(1, 706, 100, 20, 160, 40);
     l.mode(mode_saisie_liste);
     l.options(3);
@@ -44,7 +45,7 @@ class SaisiePage : public ::testing::Test {
     lie(l, 0, ENTIER, entier_libre, T_INT, 3);
     lie(l, 4, ENTIER, entier_libre + 1, T_INT, 0);
     page = &p.ouvre();
-    etat_run = 1;
+    projet().etat = etat_run::en_marche;
     installe_temoin_journal([this](const char* titre, const char*, int couleur) {
       journal.push_back(std::string(titre) + "/" + std::to_string(couleur));
     });
@@ -53,7 +54,7 @@ class SaisiePage : public ::testing::Test {
     installe_temoin_journal(nullptr);
     saisie_active = 0;
     std::filesystem::remove_all(dossier);
-    dossier_projet.clear();
+    projet().dossier.clear();
   }
   static void lie(objet_graphique& o, int k, int type, int indice, uint8_t masque, int32_t v) {
     o.variable(k).type(uint8_t(type));
@@ -192,7 +193,7 @@ TEST_F(SaisiePage, LeavingTheEditTakesItsTextLeavingTheListOrAFaceplateDropsIt) 
 }
 
 TEST_F(SaisiePage, ATextObjectTakesTheTypedTextAsItsLabel) {
-  objet_graphique& t = objet_bloc(projet, 0, 1);
+  objet_graphique& t = objet_bloc(projet().bloc, 0, 1);
   t.type_objet(702);
   t.mode(mode_saisie_edit);
   t.libelle(u"Valve A");
@@ -211,7 +212,7 @@ TEST_F(SaisiePage, ATextObjectTakesTheTypedTextAsItsLabel) {
   EXPECT_TRUE(edit()->font().bold());
   edit()->setText(QString::fromUtf8("Vanne \u00e9"));
   touche(edit(), Qt::Key_Return);
-  EXPECT_EQ(objet_bloc(projet, 0, 1).libelle(), u"Vanne \u00e9");
+  EXPECT_EQ(objet_bloc(projet().bloc, 0, 1).libelle(), u"Vanne \u00e9");
   EXPECT_EQ(copie(1).texte(), "Vanne \xE9");
   EXPECT_TRUE(file.postees.empty());
 }

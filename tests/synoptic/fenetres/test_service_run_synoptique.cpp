@@ -20,6 +20,7 @@
 #include "synoptic/projet_defaut/projet_defaut.h"
 #include "tests/shell/fenetres/fenetre_test.h"
 #include "tests/synoptic/fenetres/page_essai.h"
+#include "shell/projet/projet_ouvert.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ class RunProjetDefaut : public FenetreTest {
     donne_verrou_dessin();
   }
   void TearDown() override {
-    if (etat_run == 1) fenetre_principale->EvCommand(CM_STOP);
+    if (projet().etat == etat_run::en_marche) fenetre_principale->EvCommand(CM_STOP);
     page_synoptique_montree(nullptr);
     if (page) {
       page->CanClose();
@@ -68,8 +69,8 @@ class RunProjetDefaut : public FenetreTest {
 
 TEST_F(RunProjetDefaut, AClickOnTheSwitchChangesItsVariableAndTheLampLights) {
   fenetre_principale->timers().advance(250);
-  ASSERT_EQ(nom_projet, "EV0_APPELS.SIM") << "the default project is open";
-  page = new page_ima(nullptr, verrou_dessin);
+  ASSERT_EQ(projet().nom, "EV0_APPELS.SIM") << "the default project is open";
+  page = new page_ima(nullptr, projet().verrou_dessin);
   page->resize(420, 290);
   page->show();
   QApplication::processEvents();
@@ -79,7 +80,7 @@ TEST_F(RunProjetDefaut, AClickOnTheSwitchChangesItsVariableAndTheLampLights) {
   page_synoptique_montree(page->rendu_partage());
 
   fenetre_principale->timers().advance(250);
-  ASSERT_TRUE(attend([] { return etat_run == 1; }));
+  ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche; }));
   ASSERT_TRUE(attend([] { return pages_affichees[0] == 0; })) << "the run thread drew the page";
   EXPECT_TRUE(attend([&] { return pixel(170, 48) == 0x808080u; })) << "the lamp is off";
   EXPECT_EQ(fiche_projet(BIT, BIT_MARCHE).courante(), 0);
@@ -113,7 +114,7 @@ struct horloge_fixe : horloge_run {
 TEST(ServiceRunSynoptique, TheFirstDrawingOfARunIsNotCountedAsRunTime) {
   page_essai essai;
   auto dico = std::make_unique<dictionnaire>();
-  remplit_projet_defaut(projet, *dico);
+  remplit_projet_defaut(projet().bloc, *dico);
   tables_vers_projet();
   const services_run avant = services;
   installe_service_synoptique();
@@ -122,7 +123,7 @@ TEST(ServiceRunSynoptique, TheFirstDrawingOfARunIsNotCountedAsRunTime) {
   horloge_fixe horloge;
   installe_horloge(&horloge);
   temps_raz();
-  etat_run = 1;
+  projet().etat = etat_run::en_marche;
 
   horloge.t += 250;  // the run's start and the first drawing
   cycle_programmes.compteur_cycles = 1;
@@ -142,7 +143,7 @@ TEST(ServiceRunSynoptique, TheFirstDrawingOfARunIsNotCountedAsRunTime) {
   cycle_programmes.compteur_cycles = 0;
   services = avant;
   installe_etat_objet(nullptr);
-  for (auto& t : tables_variables) t = nullptr;
+  for (auto& t : projet().tables_variables) t = nullptr;
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST(CopiesTravail, LoadingInEditStateCopiesAndSnapshots) {
   f.etat->cumul_fleches[0] = 4;
   f.etat->tampon_copie[0].type_objet(100);
 
-  charge_page_ima(*f.etat, f.bloc.get(), true, 0);
+  charge_page_ima(*f.etat, f.bloc.get(), true, etat_run::edition);
   EXPECT_EQ(std::memcmp(f.etat->copies[0].octets, f.objet(0).octets, 155), 0);
   EXPECT_EQ(f.etat->copies[5].type_objet(), 100);
   EXPECT_EQ(f.etat->copies[0].texte(), "V\xE9rin") << "label in Windows-1252";
@@ -46,7 +46,7 @@ TEST(CopiesTravail, LoadingInEditStateCopiesAndSnapshots) {
   EXPECT_EQ(platform::get_i16(f.etat->annulations[0] + 5 * 155 + 18), 100);
   EXPECT_EQ(f.etat->tampon_copie[0].type_objet(), 100) << "the staging area stays with a snapshot";
 
-  charge_page_ima(*f.etat, f.bloc.get(), false, 0);
+  charge_page_ima(*f.etat, f.bloc.get(), false, etat_run::edition);
   EXPECT_EQ(f.etat->annulation_recente, 0) << "no second snapshot";
   EXPECT_EQ(f.etat->tampon_copie[0].type_objet(), 0) << "emptied without a snapshot";
 }
@@ -55,7 +55,7 @@ TEST(CopiesTravail, LoadingWhileRunningOnlyAsksForARedraw) {
   fixture f;
   f.objet(0).type_objet(700);
   f.etat->operation = 1;
-  charge_page_ima(*f.etat, f.bloc.get(), true, 1);
+  charge_page_ima(*f.etat, f.bloc.get(), true, etat_run::en_marche);
   EXPECT_EQ(f.etat->copies[0].type_objet(), 0);
   EXPECT_EQ(f.etat->demande_retrace.load(), 1);
   EXPECT_EQ(f.etat->annulation_recente, -1);

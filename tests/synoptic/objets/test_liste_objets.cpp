@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "shared/fiche_3d.h"
-#include "shell/projet/nb_objets_page.h"
+#include "shell/projet/projet_ouvert.h"
 #include "synoptic/objets/etat_page.h"
 #include "synoptic/objets/liste_objets.h"
 
@@ -79,7 +79,7 @@ TEST(ListeObjets, CompactionKeepsOrderOfRemainingObjects) {
     EXPECT_EQ(p.etat->copies[i].type_objet(), 0);
     EXPECT_EQ(p.etat->marques[i], 0);
   }
-  EXPECT_EQ(nb_objets_page[1], 3);
+  EXPECT_EQ(projet().nb_objets_page[1], 3);
 }
 
 TEST(ListeObjets, NegativeTypesAreRemovedButThePlaceholderStays) {
