@@ -20,6 +20,7 @@
 #include "shell/projet/projet_ouvert.h"
 #include "shell/variables/tables_variables.h"
 #include "runtime/litteral/lignes_compilees.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -64,8 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<uint8_t> avant = b;
   static ligne_compil voisines[2][lignes_compilees_max];
   std::memset(voisines, 0xA5, sizeof voisines);
-  std::memcpy(lignes_compilees[page_essai - 1], voisines[0], sizeof voisines[0]);
-  std::memcpy(lignes_compilees[page_essai + 1], voisines[1], sizeof voisines[1]);
+  std::memcpy(run().lignes_compilees[page_essai - 1], voisines[0], sizeof voisines[0]);
+  std::memcpy(run().lignes_compilees[page_essai + 1], voisines[1], sizeof voisines[1]);
 
   if (mode == 2) {
     compile_page_litterale(page_essai);
@@ -77,8 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (t.texte().size() > page_litterale::longueur_texte_max) std::abort();
   }
   verifie_hors_page(avant, b);
-  if (std::memcmp(lignes_compilees[page_essai - 1], voisines[0], sizeof voisines[0]) != 0 ||
-      std::memcmp(lignes_compilees[page_essai + 1], voisines[1], sizeof voisines[1]) != 0)
+  if (std::memcmp(run().lignes_compilees[page_essai - 1], voisines[0], sizeof voisines[0]) != 0 ||
+      std::memcmp(run().lignes_compilees[page_essai + 1], voisines[1], sizeof voisines[1]) != 0)
     std::abort();
   if (page.longueur() > page_litterale::longueur_texte_max) std::abort();
   const int16_t n = page.nombre_compile();
@@ -87,17 +88,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (mode == 2 && n > 0) {
     // One pass, cut by the dispatcher's watchdog after a few thousand statements.
     projet().etat = etat_run::en_marche;
-    cycle_programmes.tache_enregistree = true;
-    programmes.types_pages[page_essai] = 2;
-    programmes.page_courante = page_essai;
-    programmes.ligne_courante = 0;
-    programmes.profondeur = 0;
-    programmes.pile_appels[0] = {page_essai, 0};
-    programmes.demande_appel = programmes.demande_arret = false;
-    programmes.lignes_executees = lignes_par_passe_max - 5000;
+    run().cycle_programmes.tache_enregistree = true;
+    run().programmes.types_pages[page_essai] = 2;
+    run().programmes.page_courante = page_essai;
+    run().programmes.ligne_courante = 0;
+    run().programmes.profondeur = 0;
+    run().programmes.pile_appels[0] = {page_essai, 0};
+    run().programmes.demande_appel = run().programmes.demande_arret = false;
+    run().programmes.lignes_executees = lignes_par_passe_max - 5000;
     litteral_execute();
     projet().etat = etat_run::edition;
-    cycle_programmes.tache_enregistree = false;
+    run().cycle_programmes.tache_enregistree = false;
   }
   return 0;
 }

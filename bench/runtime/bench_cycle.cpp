@@ -26,6 +26,7 @@
 #include "shell/variables/tables_variables.h"
 #include "shell/variables/types_donnees.h"
 #include "shell/variables/variables_systeme.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ void BM_CycleApplicationPleine(benchmark::State& state) {
 
   horloge_pas_fixe horloge;
   installe_horloge(&horloge);
-  attente_fin_ms = 0;
+  run().attente_fin_ms = 0;
   run_pages_programmes();
   run_prepare(nullptr);
   run_enregistrements();

@@ -14,6 +14,7 @@
 #include "shell/projet/projet_ouvert.h"
 #include "enregistrements/bloc_projet.h"
 #include "shell/variables/tables_variables.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -59,12 +60,12 @@ void BM_evolution_huit_pages(benchmark::State& state) {
     boucle(p, 6, 0, 4 * p, 4 * p + 1);
     boucle(p, 19, 13, 4 * p + 2, 4 * p + 3);
   }
-  grafcet = tables_grafcet{};
+  run().grafcet = tables_grafcet{};
   grafcet_index();
   grafcet_init();
   for (auto _ : state) benchmark::DoNotOptimize(grafcet_evolution());
-  state.counters["actives"] = grafcet.nombre_actives;
-  state.counters["validees"] = grafcet.nombre_validees;
+  state.counters["actives"] = run().grafcet.nombre_actives;
+  state.counters["validees"] = run().grafcet.nombre_validees;
   for (auto& t : projet().tables_variables) t = nullptr;
   projet().bloc = nullptr;
   projet().etat = etat_run::edition;

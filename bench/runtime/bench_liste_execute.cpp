@@ -11,6 +11,7 @@
 #include "shell/projet/projet_ouvert.h"
 #include "enregistrements/bloc_projet.h"
 #include "shell/variables/tables_variables.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -30,8 +31,8 @@ struct projet_banc {
     tables_vers_projet();
     table_fonctions_init();
     projet().etat = etat_run::en_marche;
-    cycle_programmes.tache_enregistree = true;
-    cycle_programmes.dt_cycle = 10;
+    run().cycle_programmes.tache_enregistree = true;
+    run().cycle_programmes.dt_cycle = 10;
     for (int p = 1; p < nombre_programmes; ++p) {
       ligne_programme& appel = ligne_bloc(projet().bloc, 0, p - 1);
       appel.code(LIGNE_EQUATION);
@@ -61,7 +62,7 @@ struct projet_banc {
     programmes_prepare_run();
   }
   ~projet_banc() {
-    cycle_programmes.tache_enregistree = false;
+    run().cycle_programmes.tache_enregistree = false;
     projet().bloc = nullptr;
   }
 };
@@ -75,7 +76,7 @@ void contacts_booleens(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   const double contacts = pages_appelees * (lignes_par_programme * 9 + 9) + 9;
-  if (programmes.demande_arret || programmes.lignes_executees != 256) state.SkipWithError("the pass did not run whole");
+  if (run().programmes.demande_arret || run().programmes.lignes_executees != 256) state.SkipWithError("the pass did not run whole");
   state.counters["par_1000_contacts"] = benchmark::Counter(
       contacts / 1000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
@@ -88,7 +89,7 @@ void blocs_calcul(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   const double blocs = pages_appelees * lignes_par_programme;
-  if (programmes.demande_arret || programmes.lignes_executees != 256) state.SkipWithError("the pass did not run whole");
+  if (run().programmes.demande_arret || run().programmes.lignes_executees != 256) state.SkipWithError("the pass did not run whole");
   state.counters["par_1000_blocs"] = benchmark::Counter(
       blocs / 1000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }

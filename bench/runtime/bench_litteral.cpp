@@ -14,6 +14,7 @@
 #include "shell/projet/projet_ouvert.h"
 #include "enregistrements/bloc_projet.h"
 #include "shell/variables/tables_variables.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -61,18 +62,18 @@ void BM_execution_numerique(benchmark::State& state) {
   projet_banc::ecrit(0, page_numerique(instructions));
   if (compile_page_litterale(0) != 1) state.SkipWithError("page not compiled");
   projet().etat = etat_run::en_marche;
-  cycle_programmes.tache_enregistree = true;
-  programmes.types_pages[0] = 2;
+  run().cycle_programmes.tache_enregistree = true;
+  run().programmes.types_pages[0] = 2;
   fiche_projet(3, 23).courante(5);
   for (auto _ : state) {
-    programmes.page_courante = 0;
-    programmes.ligne_courante = 0;
-    programmes.profondeur = 0;
-    programmes.lignes_executees = 0;
+    run().programmes.page_courante = 0;
+    run().programmes.ligne_courante = 0;
+    run().programmes.profondeur = 0;
+    run().programmes.lignes_executees = 0;
     benchmark::DoNotOptimize(litteral_execute());
   }
   projet().etat = etat_run::edition;
-  cycle_programmes.tache_enregistree = false;
+  run().cycle_programmes.tache_enregistree = false;
   state.SetItemsProcessed(state.iterations() * instructions);
   state.counters["statements"] = instructions;
   // Seconds per 1000 statements (printed with its unit prefix: 40u is 40 microseconds).

@@ -60,8 +60,6 @@ struct travail_bloc {
   bloc_fonction* bloc(int i) const { return i >= 0 && i < nombre ? table + i : nullptr; }
 };
 
-extern travail_bloc travail;
-
 // The type equations by family; false when the type is not of the family.
 bool equation_source(travail_bloc& w);
 bool equation_circuit(travail_bloc& w);

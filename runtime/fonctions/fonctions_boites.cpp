@@ -12,12 +12,12 @@
 #include "shell/demarrage/programme_en_cours.h"
 #include "shell/instances/session_instance.h"
 #include "shell/variables/erreur_execution.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace fb = fiche_boite;
 using platform::get_i32;
 using platform::put_i32;
 
-std::atomic<int32_t> boite_choisie{-1};
 
 namespace {
 
@@ -86,7 +86,7 @@ void box_select(int32_t a, int32_t b, int32_t* type) {
     for (int n = 0; n < fb::nombre && resultat < 0; ++n)
       if (id_boite(zone, n) == b) resultat = n;
   }
-  if (resultat >= 0) boite_choisie = resultat;
+  if (resultat >= 0) run().boite_choisie = resultat;
   resultat_entier(resultat);
 }
 
@@ -100,7 +100,7 @@ void range(int32_t v, const int32_t* type) {
 
 uint8_t* fiche_choisie() {
   uint8_t* zone = zone_boites();
-  const int32_t n = boite_choisie;
+  const int32_t n = run().boite_choisie;
   return zone && fb::numero_valide(n) ? fb::fiche(zone, n) : nullptr;
 }
 

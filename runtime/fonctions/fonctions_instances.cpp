@@ -10,6 +10,7 @@
 #include "shell/projet/projet_ouvert.h"
 #include "shell/instances/session_instance.h"
 #include "shell/projet/interface_session.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ void fixe_verrou(bool verrouille) {
 }
 
 void arme(int id, int32_t delai) {
-  if (cycle_programmes.arme_minuterie) cycle_programmes.arme_minuterie(id, delai);
+  if (run().cycle_programmes.arme_minuterie) run().cycle_programmes.arme_minuterie(id, delai);
 }
 
 // StopApp 2 and 3: Stop, then close the program or Run again.

@@ -7,11 +7,12 @@
 #include "shell/projet/projet_ouvert.h"
 #include "enregistrements/fiche_variable.h"
 #include "shell/variables/tables_variables.h"
+#include "runtime/run/run_en_cours.h"
 
 void grafcet_init() {
-  grafcet.nombre_validees = 0;
-  while (grafcet.nombre_actives > 0) {
-    const int etape = grafcet.etapes_actives[--grafcet.nombre_actives];
+  run().grafcet.nombre_validees = 0;
+  while (run().grafcet.nombre_actives > 0) {
+    const int etape = run().grafcet.etapes_actives[--run().grafcet.nombre_actives];
     fiche_variable* f = fiche_acces(ETAPE, etape);
     if (f->forcage()) {
       f->forcage(0);
@@ -22,7 +23,7 @@ void grafcet_init() {
     if (projet().etat.load(std::memory_order_relaxed) == etat_run::en_marche) redessine_etape(etape);
   }
   for (int etape = 0; etape < nombre_etapes_grafcet; ++etape) {
-    const position_case& p = grafcet.index_etapes[etape];
+    const position_case& p = run().grafcet.index_etapes[etape];
     if (!position_valide(p) || case_lue(projet().bloc, p).nature() != CASE_ETAPE_INITIALE) continue;
     if (etape_active(etape)) etape_aval(etape, 0);
   }

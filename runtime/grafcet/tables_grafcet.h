@@ -27,7 +27,5 @@ struct tables_grafcet {
   int32_t nombre_validees = 0;
 };
 
-extern tables_grafcet grafcet;
-
 // Both lists emptied (the step index stays).
 void vide_listes_grafcet();

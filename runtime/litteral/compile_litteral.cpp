@@ -9,9 +9,10 @@
 #include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
 #include "runtime/litteral/lignes_compilees.h"
+#include "runtime/run/run_en_cours.h"
 
 compilation::compilation(tampon_texte& tampon, int mode_compilation)
-    : t(tampon), mode(mode_compilation), page(tampon.page()), j(tampon.jetons()), lignes(lignes_compilees[page]) {}
+    : t(tampon), mode(mode_compilation), page(tampon.page()), j(tampon.jetons()), lignes(run().lignes_compilees[page]) {}
 
 void compilation::faute(const char* titre, const char* texte, int couleur, int premier, int dernier) {
   if (en_faute) return;

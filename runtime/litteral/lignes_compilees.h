@@ -1,5 +1,5 @@
 #pragma once
-// The compiled tables of the 16 pages (about 7 MB), owned by the run-time engine.
+// The compiled tables of the 16 pages (about 7 MB), held by the run.
 #include "enregistrements/ligne_compil.h"
 
-extern ligne_compil lignes_compilees[nombre_programmes][lignes_compilees_max];
+using lignes_compilees_t = ligne_compil[nombre_programmes][lignes_compilees_max];

@@ -4,8 +4,8 @@
 #include "shell/variables/erreur_execution.h"
 #include "enregistrements/operande.h"
 #include "shell/variables/tables_variables.h"
+#include "runtime/run/run_en_cours.h"
 
-int32_t resultats_items[ligne_compil::items_max];
 
 namespace {
 
@@ -28,7 +28,7 @@ int32_t litteral_valeur(const operande_compile& op, int32_t decalage) {
   const int16_t sorte = op.type();
   if (sorte == operande_compile::type_item) {
     const int32_t k = op.valeur();
-    return k >= 0 && k < ligne_compil::items_max ? resultats_items[k] : 0;
+    return k >= 0 && k < ligne_compil::items_max ? run().resultats_items[k] : 0;
   }
   if (sorte > 9) return op.valeur();
   if (sorte < 0 || sorte > 6) {

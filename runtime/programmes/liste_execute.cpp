@@ -11,26 +11,26 @@
 #include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
 #include "shell/variables/erreur_execution.h"
+#include "runtime/run/run_en_cours.h"
 
-int32_t cle_erreur_liste = -1;
 
 namespace {
 
 constexpr const char* titre_erreur = "Ladder Error :";
 constexpr int erreurs_avant_arret = 5;
 
-bool tache_presente() { return cycle_programmes.tache_enregistree.load(std::memory_order_relaxed); }
+bool tache_presente() { return run().cycle_programmes.tache_enregistree.load(std::memory_order_relaxed); }
 
 void signale(const ligne_programme& ligne, int& erreurs) {
-  etat_programmes& e = programmes;
+  etat_programmes& e = run().programmes;
   const std::string nom =
       platform::cp1252_to_utf8(platform::get_text(adresse_nom_programme(projet().bloc, e.page_courante), taille_nom_page));
   const std::string commentaire = platform::cp1252_to_utf8(ligne.commentaire());
   char texte[256];
   std::snprintf(texte, sizeof texte, "%s%s(%x)%s%s%s%d(%s)%s%u%s", "Error ", nom_erreur(erreur_execution),
                 static_cast<unsigned>(erreur_execution), " Prog.", nom.c_str(), " Instr.", e.ligne_courante,
-                commentaire.c_str(), " (Cycle ", cycle_programmes.compteur_cycles, ")");
-  signale_erreur(titre_erreur, texte, e.ligne_courante * 256 + e.page_courante, cle_erreur_liste);
+                commentaire.c_str(), " (Cycle ", run().cycle_programmes.compteur_cycles, ")");
+  signale_erreur(titre_erreur, texte, e.ligne_courante * 256 + e.page_courante, run().cle_erreur_liste);
   erreur_execution = 0;
   if (++erreurs == erreurs_avant_arret) {
     e.demande_appel = true;
@@ -53,7 +53,7 @@ bool execute_ligne(ligne_programme& ligne) {
 }  // namespace
 
 int32_t liste_execute() {
-  etat_programmes& e = programmes;
+  etat_programmes& e = run().programmes;
   int erreurs = 0;
   bool fin_liste = false;
   while (!e.demande_appel && !fin_liste) {
@@ -72,6 +72,6 @@ int32_t liste_execute() {
     else if (!compte_ligne(titre_erreur)) break;
   }
   if (!tache_presente()) return PAGE_QUITTEE;
-  if (e.demande_arret && cycle_programmes.arme_minuterie) cycle_programmes.arme_minuterie(minuterie_arret, 0);
+  if (e.demande_arret && run().cycle_programmes.arme_minuterie) run().cycle_programmes.arme_minuterie(minuterie_arret, 0);
   return e.demande_appel ? PAGE_APPEL : PAGE_TERMINEE;
 }

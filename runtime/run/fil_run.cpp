@@ -10,6 +10,7 @@
 #include "runtime/run/tache_run.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ struct fil_garde {
   std::thread t;
   ~fil_garde() {
     if (!t.joinable()) return;
-    cycle_programmes.tache_enregistree = false;
+    run().cycle_programmes.tache_enregistree = false;
     projet().etat = etat_run::arret_demande;
     t.join();
   }
@@ -50,7 +51,7 @@ bool fil_run_lance() {
 void fil_run_demande_arret() {
   // The flag first: a thread that sees the state leave 1 sets it again for its
   // final pass, and that must come after this store.
-  cycle_programmes.tache_enregistree = false;
+  run().cycle_programmes.tache_enregistree = false;
   projet().etat = etat_run::arret_demande;
 }
 

@@ -24,6 +24,7 @@
 #include "shell/projet/projet_ouvert.h"
 #include "enregistrements/entete_projet.h"
 #include "shell/projet/fichier_sim.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -232,7 +233,7 @@ void cnf_app::CloseWindow(int r) {
   entete_projet& e = entete(projet().bloc);
   if (projet().etat.load() != etat_run::edition || r != 1) {
     // Cancel leaves the running application's supervisor mode as it was.
-    if (projet().etat.load() != etat_run::edition && r == 1) mode_superviseur = superviseur_->isChecked();
+    if (projet().etat.load() != etat_run::edition && r == 1) run().mode_superviseur = superviseur_->isChecked();
     restaure_verrou(e, verrou_);
   } else {
     const reglages_application reglages = lit_controles();

@@ -10,6 +10,7 @@
 #include "shell/projet/projet_ouvert.h"
 #include "shell/demarrage/programme_en_cours.h"
 #include "shell/provisoire/services_a_venir.h"
+#include "runtime/run/run_en_cours.h"
 
 dor32_appli* application = nullptr;
 dor32_wp* cadre = nullptr;
@@ -42,7 +43,7 @@ void dor32_appli::init_main_window() {
   fenetre_principale->largeur_client = e.largeur;
   fenetre_principale->hauteur_client = e.hauteur;
   largeur_navigateur = e.largeur / 8;
-  mode_superviseur = false;
+  ::run().mode_superviseur = false;
 
   set_main_window(cadre);
   table_fonctions_init();

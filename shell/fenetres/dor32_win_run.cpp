@@ -43,6 +43,7 @@
 #include "shell/projet/interface_projet.h"
 #include "shell/projet/sauve_projet.h"
 #include "shell/provisoire/services_a_venir.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -75,17 +76,17 @@ void statistiques() {
     charge_cpu();
     return;
   }
-  const std::string duree = texte_duree(cycle.lecture_cycle.load(), false);
+  const std::string duree = texte_duree(run().cycle.lecture_cycle.load(), false);
   if (tics_statistiques++ % 5 == 0) {
     charge_cpu();
     char uc[32];
-    std::snprintf(uc, sizeof uc, "Uc[%.1f%%]", static_cast<double>(charge_uc));
+    std::snprintf(uc, sizeof uc, "Uc[%.1f%%]", static_cast<double>(run().charge_uc));
     texte_uc = uc;
   }
   char texte0[96], texte2[96];
   std::snprintf(texte0, sizeof texte0, "%s [F%d] %s", duree.c_str(), projet().nombre_forcages.load(), texte_uc.c_str());
-  std::snprintf(texte2, sizeof texte2, "P%d[%d<%dms] C%d[%d<%dms]S%d", cycle.retard_cycle.load(), cycle.dt_brut.load(),
-                cycle.dt_max.load(), 0, -1, 0, 0);
+  std::snprintf(texte2, sizeof texte2, "P%d[%d<%dms] C%d[%d<%dms]S%d", run().cycle.retard_cycle.load(), run().cycle.dt_brut.load(),
+                run().cycle.dt_max.load(), 0, -1, 0, 0);
   textes_barre_etat(texte0, texte2);
 }
 
@@ -107,7 +108,7 @@ void installe_services_fenetre() {
       if (auto& f = liaisons_projet().affiche_vue) f(vue);
     });
   };
-  cycle_programmes.arme_minuterie = [](int id, int ms) { arme_timer_principal(id, ms); };
+  run().cycle_programmes.arme_minuterie = [](int id, int ms) { arme_timer_principal(id, ms); };
   liaisons_systeme().fixe_verrou = [](bool verrouille) {
     platform::post_to_gui([verrouille] {
       if (fenetre_principale && (projet().verrou_actif.load() != 0) != verrouille) verrou_appli(*fenetre_principale);
@@ -147,9 +148,9 @@ void ordre_run(dor32_win& w) {
     return;
   }
   const entete_projet& e = entete(projet().bloc);
-  role_partage = e.partage() & 3;
-  mode_superviseur = (e.mode_marche() & 0x20) != 0;
-  switch (role_reserve(role_partage)) {
+  run().role_partage = e.partage() & 3;
+  run().mode_superviseur = (e.mode_marche() & 0x20) != 0;
+  switch (role_reserve(run().role_partage)) {
     case issue_role::acceptee: break;
     case issue_role::mutex_absent: message_journal("Mutex not accessible", "(Share Data)", 12); return;
     case issue_role::maitre_unique:
@@ -160,24 +161,24 @@ void ordre_run(dor32_win& w) {
   projet().etat = etat_run::run_accepte;
   message_journal("Run Order", info_systeme().c_str(), 14);
   if (!ferme_pour_run()) {
-    if (role_partage.load() != 0) role_libere();
+    if (run().role_partage.load() != 0) role_libere();
     projet().etat = etat_run::edition;
     return;
   }
   w.titre_fenetre();
-  double_touche = false;
+  run().double_touche = false;
   run_prepare([&w](const std::string& symbole) { erreur_touche(w, symbole); });
   partage_tables_run();
   traduit_pour_run();
   w.titre_fenetre();
   run_enregistrements();
   if (e.mode_marche() & 0x08) {
-    affichage_formation = true;
+    run().affichage_formation = true;
     w.navigateur_hors_vue_run = true;
     w.place_vues();
     w.affiche_menu(MENU_RUN_FORM);
   } else {
-    affichage_formation = false;
+    run().affichage_formation = false;
     w.construit_navigateur();
     w.place_vues();
     w.affiche_menu(MENU_RUN);
@@ -193,7 +194,7 @@ void ordre_run(dor32_win& w) {
 }
 
 void ordre_stop(dor32_win& w) {
-  cycle.retard_cycle = 0;
+  run().cycle.retard_cycle = 0;
   if (projet().verrou_actif.load()) {
     message_journal("Please UnLock Application", "", 12);
     return;
@@ -206,13 +207,13 @@ void ordre_stop(dor32_win& w) {
   const entete_projet& e = entete(projet().bloc);
   if (static_cast<int8_t>(e.periode_sauvegarde()) > 0) {
     tue_timer_principal(timer_sauvegarde);
-    cycle.sauvegarde_demandee = false;
+    run().cycle.sauvegarde_demandee = false;
     ecrit_dat();
   }
   if (!stop_demande()) return;
   stop_restaure();
   retraduit_apres_run();
-  affichage_formation = false;
+  run().affichage_formation = false;
   w.navigateur_hors_vue_run = false;
   fin_stop(w);
 }
@@ -238,7 +239,7 @@ void verrou_appli(dor32_win& w) {
   const bool verrouille = !projet().verrou_actif.load();
   projet().verrou_actif = verrouille ? 1 : 0;
   message_journal(verrouille ? "Application Locked" : "Application UnLocked", "", 13);
-  if (platform::Menu* m = w.menu(affichage_formation ? MENU_RUN_FORM : MENU_RUN))
+  if (platform::Menu* m = w.menu(run().affichage_formation ? MENU_RUN_FORM : MENU_RUN))
     m->rename(CM_VERROU, verrouille ? "UnLock" : "Lock");
   if (verrouille && cadre) cadre->showNormal();
 }
@@ -291,8 +292,8 @@ bool timer_controle_run(dor32_win& w, int id) {
       w.timers().kill(id);
       if (auto& f = liaisons_projet().affiche_vue) f(vue_chronogramme);
       return true;
-    case timer_sauvegarde: cycle.sauvegarde_demandee = true; return true;
-    case timer_double: double_touche = false; return true;
+    case timer_sauvegarde: run().cycle.sauvegarde_demandee = true; return true;
+    case timer_double: run().double_touche = false; return true;
     default: return false;
   }
 }
@@ -302,6 +303,6 @@ bool clavier_run(int touche_virtuelle, bool) { return clavier_run(touche_virtuel
 void priorites_regle() {
   if (projet().bloc) priorites_regle(entete(projet().bloc).priorite());
 }
-float charge_uc_actuelle() { return charge_uc; }
+float charge_uc_actuelle() { return run().charge_uc; }
 int nombre_forcages_actuel() { return projet().nombre_forcages.load(); }
-bool cycle_en_retard() { return cycle.retard_cycle.load() != 0; }
+bool cycle_en_retard() { return run().cycle.retard_cycle.load() != 0; }

@@ -17,6 +17,7 @@
 #include "synoptic/dessin/echelle_courbe.h"
 #include "synoptic/fenetres/rendu_page.h"
 #include "enregistrements/objet_ima_dyn.h"
+#include "runtime/run/run_en_cours.h"
 
 std::atomic<bool> courbes_page_entiere{false};
 
@@ -178,8 +179,8 @@ void cadre_et_grille(courbe& k) {
 }
 
 const tampon_tendance* tampon_de(int page, int objet) {
-  if (!tampons_tendance) return nullptr;
-  for (const tampon_tendance& t : tampons_tendance->tampons) {
+  if (!run().tampons_tendance) return nullptr;
+  for (const tampon_tendance& t : run().tampons_tendance->tampons) {
     if (t.page < 0) break;
     if (t.page == page && t.objet == objet) return &t;
   }

@@ -30,6 +30,7 @@
 #include "synoptic/objets/copies_travail.h"
 #include "synoptic/objets/liste_objets.h"
 #include "synoptic/rendu/formats_ecran.h"
+#include "runtime/run/run_en_cours.h"
 
 std::atomic<int32_t> zoom_memorise{100};
 

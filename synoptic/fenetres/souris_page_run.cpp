@@ -10,6 +10,7 @@
 #include "synoptic/fenetres/rendu_page.h"
 #include "synoptic/fenetres/saisie_page.h"
 #include "synoptic/fenetres/service_run_synoptique.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "shell/variables/erreur_execution.h"
 #include "shell/variables/tables_variables.h"
 #include "tests/runtime/journal_essai.h"
+#include "runtime/run/run_en_cours.h"
 
 struct minuterie_armee {
   int id, delai;
@@ -36,17 +37,17 @@ class ProgrammeEssai : public ::testing::Test {
     erreur_execution = 0;
     table_fonctions_init();
     minuteries.clear();
-    cycle_programmes.tache_enregistree = true;
-    cycle_programmes.compteur_cycles = 0;
-    cycle_programmes.dt_cycle = 30;
-    cycle_programmes.arme_minuterie = [](int id, int delai) { minuteries.push_back({id, delai}); };
-    cle_erreur_liste = -1;
+    run().cycle_programmes.tache_enregistree = true;
+    run().cycle_programmes.compteur_cycles = 0;
+    run().cycle_programmes.dt_cycle = 30;
+    run().cycle_programmes.arme_minuterie = [](int id, int delai) { minuteries.push_back({id, delai}); };
+    run().cle_erreur_liste = -1;
     litteral_execute_installe = nullptr;
     nomme(0, "Main");
   }
   void TearDown() override {
-    cycle_programmes.tache_enregistree = false;
-    cycle_programmes.arme_minuterie = nullptr;
+    run().cycle_programmes.tache_enregistree = false;
+    run().cycle_programmes.arme_minuterie = nullptr;
     journal.reset();
     for (auto& t : projet().tables_variables) t = nullptr;
     projet().bloc = nullptr;
@@ -116,7 +117,7 @@ class ProgrammeEssai : public ::testing::Test {
 
   // One cycle: the main program, then the change detection that edges read.
   void cycle() {
-    cycle_programmes.compteur_cycles += 1;
+    run().cycle_programmes.compteur_cycles += 1;
     programme_execute(0);
     for (int t = 0; t < 7; ++t)
       for (int i = 0; i < 32; ++i) fiche_projet(t, i).precedente(fiche_projet(t, i).courante());

@@ -9,6 +9,7 @@
 #include "enregistrements/bloc_projet.h"
 #include "shell/variables/tables_variables.h"
 #include "enregistrements/objet_graphique.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -44,11 +45,11 @@ TEST_F(TamponsTendance, ATrendSamplesOnlyWhenItsFirstVariableChanges) {
   courbe(5, 0, 1405);
   courbe(0, 3, 400);
   tendances_depart(projet().bloc);
-  const tampon_tendance& t = tampons_tendance->tampons[0];
+  const tampon_tendance& t = run().tampons_tendance->tampons[0];
   EXPECT_EQ(t.page, 2);
   EXPECT_EQ(t.objet, 7);
-  EXPECT_EQ(tampons_tendance->tampons[1].page, 5);
-  EXPECT_EQ(tampons_tendance->tampons[2].page, -1) << "the end of the list";
+  EXPECT_EQ(run().tampons_tendance->tampons[1].page, 5);
+  EXPECT_EQ(run().tampons_tendance->tampons[2].page, -1) << "the end of the list";
 
   fiche_projet(ENTIER, 22).courante(9);
   tendances_echantillonne();
@@ -66,13 +67,13 @@ TEST_F(TamponsTendance, ATrendSamplesOnlyWhenItsFirstVariableChanges) {
 TEST_F(TamponsTendance, FiftyCurvesAtMostAndTheIndexWraps) {
   for (int i = 0; i < 60; ++i) lie(courbe(i / 30, i % 30, 1402), 0, ENTIER, 21);
   tendances_depart(projet().bloc);
-  EXPECT_EQ(tampons_tendance->tampons[nombre_tampons_tendance - 1].page, 1);
+  EXPECT_EQ(run().tampons_tendance->tampons[nombre_tampons_tendance - 1].page, 1);
   for (int v = 1; v <= echantillons_tendance + 1; ++v) {
     fiche_projet(ENTIER, 21).courante(v);
     tendances_echantillonne();
   }
-  EXPECT_EQ(tampons_tendance->tampons[0].index, 1);
-  EXPECT_EQ(tampons_tendance->tampons[0].courbes[0][0], echantillons_tendance + 1);
+  EXPECT_EQ(run().tampons_tendance->tampons[0].index, 1);
+  EXPECT_EQ(run().tampons_tendance->tampons[0].courbes[0][0], echantillons_tendance + 1);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "shell/variables/operandes_defaut.h"
 #include "shell/variables/tables_variables.h"
 #include "tests/runtime/journal_essai.h"
+#include "runtime/run/run_en_cours.h"
 
 class BlocsEssai : public ::testing::Test {
  public:
@@ -34,17 +35,17 @@ class BlocsEssai : public ::testing::Test {
     journal = std::make_unique<journal_essai>();
     projet().etat = etat_run::en_marche;
     erreur_execution = 0;
-    mode_blocs = 0;
-    programmes.demande_appel = false;
-    programmes.demande_arret = false;
+    run().mode_blocs = 0;
+    run().programmes.demande_appel = false;
+    run().programmes.demande_arret = false;
     minuteries.clear();
-    cycle_programmes.arme_minuterie = [](int id, int) { minuteries.push_back(id); };
+    run().cycle_programmes.arme_minuterie = [](int id, int) { minuteries.push_back(id); };
     oublie_defaut_bloc();
-    courbe_montree = -1;
+    run().courbe_montree = -1;
     test_erreur_fpu();
   }
   void TearDown() override {
-    cycle_programmes.arme_minuterie = nullptr;
+    run().cycle_programmes.arme_minuterie = nullptr;
     dessine_courbe = nullptr;
     journal.reset();
     for (auto& t : projet().tables_variables) t = nullptr;

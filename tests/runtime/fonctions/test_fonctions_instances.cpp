@@ -9,6 +9,7 @@
 #include "runtime/programmes/etat_programmes.h"
 #include "shared/zone_echange.h"
 #include "shell/projet/projet_ouvert.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace ze = zone_echange;
 
@@ -36,14 +37,14 @@ class FonctionsInstances : public ::testing::Test {
     minuteries.clear();
     bascules = 0;
     projet().verrou_actif = 0;
-    cycle_programmes.arme_minuterie = [](int id, int delai) { minuteries.push_back({id, delai}); };
+    run().cycle_programmes.arme_minuterie = [](int id, int delai) { minuteries.push_back({id, delai}); };
     liaisons_systeme().fixe_verrou = [](bool v) {
       ++bascules;
       projet().verrou_actif = v ? 1 : 0;
     };
   }
   void TearDown() override {
-    cycle_programmes.arme_minuterie = nullptr;
+    run().cycle_programmes.arme_minuterie = nullptr;
     liaisons_systeme() = {};
     projet().verrou_actif = 0;
   }

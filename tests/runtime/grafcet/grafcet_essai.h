@@ -12,6 +12,7 @@
 #include "shell/variables/crochets_variables.h"
 #include "tests/runtime/programme_essai.h"
 #include "shell/projet/projet_ouvert.h"
+#include "runtime/run/run_en_cours.h"
 
 constexpr int B = 2, I = 3, X = 5;  // bits, integers, steps
 
@@ -21,7 +22,7 @@ class GrafcetEssai : public ProgrammeEssai {
 
   void SetUp() override {
     ProgrammeEssai::SetUp();
-    grafcet = tables_grafcet{};
+    run().grafcet = tables_grafcet{};
     grafcet_installe();
     redessins.clear();
     etape_redessinee = [](int p, int x, int y) { redessins.push_back(position_case{p, x, y}); };
@@ -71,7 +72,7 @@ class GrafcetEssai : public ProgrammeEssai {
   }
   // One cycle: main program, evolution, then the change detection.
   int cycle_grafcet() {
-    cycle_programmes.compteur_cycles += 1;
+    run().cycle_programmes.compteur_cycles += 1;
     programme_execute(0);
     const int r = grafcet_evolution();
     for (int t = 0; t < 7; ++t)
@@ -79,8 +80,8 @@ class GrafcetEssai : public ProgrammeEssai {
     return r;
   }
   static bool validee(int p, int x, int y) {
-    for (int k = 0; k < grafcet.nombre_validees; ++k) {
-      const transition_validee& t = grafcet.transitions_validees[k];
+    for (int k = 0; k < run().grafcet.nombre_validees; ++k) {
+      const transition_validee& t = run().grafcet.transitions_validees[k];
       if (t.page == p && t.colonne == x && t.rangee == y) return true;
     }
     return false;

@@ -5,6 +5,7 @@
 #include "runtime/grafcet/controle_grafcet.h"
 #include "tests/runtime/grafcet/grafcet_essai.h"
 #include "shell/projet/projet_ouvert.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -28,13 +29,13 @@ TEST_F(ControleGrafcet, ACorrectJumpLoopIsReportedOkAndNothingOfTheRunChanges) {
   boucle(0, 2);
   projet().etat = etat_run::edition;
   // Run tables and steps as a previous run left them.
-  grafcet.nombre_actives = 1;
-  grafcet.etapes_actives[0] = 1;
-  grafcet.nombre_validees = 1;
-  grafcet.transitions_validees[0] = transition_validee{0, 2, 4, 1};
-  grafcet.index_etapes[0] = position_case{5, 5, 5};
+  run().grafcet.nombre_actives = 1;
+  run().grafcet.etapes_actives[0] = 1;
+  run().grafcet.nombre_validees = 1;
+  run().grafcet.transitions_validees[0] = transition_validee{0, 2, 4, 1};
+  run().grafcet.index_etapes[0] = position_case{5, 5, 5};
   fiche_projet(X, 1).courante(1);
-  tables_grafcet avant = grafcet;
+  tables_grafcet avant = run().grafcet;
   C(0, 9, 9).variable().type(3);
 
   const resultat_controle r = verifie_structure(projet().bloc, 0);
@@ -43,7 +44,7 @@ TEST_F(ControleGrafcet, ACorrectJumpLoopIsReportedOkAndNothingOfTheRunChanges) {
   const auto lignes = journal->lignes();
   ASSERT_EQ(lignes.size(), 1u);
   EXPECT_EQ(lignes[0].titre, "Grafcet Page 0 OK");
-  EXPECT_EQ(std::memcmp(&avant, &grafcet, sizeof grafcet), 0);
+  EXPECT_EQ(std::memcmp(&avant, &run().grafcet, sizeof run().grafcet), 0);
   EXPECT_EQ(courante(X, 0), 0);
   EXPECT_EQ(courante(X, 1), 1);
   EXPECT_EQ(C(0, 9, 9).variable().type(), K_VIDE) << "an empty cell's operand becomes none";

@@ -3,6 +3,7 @@
 #include "runtime/grafcet/etapes_actives.h"
 #include "shell/projet/projet_ouvert.h"
 #include "tests/runtime/grafcet/grafcet_essai.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -27,8 +28,8 @@ TEST_F(SituationInitiale, ClearsTheListedStepsAndStartsTheInitialOnes) {
   EXPECT_EQ(projet().nombre_forcages, 0);
   EXPECT_EQ(active(0), 1);
   EXPECT_EQ(courante(X, 9), 0x301);
-  EXPECT_EQ(grafcet.nombre_actives, 2);
-  EXPECT_EQ(grafcet.nombre_validees, 2);
+  EXPECT_EQ(run().grafcet.nombre_actives, 2);
+  EXPECT_EQ(run().grafcet.nombre_validees, 2);
   EXPECT_TRUE(validee(0, 0, 1));
   EXPECT_TRUE(validee(3, 7, 5));
   projet().nombre_forcages = 0;

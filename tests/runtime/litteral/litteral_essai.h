@@ -15,6 +15,7 @@
 #include "shell/journal/message_journal.h"
 #include "tests/runtime/programme_essai.h"
 #include "shell/projet/projet_ouvert.h"
+#include "runtime/run/run_en_cours.h"
 
 // A journal line with the colour its status message had.
 struct message_compilateur {
@@ -49,7 +50,7 @@ class LitteralEssai : public ProgrammeEssai {
   void SetUp() override {
     ProgrammeEssai::SetUp();
     litteral_installe();
-    cle_erreur_litteral = -1;
+    run().cle_erreur_litteral = -1;
     projet().etat = etat_run::edition;  // compiled while editing; demarre() runs
     installe_afficheur_message([this](const std::string&, int couleur, bool) { couleurs_.push_back(couleur); });
   }

@@ -11,6 +11,7 @@
 #include "runtime/programmes/rapport_erreur.h"
 #include "tests/runtime/litteral/litteral_essai.h"
 #include "shell/projet/projet_ouvert.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -86,12 +87,12 @@ TEST_F(CompilateurMutations, NoTextBreaksTheCompilerOrWritesOutsideItsPage) {
     ASSERT_LE(n, 1024);
     if (mode == VALIDATION && n > 0) {
       projet().etat = etat_run::en_marche;
-      programmes.types_pages[page] = 2;
-      programmes.page_courante = page;
-      programmes.ligne_courante = 0;
-      programmes.profondeur = 0;
-      programmes.demande_appel = programmes.demande_arret = false;
-      programmes.lignes_executees = lignes_par_passe_max - 2000;  // the watchdog cuts loops early
+      run().programmes.types_pages[page] = 2;
+      run().programmes.page_courante = page;
+      run().programmes.ligne_courante = 0;
+      run().programmes.profondeur = 0;
+      run().programmes.demande_appel = run().programmes.demande_arret = false;
+      run().programmes.lignes_executees = lignes_par_passe_max - 2000;  // the watchdog cuts loops early
       litteral_execute();
       projet().etat = etat_run::edition;
     }

@@ -8,6 +8,7 @@
 #include "tests/runtime/litteral/litteral_essai.h"
 #include "runtime/litteral/lignes_compilees.h"
 #include "shell/projet/projet_ouvert.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ TEST_F(CompileLitteral, StatementsAreGeneratedWithItemsChainsAndLinks) {
             1)
       << ::testing::PrintToString(messages());
   ASSERT_EQ(compile(0), 7);
-  const ligne_compil* l = lignes_compilees[0];
+  const ligne_compil* l = run().lignes_compilees[0];
   EXPECT_EQ(l[0].type(), 250);
   EXPECT_EQ(l[0].lien(), 2) << "If -> Else";
   EXPECT_EQ(l[2].type(), 256);
@@ -166,8 +167,8 @@ TEST_F(CompileLitteral, ConstantsFollowOneRule) {
   for (const cas& c : table) {
     SCOPED_TRACE(c.texte);
     ASSERT_EQ(programme(0, "Main", c.texte), 1) << ::testing::PrintToString(messages());
-    EXPECT_EQ(lignes_compilees[0][0].a(0).type(), c.type);
-    EXPECT_EQ(lignes_compilees[0][0].a(0).valeur(), c.valeur);
+    EXPECT_EQ(run().lignes_compilees[0][0].a(0).type(), c.type);
+    EXPECT_EQ(run().lignes_compilees[0][0].a(0).valeur(), c.valeur);
   }
   EXPECT_EQ(programme(0, "Main", "R1 = R2 * 3"), 0) << "a decimal constant is an integer";
 }

@@ -3,6 +3,7 @@
 #include "runtime/fonctions/calcul.h"
 #include "shell/variables/operandes_defaut.h"
 #include "tests/runtime/programme_essai.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ TEST_F(ListeExecute, OutputsAreZeroWithoutValidation) {
 TEST_F(ListeExecute, TimerKeepsTheRemainderOfItsTimeBase) {
   compteur(0, 0, LIGNE_TEMPO, un(), un(), vide(), vide(), 100, 100, 0, 21);
   demarre();
-  cycle_programmes.dt_cycle = 30;
+  run().cycle_programmes.dt_cycle = 30;
   for (int c = 0; c < 3; ++c) cycle();
   EXPECT_EQ(courante(I, 21), 0);
   cycle();
@@ -98,7 +99,7 @@ TEST_F(ListeExecute, TimerCountsDownAndStopsAtItsThresholds) {
   compteur(0, 0, LIGNE_TEMPO, un(), vide(), un(), vide(), 100, 10, 3, 21);
   demarre();
   fixe(I, 21, 5);
-  cycle_programmes.dt_cycle = 25;
+  run().cycle_programmes.dt_cycle = 25;
   cycle();
   EXPECT_EQ(courante(I, 21), 3) << "two bases down, then held at MIN";
   EXPECT_EQ(courante(B, 12), 1);
@@ -161,7 +162,7 @@ TEST_F(ListeExecute, DivisionByZeroIsJournalledOnceThenShownInTheStatusBar) {
   const auto barre = journal->barre();
   ASSERT_EQ(barre.size(), 1u);
   EXPECT_EQ(barre[0], "Ladder Error : Error ZERODIVIDE(4) Prog.Main Instr.0(divide) (Cycle 2)");
-  EXPECT_FALSE(programmes.demande_arret);
+  EXPECT_FALSE(run().programmes.demande_arret);
 }
 
 TEST_F(ListeExecute, CalculationBlockCastsAndTypesItsOperands) {
@@ -336,7 +337,7 @@ TEST_F(ListeExecute, CommentariesAreSkippedAndThePageEndsAfterItsSixteenthLine) 
   demarre();
   cycle();
   EXPECT_EQ(courante(I, 22), 8);
-  EXPECT_EQ(programmes.ligne_courante, 16);
+  EXPECT_EQ(run().programmes.ligne_courante, 16);
 }
 
 TEST_F(ListeExecute, AnUnknownCodeEndsTheList) {
@@ -354,10 +355,10 @@ TEST_F(ListeExecute, FifthErrorStopsTheRun) {
   nomme(1, "Grafcet");
   equation(1, 0, un(), un(), un(), var(B, 10));
   demarre();
-  cycle_programmes.compteur_cycles = 41;
+  run().cycle_programmes.compteur_cycles = 41;
   programme_execute(0);
-  EXPECT_TRUE(programmes.demande_arret);
-  EXPECT_EQ(programmes.ligne_courante, 5) << "the page ends after the fifth faulty line";
+  EXPECT_TRUE(run().programmes.demande_arret);
+  EXPECT_EQ(run().programmes.ligne_courante, 5) << "the page ends after the fifth faulty line";
   const auto lignes = journal->lignes();
   ASSERT_EQ(lignes.size(), 6u);
   EXPECT_EQ(lignes[4].texte, "Error ZERODIVIDE(4) Prog.Main Instr.4() (Cycle 41)");
@@ -375,7 +376,7 @@ TEST_F(ListeExecute, EndlessJumpLoopIsCutByTheWatchdog) {
   equation(0, 1, un(), un(), un(), saut(), 0);
   demarre();
   cycle();
-  EXPECT_TRUE(programmes.demande_arret);
+  EXPECT_TRUE(run().programmes.demande_arret);
   const auto lignes = journal->lignes();
   ASSERT_EQ(lignes.size(), 2u);
   EXPECT_EQ(lignes[0].titre, "Ladder Error :");
@@ -389,9 +390,9 @@ TEST_F(ListeExecute, StopEndsThePageAtTheNextLine) {
   equation(0, 0, un(), un(), un(), var(B, 10));
   equation(0, 1, un(), un(), un(), var(B, 11));
   demarre();
-  cycle_programmes.tache_enregistree = false;
-  programmes.page_courante = 0;
-  programmes.ligne_courante = 0;
+  run().cycle_programmes.tache_enregistree = false;
+  run().programmes.page_courante = 0;
+  run().programmes.ligne_courante = 0;
   EXPECT_EQ(liste_execute(), 0);
   EXPECT_EQ(courante(B, 10), 1);
   EXPECT_EQ(courante(B, 11), 0);

@@ -2,6 +2,7 @@
 
 #include "runtime/programmes/appels_programmes.h"
 #include "tests/runtime/programme_essai.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -34,8 +35,8 @@ TEST_F(ProgrammeExecute, CallsReturnAfterTheCallingLineAndRecursionIsRefused) {
   const auto lignes = journal->lignes();
   ASSERT_EQ(lignes.size(), 1u);
   EXPECT_EQ(lignes[0].texte, "Error CALL(2) Prog.Sr5 Instr.0() (Cycle 1)");
-  EXPECT_FALSE(programmes.demande_arret);
-  EXPECT_EQ(programmes.profondeur, -1);
+  EXPECT_FALSE(run().programmes.demande_arret);
+  EXPECT_EQ(run().programmes.profondeur, -1);
 }
 
 TEST_F(ProgrammeExecute, APageCallingItselfReportsCallAndGoesOn) {
@@ -70,8 +71,8 @@ TEST_F(ProgrammeExecute, LiteralPagesGoToTheLiteralInterpreter) {
   equation(0, 0, un(), un(), un(), appel(4));
   equation(0, 1, un(), un(), un(), var(B, 10));
   demarre();
-  EXPECT_EQ(programmes.types_pages[4], 2);
-  EXPECT_EQ(programmes.types_pages[0], 500);
+  EXPECT_EQ(run().programmes.types_pages[4], 2);
+  EXPECT_EQ(run().programmes.types_pages[0], 500);
   cycle();
   EXPECT_EQ(courante(B, 10), 1) << "without a literal interpreter the page does nothing";
   appels_litteral = 0;
@@ -88,36 +89,36 @@ TEST_F(ProgrammeExecute, RunClearsCountersAndTimersOnlyInInstructionLists) {
   L(0, 1).mot_travail(7);
   L(6, 0).code(LIGNE_LITTERALE);
   L(6, 1).mot_travail(0x4142);  // text bytes of a literal page
-  programmes.demande_arret = true;
+  run().programmes.demande_arret = true;
   demarre();
   EXPECT_EQ(L(0, 0).mot_travail(), 0);
   EXPECT_EQ(L(0, 1).mot_travail(), 7);
   EXPECT_EQ(L(6, 1).mot_travail(), 0x4142);
-  EXPECT_FALSE(programmes.demande_arret);
+  EXPECT_FALSE(run().programmes.demande_arret);
 }
 
 TEST_F(ProgrammeExecute, ACallOfAPageThatDoesNotExistIsRefused) {
   demarre();
-  programmes.page_courante = 0;
-  programmes.ligne_courante = 4;
-  programmes.profondeur = 0;
-  programmes.demande_appel = false;
+  run().programmes.page_courante = 0;
+  run().programmes.ligne_courante = 4;
+  run().programmes.profondeur = 0;
+  run().programmes.demande_appel = false;
   for (int32_t cible : {-1, 16, 300}) {
     erreur_execution = 0;
     appelle_programme(cible);
     EXPECT_EQ(erreur_execution, ERREUR_APPEL) << cible;
-    EXPECT_EQ(programmes.profondeur, 0) << cible;
-    EXPECT_FALSE(programmes.demande_appel) << cible;
+    EXPECT_EQ(run().programmes.profondeur, 0) << cible;
+    EXPECT_FALSE(run().programmes.demande_appel) << cible;
   }
   erreur_execution = 0;
   appelle_programme(7);
   EXPECT_EQ(erreur_execution, 0);
-  EXPECT_EQ(programmes.profondeur, 1);
-  EXPECT_TRUE(programmes.demande_appel);
-  EXPECT_EQ(programmes.pile_appels[0].page, 0);
-  EXPECT_EQ(programmes.pile_appels[0].ligne, 5);
-  EXPECT_EQ(programmes.pile_appels[1].page, 7);
-  EXPECT_EQ(programmes.pile_appels[1].ligne, 0);
+  EXPECT_EQ(run().programmes.profondeur, 1);
+  EXPECT_TRUE(run().programmes.demande_appel);
+  EXPECT_EQ(run().programmes.pile_appels[0].page, 0);
+  EXPECT_EQ(run().programmes.pile_appels[0].ligne, 5);
+  EXPECT_EQ(run().programmes.pile_appels[1].page, 7);
+  EXPECT_EQ(run().programmes.pile_appels[1].ligne, 0);
 }
 
 TEST_F(ProgrammeExecute, TheGrafcetPageIsTheFirstNamedExactlySo) {
@@ -125,9 +126,9 @@ TEST_F(ProgrammeExecute, TheGrafcetPageIsTheFirstNamedExactlySo) {
   nomme(7, "Grafcet");
   nomme(9, "Grafcet");
   demarre();
-  EXPECT_EQ(programmes.page_grafcet_prog, 7);
+  EXPECT_EQ(run().programmes.page_grafcet_prog, 7);
   nomme(7, "Grafcet2");
   nomme(9, "");
   demarre();
-  EXPECT_EQ(programmes.page_grafcet_prog, 0);
+  EXPECT_EQ(run().programmes.page_grafcet_prog, 0);
 }

@@ -25,6 +25,7 @@
 #include "shell/variables/variables_systeme.h"
 #include "tests/runtime/journal_capture.h"
 #include "tests/runtime/programme_essai.h"
+#include "runtime/run/run_en_cours.h"
 
 class horloge_virtuelle : public horloge_run {
  public:
@@ -45,7 +46,7 @@ class RunEssai : public ProgrammeEssai {
     installe_horloge(&horloge);
     services = {};
     services.arme_timer = [this](int id, int ms) { timers.push_back({id, ms}); };
-    attente_fin_ms = 0;
+    run().attente_fin_ms = 0;
     tables_run_raz();
     platform::set_modifiers(false, false, false);
     projet().verrou_actif = 0;

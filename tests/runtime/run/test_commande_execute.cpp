@@ -4,6 +4,7 @@
 #include "runtime/run/fichier_scenario.h"
 #include "tests/runtime/run/run_essai.h"
 #include "shell/projet/projet_ouvert.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -14,15 +15,15 @@ class CommandeExecute : public RunEssai {
   void SetUp() override {
     RunEssai::SetUp();
     chemin = (std::filesystem::temp_directory_path() / "commande_execute_essai.SVA").string();
-    scenario = std::make_unique<fichier_scenario>();
-    ASSERT_TRUE(scenario->ouvre(chemin, true));
-    mode_scenario = SCENARIO_ENREGISTRE;
+    run().scenario = std::make_unique<fichier_scenario>();
+    ASSERT_TRUE(run().scenario->ouvre(chemin, true));
+    run().mode_scenario = SCENARIO_ENREGISTRE;
     projet().etat = etat_run::en_marche;
-    ::cycle.temps_simule = 1234;
+    run().cycle.temps_simule = 1234;
     projet().nombre_forcages = 0;
   }
   void TearDown() override {
-    scenario.reset();
+    run().scenario.reset();
     std::filesystem::remove(chemin);
     RunEssai::TearDown();
   }
@@ -142,7 +143,7 @@ TEST_F(CommandeExecute, OtherCodesAndTheirRecords) {
   EXPECT_EQ(fiche_projet(ENTIER, entier_page).courante(), 0);
 
   commande_execute(cmd(CMD_F1 + 2, {}, TOUCHE_SHIFT, 0));  // unbound: nothing
-  touches_fonction[2][2] = BIT * 32 + 9;
+  run().touches_fonction[2][2] = BIT * 32 + 9;
   commande_execute(cmd(CMD_F1 + 2, {}, TOUCHE_SHIFT, 0));
   ajoute(enreg(BIT, 9, 1, 0));
   commande_execute(cmd(CMD_F1 + 2, {}, TOUCHE_AUCUNE, 0));  // F3 alone is another key
@@ -162,7 +163,7 @@ TEST_F(CommandeExecute, OtherCodesAndTheirRecords) {
 }
 
 TEST_F(CommandeExecute, NothingIsRecordedUnlessRecording) {
-  mode_scenario = SCENARIO_REJOUE;
+  run().mode_scenario = SCENARIO_REJOUE;
   commande_execute(cmd(CMD_CLIC, op(BIT, 10), 1, 0));
   EXPECT_TRUE(fichier().empty());
 }

@@ -8,6 +8,7 @@
 #include "runtime/run/fil_run.h"
 #include "tests/runtime/run/run_essai.h"
 #include "shell/projet/projet_ouvert.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ class FilRun : public RunEssai {
     RunEssai::SetUp();
     installe_horloge(nullptr);
     projet().etat = etat_run::edition;
-    cycle_programmes.arme_minuterie = nullptr;
+    run().cycle_programmes.arme_minuterie = nullptr;
     entete(projet().bloc).periode(1);
     entete(projet().bloc).priorite(3);
     fiche_projet(BIT, 10).symbole("B10");

@@ -3,6 +3,7 @@
 #include "runtime/run/installation_run.h"
 #include "enregistrements/objet_graphique.h"
 #include "shell/projet/projet_ouvert.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -24,12 +25,12 @@ TEST_P(FacteurTemps, SimulatedTimeAndSystemVariablesFollowTheFactor) {
   cycles(c.cycles);
   const int64_t coeff = std::clamp<int64_t>(c.coeff, 0, coeff_temps_max);
   const int64_t attendu = reel_apres(c.periode, c.cycles) * coeff / 100;
-  const uint32_t ts = static_cast<uint32_t>(::cycle.temps_simule.load());
+  const uint32_t ts = static_cast<uint32_t>(run().cycle.temps_simule.load());
   EXPECT_EQ(ts, attendu) << "the remainder of each division is carried over";
   EXPECT_EQ(var_(ENTIER, entier_horloge_dixieme).courante(), static_cast<int32_t>(ts / 100));
   EXPECT_EQ(var_(BIT, bit_top_dixieme).courante(), static_cast<int32_t>((ts / 50) & 1));
   EXPECT_EQ(var_(BIT, bit_top_centieme).courante(), static_cast<int32_t>((ts / 5) & 1));
-  EXPECT_EQ(var_(ENTIER, entier_cycle).courante(), ::cycle.dt_cycle);
+  EXPECT_EQ(var_(ENTIER, entier_cycle).courante(), run().cycle.dt_cycle);
   int hors_limites = 0;
   for (const auto& l : journal_capture()) hors_limites += l.titre == "Time factor out of range";
   EXPECT_EQ(hors_limites, c.coeff < 0 || c.coeff > coeff_temps_max ? 1 : 0) << "said once, not every cycle";
@@ -46,9 +47,9 @@ TEST_F(RunEssai, HalfSpeedAtOneMillisecondDoesNotStandStill) {
   fiche_projet(ENTIER, entier_coeff).initiale(50);
   demarre_run();
   cycles(3);
-  const int32_t avant = ::cycle.temps_simule;
+  const int32_t avant = run().cycle.temps_simule;
   cycles(100);
-  EXPECT_EQ(::cycle.temps_simule - avant, 50);
+  EXPECT_EQ(run().cycle.temps_simule - avant, 50);
 }
 
 TEST_F(RunEssai, PulseExpiresIntoAnUnforcedToggleExecutedTheNextCycle) {
@@ -60,7 +61,7 @@ TEST_F(RunEssai, PulseExpiresIntoAnUnforcedToggleExecutedTheNextCycle) {
   // Remaining: 50, 39, 29, 19, 9, then expired in cycle 6 and executed in cycle 7.
   cycles(6);
   EXPECT_EQ(var_(BIT, 10).courante(), 1);
-  EXPECT_EQ(::cycle.nb_impulsions, 0);
+  EXPECT_EQ(run().cycle.nb_impulsions, 0);
   cycles(1);
   EXPECT_EQ(var_(BIT, 10).courante(), 0);
   EXPECT_EQ(var_(BIT, 10).forcage(), 0);
@@ -72,7 +73,7 @@ TEST_F(RunEssai, PulsesNeverExpireWhileTimeStandsStill) {
   for (int i = 0; i < impulsions_max; ++i) ASSERT_TRUE(impulsion_ajoute(op(BIT, 10 + i), 1));
   EXPECT_FALSE(impulsion_ajoute(op(BIT, 25), 1)) << "ten entries at most";
   cycles(100);
-  EXPECT_EQ(::cycle.nb_impulsions, impulsions_max);
+  EXPECT_EQ(run().cycle.nb_impulsions, impulsions_max);
   EXPECT_EQ(var_(ENTIER, entier_cycle).courante(), 0);
 }
 
@@ -120,7 +121,7 @@ TEST_F(RunEssai, FinalPassSeesCycleMinusOneAndTheThreadEnds) {
   EXPECT_EQ(projet().etat.load(), etat_run::en_marche);
   cycles(2);
   projet().etat = etat_run::arret_demande;
-  cycle_programmes.tache_enregistree = false;
+  run().cycle_programmes.tache_enregistree = false;
   tache_termine();
   ASSERT_EQ(cycles_vus.size(), 3u);
   EXPECT_EQ(cycles_vus[0], 0);
@@ -137,19 +138,19 @@ TEST_F(RunEssai, LateCycleIsNotMadeUpButTheNextTargetsStay) {
     if (++n == 3) horloge.t += 35;  // a heavy third cycle
   };
   demarre_run();
-  const uint32_t origine = origine_temps;
+  const uint32_t origine = run().origine_temps;
   std::vector<int32_t> retards;
   std::vector<uint32_t> debuts;
   for (int i = 0; i < 7; ++i) {
     debuts.push_back(horloge.t - origine);
     cycle_execute();
     cycle_rythme();
-    retards.push_back(::cycle.retard_cycle);
+    retards.push_back(run().cycle.retard_cycle);
   }
   // Targets 10, 20 ... : cycles 4 and 5 start at once, cycle 6 is on time again.
   EXPECT_EQ(debuts, (std::vector<uint32_t>{0, 11, 21, 56, 56, 56, 61}));
   EXPECT_EQ(retards, (std::vector<int32_t>{0, 0, 1, 1, 1, 0, 0}));
-  EXPECT_EQ(::cycle.dt_max, 35);
+  EXPECT_EQ(run().cycle.dt_max, 35);
 }
 
 // The program's own wiring: a page is empty when it holds no object, whatever slot.
@@ -200,7 +201,7 @@ TEST_F(RunEssai, SystemVariablesChangeDetectedWithoutNamedVariables) {
   // previous-cycle value in step.
   demarre_run();
   cycles(30);
-  EXPECT_EQ(nombre_variables[ENTIER], 0);
+  EXPECT_EQ(run().nombre_variables[ENTIER], 0);
   EXPECT_EQ(var_(ENTIER, entier_horloge_dixieme).precedente(), var_(ENTIER, entier_horloge_dixieme).courante());
   EXPECT_GT(var_(ENTIER, entier_horloge_dixieme).courante(), 0);
 }
@@ -236,7 +237,7 @@ TEST_F(RunEssai, BackupPeriodArmsTheAutoSaveAndTheCycleWritesOnRequest) {
   EXPECT_EQ(timers[0].delai, 120000);
   cycles(2);
   EXPECT_EQ(ecritures, 0);
-  ::cycle.sauvegarde_demandee = true;  // timer 70000
+  run().cycle.sauvegarde_demandee = true;  // timer 70000
   cycles(2);
   EXPECT_EQ(ecritures, 1);
 }
@@ -276,15 +277,15 @@ namespace {
 TEST_F(RunEssai, ATimeBaseThatGoesBackwardsStartsAgainAndKeepsTheLastCycleTime) {
   demarre_run();
   cycles(3);  // steady 10 ms cycles
-  const int32_t avant = ::cycle.temps_simule;
+  const int32_t avant = run().cycle.temps_simule;
   horloge.t -= 1000;
   cycle_execute();
-  EXPECT_EQ(::cycle.dt_brut, 1);
-  EXPECT_EQ(::cycle.dt_cycle, 10) << "the last cycle's time";
-  EXPECT_EQ(::cycle.temps_simule - avant, 10);
+  EXPECT_EQ(run().cycle.dt_brut, 1);
+  EXPECT_EQ(run().cycle.dt_cycle, 10) << "the last cycle's time";
+  EXPECT_EQ(run().cycle.temps_simule - avant, 10);
   cycle_rythme();
   cycles(2);
-  EXPECT_EQ(::cycle.dt_brut, 10) << "steady again";
+  EXPECT_EQ(run().cycle.dt_brut, 10) << "steady again";
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "fenetre_test.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/demarrage/programme_en_cours.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ class CnfApp : public FenetreTest {
     installe_traduction_application({});
     efface_enregistrements_vues();
     programme().langue = "??";
-    mode_superviseur = false;
+    run().mode_superviseur = false;
     FenetreTest::TearDown();
   }
 
@@ -221,13 +222,13 @@ TEST_F(CnfApp, WhileRunningOnlySupervisorIsLiveAndNotStored) {
     coche(d, 1028);
     ok(d);
   });
-  EXPECT_TRUE(mode_superviseur.load());
+  EXPECT_TRUE(run().mode_superviseur.load());
   EXPECT_TRUE(entete_intacte()) << "byte 19 keeps its value";
   ouvre([](cnf_app& d) {
     coche(d, 1028, false);
     annule(d);
   });
-  EXPECT_TRUE(mode_superviseur.load()) << "Cancel leaves the supervisor mode";
+  EXPECT_TRUE(run().mode_superviseur.load()) << "Cancel leaves the supervisor mode";
   projet().etat = etat_run::edition;
 }
 

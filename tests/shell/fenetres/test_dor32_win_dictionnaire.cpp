@@ -29,6 +29,7 @@
 #include "noms_isoles.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/demarrage/programme_en_cours.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ class DictionnaireFenetre : public FenetreTest {
   }
   void SetUp() override {
     FenetreTest::SetUp();
-    attente_fin_ms = 0;
+    run().attente_fin_ms = 0;
     donne_verrou_dessin();
     platform::set_file_dialog_hook([this](const QString&, const QString&) { return choisi; });
     platform::set_document_opener([this](const QString& c) {
@@ -90,7 +91,7 @@ class DictionnaireFenetre : public FenetreTest {
   }
   void TearDown() override {
     if (projet().etat == etat_run::en_marche) fenetre_principale->EvCommand(CM_STOP);
-    attente_fin_ms = 500;
+    run().attente_fin_ms = 500;
     platform::set_file_dialog_hook({});
     platform::set_document_opener({});
     FenetreTest::TearDown();

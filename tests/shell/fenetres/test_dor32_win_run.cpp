@@ -31,6 +31,7 @@
 #include "fenetre_test.h"
 #include "tests/shell/variable_gardee.h"
 #include "shell/projet/projet_ouvert.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -89,12 +90,12 @@ class RunFenetre : public FenetreTest {
   }
   void SetUp() override {
     FenetreTest::SetUp();
-    attente_fin_ms = 0;
+    run().attente_fin_ms = 0;
     donne_verrou_dessin();
   }
   void TearDown() override {
     if (projet().etat == etat_run::en_marche) fenetre_principale->EvCommand(CM_STOP);
-    attente_fin_ms = 500;
+    run().attente_fin_ms = 500;
     FenetreTest::TearDown();
   }
   // Open 250 ms after the start, Run 250 ms after the open.

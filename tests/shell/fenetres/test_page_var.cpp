@@ -33,6 +33,7 @@
 #include "shell/variables/tables_variables.h"
 #include "fenetre_test.h"
 #include "shell/demarrage/programme_en_cours.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -54,8 +55,8 @@ class PageVar : public FenetreTest {
     w->place_vues();
     enregistre_page_var();
     installe_temoin_journal([this](const char* t, const char* x, int c) { journal.push_back({t, x, c}); });
-    file_commandes.index_poste = 0;
-    file_commandes.index_lu = 0;
+    run().file_commandes.index_poste = 0;
+    run().file_commandes.index_lu = 0;
     projet().nombre_forcages = 0;
     w->construit_navigateur();
   }
@@ -182,8 +183,8 @@ TEST_F(PageVar, CurrentValueWhileRunningIsPostedAsAWrite) {
   EXPECT_TRUE(saisit(p, courante + 25 - 16, "77"));
   projet().etat = etat_run::edition;
   EXPECT_EQ(fiche_projet(ENTIER, 25).courante(), 3) << "the run thread writes it";
-  ASSERT_EQ(file_commandes.index_poste.load(), 1);
-  const commande& c = file_commandes.entrees[0];
+  ASSERT_EQ(run().file_commandes.index_poste.load(), 1);
+  const commande& c = run().file_commandes.entrees[0];
   EXPECT_EQ(c.code(), CMD_ECRIT);
   EXPECT_EQ(c.variable().type(), ENTIER);
   EXPECT_EQ(c.variable().valeur(), 25);
@@ -194,7 +195,7 @@ TEST_F(PageVar, CurrentValueWhileRunningIsPostedAsAWrite) {
   // In edit mode the value is stored.
   EXPECT_TRUE(saisit(p, courante + 25 - 16, "78"));
   EXPECT_EQ(fiche_projet(ENTIER, 25).courante(), 78);
-  EXPECT_EQ(file_commandes.index_poste.load(), 1);
+  EXPECT_EQ(run().file_commandes.index_poste.load(), 1);
 }
 
 TEST_F(PageVar, ForceBoxesWriteTheFlagAndCountWhileRunning) {

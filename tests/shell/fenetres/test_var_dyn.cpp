@@ -24,6 +24,7 @@
 #include "enregistrements/operande.h"
 #include "shell/variables/tables_variables.h"
 #include "fenetre_test.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -34,10 +35,10 @@ class VarDyn : public FenetreTest {
     remplit_nouveau_projet(projet().bloc, dico, 1);
     tables_vers_projet();
     w = fenetre_principale;
-    file_commandes.index_poste = 0;
-    file_commandes.index_lu = 0;
+    run().file_commandes.index_poste = 0;
+    run().file_commandes.index_lu = 0;
     projet().nombre_forcages = 0;
-    for (int t = 0; t < nombre_types_var; ++t) nombre_variables[t] = variables_par_type;
+    for (int t = 0; t < nombre_types_var; ++t) run().nombre_variables[t] = variables_par_type;
     nomme(BIT, 7, "MOTEUR");
     nomme(ENTIER, 22, "COMPTE");
     nomme(ENTIER, 23, "NIVEAU");
@@ -113,7 +114,7 @@ TEST_F(VarDyn, ForcingFromMonitoredListAddsToForcedList) {
   m->boite()->setCurrentRow(1);
   m->rafraichit_var_dyn();
   m->case_f()->click();
-  EXPECT_EQ(file_commandes.entrees[0].code(), CMD_FORCE);
+  EXPECT_EQ(run().file_commandes.entrees[0].code(), CMD_FORCE);
   cycle_run();
   EXPECT_EQ(projet().nombre_forcages.load(), 1);
   EXPECT_EQ(lignes(forcees()), (QStringList{"NIVEAU\t0 *"}));
@@ -161,23 +162,23 @@ TEST_F(VarDyn, TypedValuePostsWriteCommand) {
     int32_t valeur;
   };
   for (const cas& c : {cas{"16#10", true, 16}, cas{"abc", false, 0}, cas{"-5", true, -5}}) {
-    file_commandes.index_poste = 0;
-    file_commandes.index_lu = 0;
+    run().file_commandes.index_poste = 0;
+    run().file_commandes.index_lu = 0;
     l->edit_valeur()->setText(c.texte);
     l->valide();
-    EXPECT_EQ(file_commandes.index_poste.load(), c.poste ? 1 : 0) << c.texte;
+    EXPECT_EQ(run().file_commandes.index_poste.load(), c.poste ? 1 : 0) << c.texte;
     if (!c.poste) continue;
-    EXPECT_EQ(file_commandes.entrees[0].code(), CMD_ECRIT);
-    EXPECT_EQ(file_commandes.entrees[0].variable().type(), ENTIER);
-    EXPECT_EQ(file_commandes.entrees[0].variable().valeur(), 22);
-    EXPECT_EQ(file_commandes.entrees[0].valeur(), c.valeur);
+    EXPECT_EQ(run().file_commandes.entrees[0].code(), CMD_ECRIT);
+    EXPECT_EQ(run().file_commandes.entrees[0].variable().type(), ENTIER);
+    EXPECT_EQ(run().file_commandes.entrees[0].variable().valeur(), 22);
+    EXPECT_EQ(run().file_commandes.entrees[0].valeur(), c.valeur);
   }
   // Not while stopping.
   projet().etat = etat_run::tache_finie;
-  file_commandes.index_poste = 0;
+  run().file_commandes.index_poste = 0;
   l->edit_valeur()->setText("3");
   l->valide();
-  EXPECT_EQ(file_commandes.index_poste.load(), 0);
+  EXPECT_EQ(run().file_commandes.index_poste.load(), 0);
 }
 
 TEST_F(VarDyn, RunThreadRefreshReachesListByPost) {

@@ -16,6 +16,7 @@
 #include "synoptic/projet_defaut/projet_defaut.h"
 #include "tests/synoptic/fenetres/page_essai.h"
 #include "shell/projet/projet_ouvert.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ class AnimationPage : public ::testing::Test {
     tables_vers_projet();
     installe_animation_synoptique();
     table_fonctions_init();
-    cycle_programmes.tache_enregistree = true;
+    run().cycle_programmes.tache_enregistree = true;
     essai.ouvre(420, 260);
     projet().etat = etat_run::en_marche;
     mode_animation = 3;
@@ -57,7 +58,7 @@ class AnimationPage : public ::testing::Test {
     service.redessin(*page, projet().bloc, 0);
   }
   void TearDown() override {
-    cycle_programmes.tache_enregistree = false;
+    run().cycle_programmes.tache_enregistree = false;
     installe_etat_objet(nullptr);
     for (auto& t : projet().tables_variables) t = nullptr;
   }

@@ -5,6 +5,7 @@
 #include "runtime/affichage/tampons_tendance.h"
 #include "tests/synoptic/fenetres/dessin_essai.h"
 #include "shell/projet/projet_ouvert.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ struct Courbes : ::testing::Test {
   }
   void TearDown() override {
     courbes_page_entiere = false;
-    tampons_tendance.reset();
+    run().tampons_tendance.reset();
     installe_heure_courbes(nullptr);
   }
   int rangee(uint32_t c, int y, int l = 51, int r = 249) const { return p.compte(c, l, y, r, y + 1); }
@@ -95,8 +96,8 @@ TEST_F(Courbes, FrameAndGridsByType) {
 
 TEST_F(Courbes, WholePageRedrawReplaysTheTrendBuffer) {
   fiche_variable valeur{};
-  tampons_tendance = std::make_unique<tampons_tendance_t>();
-  tampon_tendance& t = tampons_tendance->tampons[0];
+  run().tampons_tendance = std::make_unique<tampons_tendance_t>();
+  tampon_tendance& t = run().tampons_tendance->tampons[0];
   t.page = 0;
   t.objet = 3;
   t.variables[1] = &valeur;

@@ -12,6 +12,7 @@
 #include "synoptic/fenetres/dessin_medias.h"
 #include "tests/synoptic/fenetres/dessin_essai.h"
 #include "shell/projet/projet_ouvert.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ TEST(PageCourbesMedias, EveryTypeDrawnOnOnePage) {
 
   // A trend buffer for the CURVE_UG: a sine-like ramp over 180 samples.
   fiche_variable valeur{};
-  tampons_tendance = std::make_unique<tampons_tendance_t>();
-  tampon_tendance& t = tampons_tendance->tampons[0];
+  run().tampons_tendance = std::make_unique<tampons_tendance_t>();
+  tampon_tendance& t = run().tampons_tendance->tampons[0];
   t.page = 0;
   t.objet = 2;
   t.variables[1] = &valeur;
@@ -109,7 +110,7 @@ TEST(PageCourbesMedias, EveryTypeDrawnOnOnePage) {
     p.dessine(o);
   }
   courbes_page_entiere = false;
-  tampons_tendance.reset();
+  run().tampons_tendance.reset();
   const std::string fichier = (std::filesystem::path(DOSSIER_CONSTRUCTION) / "page_courbes_medias.png").string();
   ASSERT_TRUE(p.image.save(QString::fromStdString(fichier)));
 

@@ -16,6 +16,7 @@
 #include "synoptic/fenetres/souris_page_run.h"
 #include "tests/synoptic/commandes/file_essai.h"
 #include "shell/projet/projet_ouvert.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ class SaisiePage : public ::testing::Test {
 TEST_F(SaisiePage, AClickOnAValueOpensTheEditOverItAndEnterPostsIntoTheRing) {
   const float e = page->rendu().geometrie.echelle;
   file_commandes_vide();
-  const int32_t avant = file_commandes.index_poste.load();
+  const int32_t avant = run().file_commandes.index_poste.load();
   {
     // The value the animation left.
     platform::BackBuffer::Pass passe(*page->rendu().tampon, std::chrono::milliseconds(500));
@@ -103,8 +104,8 @@ TEST_F(SaisiePage, AClickOnAValueOpensTheEditOverItAndEnterPostsIntoTheRing) {
   EXPECT_EQ(edit(), nullptr);
   EXPECT_EQ(saisie_active.load(), 0);
   EXPECT_EQ(copie(0).options(), 3);
-  ASSERT_EQ(file_commandes.index_poste.load(), avant + 1);
-  const commande& c = file_commandes.entrees[avant % taille_file_commandes];
+  ASSERT_EQ(run().file_commandes.index_poste.load(), avant + 1);
+  const commande& c = run().file_commandes.entrees[avant % taille_file_commandes];
   EXPECT_EQ(c.code(), CMD_ECRIT_FORCE);
   EXPECT_EQ(c.variable().type(), REEL);
   EXPECT_EQ(c.variable().valeur(), 3);

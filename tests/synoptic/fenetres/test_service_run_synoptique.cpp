@@ -21,6 +21,7 @@
 #include "tests/shell/fenetres/fenetre_test.h"
 #include "tests/synoptic/fenetres/page_essai.h"
 #include "shell/projet/projet_ouvert.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ class RunProjetDefaut : public FenetreTest {
     services_avant = services;
     installe_service_synoptique();
     FenetreTest::SetUp();
-    attente_fin_ms = 0;
+    run().attente_fin_ms = 0;
     donne_verrou_dessin();
   }
   void TearDown() override {
@@ -45,7 +46,7 @@ class RunProjetDefaut : public FenetreTest {
       page->CanClose();
       delete page;
     }
-    attente_fin_ms = 500;
+    run().attente_fin_ms = 500;
     FenetreTest::TearDown();
     services = services_avant;
     installe_etat_objet(nullptr);
@@ -81,7 +82,7 @@ TEST_F(RunProjetDefaut, AClickOnTheSwitchChangesItsVariableAndTheLampLights) {
 
   fenetre_principale->timers().advance(250);
   ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche; }));
-  ASSERT_TRUE(attend([] { return pages_affichees[0] == 0; })) << "the run thread drew the page";
+  ASSERT_TRUE(attend([] { return run().pages_affichees[0] == 0; })) << "the run thread drew the page";
   EXPECT_TRUE(attend([&] { return pixel(170, 48) == 0x808080u; })) << "the lamp is off";
   EXPECT_EQ(fiche_projet(BIT, BIT_MARCHE).courante(), 0);
   // The clock value follows the tenths of a second of the run.
@@ -126,21 +127,21 @@ TEST(ServiceRunSynoptique, TheFirstDrawingOfARunIsNotCountedAsRunTime) {
   projet().etat = etat_run::en_marche;
 
   horloge.t += 250;  // the run's start and the first drawing
-  cycle_programmes.compteur_cycles = 1;
-  demandes_redessin[0] = 1;
+  run().cycle_programmes.compteur_cycles = 1;
+  run().demandes_redessin[0] = 1;
   services.redessins();
   EXPECT_EQ(temps_ms(), 0u);
-  EXPECT_EQ(pages_affichees[0], 0);
+  EXPECT_EQ(run().pages_affichees[0], 0);
 
   horloge.t += 40;
-  cycle_programmes.compteur_cycles = 2;
-  demandes_redessin[0] = 1;
+  run().cycle_programmes.compteur_cycles = 2;
+  run().demandes_redessin[0] = 1;
   services.redessins();
   EXPECT_EQ(temps_ms(), 40u) << "later drawings are run time";
 
   page_synoptique_montree(nullptr);
   installe_horloge(nullptr);
-  cycle_programmes.compteur_cycles = 0;
+  run().cycle_programmes.compteur_cycles = 0;
   services = avant;
   installe_etat_objet(nullptr);
   for (auto& t : projet().tables_variables) t = nullptr;

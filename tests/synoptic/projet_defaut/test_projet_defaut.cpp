@@ -20,6 +20,7 @@
 #include "enregistrements/bloc_projet.h"
 #include "shell/variables/tables_variables.h"
 #include "tests/synoptic/animation/objet_essai.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -28,12 +29,12 @@ class ProjetDefaut : public ObjetEssai {
   void SetUp() override {
     ObjetEssai::SetUp();
     table_fonctions_init();
-    cycle_programmes.tache_enregistree = true;
+    run().cycle_programmes.tache_enregistree = true;
     installe_temoin_journal([this](const char*, const char* texte, int) { lignes.push_back(texte); });
   }
   void TearDown() override {
     installe_temoin_journal(nullptr);
-    cycle_programmes.tache_enregistree = false;
+    run().cycle_programmes.tache_enregistree = false;
     ObjetEssai::TearDown();
   }
   // One cycle of the main program and the change detection. As the run cycle
