@@ -120,9 +120,9 @@ void partage_tables_run() {
       platform::NamedMutexLock verrou(mutex_registre(), 1000ms);
       std::memcpy(tables, projet().bloc + offset_tables_variables, ze::taille_tables);
     }
-    message_journal("Data share initialization", "", 14);
+    message_journal("Data share initialization", "", AVIS);
   } else {
-    message_journal("Data share slave", "", 14);
+    message_journal("Data share slave", "", AVIS);
   }
 }
 

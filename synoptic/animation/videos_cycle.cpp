@@ -12,6 +12,7 @@
 #include "synoptic/animation/objets_changes.h"
 #include "enregistrements/objet_graphique.h"
 #include "enregistrements/objet_ima_dyn.h"
+#include "enregistrements/types_objets.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void liste_videos_run(const uint8_t* bloc, liste_references& videos) {
   videos.nombre = 0;
   for (int p = 0; p < nombre_pages_synoptique; ++p)
     for (int i = 0; i < objets_par_page && videos.nombre < videos_max; ++i)
-      if (stocke(bloc, p, i).type_objet() == 1510)
+      if (stocke(bloc, p, i).type_objet() == OBJ_VIDEO)
         videos.entrees[videos.nombre++] = {static_cast<int16_t>(p), static_cast<int16_t>(i)};
 }
 

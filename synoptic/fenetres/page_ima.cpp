@@ -31,6 +31,8 @@
 #include "synoptic/objets/liste_objets.h"
 #include "synoptic/rendu/formats_ecran.h"
 #include "runtime/run/run_en_cours.h"
+#include "shell/navigateur/ids_vues.h"
+#include "enregistrements/types_objets.h"
 
 std::atomic<int32_t> zoom_memorise{100};
 
@@ -164,7 +166,7 @@ void page_ima::cree_surfaces() {
   g.hauteur_client = std::max(1, surface_->height());
   char ligne[64];
   std::snprintf(ligne, sizeof ligne, "WorkSize for synoptics %dx%d", g.largeur_client, g.hauteur_client);
-  message_journal("", ligne, 14);
+  message_journal("", ligne, AVIS);
 
   g.echelle = 1.0f;
   g.zoom_100 = true;
@@ -264,7 +266,7 @@ void page_ima::visite_objets_fermeture() {
     for (int i = 0; i < n; ++i) {
       objet_graphique& o = objet_bloc(projet().bloc, p, i);
       if (projet().etat.load() == etat_run::tache_finie) o.options(static_cast<int16_t>(o.options() & 0xFF));
-      if (o.type_objet() == 1503 || o.type_objet() == 1507) o.police(-1);
+      if (o.type_objet() == OBJ_IMAGE || o.type_objet() == OBJ_GIF) o.police(-1);
     }
   }
   const contexte_3d* c3d = rendu_->slots_3d;
@@ -351,7 +353,7 @@ void page_ima::active() {
     std::snprintf(texte, sizeof texte, "%s %s (%d%%)", graphique.constData(), nom.c_str(), r.geometrie.zoom);
     textes_barre_etat(texte, "");
   }
-  if (!en_transition(projet().etat.load()) && s.selectionne_noeud) s.selectionne_noeud(300 + r.etat.page + 1);
+  if (!en_transition(projet().etat.load()) && s.selectionne_noeud) s.selectionne_noeud(vue_page_synoptique(r.etat.page));
   setFocus();
 }
 
@@ -365,7 +367,7 @@ void page_ima::focusInEvent(QFocusEvent* e) {
   services_page& s = services_page_ima();
   if (projet().masque_impression == 0 && genre_vue() != 0) {
     if (s.active_synoptique) s.active_synoptique();
-    if (s.selectionne_noeud) s.selectionne_noeud(300 + rendu_->etat.page % 16 + 1);
+    if (s.selectionne_noeud) s.selectionne_noeud(vue_page_synoptique(rendu_->etat.page % nombre_pages_synoptique));
   }
 }
 
