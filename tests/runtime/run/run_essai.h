@@ -49,7 +49,6 @@ class RunEssai : public ProgrammeEssai {
     run().attente_fin_ms = 0;
     tables_run_raz();
     platform::set_modifiers(false, false, false);
-    projet().verrou_actif = 0;
     journal_capture().clear();
     // Two threads journal in the thread tests.
     installe_temoin_journal([](const char* titre, const char* texte, int couleur) {
@@ -66,7 +65,6 @@ class RunEssai : public ProgrammeEssai {
     services = {};
     crochets_ecriture = {};
     litteral_execute_installe = nullptr;
-    tables_run_raz();
     ProgrammeEssai::TearDown();
   }
 

@@ -141,10 +141,10 @@ TEST(ServiceRunSynoptique, TheFirstDrawingOfARunIsNotCountedAsRunTime) {
 
   page_synoptique_montree(nullptr);
   installe_horloge(nullptr);
-  run().cycle_programmes.compteur_cycles = 0;
   services = avant;
   installe_etat_objet(nullptr);
-  for (auto& t : projet().tables_variables) t = nullptr;
+  run_neuf();
+  projet_neuf();
 }
 
 }  // namespace
