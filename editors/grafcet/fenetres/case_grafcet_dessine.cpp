@@ -42,7 +42,7 @@ struct cadre_case {
   int s, gauche, haut, droite, bas, milieu;
 };
 
-void dessine_etape(Dc& dc, const cadre_case& k, const case_grafcet& c, const vue_grafcet& v) {
+void dessine_etape(Dc& dc, const cadre_case& k, const case_grafcet& c, const vue_cellules& v) {
   const int32_t n = c.variable().valeur();
   if (v.en_marche && etape_active(n)) dc.select_brush(platform::Brush::make_solid(couleur(L_GREEN)));
   dc.rectangle(k.gauche + 1, k.haut + 1, k.droite, k.bas);
@@ -93,7 +93,7 @@ void dessine_continuation(Dc& dc, const cadre_case& k) {
 }
 
 // The text of a step or transition over the free cells on its right.
-void dessine_texte(Dc& dc, const cadre_case& k, const case_grafcet& c, const vue_grafcet& v, int colonne, int rangee) {
+void dessine_texte(Dc& dc, const cadre_case& k, const case_grafcet& c, const vue_cellules& v, int colonne, int rangee) {
   int libres = 0;
   for (int x = colonne + 1; x < colonnes_grafcet; ++x, ++libres)
     if ((case_lue(v.bloc, v.page, x, rangee).nature() & ~CASE_LIEE) != CASE_VIDE) break;
@@ -129,7 +129,7 @@ void dessine_liens(Dc& dc, const cadre_case& k, const case_grafcet& c, const uin
 
 }  // namespace
 
-void case_grafcet_dessine(const vue_grafcet& v, int colonne, int rangee, platform::Dc& dc) {
+void case_grafcet_dessine(const vue_cellules& v, int colonne, int rangee, platform::Dc& dc) {
   if (!v.bloc || !position_valide(v.page, colonne, rangee)) return;
   const int s = v.geometrie.cote;
   cadre_case k;

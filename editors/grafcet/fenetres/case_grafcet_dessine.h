@@ -14,11 +14,11 @@ class Dc;
 
 // What the drawing reads of the window: the page drawn, the cell size and the
 // origin; and whether the application runs.
-struct vue_grafcet {
+struct vue_cellules {
   const uint8_t* bloc = nullptr;
   int32_t page = 0;
   geometrie_grafcet geometrie;
   bool en_marche = false;
 };
 
-void case_grafcet_dessine(const vue_grafcet& v, int colonne, int rangee, platform::Dc& dc);
+void case_grafcet_dessine(const vue_cellules& v, int colonne, int rangee, platform::Dc& dc);

@@ -51,9 +51,6 @@ void enregistre_page_graphe() {
   enregistre_vue(vue_grafcet, {[](dor32_win& w) -> QWidget* {
                                  auto* p = new page_graphe(&w, projet().verrou_dessin);
                                  grafcet_montre(p->rendu_partage());
-                                 QObject::connect(p, &QObject::destroyed, [r = p->rendu_partage()] {
-                                   if (grafcet_montre() == r) grafcet_montre(nullptr);
-                                 });
                                  return p;
                                },
                                [](QWidget* vue, int32_t id, bool) {

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "editors/grafcet/fenetres/enregistre_page_graphe.h"
 #include "editors/grafcet/fenetres/grf_rens.h"
 #include "editors/grafcet/fenetres/menus_grafcet.h"
 #include "platform/gui_post.h"
@@ -336,6 +337,8 @@ bool page_graphe::CanClose() {
     fenetre_principale->vues[vue_grafcet] = nullptr;
     fenetre_principale->ferme_vue(HISTO_GRAFCET);
   }
+  // From here the run thread draws nothing more into the buffer.
+  if (grafcet_montre() == rendu_) grafcet_montre(nullptr);
   rendu_->tampon->mark_dead();
   return true;
 }

@@ -32,6 +32,14 @@ void rectangle_cases(const geometrie_grafcet& g, const selection_cases& s, point
   coins[1] = {gauche_colonne(g, s.derniere_colonne + 1), haut_rangee(g, s.derniere_rangee + 1)};
 }
 
+bool selection_occupee(int page, const selection_cases& s) {
+  if (s.vide()) return false;
+  for (int x = std::max(0, s.premiere_colonne); x <= std::min(colonnes_grafcet - 1, s.derniere_colonne); ++x)
+    for (int y = std::max(0, s.premiere_rangee); y <= std::min(rangees_grafcet - 1, s.derniere_rangee); ++y)
+      if (case_lue(projet().bloc, page, x, y).nature() != CASE_VIDE) return true;
+  return false;
+}
+
 // A click while running: the cell's operand clicked for the next cycle.
 void clic_run(const geometrie_grafcet& g, int page, point_grafcet p, bool gauche) {
   if (p.x < g.origine_x || p.y < g.origine_y) return;
@@ -56,7 +64,8 @@ void page_graphe::presse_gauche(point_grafcet p) {
     // A band left by a click stands for the selection's first cell.
     if (elastique[0].x == elastique[1].x && elastique[0].y == elastique[1].y && !selection.vide())
       rectangle_cases(g, selection_cases::cellule(selection.premiere_colonne, selection.premiere_rangee), elastique);
-    if (dans(elastique[0], elastique[1], p)) {
+    // A block of empty cells is not moved: its cut would only empty the clipboard.
+    if (dans(elastique[0], elastique[1], p) && selection_occupee(page(), selection)) {
       point_souris = p;
       drapeau_deplacement = 1;
       coupe_cellules();

@@ -21,7 +21,7 @@ QRect rect_ligne(const rendu_grafcet& r, int colonne, int rangee) {
 }
 
 void dessine_cases(rendu_grafcet& r, platform::Dc& dc, const selection_cases& plage) {
-  const vue_grafcet v = vue_de(r);
+  const vue_cellules v = vue_de(r);
   const int premiere = std::max(0, plage.premiere_colonne), derniere = std::min(colonnes_grafcet - 1, plage.derniere_colonne);
   const int haut = std::max(0, plage.premiere_rangee), bas = std::min(rangees_grafcet - 1, plage.derniere_rangee);
   for (int x = derniere; x >= premiere; --x)
@@ -45,8 +45,8 @@ bool rendu_grafcet::marques_en_attente() const {
   return false;
 }
 
-vue_grafcet vue_de(const rendu_grafcet& r) {
-  vue_grafcet v;
+vue_cellules vue_de(const rendu_grafcet& r) {
+  vue_cellules v;
   v.bloc = projet().bloc;
   v.page = r.page_dessin;
   v.geometrie = r.geometrie;
@@ -107,7 +107,7 @@ void dessine_marques(rendu_grafcet& r) {
     platform::BackBuffer::Pass passe(*r.tampon, attente_passe);
     if (!passe) return;
     platform::Dc dc(passe.image());
-    const vue_grafcet v = vue_de(r);
+    const vue_cellules v = vue_de(r);
     for (int mot = 0; mot < rendu_grafcet::mots_marques; ++mot) {
       uint32_t bits = r.marques[mot].exchange(0);
       for (int b = 0; bits != 0; ++b, bits >>= 1) {

@@ -43,7 +43,7 @@ struct rendu_grafcet {
 
 // The view of the drawing: the project's page drawn with the geometry, and the
 // run state. Under a pass.
-vue_grafcet vue_de(const rendu_grafcet& r);
+vue_cellules vue_de(const rendu_grafcet& r);
 
 // Draws the page: a full redraw fills the client area with white first and
 // draws every cell; otherwise the cells of `plage` (none: nothing). The grid
