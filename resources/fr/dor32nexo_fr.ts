@@ -197,6 +197,18 @@
     <context>
         <name>page_ima</name>
         <message>
+            <source>Max %d 3D objects</source>
+            <translation>Max %d objets 3D</translation>
+        </message>
+        <message>
+            <source>3D Object</source>
+            <translation>Objet 3D</translation>
+        </message>
+        <message>
+            <source>Not a file of the project folder:</source>
+            <translation>Pas un fichier du dossier du projet :</translation>
+        </message>
+        <message>
             <source>&amp;Close</source>
             <translation>&amp;Fermer</translation>
         </message>
