@@ -4,14 +4,15 @@
 
 #include "platform/bytes.h"
 #include "shared/fiche_video.h"
-#include "shell/projet/bloc_projet.h"
-#include "shell/variables/fiche_variable.h"
+#include "enregistrements/bloc_projet.h"
+#include "enregistrements/fiche_variable.h"
 #include "shell/variables/lecture_operande.h"
 #include "shell/variables/tables_variables.h"
 #include "synoptic/animation/etat_objet.h"
 #include "synoptic/animation/objets_changes.h"
-#include "synoptic/objets/objet_graphique.h"
-#include "synoptic/objets/objet_ima_dyn.h"
+#include "enregistrements/objet_graphique.h"
+#include "enregistrements/objet_ima_dyn.h"
+#include "enregistrements/types_objets.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void liste_videos_run(const uint8_t* bloc, liste_references& videos) {
   videos.nombre = 0;
   for (int p = 0; p < nombre_pages_synoptique; ++p)
     for (int i = 0; i < objets_par_page && videos.nombre < videos_max; ++i)
-      if (stocke(bloc, p, i).type_objet() == 1510)
+      if (stocke(bloc, p, i).type_objet() == OBJ_VIDEO)
         videos.entrees[videos.nombre++] = {static_cast<int16_t>(p), static_cast<int16_t>(i)};
 }
 

@@ -4,20 +4,21 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "enregistrements/objet_graphique.h"
 #include "platform/process.h"
 #include "platform/text_codec.h"
+#include "shared/fiche_3d.h"
+#include "shell/demarrage/programme_en_cours.h"
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/dor32_win.h"
-#include "shell/globaux.h"
 #include "shell/instances/session_instance.h"
 #include "shell/journal/message_journal.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/variables/lecture_operande.h"
 #include "shell/variables/texte_ansi.h"
-#include "shared/fiche_3d.h"
 #include "synoptic/animation/lancement_3d.h"
 #include "synoptic/fenetres/page_ima.h"
 #include "synoptic/objets/etat_page.h"
-#include "synoptic/objets/objet_graphique.h"
 
 namespace {
 
@@ -53,9 +54,9 @@ std::vector<int> visionneuses_en_cours() {
 }
 
 bool lance_objet3d(int p, int i) {
-  if (!projet || p < 0 || p >= nombre_pages_synoptique || i < 0 || i >= objets_par_page) return false;
+  if (!projet().bloc || p < 0 || p >= nombre_pages_synoptique || i < 0 || i >= objets_par_page) return false;
   reap();
-  objet_graphique& o = objet_bloc(projet, p, i);
+  objet_graphique& o = objet_bloc(projet().bloc, p, i);
   o.police(-1);
   auto refuse = [] {
     char titre[80];
@@ -67,13 +68,13 @@ bool lance_objet3d(int p, int i) {
   if (!page) return refuse();
   // The label names the model: only a file of the project folder.
   const std::string libelle = vers_ansi(o.libelle());
-  commande_visionneuse commande = commande_objet3d(dossier_programme, dossier_projet, libelle, 0);
+  commande_visionneuse commande = commande_objet3d(programme().dossier, projet().dossier, libelle, 0);
   if (commande.programme.empty()) {
     const std::string ligne = texte("Not a file of the project folder:") + " " + platform::cp1252_to_utf8(libelle);
     message_journal(texte("3D Object").c_str(), ligne.c_str(), ERREUR);
     return false;
   }
-  const bool edition = etat_run.load() == 0;
+  const bool edition = projet().etat.load() == etat_run::edition;
   const valeurs_objet3d valeurs{valeur_operande(o.variable(0)), valeur_operande(o.variable(1)),
                                 valeur_operande(o.variable(2))};
   const int s = reserve_fiche_3d(zone_3d(), slot_instance(), p, i, edition, valeurs);
@@ -81,7 +82,7 @@ bool lance_objet3d(int p, int i) {
   o.police(static_cast<int16_t>(s));
   commande.arguments.back() = std::to_string(s);
   // A viewer that cannot start keeps its slot, as one that never answers.
-  const int pid = platform::start_program(commande.programme, commande.arguments, dossier_projet);
+  const int pid = platform::start_program(commande.programme, commande.arguments, projet().dossier);
   if (pid > 0) lancees.push_back(pid);
   if (edition) page->timers().arm(timer_objets_3d, 50);
   return true;

@@ -3,9 +3,10 @@
 #include "shell/barre_etat/barre_etat.h"
 #include "synoptic/fenetres/lance_objet3d.h"
 #include "synoptic/fenetres/page_ima.h"
+#include "shell/projet/projet_ouvert.h"
 
 QWidget* cree_page_ima(QWidget* parent) {
-  auto* page = new page_ima(parent, verrou_dessin);
+  auto* page = new page_ima(parent, projet().verrou_dessin);
   // OBJ3D objects exchange with their viewers through this instance's slots.
   page->rendu().slots_3d = contexte_3d_instance();
   return page;

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "platform/qt/back_buffer.h"
-#include "runtime/run/commande.h"
+#include "enregistrements/commande.h"
 #include "runtime/run/file_commandes.h"
 #include "shared/fiche_3d.h"
 #include "shell/dictionnaire/dictionnaire.h"
@@ -19,14 +19,15 @@
 #include "shell/instances/session_instance.h"
 #include "shell/journal/message_journal.h"
 #include "shell/menus/commandes.h"
-#include "shell/projet/bloc_projet.h"
+#include "enregistrements/bloc_projet.h"
 #include "shell/projet/fichier_sim.h"
-#include "shell/variables/fiche_variable.h"
+#include "shell/projet/projet_ouvert.h"
+#include "enregistrements/fiche_variable.h"
 #include "shell/variables/lecture_operande.h"
 #include "shell/variables/operandes_defaut.h"
 #include "synoptic/fenetres/enregistre_page_ima.h"
 #include "synoptic/fenetres/page_ima.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 #include "synoptic/projet_defaut/projet_defaut.h"
 #include "tests/shell/fenetres/fenetre_test.h"
 #include "tests/viewer3d/cube_essai.h"
@@ -94,7 +95,7 @@ class Objets3d : public FenetreTest {
     fenetre_principale->show();
     QApplication::processEvents();
     fenetre_principale->timers().advance(250);
-    EXPECT_EQ(nom_projet, "OBJETS3D.SIM");
+    EXPECT_EQ(projet().nom, "OBJETS3D.SIM");
     fenetre_principale->affiche_vue(301);
     QApplication::processEvents();
     return page();
@@ -147,10 +148,10 @@ TEST_F(DixObjets3d, EveryObj3dObjectGetsASlotUpToTheTenthAndALabelLeavingTheFold
   page_ima* p = ouvre_page();
   ASSERT_NE(p, nullptr);
   ASSERT_NE(zone_3d(), nullptr);
-  EXPECT_EQ(objet_bloc(projet, 0, premier_objet).police(), -1) << "the label names another folder";
+  EXPECT_EQ(objet_bloc(projet().bloc, 0, premier_objet).police(), -1) << "the label names another folder";
   for (int n = 0; n < fiche_3d::nombre; ++n) {
     SCOPED_TRACE(n);
-    EXPECT_EQ(objet_bloc(projet, 0, premier_objet + 1 + n).police(), n);
+    EXPECT_EQ(objet_bloc(projet().bloc, 0, premier_objet + 1 + n).police(), n);
     EXPECT_EQ(fiche(n).proprietaire(), slot_instance());
     EXPECT_EQ(fiche(n).indicateurs(), fiche_3d::vivant | fiche_3d::demande_image) << "edit state: 5";
     EXPECT_EQ(fiche(n).page(), 0);
@@ -158,7 +159,7 @@ TEST_F(DixObjets3d, EveryObj3dObjectGetsASlotUpToTheTenthAndALabelLeavingTheFold
     EXPECT_EQ(fiche(n).zoom(), 100);
     EXPECT_EQ(fiche(n).couleur_lumiere(), static_cast<int32_t>(0xFF00C000u));
   }
-  EXPECT_EQ(objet_bloc(projet, 0, premier_objet + 11).police(), -1) << "the eleventh has none";
+  EXPECT_EQ(objet_bloc(projet().bloc, 0, premier_objet + 11).police(), -1) << "the eleventh has none";
   EXPECT_EQ(p->timers().period(timer_objets_3d), 50);
   const std::string lignes = journal();
   EXPECT_NE(lignes.find("Max 10 3D objects"), std::string::npos);
@@ -175,7 +176,7 @@ TEST_F(DixObjets3d, EveryObj3dObjectGetsASlotUpToTheTenthAndALabelLeavingTheFold
 TEST_F(Objets3d, ASnapshotHandedBackIsDrawnByThePageAndTheFlagsGoBackToAlive) {
   page_ima* p = ouvre_page();
   ASSERT_NE(p, nullptr);
-  const int n = objet_bloc(projet, 0, premier_objet).police();
+  const int n = objet_bloc(projet().bloc, 0, premier_objet).police();
   ASSERT_EQ(n, 0);
   std::string erreur;
   std::optional<modele_3d> cube = charge_modele((dossier / "cube.obj").string(), erreur);
@@ -198,7 +199,7 @@ TEST_F(Objets3d, ASnapshotHandedBackIsDrawnByThePageAndTheFlagsGoBackToAlive) {
   EXPECT_EQ(vert & 0xFF, 0x20u) << std::hex << vert;
   EXPECT_GT((vert >> 8) & 0xFF, 0xC0u);
   // The object's zone is the snapshot's: about 48 pixels for a unit cube at 100 %.
-  EXPECT_NEAR(objet_bloc(projet, 0, premier_objet).xb() - x_objet, 50, 3);
+  EXPECT_NEAR(objet_bloc(projet().bloc, 0, premier_objet).xb() - x_objet, 50, 3);
 }
 
 // Dor3D itself: started beside the simulator, its snapshot reaches the page, and
@@ -206,7 +207,7 @@ TEST_F(Objets3d, ASnapshotHandedBackIsDrawnByThePageAndTheFlagsGoBackToAlive) {
 TEST_F(VisionneuseReelle, TheSimulatorStartsDor3DAndThePageShowsAndTurnsTheModel) {
   page_ima* p = ouvre_page();
   ASSERT_NE(p, nullptr);
-  ASSERT_EQ(objet_bloc(projet, 0, premier_objet).police(), 0);
+  ASSERT_EQ(objet_bloc(projet().bloc, 0, premier_objet).police(), 0);
   ASSERT_EQ(visionneuses_en_cours().size(), 1u);
   const auto depart = std::chrono::steady_clock::now();
   const uint32_t page_vide = fond();
@@ -218,11 +219,11 @@ TEST_F(VisionneuseReelle, TheSimulatorStartsDor3DAndThePageShowsAndTurnsTheModel
 
   // Run: the views are made again, with a viewer of their own (hidden: flags 7).
   fenetre_principale->EvCommand(CM_RUN);
-  ASSERT_TRUE(attend([] { return etat_run == 1; }));
+  ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche; }));
   ASSERT_TRUE(attend([&] { return page() && page()->installee(); }));
   ASSERT_TRUE(attend([&] { return page() && page()->rendu().page_vue == 0 && cube_visible(); }));
   ASSERT_EQ(page()->rendu().geometrie.echelle, 1.0f);
-  const int n = objet_bloc(projet, 0, premier_objet).police();
+  const int n = objet_bloc(projet().bloc, 0, premier_objet).police();
   ASSERT_GE(n, 0);
   EXPECT_NE(fiche(n).indicateurs() & fiche_3d::masque, 0u);
   // Square seen face on: nothing 57 pixels right of A.
@@ -239,5 +240,5 @@ TEST_F(VisionneuseReelle, TheSimulatorStartsDor3DAndThePageShowsAndTurnsTheModel
     passe.image().copy(0, 0, 460, 220).save(DOSSIER_CONSTRUCTION "/page_objet3d.png");
   }
   fenetre_principale->EvCommand(CM_STOP);
-  ASSERT_TRUE(attend([] { return etat_run == 0; }));
+  ASSERT_TRUE(attend([] { return projet().etat == etat_run::edition; }));
 }
