@@ -9,6 +9,7 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/gui_post.h"
 #include "platform/qt/back_buffer.h"
 #include "enregistrements/commande.h"
 #include "runtime/run/file_commandes.h"
@@ -26,6 +27,7 @@
 #include "shell/variables/lecture_operande.h"
 #include "shell/variables/operandes_defaut.h"
 #include "synoptic/fenetres/enregistre_page_ima.h"
+#include "synoptic/fenetres/menus_page.h"
 #include "synoptic/fenetres/page_ima.h"
 #include "enregistrements/objet_graphique.h"
 #include "synoptic/projet_defaut/projet_defaut.h"
@@ -84,9 +86,13 @@ class Objets3d : public FenetreTest {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_TRUE(visionneuses_en_cours().empty());
+    // The registry has three slots: each test gives its own back.
+    quitte_registre();
     FenetreTest::TearDown();
     efface_enregistrements_vues();
     services_page_ima().lance_objet3d = nullptr;
+    // Work posted by later tests waits for run_posted() again.
+    platform::set_gui_poster(nullptr);
   }
 
   // Opens the project (edit state) and page 0 in the real page window.
@@ -169,6 +175,27 @@ TEST_F(DixObjets3d, EveryObj3dObjectGetsASlotUpToTheTenthAndALabelLeavingTheFold
   p->close();
   QApplication::processEvents();
   for (int n = 0; n < fiche_3d::nombre; ++n) EXPECT_EQ(fiche(n).proprietaire(), -1);
+}
+
+// A 3D object created on the page asks for its own slot and viewer.
+TEST_F(Objets3d, ACreated3dObjectTakesTheNextFreeSlot) {
+  page_ima* p = ouvre_page();
+  ASSERT_NE(p, nullptr);
+  ASSERT_EQ(objet_bloc(projet().bloc, 0, premier_objet).police(), 0);
+  services_page_ima().choix_type = [](QWidget*, objet_graphique& o, uint32_t) {
+    o.type_objet(objet_graphique::type_obj3d);
+    o.libelle(u"cube.obj");
+    o.police(-1);
+    return 1;
+  };
+  p->EvCommand(CM_PAGE_CREER);
+  services_page_ima().choix_type = nullptr;
+  const objet_graphique& cree = objet_bloc(projet().bloc, 0, premier_objet + 1);
+  ASSERT_EQ(cree.type_objet(), objet_graphique::type_obj3d);
+  EXPECT_EQ(cree.police(), 1);
+  EXPECT_EQ(fiche(1).objet(), premier_objet + 1);
+  EXPECT_EQ(fiche(1).indicateurs(), fiche_3d::vivant | fiche_3d::demande_image);
+  EXPECT_EQ(fiche(1).zoom(), 100) << "the new object's default zoom";
 }
 
 // The viewer's core answers through the slot as Dor3D does: flags 0x41, which the
