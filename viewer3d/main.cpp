@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/process.h"
 #include "platform/shared_block.h"
 #include "shared/fiche_3d.h"
 #include "shared/noms_blocs.h"
@@ -28,7 +29,11 @@ int main(int argc, char** argv) {
   // Only a block the simulator made is followed; without one the viewer runs alone.
   std::unique_ptr<platform::SharedBlock> bloc;
   if (a.slot >= 0) bloc = platform::SharedBlock::open_existing(nom_bloc_3d, fiche_3d::taille_bloc);
-  if (bloc) etat.attache(fiche_3d::dans(bloc->data(), a.slot));
+  if (bloc) {
+    const int simulateur = platform::parent_process_id();
+    etat.attache(fiche_3d::dans(bloc->data(), a.slot),
+                 [simulateur] { return platform::parent_process_id() == simulateur; });
+  }
 
   std::string erreur;
   std::optional<modele_3d> modele = charge_modele(a.modele, erreur);

@@ -56,8 +56,9 @@ std::array<float, 3> rotation_angles(int32_t r) {
   return {float(r / 1000000), float((r % 1000000) / 1000), float(r % 1000)};
 }
 
-void visionneuse::attache(fiche_3d fiche) {
+void visionneuse::attache(fiche_3d fiche, std::function<bool()> simulateur_vivant) {
   fiche_ = fiche;
+  simulateur_vivant_ = std::move(simulateur_vivant);
   masque = (fiche.indicateurs() & fiche_3d::masque) != 0;
   lumiere_ = static_cast<uint32_t>(fiche.couleur_lumiere());
   // So that the first tick also sets the colour box.
@@ -143,6 +144,9 @@ bool visionneuse::tic() {
   fiche_3d& f = *fiche_;
   etat.clear();
   if (!(f.indicateurs() & fiche_3d::vivant)) return false;
+  // A simulator that ended without releasing the slot (killed, crashed) never
+  // will: the viewer ends too instead of holding the block and the slot forever.
+  if (simulateur_vivant_ && !simulateur_vivant_()) return false;
   if (change) {
     f.zoom(zoom);
     couleur_echangee_ = static_cast<int32_t>(couleur_boite_);

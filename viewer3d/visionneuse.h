@@ -4,6 +4,7 @@
 // attached to a slot of "Tandoril 3D", the clock follows the simulator's values
 // and hands snapshots back; alone, the OK button saves the snapshot as a GIF.
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -40,7 +41,8 @@ class visionneuse {
   // Stand-alone until attached.
   visionneuse() = default;
   // Start-up on a slot: the hidden flag, the light colour, the zoom and the rotation.
-  void attache(fiche_3d fiche);
+  // `simulateur_vivant` tells whether the program that gave the slot still runs.
+  void attache(fiche_3d fiche, std::function<bool()> simulateur_vivant = {});
   bool attachee() const { return fiche_.has_value(); }
 
   // The panel.
@@ -90,6 +92,7 @@ class visionneuse {
   void modifie();
 
   std::optional<fiche_3d> fiche_;
+  std::function<bool()> simulateur_vivant_;
   uint32_t couleur_boite_ = 0xFFFFFFFFu;
   uint32_t lumiere_ = 0xFFFFFFFFu;
   int32_t couleur_echangee_ = 0x00FFFFFF;

@@ -131,6 +131,14 @@ TEST_F(Visionneuse, TheClockFollowsTheSlotAndAnswersItsRequest) {
   EXPECT_TRUE(v.peut_fermer());
 }
 
+TEST_F(Visionneuse, AViewerWhoseSimulatorEndedWithoutReleasingItsSlotEndsToo) {
+  bool simulateur = true;
+  v.attache(f, [&] { return simulateur; });
+  EXPECT_TRUE(v.tic());
+  simulateur = false;
+  EXPECT_FALSE(v.tic()) << "the slot still says alive";
+}
+
 TEST_F(Visionneuse, CtrlWheelStepsByTenWithinTenAndTenThousand) {
   v.attache(f);
   struct cas {
