@@ -252,7 +252,8 @@ TEST_F(VisionneuseReelle, TheSimulatorStartsDor3DAndThePageShowsAndTurnsTheModel
   ASSERT_EQ(page()->rendu().geometrie.echelle, 1.0f);
   const int n = objet_bloc(projet().bloc, 0, premier_objet).police();
   ASSERT_GE(n, 0);
-  EXPECT_NE(fiche(n).indicateurs() & fiche_3d::masque, 0u);
+  EXPECT_NE(fiche(n).indicateurs() & fiche_3d::masque, 0u) << "while running: 7, the viewer hidden";
+  EXPECT_EQ(page()->timers().period(timer_objets_3d), -1) << "the run cycle follows the slot, not the timer";
   // Square seen face on: nothing 57 pixels right of A.
   EXPECT_EQ(pixel(x_objet + 57, y_objet + 24), page_vide);
 
