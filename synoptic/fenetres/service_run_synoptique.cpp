@@ -14,6 +14,7 @@
 #include "shell/instances/session_instance.h"
 #include "shell/projet/entete_projet.h"
 #include "shell/variables/tables_variables.h"
+#include "synoptic/animation/echange_video.h"
 #include "synoptic/commandes/clics_run.h"
 #include "synoptic/commandes/puits_file_run.h"
 #include "synoptic/fenetres/animation_page.h"
@@ -41,7 +42,7 @@ void redessin_synoptique() {
   const platform::FloatFlagsGuard drapeaux;
   // The first cycle of a run lists what the cycles animate.
   if (cycle_programmes.compteur_cycles == 1) {
-    service().demarre(projet, reglage_animations());
+    service().demarre(projet, reglage_animations(), zone_videos());
     tendances_depart(projet);
     mode_animation = service().strategie.valeur;
   }
@@ -70,6 +71,7 @@ void animation_synoptique() {
   if (r) page = std::make_unique<page_animee_ima>(r);
   contexte_animation contexte;
   contexte.etat_run = etat_run.load();
+  contexte.video = echange_video_programme;
   const int32_t vue = r ? pages_affichees[0].load() : -1;
   if (service().anime(page.get(), projet, vue, cycle.dt_cycle, contexte, [] { return temps_ms(); },
                      blocs_partages{zone_3d(), zone_videos()})) {
