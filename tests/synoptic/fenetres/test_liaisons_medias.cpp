@@ -11,6 +11,7 @@
 
 #include "platform/bytes.h"
 #include "platform/files.h"
+#include "platform/gui_post.h"
 #include "platform/sound.h"
 #include "runtime/run/file_commandes.h"
 #include "shared/fiche_video.h"
@@ -102,6 +103,8 @@ class MediasEnRun : public FenetreTest {
     FenetreTest::TearDown();
     efface_enregistrements_vues();
     platform::install_sound_service(nullptr);
+    // Work posted by later tests waits for run_posted() again, as those tests expect.
+    platform::set_gui_poster(nullptr);
   }
 
   static int32_t etat() { return fiche_projet(ENTIER, ENTIER_ETAT).courante(); }
