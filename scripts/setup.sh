@@ -11,6 +11,7 @@ paquets=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation fonts-dejavu-core
+  libmpv-dev
 )
 manquants=()
 for p in "${paquets[@]}"; do

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QSlider>
+#include <QTranslator>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -85,6 +86,14 @@ TEST(FenetreVideo, WithLibmpvTheLoadedClipGivesTheTrackBarItsDurationAndTheWindo
   EXPECT_EQ(fenetre.size(), QSize(64, 36));
   EXPECT_EQ(fenetre.lecteur().size().width, 64);
   std::filesystem::remove(clip);
+}
+
+// The viewer's own texts (its open dialog and its refusal) are in the French translations.
+TEST(FenetreVideo, TheViewersTextsHaveTheirFrench) {
+  QTranslator francais;
+  ASSERT_TRUE(francais.load(QStringLiteral(":/i18n/dor32nexo_fr.qm")));
+  for (const char* texte : {"Open a video", "Video files (*.avi;*.wmv)", "Please use with TANDORIL V12.05"})
+    EXPECT_FALSE(francais.translate("Dor32Video", texte).isEmpty()) << texte;
 }
 
 }  // namespace
