@@ -11,7 +11,7 @@ paquets=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation fonts-dejavu-core
-  libmpv-dev
+  libmpv-dev xvfb imagemagick
 )
 manquants=()
 for p in "${paquets[@]}"; do

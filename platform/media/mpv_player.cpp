@@ -164,8 +164,11 @@ std::unique_ptr<MediaPlayer> make_mpv_player(const MediaOutput& output) {
   if (!h) return nullptr;
   common_options(h, output.null_audio);
   const bool embedded = output.window && !output.null_video;
-  if (!embedded) mpv_set_option_string(h, "vo", "null");
+  // Only outputs that draw into a given window: mpv's next choice (SDL) would
+  // open a window of its own where OpenGL is missing.
+  mpv_set_option_string(h, "vo", embedded ? "gpu,gpu-next,xv,x11" : "null");
   mpv_set_option_string(h, "pause", "yes");
+  if (const char* journal = std::getenv("DOR32_MPV_LOG")) mpv_set_option_string(h, "log-file", journal);
   // The last picture stays and the position can be read at the end.
   mpv_set_option_string(h, "keep-open", "yes");
   if (mpv_initialize(h) < 0) {

@@ -38,8 +38,9 @@ fenetre_video::fenetre_video(const ecrans_video& ecrans, std::unique_ptr<platfor
   // mpv draws into the display's own X11 window.
   affichage_->setAttribute(Qt::WA_NativeWindow);
   affichage_->setAttribute(Qt::WA_DontCreateNativeAncestors);
-  affichage_->setStyleSheet("background-color: black;");
-  affichage_->setAutoFillBackground(true);
+  // mpv paints it: Qt never does.
+  affichage_->setAttribute(Qt::WA_NoSystemBackground);
+  affichage_->setAttribute(Qt::WA_OpaquePaintEvent);
   colonne->addWidget(affichage_, 1);
   barre_ = new QSlider(Qt::Horizontal, this);
   barre_->setFixedHeight(hauteur_barre);
@@ -80,8 +81,9 @@ void fenetre_video::cadre_redimensionnable(bool barre_suivi) {
 
 void fenetre_video::place(const rect_video& r) {
   move(r.x, r.y);
-  // A window cannot be empty: a video not loaded yet or a zero scale gives a dot.
-  resize(std::max(r.largeur, 1), std::max(r.hauteur, 1));
+  // Nothing loaded yet (or a zero scale): the window keeps its size, as mpv
+  // stops drawing into a window that had none.
+  if (r.largeur > 0 && r.hauteur > 0) resize(r.largeur, r.hauteur);
 }
 
 rect_video fenetre_video::rectangle() const { return {x(), y(), width(), height()}; }

@@ -64,6 +64,7 @@ TEST(FenetreVideo, AnAttachedViewerIsBorderlessOnTopAndTellsItsRecordWhenItIsClo
   EXPECT_TRUE(fenetre.windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_FALSE(fenetre.barre()->isVisible());
   EXPECT_TRUE(fenetre.minuterie_active());
+  EXPECT_EQ(fenetre.size(), QSize(805, 406)) << "no video yet: the window keeps a size mpv can draw into";
   fenetre.close();
   EXPECT_EQ(platform::get_u32(f + fv::etat), uint32_t{fv::fermee});
   EXPECT_FALSE(fenetre.minuterie_active());
