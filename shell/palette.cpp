@@ -1,4 +1,5 @@
 #include "shell/palette.h"
+#include "shell/demarrage/programme_en_cours.h"
 
 const COLORREF couleurs_standard[16] = {
     0x000000, 0x800000, 0x008000, 0xFF9400, 0x0080FF, 0xC80096, 0x008080, 0xC0C0C0,
@@ -9,14 +10,14 @@ const char* const noms_couleurs_standard[16] = {
     "D_GRAY", "BLUE", "L_GREEN", "L_BLUE", "RED", "MAGENTA", "YELLOW", "WHITE"};
 
 void remplit_palette() {
-  for (int i = 0; i < taille_palette; ++i) palette[i] = i < 16 ? couleurs_standard[i] : 0;
+  for (int i = 0; i < taille_palette; ++i) programme().palette[i] = i < 16 ? couleurs_standard[i] : 0;
 }
 
 int couleur_palette_proche(COLORREF c) {
   int meilleur = 0;
   long distance_min = -1;
   for (int i = 0; i < taille_palette; ++i) {
-    const long dr = rouge(c) - rouge(palette[i]), dv = vert(c) - vert(palette[i]), db = bleu(c) - bleu(palette[i]);
+    const long dr = rouge(c) - rouge(programme().palette[i]), dv = vert(c) - vert(programme().palette[i]), db = bleu(c) - bleu(programme().palette[i]);
     const long d = dr * dr + dv * dv + db * db;
     if (distance_min < 0 || d < distance_min) {
       distance_min = d;

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/globaux.h"
+#include "shell/demarrage/programme_en_cours.h"
 
 // Indexes of the 16 standard colours, named as the SYS_COLOR_ variables.
 enum couleur_standard : int {

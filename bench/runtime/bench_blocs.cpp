@@ -6,13 +6,13 @@
 
 #include <vector>
 
-#include "editors/fonctions/bloc_fonction.h"
+#include "enregistrements/bloc_fonction.h"
 #include "platform/bytes.h"
 #include "runtime/blocs/evaluateur_blocs.h"
 #include "runtime/blocs/liens_blocs.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
-#include "shell/projet/bloc_projet.h"
+#include "enregistrements/bloc_projet.h"
 #include "shell/variables/operandes_defaut.h"
 #include "shell/variables/tables_variables.h"
 
@@ -27,7 +27,7 @@ void constante(bloc_fonction& b, int n, float v) {
 }
 
 bloc_fonction& ajoute(int i, int16_t type, std::vector<float> P, int16_t page, int cellule) {
-  bloc_fonction& b = bloc_fonction_bloc(projet, i);
+  bloc_fonction& b = bloc_fonction_bloc(projet().bloc, i);
   b.type(type);
   init_bloc_fonction(b, page, static_cast<uint8_t>(cellule));
   for (size_t n = 0; n < P.size(); ++n) constante(b, static_cast<int>(n), P[n]);
@@ -35,8 +35,8 @@ bloc_fonction& ajoute(int i, int16_t type, std::vector<float> P, int16_t page, i
 }
 
 void lie(int a, int sortie, int b, int entree) {
-  bloc_fonction& A = bloc_fonction_bloc(projet, a);
-  bloc_fonction& B = bloc_fonction_bloc(projet, b);
+  bloc_fonction& A = bloc_fonction_bloc(projet().bloc, a);
+  bloc_fonction& B = bloc_fonction_bloc(projet().bloc, b);
   A.lien(sortie, B.cellule());
   A.port_lie(sortie, static_cast<uint8_t>(entree));
   B.lien(entree, A.cellule());
@@ -45,7 +45,7 @@ void lie(int a, int sortie, int b, int entree) {
 
 void BM_seize_blocs(benchmark::State& state) {
   std::vector<uint8_t> bloc(taille_bloc_projet, 0);
-  projet = bloc.data();
+  projet().bloc = bloc.data();
   tables_vers_projet();
   const float T = 0.01f;
   ajoute(0, 101, {T, 1, 10, 0, 2, 2}, 0, 4);        // sine
@@ -83,7 +83,7 @@ void BM_seize_blocs(benchmark::State& state) {
   lie(0, 4, 12, 0);
   lie(13, 3, 14, 0);
   lie(14, 3, 15, 0);
-  const int n = nombre_blocs_table(projet);
+  const int n = nombre_blocs_table(projet().bloc);
   bloc_fonction* table = table_blocs_projet();
   liens_resout(table, n);
   blocs_init(table, n);
@@ -96,7 +96,7 @@ void BM_seize_blocs(benchmark::State& state) {
   }
   installe_temoin_journal(nullptr);
   state.counters["journal"] = lignes;
-  projet = nullptr;
+  projet().bloc = nullptr;
 }
 BENCHMARK(BM_seize_blocs);
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "editors/ladder/ligne_programme.h"
+#include "enregistrements/ligne_programme.h"
 #include "platform/bytes.h"
 #include "platform/gui_post.h"
 #include "platform/sleep_until.h"
@@ -19,13 +19,14 @@
 #include "runtime/run/etat_cycle.h"
 #include "runtime/run/tables_run.h"
 #include "runtime/run/tache_run.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/palette.h"
-#include "shell/projet/entete_projet.h"
-#include "shell/projet/liste_surveillance.h"
+#include "enregistrements/entete_projet.h"
+#include "enregistrements/liste_surveillance.h"
 #include "shell/variables/tables_variables.h"
 #include "shell/variables/types_donnees.h"
 #include "shell/variables/variables_systeme.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -50,20 +51,20 @@ void operande_ligne(ligne_programme& l, int i, uint8_t masque, uint8_t type, int
 void BM_CycleApplicationPleine(benchmark::State& state) {
   remplit_palette();
   std::vector<uint8_t> bloc(taille_bloc_projet, 0);
-  projet = bloc.data();
+  projet().bloc = bloc.data();
   tables_vers_projet();
-  noms_systeme(projet);
+  noms_systeme(projet().bloc);
   table_fonctions_init();
-  entete_projet& e = entete(projet);
+  entete_projet& e = entete(projet().bloc);
   e.periode(10);
   e.horodatage(1);
   fiche_projet(ENTIER, 3).initiale(100);
   for (int type = 0; type < 7; ++type)
     for (int i = nb_systeme[type]; i < 32; ++i) fiche_projet(type, i).symbole("V" + std::to_string(type * 32 + i));
-  platform::put_text(adresse_nom_programme(projet, 1), taille_nom_page, "Grafcet");
+  platform::put_text(adresse_nom_programme(projet().bloc, 1), taille_nom_page, "Grafcet");
   for (int page : {0, 1})
     for (int n = 0; n < lignes_par_programme; ++n) {
-      ligne_programme& l = ligne_bloc(projet, page, n);
+      ligne_programme& l = ligne_bloc(projet().bloc, page, n);
       l.code(LIGNE_EQUATION);
       const uint8_t sortie = page == 0 ? SORTIE : BIT;
       operande_ligne(l, 0, 1, sortie, 5 + n, M_NEG);
@@ -72,7 +73,7 @@ void BM_CycleApplicationPleine(benchmark::State& state) {
       for (int i = 3; i < 9; ++i) operande_ligne(l, i, 1, K_CONST_BIN, 0);
       operande_ligne(l, 9, 1, sortie, 5 + n);
     }
-  liste_surveillance& s = surveillance(projet);
+  liste_surveillance& s = surveillance(projet().bloc);
   s.nombre(100);
   for (int i = 0; i < 100; ++i) {
     s.type(i, static_cast<uint8_t>(i / 32));
@@ -81,16 +82,16 @@ void BM_CycleApplicationPleine(benchmark::State& state) {
   const auto dossier = std::filesystem::temp_directory_path() / "dor_bench_cycle";
   std::filesystem::remove_all(dossier);
   std::filesystem::create_directories(dossier);
-  dossier_projet = dossier.string();
-  fichier_projet = "Bench.SIM";
+  projet().dossier = dossier.string();
+  projet().fichier = "Bench.SIM";
 
   horloge_pas_fixe horloge;
   installe_horloge(&horloge);
-  attente_fin_ms = 0;
+  run().attente_fin_ms = 0;
   run_pages_programmes();
   run_prepare(nullptr);
   run_enregistrements();
-  etat_run = 3;
+  projet().etat = etat_run::demarrage;
   tache_demarre();
   int cycles = 0;
   for (auto _ : state) {
@@ -103,13 +104,13 @@ void BM_CycleApplicationPleine(benchmark::State& state) {
       state.ResumeTiming();
     }
   }
-  etat_run = 6;
+  projet().etat = etat_run::arret_demande;
   tache_termine();
-  etat_run = 0;
+  projet().etat = etat_run::edition;
   installe_horloge(nullptr);
   tables_run_raz();
   platform::run_posted();
-  projet = nullptr;
+  projet().bloc = nullptr;
   std::filesystem::remove_all(dossier);
 }
 BENCHMARK(BM_CycleApplicationPleine);

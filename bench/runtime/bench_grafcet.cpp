@@ -6,19 +6,20 @@
 
 #include <vector>
 
-#include "editors/grafcet/case_grafcet.h"
+#include "enregistrements/case_grafcet.h"
 #include "runtime/grafcet/evolution_grafcet.h"
 #include "runtime/grafcet/index_etapes.h"
 #include "runtime/grafcet/situation_initiale.h"
 #include "runtime/grafcet/tables_grafcet.h"
-#include "shell/globaux.h"
-#include "shell/projet/bloc_projet.h"
+#include "shell/projet/projet_ouvert.h"
+#include "enregistrements/bloc_projet.h"
 #include "shell/variables/tables_variables.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
 void place(int p, int x, int y, uint8_t nature, uint8_t masque, uint8_t type, int32_t valeur) {
-  case_grafcet& c = case_bloc(projet, p, x, y);
+  case_grafcet& c = case_bloc(projet().bloc, p, x, y);
   c.nature(nature);
   c.variable().masque(masque);
   c.variable().type(type);
@@ -29,7 +30,7 @@ void place(int p, int x, int y, uint8_t nature, uint8_t masque, uint8_t type, in
 // A single line on the upper edge of row y from column x1 to x2.
 void ligne_haut(int p, int y, int x1, int x2) {
   for (int x = x1; x <= x2; ++x) {
-    case_grafcet& c = case_bloc(projet, p, x, y);
+    case_grafcet& c = case_bloc(projet().bloc, p, x, y);
     if (x > x1) c.lien_haut_g(LIEN_OU);
     if (x < x2) c.lien_haut_d(LIEN_OU);
     if (c.nature() == CASE_VIDE) c.nature(CASE_LIEE);
@@ -52,22 +53,22 @@ void boucle(int p, int x, int premiere, int a, int b) {
 
 void BM_evolution_huit_pages(benchmark::State& state) {
   std::vector<uint8_t> bloc(taille_bloc_projet, 0);
-  projet = bloc.data();
+  projet().bloc = bloc.data();
   tables_vers_projet();
-  etat_run = 1;
+  projet().etat = etat_run::en_marche;
   for (int p = 0; p < nombre_pages_grafcet; ++p) {
     boucle(p, 6, 0, 4 * p, 4 * p + 1);
     boucle(p, 19, 13, 4 * p + 2, 4 * p + 3);
   }
-  grafcet = tables_grafcet{};
+  run().grafcet = tables_grafcet{};
   grafcet_index();
   grafcet_init();
   for (auto _ : state) benchmark::DoNotOptimize(grafcet_evolution());
-  state.counters["actives"] = grafcet.nombre_actives;
-  state.counters["validees"] = grafcet.nombre_validees;
-  for (auto& t : tables_variables) t = nullptr;
-  projet = nullptr;
-  etat_run = 0;
+  state.counters["actives"] = run().grafcet.nombre_actives;
+  state.counters["validees"] = run().grafcet.nombre_validees;
+  for (auto& t : projet().tables_variables) t = nullptr;
+  projet().bloc = nullptr;
+  projet().etat = etat_run::edition;
 }
 BENCHMARK(BM_evolution_huit_pages);
 

@@ -4,13 +4,14 @@
 
 #include <vector>
 
-#include "editors/ladder/ligne_programme.h"
+#include "enregistrements/ligne_programme.h"
 #include "runtime/fonctions/table_fonctions.h"
 #include "runtime/programmes/etat_programmes.h"
 #include "runtime/programmes/programme_execute.h"
-#include "shell/globaux.h"
-#include "shell/projet/bloc_projet.h"
+#include "shell/projet/projet_ouvert.h"
+#include "enregistrements/bloc_projet.h"
 #include "shell/variables/tables_variables.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -26,19 +27,19 @@ struct projet_banc {
   std::vector<uint8_t> bloc = std::vector<uint8_t>(taille_bloc_projet, 0);
 
   explicit projet_banc(uint8_t code) {
-    projet = bloc.data();
+    projet().bloc = bloc.data();
     tables_vers_projet();
     table_fonctions_init();
-    etat_run = 1;
-    cycle_programmes.tache_enregistree = true;
-    cycle_programmes.dt_cycle = 10;
+    projet().etat = etat_run::en_marche;
+    run().cycle_programmes.tache_enregistree = true;
+    run().cycle_programmes.dt_cycle = 10;
     for (int p = 1; p < nombre_programmes; ++p) {
-      ligne_programme& appel = ligne_bloc(projet, 0, p - 1);
+      ligne_programme& appel = ligne_bloc(projet().bloc, 0, p - 1);
       appel.code(LIGNE_EQUATION);
       for (int i = 0; i < 9; ++i) operande_ligne(appel, i, 1, 10, 1);
       operande_ligne(appel, 9, 16, static_cast<uint8_t>(p <= 8 ? 20 + p : 30 + p), 0);
       for (int n = 0; n < lignes_par_programme; ++n) {
-        ligne_programme& l = ligne_bloc(projet, p, n);
+        ligne_programme& l = ligne_bloc(projet().bloc, p, n);
         l.code(code);
         if (code == LIGNE_EQUATION) {
           // Two true contacts and a false one per branch: all nine are read.
@@ -61,8 +62,8 @@ struct projet_banc {
     programmes_prepare_run();
   }
   ~projet_banc() {
-    cycle_programmes.tache_enregistree = false;
-    projet = nullptr;
+    run().cycle_programmes.tache_enregistree = false;
+    projet().bloc = nullptr;
   }
 };
 
@@ -75,7 +76,7 @@ void contacts_booleens(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   const double contacts = pages_appelees * (lignes_par_programme * 9 + 9) + 9;
-  if (programmes.demande_arret || programmes.lignes_executees != 256) state.SkipWithError("the pass did not run whole");
+  if (run().programmes.demande_arret || run().programmes.lignes_executees != 256) state.SkipWithError("the pass did not run whole");
   state.counters["par_1000_contacts"] = benchmark::Counter(
       contacts / 1000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
@@ -88,7 +89,7 @@ void blocs_calcul(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   const double blocs = pages_appelees * lignes_par_programme;
-  if (programmes.demande_arret || programmes.lignes_executees != 256) state.SkipWithError("the pass did not run whole");
+  if (run().programmes.demande_arret || run().programmes.lignes_executees != 256) state.SkipWithError("the pass did not run whole");
   state.counters["par_1000_blocs"] = benchmark::Counter(
       blocs / 1000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }

@@ -5,22 +5,23 @@
 #include <string>
 #include <vector>
 
-#include "editors/litteral/page_litterale.h"
+#include "enregistrements/page_litterale.h"
 #include "platform/gui_post.h"
 #include "runtime/fonctions/table_fonctions.h"
 #include "runtime/litteral/compile_page.h"
 #include "runtime/litteral/litteral_execute.h"
 #include "runtime/programmes/etat_programmes.h"
-#include "shell/globaux.h"
-#include "shell/projet/bloc_projet.h"
+#include "shell/projet/projet_ouvert.h"
+#include "enregistrements/bloc_projet.h"
 #include "shell/variables/tables_variables.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
 struct projet_banc {
   std::vector<uint8_t> bloc = std::vector<uint8_t>(taille_bloc_projet, 0);
   projet_banc() {
-    projet = bloc.data();
+    projet().bloc = bloc.data();
     tables_vers_projet();
     const char* noms[] = {"A", "B", "C", "D"};
     for (int k = 0; k < 4; ++k) fiche_projet(3, 21 + k).symbole(noms[k]);
@@ -30,11 +31,11 @@ struct projet_banc {
   }
   ~projet_banc() {
     platform::run_posted();
-    for (auto& t : tables_variables) t = nullptr;
-    projet = nullptr;
+    for (auto& t : projet().tables_variables) t = nullptr;
+    projet().bloc = nullptr;
   }
   static void ecrit(int p, const std::string& texte) {
-    page_litterale& s = page_litterale_bloc(projet, p);
+    page_litterale& s = page_litterale_bloc(projet().bloc, p);
     s.code(LIGNE_LITTERALE);
     s.texte(texte);
   }
@@ -60,19 +61,19 @@ void BM_execution_numerique(benchmark::State& state) {
   int instructions;
   projet_banc::ecrit(0, page_numerique(instructions));
   if (compile_page_litterale(0) != 1) state.SkipWithError("page not compiled");
-  etat_run = 1;
-  cycle_programmes.tache_enregistree = true;
-  programmes.types_pages[0] = 2;
+  projet().etat = etat_run::en_marche;
+  run().cycle_programmes.tache_enregistree = true;
+  run().programmes.types_pages[0] = 2;
   fiche_projet(3, 23).courante(5);
   for (auto _ : state) {
-    programmes.page_courante = 0;
-    programmes.ligne_courante = 0;
-    programmes.profondeur = 0;
-    programmes.lignes_executees = 0;
+    run().programmes.page_courante = 0;
+    run().programmes.ligne_courante = 0;
+    run().programmes.profondeur = 0;
+    run().programmes.lignes_executees = 0;
     benchmark::DoNotOptimize(litteral_execute());
   }
-  etat_run = 0;
-  cycle_programmes.tache_enregistree = false;
+  projet().etat = etat_run::edition;
+  run().cycle_programmes.tache_enregistree = false;
   state.SetItemsProcessed(state.iterations() * instructions);
   state.counters["statements"] = instructions;
   // Seconds per 1000 statements (printed with its unit prefix: 40u is 40 microseconds).

@@ -6,17 +6,17 @@
 #include <memory>
 #include <string>
 
-#include "editors/fonctions/bloc_fonction.h"
-#include "editors/ladder/ligne_programme.h"
+#include "enregistrements/bloc_fonction.h"
+#include "enregistrements/ligne_programme.h"
 #include "shell/dictionnaire/dictionnaire.h"
-#include "shell/globaux.h"
-#include "shell/projet/bloc_projet.h"
+#include "shell/projet/projet_ouvert.h"
+#include "enregistrements/bloc_projet.h"
 #include "shell/projet/fichier_sim.h"
 #include "shell/projet/interface_projet.h"
 #include "shell/projet/nouveau_projet.h"
 #include "shell/projet/sauve_projet.h"
 #include "shell/variables/variables_systeme.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 
 namespace {
 
@@ -59,18 +59,18 @@ struct sur_disque {
   sur_disque() {
     std::filesystem::remove_all(dossier);
     std::filesystem::create_directories(dossier);
-    dossier_projet = dossier.string();
-    fichier_projet = "plein.sim";
-    nom_projet = "PLEIN.SIM";
-    projet = p.bloc.get();
-    dictionnaire_projet = p.dico;
+    projet().dossier = dossier.string();
+    projet().fichier = "plein.sim";
+    projet().nom = "PLEIN.SIM";
+    projet().bloc = p.bloc.get();
+    projet().dico = p.dico;
     liaisons_projet().dialogue_sauvegarde = [this](const std::string&, const std::string&) {
-      return choix_fichier{true, dossier_projet + "/plein.sim", 0};
+      return choix_fichier{true, projet().dossier + "/plein.sim", 0};
     };
     sauve_projet(SAUVER_NOUVEAU);
   }
   ~sur_disque() {
-    projet = nullptr;
+    projet().bloc = nullptr;
     std::filesystem::remove_all(dossier);
   }
 };

@@ -7,15 +7,15 @@
 #include <numeric>
 #include <vector>
 
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/palette.h"
-#include "shell/projet/bloc_projet.h"
-#include "shell/variables/fiche_variable.h"
+#include "enregistrements/bloc_projet.h"
+#include "enregistrements/fiche_variable.h"
 #include "shell/variables/tables_variables.h"
 #include "synoptic/fenetres/animation_page.h"
 #include "synoptic/fenetres/dessin_panneau.h"
 #include "synoptic/fenetres/rendu_page.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 
 namespace {
 
@@ -25,11 +25,11 @@ struct banc {
 
   // 128 lamps of 50 x 40 in a grid, each animated by one of the 32 integers.
   banc() {
-    projet = bloc.get();
+    projet().bloc = bloc.get();
     tables_vers_projet();
     remplit_palette();
     for (int i = 0; i < objets_par_page; ++i) {
-      objet_graphique& o = objet_bloc(projet, 0, i);
+      objet_graphique& o = objet_bloc(projet().bloc, 0, i);
       o = objet_graphique{};
       o.type_objet(400);
       o.options(1);
@@ -53,15 +53,15 @@ struct banc {
     rendu->etat.page = 0;
     rendu->etat.nb_objets = objets_par_page;
     for (int i = 0; i < objets_par_page; ++i)
-      std::memcpy(rendu->etat.copies[i].octets, objet_bloc(projet, 0, i).octets, objet_graphique::taille);
+      std::memcpy(rendu->etat.copies[i].octets, objet_bloc(projet().bloc, 0, i).octets, objet_graphique::taille);
     installe_animation_synoptique();
     enregistre_dessin_panneaux();
-    etat_run = 1;
+    projet().etat = etat_run::en_marche;
     retrace_page(*rendu, true);
   }
   ~banc() {
-    etat_run = 0;
-    projet = nullptr;
+    projet().etat = etat_run::edition;
+    projet().bloc = nullptr;
   }
 };
 

@@ -6,15 +6,15 @@
 #include <cstring>
 #include <memory>
 
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/palette.h"
-#include "shell/projet/bloc_projet.h"
-#include "shell/projet/couleurs_pages.h"
+#include "enregistrements/bloc_projet.h"
+#include "enregistrements/couleurs_pages.h"
 #include "synoptic/fenetres/dessine_objet.h"
 #include "synoptic/fenetres/rendu_page.h"
 #include "synoptic/objets/copies_travail.h"
-#include "synoptic/objets/objet_graphique.h"
-#include "synoptic/objets/objet_ima_dyn.h"
+#include "enregistrements/objet_graphique.h"
+#include "enregistrements/objet_ima_dyn.h"
 
 namespace {
 
@@ -38,14 +38,14 @@ struct page_pleine {
   page_pleine() {
     application();
     remplit_palette();
-    projet = bloc.get();
-    etat_run = 0;
-    couleurs_des_pages(projet).fond(0, 0xC0C0C0);
+    projet().bloc = bloc.get();
+    projet().etat = etat_run::edition;
+    couleurs_des_pages(projet().bloc).fond(0, 0xC0C0C0);
     // Half of the objects drawn as shapes with hatches and solid fills, half as
     // the placeholder bitmap of a type without a drawing.
     enregistre_dessin(100, 100, rectangle);
     for (int i = 0; i < objets_par_page; ++i) {
-      objet_graphique& o = objet_bloc(projet, 0, i);
+      objet_graphique& o = objet_bloc(projet().bloc, 0, i);
       std::memset(o.octets, 0, sizeof o.octets);
       o.type_objet(static_cast<int16_t>(i % 2 ? 100 : 999));
       const int x = (i % 16) * 62 + 5, y = (i / 16) * 90 + 5;
@@ -63,9 +63,9 @@ struct page_pleine {
     rendu->geometrie.largeur_client = 1024;
     rendu->geometrie.hauteur_client = 768;
     prepare_surfaces(*rendu);
-    charge_page_ima(rendu->etat, projet, false, 0);
+    charge_page_ima(rendu->etat, projet().bloc, false, etat_run::edition);
   }
-  ~page_pleine() { projet = nullptr; }
+  ~page_pleine() { projet().bloc = nullptr; }
 };
 
 void BM_retrace_page_128_objets(benchmark::State& state) {

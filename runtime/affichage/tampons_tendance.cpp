@@ -1,13 +1,14 @@
 #include "runtime/affichage/tampons_tendance.h"
 
 #include "platform/bytes.h"
-#include "shell/projet/bloc_projet.h"
-#include "shell/variables/fiche_variable.h"
+#include "enregistrements/bloc_projet.h"
+#include "enregistrements/fiche_variable.h"
 #include "shell/variables/tables_variables.h"
-#include "shell/variables/operande.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/operande.h"
+#include "enregistrements/objet_graphique.h"
+#include "runtime/run/run_en_cours.h"
+#include "enregistrements/types_objets.h"
 
-std::unique_ptr<tampons_tendance_t> tampons_tendance;
 
 namespace {
 
@@ -19,14 +20,14 @@ int32_t cle(const fiche_variable& f) {
 }  // namespace
 
 void tendances_depart(uint8_t* bloc) {
-  if (!tampons_tendance) tampons_tendance = std::make_unique<tampons_tendance_t>();
-  for (tampon_tendance& t : tampons_tendance->tampons) t = tampon_tendance{};
+  if (!run().tampons_tendance) run().tampons_tendance = std::make_unique<tampons_tendance_t>();
+  for (tampon_tendance& t : run().tampons_tendance->tampons) t = tampon_tendance{};
   int n = 0;
   for (int p = 0; p < nombre_pages_synoptique && n < nombre_tampons_tendance; ++p)
     for (int i = 0; i < objets_par_page && n < nombre_tampons_tendance; ++i) {
       const objet_graphique& o = objet_bloc(bloc, p, i);
-      if (o.type_objet() < 1400 || o.type_objet() > 1405) continue;
-      tampon_tendance& t = tampons_tendance->tampons[n++];
+      if (o.type_objet() < OBJ_CURVE_U || o.type_objet() > OBJ_CURVE_PC) continue;
+      tampon_tendance& t = run().tampons_tendance->tampons[n++];
       t.page = static_cast<int16_t>(p);
       t.objet = static_cast<int16_t>(i);
       for (int k = 0; k < courbes_tendance; ++k) {
@@ -37,8 +38,8 @@ void tendances_depart(uint8_t* bloc) {
 }
 
 void tendances_echantillonne() {
-  if (!tampons_tendance) return;
-  for (tampon_tendance& t : tampons_tendance->tampons) {
+  if (!run().tampons_tendance) return;
+  for (tampon_tendance& t : run().tampons_tendance->tampons) {
     if (t.page < 0) break;
     if (!t.variables[0]) continue;
     const int32_t k = cle(*t.variables[0]);

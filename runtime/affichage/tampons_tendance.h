@@ -25,8 +25,6 @@ struct tampons_tendance_t {
   tampon_tendance tampons[nombre_tampons_tendance];
 };
 // Allocated at the first Run.
-extern std::unique_ptr<tampons_tendance_t> tampons_tendance;
-
 // Run: a buffer for each curve object of every page (at most 50), the others free.
 void tendances_depart(uint8_t* bloc);
 // Cycle: each buffer takes a sample when the first variable changed.

@@ -6,6 +6,7 @@
 #include "runtime/blocs/ligne_echantillons.h"
 #include "runtime/blocs/mode_blocs.h"
 #include "runtime/blocs/travail_bloc.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -34,10 +35,10 @@ void retard(travail_bloc& w) {
   const int N = cellules_ligne(w.P[3], cellules_retard);
   const float P0 = w.P[0];
   w.y = w.S;
-  if (mode_blocs != 0) {
+  if (run().mode_blocs != 0) {
     w.t = std::fmin(w.t, (w.P[3] + 1) * P0);
     if (w.reset_maintenant) w.t = P0;
-    if (mode_blocs & MODE_INITIALISATION) w.s(0, w.P[5]);
+    if (run().mode_blocs & MODE_INITIALISATION) w.s(0, w.P[5]);
   }
   // One shift per period; more than N + 1 shifts in a row leave the same line,
   // and a period of 0 would never end the loop.
@@ -70,9 +71,9 @@ void moyenne(travail_bloc& w) {
   w.offset = false;
   const int N = cellules_ligne(w.P[3], cellules_retard);
   for (int i = N; i >= 1; --i) w.s(i, w.s(i - 1));
-  if (mode_blocs != 0) {
+  if (run().mode_blocs != 0) {
     w.S = w.donne[8] ? w.P[8] : 0.0f;
-    if (mode_blocs & MODE_INITIALISATION) w.s(0, w.P[5]);
+    if (run().mode_blocs & MODE_INITIALISATION) w.s(0, w.P[5]);
   } else if (w.S < std::fmin(w.P[3], cellules_retard)) {
     w.S += 1;
   }

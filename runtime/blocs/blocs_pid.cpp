@@ -6,6 +6,7 @@
 #include "runtime/blocs/mode_blocs.h"
 #include "shell/variables/conversion_reel.h"
 #include "shell/variables/tables_variables.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ float sortie_manuelle_pid(const travail_bloc& w) {
 bool equation_pid(travail_bloc& w) {
   if (w.b->type() != B_PID_PARALLELE && w.b->type() != B_PID_MIXTE) return false;
   w.sortie = mode_sortie::saturee_horloge;
-  const float e = mode_blocs == 0 ? w.x() : 0.0f;
+  const float e = run().mode_blocs == 0 ? w.x() : 0.0f;
   const float precedente = w.p(1, 2);
   if (!w.p7) {
     const float P = mixte(w) ? e : w.P[1] * e;

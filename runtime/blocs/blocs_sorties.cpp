@@ -7,8 +7,8 @@
 #include "runtime/blocs/travail_bloc.h"
 #include "shell/variables/conversion_reel.h"
 #include "shell/variables/ecriture_variable.h"
+#include "runtime/run/run_en_cours.h"
 
-std::atomic<int> courbe_montree{-1};
 std::function<void(const trace_courbe&)> dessine_courbe;
 
 namespace {
@@ -51,7 +51,7 @@ void trace(travail_bloc& w) {
 
 void courbe(travail_bloc& w) {
   for (int k = 1; k <= 3; ++k) w.sortie_de(k, sature(w.in(k) * w.P[1], w.P[2]));
-  if (courbe_montree.load(std::memory_order_relaxed) == w.indice && mode_blocs == 0) trace(w);
+  if (run().courbe_montree.load(std::memory_order_relaxed) == w.indice && run().mode_blocs == 0) trace(w);
   else w.S = feuille_neuve;
 }
 

@@ -8,6 +8,7 @@
 #include "runtime/blocs/mode_blocs.h"
 #include "runtime/blocs/travail_bloc.h"
 #include "shell/variables/lecture_operande.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void convoyeur(travail_bloc& w) {
   const int N = cellules_ligne(w.P[3], cellules_convoyeur), K = N + 2;
   const float P0 = w.P[0], P2 = w.P[2], P8 = w.P[8];
   w.offset = false;
-  if (mode_blocs & MODE_ANALYSE) w.t = std::fmin(w.t, (w.P[3] + 1) * P0);
+  if (run().mode_blocs & MODE_ANALYSE) w.t = std::fmin(w.t, (w.P[3] + 1) * P0);
   if (w.reset_maintenant) w.t = P0;
   w.sortie_de(1, 0);
   w.sortie_de(3, 0);
@@ -82,8 +83,8 @@ void vis(travail_bloc& w) {
   const int N = cellules_ligne(w.P[3], cellules_vis);
   const float P0 = w.P[0], P2 = w.P[2];
   w.offset = false;
-  if (mode_blocs & MODE_ANALYSE) w.t = std::fmin(w.t, (w.P[3] + 1) * P0);
-  if (mode_blocs & MODE_INITIALISATION) w.s(0, w.P[5]);
+  if (run().mode_blocs & MODE_ANALYSE) w.t = std::fmin(w.t, (w.P[3] + 1) * P0);
+  if (run().mode_blocs & MODE_INITIALISATION) w.s(0, w.P[5]);
   if (w.reset_maintenant) w.t = P0;
   const float g = gain_cellule(w.P[1], N);
   if (w.P[8] > 0) w.s(0, w.in(1) * P0 / w.P[8]);

@@ -5,9 +5,6 @@
 #include <atomic>
 #include <functional>
 
-// Index of the Curve block whose curve the window shows; -1 for none.
-extern std::atomic<int> courbe_montree;
-
 struct trace_courbe {
   int bloc = 0;
   bool nouvelle_feuille = false;  // background, frame, grid and labels first

@@ -5,6 +5,7 @@
 #include "runtime/programmes/etat_programmes.h"
 #include "shell/journal/message_journal.h"
 #include "shell/variables/erreur_execution.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 int64_t lieu_precedent = -1;  // none yet
@@ -32,8 +33,8 @@ bool signale_defaut_bloc(const travail_bloc& w, int code, int& nombre_defauts) {
     message_barre("Function Error:", texte.c_str(), ERREUR);
   }
   if (++nombre_defauts <= 4) return false;
-  programmes.demande_appel = true;
-  programmes.demande_arret = true;
+  run().programmes.demande_appel = true;
+  run().programmes.demande_arret = true;
   message_journal("Function Error:", "Program stopped", ERREUR);
   return true;
 }

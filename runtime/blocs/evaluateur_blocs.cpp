@@ -9,13 +9,13 @@
 #include "runtime/blocs/reset_blocs.h"
 #include "runtime/blocs/travail_bloc.h"
 #include "runtime/programmes/etat_programmes.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/journal/erreur_math.h"
 #include "shell/journal/message_journal.h"
 #include "shell/variables/erreur_execution.h"
 #include "shell/variables/lecture_operande.h"
+#include "runtime/run/run_en_cours.h"
 
-travail_bloc travail;
 
 namespace {
 
@@ -70,10 +70,10 @@ void annonce_depassement(const travail_bloc& w) {
 
 }  // namespace
 
-bloc_fonction* table_blocs_projet() { return projet ? &bloc_fonction_bloc(projet, 0) : nullptr; }
+bloc_fonction* table_blocs_projet() { return projet().bloc ? &bloc_fonction_bloc(projet().bloc, 0) : nullptr; }
 
 void blocs_calcule(bloc_fonction* table, int nombre, float dt) {
-  travail_bloc& w = travail;
+  travail_bloc& w = run().travail;
   if (table == nullptr) return;
   if (nombre > nombre_blocs_fonction) nombre = nombre_blocs_fonction;
   w.table = table;
@@ -85,8 +85,8 @@ void blocs_calcule(bloc_fonction* table, int nombre, float dt) {
   int defauts = 0;
   // The dispatcher's requests belong to the run: the frequency-response tool
   // runs after Stop, when they may still hold what ended the last run.
-  const bool suit_dispatch = (mode_blocs & MODE_ANALYSE) == 0;
-  for (int i = 0; i < nombre && !(suit_dispatch && programmes.demande_appel); ++i) {
+  const bool suit_dispatch = (run().mode_blocs & MODE_ANALYSE) == 0;
+  for (int i = 0; i < nombre && !(suit_dispatch && run().programmes.demande_appel); ++i) {
     w.indice = i;
     w.b = table + i;
     bloc_fonction& b = *w.b;
@@ -96,8 +96,8 @@ void blocs_calcule(bloc_fonction* table, int nombre, float dt) {
     w.P[0] = o0.type() != K_VIDE ? platform::bits_float(valeur_operande(o0)) : 0.0f;
     w.donne[0] = o0.type() != K_VIDE;
     w.cumule = b.temps_cumule();
-    if (mode_blocs != 0) {
-      if (mode_blocs & MODE_INITIALISATION) {
+    if (run().mode_blocs != 0) {
+      if (run().mode_blocs & MODE_INITIALISATION) {
         w.cumule = 0;
         w.reset_maintenant = true;
       }
@@ -109,7 +109,7 @@ void blocs_calcule(bloc_fonction* table, int nombre, float dt) {
     w.cumule += dt;
     w.t = b.etat_2() + dt;
     w.S = b.etat_3();
-    if (w.cumule > 2 * w.T && mode_blocs == 0 && !depassement) {
+    if (w.cumule > 2 * w.T && run().mode_blocs == 0 && !depassement) {
       depassement = true;
       w.cumule = 2 * w.T - 0.001f;
       annonce_depassement(w);
@@ -136,7 +136,7 @@ void blocs_calcule(bloc_fonction* table, int nombre, float dt) {
     w.cumule -= w.T;
     if (erreur_execution == 0) erreur_execution = test_erreur_fpu();
     // More than 4 faults set the dispatch's end, which ends this loop.
-    if (erreur_execution != 0 && mode_blocs == 0) signale_defaut_bloc(w, erreur_execution, defauts);
+    if (erreur_execution != 0 && run().mode_blocs == 0) signale_defaut_bloc(w, erreur_execution, defauts);
     erreur_execution = 0;
     if (w.reset_maintenant) {
       w.t = horloge_apres_reset(w);
@@ -150,14 +150,14 @@ void blocs_calcule(bloc_fonction* table, int nombre, float dt) {
     b.etat_2(w.t);
     b.etat_3(w.S);
   }
-  if (suit_dispatch && programmes.demande_arret && cycle_programmes.arme_minuterie)
-    cycle_programmes.arme_minuterie(minuterie_arret, 0);
+  if (suit_dispatch && run().programmes.demande_arret && run().cycle_programmes.arme_minuterie)
+    run().cycle_programmes.arme_minuterie(minuterie_arret, 0);
 }
 
 void blocs_init(bloc_fonction* table, int nombre) {
   if (table == nullptr) return;
   if (nombre > nombre_blocs_fonction) nombre = nombre_blocs_fonction;
-  mode_blocs = MODE_INITIALISATION;
+  run().mode_blocs = MODE_INITIALISATION;
   for (int passe = 0; passe < 3; ++passe) {
     blocs_calcule(table, nombre, 1.0f);
     for (int i = 0; i < nombre; ++i) {
@@ -176,5 +176,5 @@ void blocs_init(bloc_fonction* table, int nombre) {
         }
     }
   }
-  mode_blocs = 0;
+  run().mode_blocs = 0;
 }

@@ -3,7 +3,7 @@
 // table order, each at its own period. Run by the run thread once per cycle and
 // by the frequency-response tool (GUI thread, application stopped); one call at
 // a time.
-#include "editors/fonctions/bloc_fonction.h"
+#include "enregistrements/bloc_fonction.h"
 
 // The three initialisation passes (mode word 0x02 meanwhile).
 void blocs_init(bloc_fonction* table, int nombre);

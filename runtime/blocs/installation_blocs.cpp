@@ -3,10 +3,10 @@
 #include "runtime/blocs/evaluateur_blocs.h"
 #include "runtime/blocs/liens_blocs.h"
 #include "runtime/run/services_run.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 
 namespace {
-int nombre_projet() { return projet ? nombre_blocs_table(projet) : 0; }
+int nombre_projet() { return projet().bloc ? nombre_blocs_table(projet().bloc) : 0; }
 }  // namespace
 
 void blocs_installe() {

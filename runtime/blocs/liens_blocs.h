@@ -3,7 +3,7 @@
 // indexes between Run and Stop.
 #include <cstdint>
 
-#include "editors/fonctions/bloc_fonction.h"
+#include "enregistrements/bloc_fonction.h"
 
 // Leading entries whose type is 100 or more, at most 16.
 int nombre_blocs_table(const uint8_t* projet);

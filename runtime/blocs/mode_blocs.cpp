@@ -1,11 +1,11 @@
 #include "runtime/blocs/mode_blocs.h"
 
 #include <cmath>
+#include "runtime/run/run_en_cours.h"
 
-uint32_t mode_blocs = 0;
 
 float sature(float x, float limite) {
-  if (mode_blocs & MODE_SANS_SATURATION) return x;
+  if (run().mode_blocs & MODE_SANS_SATURATION) return x;
   if (std::fabs(x) > limite) return x > 0 ? limite : -limite;
   return x;
 }

@@ -8,10 +8,6 @@ enum : uint32_t {
   MODE_SANS_SATURATION = 0x10, // sature returns its argument
 };
 
-// One evaluation at a time (run thread, or the GUI thread while the application
-// is stopped), so a plain word.
-extern uint32_t mode_blocs;
-
 // Symmetric saturation: the limit with the argument's sign when |x| exceeds it.
 // A negative limit maps such an x to the opposite sign; a limit of 0 gives 0.
 float sature(float x, float limite);

@@ -3,7 +3,7 @@
 // equations. Fixed storage: one evaluation call at a time.
 #include <cstdint>
 
-#include "editors/fonctions/bloc_fonction.h"
+#include "enregistrements/bloc_fonction.h"
 
 enum class mode_sortie { aucune, simple, saturee, saturee_horloge };
 
@@ -59,8 +59,6 @@ struct travail_bloc {
   // Block i of this call, or nullptr outside the table.
   bloc_fonction* bloc(int i) const { return i >= 0 && i < nombre ? table + i : nullptr; }
 };
-
-extern travail_bloc travail;
 
 // The type equations by family; false when the type is not of the family.
 bool equation_source(travail_bloc& w);

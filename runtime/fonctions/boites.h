@@ -5,7 +5,6 @@
 #include <cstdint>
 
 // -1 none; kept across runs.
-extern std::atomic<int32_t> boite_choisie;
 
 // How long BoxClose waits for a box program to end after its close request.
 constexpr int attente_fermeture_boite_ms = 1000;

@@ -1,7 +1,8 @@
 #include "runtime/fonctions/commande_programme.h"
 
 #include "shell/codec/comparaison_texte.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
+#include "shell/demarrage/programme_en_cours.h"
 
 namespace {
 
@@ -20,9 +21,9 @@ void remplace(std::string& texte, std::string_view repere, const std::string& va
 
 std::string remplace_reperes(std::string_view texte) {
   std::string t(texte);
-  remplace(t, "<APPDOR>", dossier_programme + "/" + nom_programme);
-  remplace(t, "<REPDOR>", dossier_programme + "/");
-  remplace(t, "<REPAPPLI>", dossier_projet + "/");
+  remplace(t, "<APPDOR>", programme().dossier + "/" + programme().nom);
+  remplace(t, "<REPDOR>", programme().dossier + "/");
+  remplace(t, "<REPAPPLI>", projet().dossier + "/");
   return t;
 }
 

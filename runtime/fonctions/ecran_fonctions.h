@@ -3,7 +3,7 @@
 // monitors and the cursor; the main window applies what comes out.
 #include <cstdint>
 
-#include "shell/globaux.h"
+#include "shell/demarrage/programme_en_cours.h"
 
 struct placement_cadre {
   int32_t x = 0, y = 0, largeur = 0, hauteur = 0;

@@ -7,7 +7,7 @@
 #include "runtime/fonctions/lignes_bornees.h"
 #include "runtime/fonctions/substitution_valeurs.h"
 #include "shell/codec/comparaison_texte.h"
-#include "shell/globaux.h"
+#include "shell/demarrage/programme_en_cours.h"
 #include "shell/journal/horloge.h"
 #include "shell/journal/message_journal.h"
 #include "shell/preferences/preferences.h"
@@ -39,7 +39,7 @@ std::string sujet_date(const std::string& sujet) {
 std::string profil(int32_t selecteur) {
   const int32_t k = selecteur / 2;
   if (k != 0 && k != 1) return std::string();
-  const char* texte = preferences.profils_mail[k];
+  const char* texte = programme().preferences.profils_mail[k];
   return std::string(texte, strnlen(texte, taille_texte_preference));
 }
 
@@ -87,9 +87,9 @@ bool envoie_mail(int32_t numero, int32_t selecteur) {
     message_journal("SOCK_EMAIL", "SendMail profil not found", ERREUR);
     return false;
   }
-  std::string programme = platform::find_side_file(dossier_programme, programme_envoi);
-  if (programme.empty()) programme = dossier_programme + "/" + programme_envoi;
-  if (platform::spawn_detached(programme, arguments_envoi(p, m), dossier_programme) <= 0) {
+  std::string envoyeur = platform::find_side_file(programme().dossier, programme_envoi);
+  if (envoyeur.empty()) envoyeur = programme().dossier + "/" + programme_envoi;
+  if (platform::spawn_detached(envoyeur, arguments_envoi(p, m), programme().dossier) <= 0) {
     message_journal(programme_envoi, "could not be started", ERREUR);
     return false;
   }

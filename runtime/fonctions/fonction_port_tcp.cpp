@@ -6,10 +6,11 @@
 #include "runtime/fonctions/fonctions_systeme.h"
 #include "runtime/fonctions/operandes_entiers.h"
 #include "shell/codec/comparaison_texte.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
+#include "shell/demarrage/programme_en_cours.h"
 #include "shell/journal/message_journal.h"
 #include "shell/preferences/preferences.h"
-#include "shell/projet/bloc_projet.h"
+#include "enregistrements/bloc_projet.h"
 #include "shell/variables/erreur_execution.h"
 
 namespace {
@@ -19,8 +20,8 @@ constexpr size_t offset_ip_locale = offset_config_echanges + 60;
 constexpr size_t taille_ip_locale = 25;
 
 std::string adresse_locale(int numero) {
-  if (numero == 0) return projet ? platform::get_text(projet + offset_ip_locale, taille_ip_locale) : std::string();
-  const char* texte = preferences.adresses_ip[numero - 1];
+  if (numero == 0) return projet().bloc ? platform::get_text(projet().bloc + offset_ip_locale, taille_ip_locale) : std::string();
+  const char* texte = programme().preferences.adresses_ip[numero - 1];
   return std::string(texte, strnlen(texte, taille_texte_preference));
 }
 

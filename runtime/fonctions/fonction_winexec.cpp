@@ -4,7 +4,7 @@
 #include "runtime/fonctions/fonctions_systeme.h"
 #include "runtime/fonctions/lignes_bornees.h"
 #include "runtime/fonctions/operandes_entiers.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
 
 namespace {
@@ -29,7 +29,7 @@ int32_t lance_commande(int32_t numero) {
   const std::string programme = mots.front();
   mots.erase(mots.begin());
   // The show mode has no meaning for a program started here.
-  return platform::spawn_detached(programme, mots, dossier_projet) > 0 ? programme_lance : programme_introuvable;
+  return platform::spawn_detached(programme, mots, projet().dossier) > 0 ? programme_lance : programme_introuvable;
 }
 
 void winexec(int32_t a, int32_t b, int32_t* type) {

@@ -8,15 +8,16 @@
 #include "runtime/fonctions/calcul.h"
 #include "runtime/fonctions/fonctions_familles.h"
 #include "shared/fiche_boite.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
+#include "shell/demarrage/programme_en_cours.h"
 #include "shell/instances/session_instance.h"
 #include "shell/variables/erreur_execution.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace fb = fiche_boite;
 using platform::get_i32;
 using platform::put_i32;
 
-std::atomic<int32_t> boite_choisie{-1};
 
 namespace {
 
@@ -45,7 +46,7 @@ bool refuse_type(const int32_t* type, int32_t resultat) {
 }
 
 std::string programme_boite(int32_t numero) {
-  return dossier_programme + "/Dor32Box" + std::to_string(numero);
+  return programme().dossier + "/Dor32Box" + std::to_string(numero);
 }
 
 void box_init(int32_t a, int32_t b, int32_t* type) {
@@ -67,7 +68,7 @@ void box_init(int32_t a, int32_t b, int32_t* type) {
     put_i32(f + fb::id, b);
     put_i32(f + fb::item_1, 0);
     abandonne_processus(libre);
-    const int pid = platform::start_program(programme_boite(a), {"ID" + std::to_string(libre)}, dossier_projet);
+    const int pid = platform::start_program(programme_boite(a), {"ID" + std::to_string(libre)}, projet().dossier);
     if (pid > 0) processus[libre] = pid;
     resultat = pid > 0 ? libre : -2;
   }
@@ -85,7 +86,7 @@ void box_select(int32_t a, int32_t b, int32_t* type) {
     for (int n = 0; n < fb::nombre && resultat < 0; ++n)
       if (id_boite(zone, n) == b) resultat = n;
   }
-  if (resultat >= 0) boite_choisie = resultat;
+  if (resultat >= 0) run().boite_choisie = resultat;
   resultat_entier(resultat);
 }
 
@@ -99,7 +100,7 @@ void range(int32_t v, const int32_t* type) {
 
 uint8_t* fiche_choisie() {
   uint8_t* zone = zone_boites();
-  const int32_t n = boite_choisie;
+  const int32_t n = run().boite_choisie;
   return zone && fb::numero_valide(n) ? fb::fiche(zone, n) : nullptr;
 }
 

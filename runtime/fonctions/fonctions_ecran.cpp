@@ -3,7 +3,7 @@
 #include "runtime/fonctions/fonctions_systeme.h"
 #include "runtime/fonctions/operandes_entiers.h"
 #include "runtime/fonctions/services_systeme.h"
-#include "shell/globaux.h"
+#include "shell/demarrage/programme_en_cours.h"
 #include "shell/variables/erreur_execution.h"
 
 namespace {
@@ -16,9 +16,9 @@ void parametre_ecran_integre(int32_t a, int32_t b, int32_t* type) {
   services_systeme& s = liaisons_systeme();
   etat_ecrans e;
   if (s.placement) e.cadre = s.placement();
-  e.ecran_courant = ecran_courant;
-  e.nombre_ecrans = nombre_ecrans;
-  e.ecrans = ecrans;
+  e.ecran_courant = programme().ecran_courant;
+  e.nombre_ecrans = programme().nombre_ecrans;
+  e.ecrans = programme().ecrans;
   e.zoom = s.zoom_synoptique ? s.zoom_synoptique() : 0;
   const issue_ecran r = parametre_ecran(a, b, e);
   if (r.place && s.place_cadre) s.place_cadre(e.cadre, e.ecran_courant, r.largeur_vue, r.hauteur_vue);
@@ -33,7 +33,7 @@ void souris(int32_t a, int32_t b, int32_t* type) {
     range_entier(-1, type);
     return;
   }
-  const issue_souris r = commande_souris(o.a, o.b, x, y, ecrans, nombre_ecrans);
+  const issue_souris r = commande_souris(o.a, o.b, x, y, programme().ecrans, programme().nombre_ecrans);
   if (r.deplace && s.deplace_curseur) s.deplace_curseur(r.x, r.y);
   range_entier(r.resultat, type);
 }

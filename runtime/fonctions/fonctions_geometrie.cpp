@@ -5,10 +5,10 @@
 #include "runtime/fonctions/operandes_entiers.h"
 #include "runtime/fonctions/services_systeme.h"
 #include "shared/fiche_video.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/instances/session_instance.h"
 #include "shell/variables/lecture_operande.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 
 namespace {
 
@@ -17,8 +17,8 @@ constexpr int16_t type_video = 1510;
 // Pages and objects outside the block give 0 rather than a read beyond it.
 int32_t geometrie(int code, int32_t page, int32_t objet) {
   objet &= 1023;
-  if (!projet || page < 0 || page >= nombre_pages_synoptique || objet >= objets_par_page) return 0;
-  const auto& o = *reinterpret_cast<const objet_graphique*>(adresse_objet(projet, page, objet));
+  if (!projet().bloc || page < 0 || page >= nombre_pages_synoptique || objet >= objets_par_page) return 0;
+  const auto& o = *reinterpret_cast<const objet_graphique*>(adresse_objet(projet().bloc, page, objet));
   if (o.type_objet() == type_video) {
     const int32_t r = valeur_operande(o.variable(0));
     uint8_t* zone = zone_videos();

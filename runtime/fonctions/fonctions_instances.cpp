@@ -7,9 +7,10 @@
 #include "runtime/fonctions/operandes_entiers.h"
 #include "runtime/fonctions/services_systeme.h"
 #include "runtime/programmes/etat_programmes.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/instances/session_instance.h"
 #include "shell/projet/interface_session.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -21,12 +22,12 @@ void fixe_verrou(bool verrouille) {
 }
 
 void arme(int id, int32_t delai) {
-  if (cycle_programmes.arme_minuterie) cycle_programmes.arme_minuterie(id, delai);
+  if (run().cycle_programmes.arme_minuterie) run().cycle_programmes.arme_minuterie(id, delai);
 }
 
 // StopApp 2 and 3: Stop, then close the program or Run again.
 void arret_puis(int suivante, int32_t b) {
-  if (verrou_actif.load()) fixe_verrou(false);
+  if (projet().verrou_actif.load()) fixe_verrou(false);
   arme(minuterie_arret, b + 10);
   arme(suivante, b + 500);
 }
@@ -41,7 +42,7 @@ int32_t demande_slot(int32_t b, demande_fenetre demande) {
 int32_t arret_application(int32_t a, int32_t b) {
   switch (a) {
     case 1:
-      if ((verrou_actif.load() != 0) != (b != 0)) fixe_verrou(b != 0);
+      if ((projet().verrou_actif.load() != 0) != (b != 0)) fixe_verrou(b != 0);
       break;
     case 2: arret_puis(minuterie_fermeture, b); break;
     case 3: arret_puis(minuterie_run, b); break;
@@ -58,7 +59,7 @@ int32_t arret_application(int32_t a, int32_t b) {
     case 8: return slot_occupe(zone_echange_partagee(), b) ? slot_instance() : -1;
     default: break;
   }
-  return verrou_actif.load();
+  return projet().verrou_actif.load();
 }
 
 // InfoApp 10 and 11 need the synoptic page window, which the run thread does not reach.

@@ -1,12 +1,12 @@
 #include "runtime/fonctions/lignes_bornees.h"
 
 #include "platform/files.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 
 std::string chemin_fichier_projet(const std::string& nom) {
-  if (dossier_projet.empty()) return nom;
-  const std::string trouve = platform::find_side_file(dossier_projet, nom);
-  return trouve.empty() ? dossier_projet + "/" + nom : trouve;
+  if (projet().dossier.empty()) return nom;
+  const std::string trouve = platform::find_side_file(projet().dossier, nom);
+  return trouve.empty() ? projet().dossier + "/" + nom : trouve;
 }
 
 lignes_bornees::lignes_bornees(const std::string& chemin) : flux_(chemin, std::ios::binary) {}

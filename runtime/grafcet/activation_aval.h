@@ -2,7 +2,7 @@
 // Activating the steps below a fired transition.
 #include <cstdint>
 
-#include "editors/grafcet/case_grafcet.h"
+#include "enregistrements/case_grafcet.h"
 
 // What a run activates: steps and destination links (jumps).
 constexpr uint8_t mode_activation = CASE_ETAPE | CASE_DESTINATION;

@@ -7,13 +7,14 @@
 #include "runtime/grafcet/transitions_validees.h"
 #include "runtime/grafcet/validation_etape.h"
 #include "shell/variables/crochets_variables.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
 int passe_franchissement() {
   int franchie = 0;
-  for (int k = 0; k < grafcet.nombre_validees; ++k) {
-    const int source = grafcet.transitions_validees[k].source;
+  for (int k = 0; k < run().grafcet.nombre_validees; ++k) {
+    const int source = run().grafcet.transitions_validees[k].source;
     if (source < 0 || !receptivite_vraie(k)) continue;
     transition_franchit(source, k);
     franchie = 1;
@@ -22,17 +23,17 @@ int passe_franchissement() {
 }
 
 void passe_activation() {
-  for (int k = 0; k < grafcet.nombre_validees;) {
-    const transition_validee t = grafcet.transitions_validees[k];
+  for (int k = 0; k < run().grafcet.nombre_validees;) {
+    const transition_validee t = run().grafcet.transitions_validees[k];
     if (t.source >= 0) {
       ++k;
       continue;
     }
     if (t.source == SOURCE_FRANCHIE) transition_aval(t.page, t.colonne, t.rangee, mode_activation);
     // The last entry takes this place and is examined next.
-    const int dernier = --grafcet.nombre_validees;
-    grafcet.transitions_validees[k] = grafcet.transitions_validees[dernier];
-    grafcet.receptivites_validees[k] = grafcet.receptivites_validees[dernier];
+    const int dernier = --run().grafcet.nombre_validees;
+    run().grafcet.transitions_validees[k] = run().grafcet.transitions_validees[dernier];
+    run().grafcet.receptivites_validees[k] = run().grafcet.receptivites_validees[dernier];
   }
 }
 
@@ -40,9 +41,9 @@ void passe_activation() {
 
 int grafcet_evolution() {
   const int franchie = passe_franchissement();
-  const int deja_actives = grafcet.nombre_actives;
+  const int deja_actives = run().grafcet.nombre_actives;
   passe_activation();
-  for (int i = deja_actives; i < grafcet.nombre_actives; ++i) etape_aval(grafcet.etapes_actives[i], 0);
+  for (int i = deja_actives; i < run().grafcet.nombre_actives; ++i) etape_aval(run().grafcet.etapes_actives[i], 0);
   return franchie;
 }
 

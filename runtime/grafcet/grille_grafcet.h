@@ -3,7 +3,7 @@
 // every position and step number read from a page is checked against.
 #include <cstdint>
 
-#include "editors/grafcet/case_grafcet.h"
+#include "enregistrements/case_grafcet.h"
 
 constexpr int nombre_etapes_grafcet = 32;
 constexpr int derniere_rangee_grafcet = rangees_grafcet - 1;

@@ -1,7 +1,8 @@
 #include "runtime/grafcet/index_etapes.h"
 
 #include "runtime/grafcet/tables_grafcet.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
+#include "runtime/run/run_en_cours.h"
 
 void construit_index(const uint8_t* bloc, index_etapes& index) {
   for (auto& p : index) p = position_case{};
@@ -15,4 +16,4 @@ void construit_index(const uint8_t* bloc, index_etapes& index) {
       }
 }
 
-void grafcet_index() { construit_index(projet, grafcet.index_etapes); }
+void grafcet_index() { construit_index(projet().bloc, run().grafcet.index_etapes); }

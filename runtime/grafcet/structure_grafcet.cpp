@@ -1,7 +1,7 @@
 #include "runtime/grafcet/structure_grafcet.h"
 
 #include "runtime/grafcet/ligne_liaison.h"
-#include "shell/variables/fiche_variable.h"
+#include "enregistrements/fiche_variable.h"
 #include "shell/variables/tables_variables.h"
 
 namespace {

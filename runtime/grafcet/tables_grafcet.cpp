@@ -1,8 +1,8 @@
 #include "runtime/grafcet/tables_grafcet.h"
+#include "runtime/run/run_en_cours.h"
 
-tables_grafcet grafcet;
 
 void vide_listes_grafcet() {
-  grafcet.nombre_actives = 0;
-  grafcet.nombre_validees = 0;
+  run().grafcet.nombre_actives = 0;
+  run().grafcet.nombre_validees = 0;
 }

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "runtime/grafcet/grille_grafcet.h"
-#include "shell/variables/operande.h"
+#include "enregistrements/operande.h"
 
 constexpr int max_etapes_actives = 32;
 constexpr int max_transitions_validees = 32;
@@ -26,8 +26,6 @@ struct tables_grafcet {
   const operande* receptivites_validees[max_transitions_validees] = {};
   int32_t nombre_validees = 0;
 };
-
-extern tables_grafcet grafcet;
 
 // Both lists emptied (the step index stays).
 void vide_listes_grafcet();

@@ -3,13 +3,14 @@
 #include "runtime/grafcet/structure_grafcet.h"
 #include "runtime/grafcet/tables_grafcet.h"
 #include "runtime/grafcet/transitions_validees.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
+#include "runtime/run/run_en_cours.h"
 
 int etape_aval(int etape, int controle) {
   if (!numero_etape_valide(etape)) return 0;
-  const position_case cellule = grafcet.index_etapes[etape];
+  const position_case cellule = run().grafcet.index_etapes[etape];
   if (!position_valide(cellule)) return 0;
-  const aval_etape a = structure_etape(projet, cellule, controle != 0);
+  const aval_etape a = structure_etape(projet().bloc, cellule, controle != 0);
   if (a.derniere_rangee) return 0;
   if (a.defaut == NUMERO_ETAPE_INVALIDE) {
     signale_defaut(a.defaut, a.numero_invalide);

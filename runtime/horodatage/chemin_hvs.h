@@ -2,7 +2,7 @@
 // Where the day files of a project live and how they are named.
 #include <string>
 
-#include "runtime/horodatage/format_hvs.h"
+#include "enregistrements/format_hvs.h"
 
 // "chrono" in the project folder when it exists, and inside it the folder of the
 // year when that exists; otherwise the project folder. Both found without regard to case.

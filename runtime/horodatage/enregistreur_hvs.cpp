@@ -12,7 +12,8 @@
 #include "runtime/horodatage/reprise_voies.h"
 #include "shell/journal/message_journal.h"
 #include "shell/palette.h"
-#include "shell/variables/fiche_variable.h"
+#include "enregistrements/fiche_variable.h"
+#include "shell/demarrage/programme_en_cours.h"
 
 namespace {
 
@@ -174,7 +175,7 @@ bool enregistreur_hvs::prepare_contenu(std::span<const variable_surveillee> list
       voies[d] = *reprises.anciennes[d];
     } else {
       voies[d].symbole(liste[d].symbole);
-      voies[d].couleur(palette[0]);
+      voies[d].couleur(programme().palette[0]);
       voies[d].visible(0);
       voies[d].reel(liste[d].type == REEL ? 1 : 0);
       voies[d].echelle(1.0f);
@@ -183,7 +184,7 @@ bool enregistreur_hvs::prepare_contenu(std::span<const variable_surveillee> list
   }
   if (!voies.empty() && !visible) {
     voies[0].visible(1);
-    voies[0].couleur(palette[BLUE]);
+    voies[0].couleur(programme().palette[BLUE]);
   }
   gardes = std::move(reprises.gardes);
   if (gardes.empty()) {

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "platform/binary_file.h"
-#include "runtime/horodatage/format_hvs.h"
+#include "enregistrements/format_hvs.h"
 #include "runtime/horodatage/variable_surveillee.h"
 
 struct reglages_hvs {

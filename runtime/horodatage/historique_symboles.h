@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/horodatage/format_hvs.h"
+#include "enregistrements/format_hvs.h"
 
 using renommages = std::vector<std::pair<std::string, std::string>>;
 

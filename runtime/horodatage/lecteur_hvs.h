@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/horodatage/format_hvs.h"
+#include "enregistrements/format_hvs.h"
 
 enum defaut_hvs : uint32_t {
   // The file cannot be read: nothing of it is usable.

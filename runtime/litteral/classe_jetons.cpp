@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "editors/litteral/couleurs_litteral.h"
-#include "editors/litteral/mots_litteraux.h"
-#include "editors/litteral/tampon_texte.h"
+#include "runtime/litteral/couleurs_litteral.h"
+#include "runtime/litteral/mots_litteraux.h"
+#include "runtime/litteral/tampon_texte.h"
 #include "platform/text_codec.h"
 #include "runtime/litteral/compilation.h"
 #include "runtime/litteral/messages_litteral.h"

@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "editors/litteral/jetons_litteral.h"
-#include "editors/litteral/mise_en_forme.h"
-#include "runtime/litteral/ligne_compil.h"
+#include "runtime/litteral/jetons_litteral.h"
+#include "runtime/litteral/mise_en_forme.h"
+#include "enregistrements/ligne_compil.h"
+#include "shell/demarrage/programme_en_cours.h"
 
 class tampon_texte;
 

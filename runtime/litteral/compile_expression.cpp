@@ -2,11 +2,11 @@
 #include <array>
 #include <vector>
 
-#include "editors/litteral/mots_litteraux.h"
+#include "runtime/litteral/mots_litteraux.h"
 #include "runtime/litteral/compilation.h"
 #include "runtime/litteral/messages_litteral.h"
 #include "shell/journal/message_journal.h"
-#include "shell/variables/operande.h"
+#include "enregistrements/operande.h"
 
 namespace {
 

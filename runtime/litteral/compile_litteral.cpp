@@ -1,16 +1,18 @@
 #include "runtime/litteral/compile_litteral.h"
 
-#include "editors/litteral/page_litterale.h"
-#include "editors/litteral/tampon_texte.h"
+#include "enregistrements/page_litterale.h"
+#include "runtime/litteral/tampon_texte.h"
 #include "platform/bytes.h"
 #include "platform/text_codec.h"
 #include "runtime/litteral/compilation.h"
 #include "runtime/litteral/messages_litteral.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
+#include "runtime/litteral/lignes_compilees.h"
+#include "runtime/run/run_en_cours.h"
 
 compilation::compilation(tampon_texte& tampon, int mode_compilation)
-    : t(tampon), mode(mode_compilation), page(tampon.page()), j(tampon.jetons()), lignes(lignes_compilees[page]) {}
+    : t(tampon), mode(mode_compilation), page(tampon.page()), j(tampon.jetons()), lignes(run().lignes_compilees[page]) {}
 
 void compilation::faute(const char* titre, const char* texte, int couleur, int premier, int dernier) {
   if (en_faute) return;
@@ -34,18 +36,18 @@ std::string compilation::texte_utf8(int i) const {
 void compilation::faute_jeton(const char* titre, int i) { faute(titre, texte_utf8(i).c_str(), ERREUR, i, i); }
 
 std::string compilation::nom_programme() const {
-  return platform::cp1252_to_utf8(platform::get_text(adresse_nom_programme(projet, page), taille_nom_page));
+  return platform::cp1252_to_utf8(platform::get_text(adresse_nom_programme(projet().bloc, page), taille_nom_page));
 }
 
 namespace {
 
-void fixe_nombre_compile(int page, int16_t n) { page_litterale_bloc(projet, page).nombre_compile(n); }
+void fixe_nombre_compile(int page, int16_t n) { page_litterale_bloc(projet().bloc, page).nombre_compile(n); }
 
 }  // namespace
 
 int compile_litteral(tampon_texte& t, int mode) {
   const int page = t.page();
-  if (page < 0 || page >= nombre_programmes || projet == nullptr) return 1;
+  if (page < 0 || page >= nombre_programmes || projet().bloc == nullptr) return 1;
   if (mode != VALIDATION && !t.modifie()) return 1;
   fixe_nombre_compile(page, -1);
 

@@ -1,13 +1,13 @@
 #include "runtime/litteral/compile_page.h"
 
-#include "editors/litteral/page_litterale.h"
-#include "editors/litteral/tampon_memoire.h"
+#include "enregistrements/page_litterale.h"
+#include "runtime/litteral/tampon_memoire.h"
 #include "runtime/litteral/compile_litteral.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 
 int compile_page_litterale(int page) {
-  if (projet == nullptr || page < 0 || page >= nombre_programmes) return 0;
-  page_litterale& slot = page_litterale_bloc(projet, page);
+  if (projet().bloc == nullptr || page < 0 || page >= nombre_programmes) return 0;
+  page_litterale& slot = page_litterale_bloc(projet().bloc, page);
   if (slot.code() != LIGNE_LITTERALE) return 0;  // an instruction list is no text
   tampon_memoire tampon(slot.texte(), page, page_litterale::longueur_texte_max);
   const int resultat = compile_litteral(tampon, VALIDATION);

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "editors/litteral/classes_lignes.h"
-#include "editors/litteral/colorie_litteral.h"
-#include "editors/litteral/couleurs_litteral.h"
-#include "editors/litteral/tampon_texte.h"
+#include "runtime/litteral/classes_lignes.h"
+#include "runtime/litteral/colorie_litteral.h"
+#include "runtime/litteral/couleurs_litteral.h"
+#include "runtime/litteral/tampon_texte.h"
 #include "runtime/litteral/compilation.h"
 #include "runtime/litteral/messages_litteral.h"
 #include "shell/journal/message_journal.h"

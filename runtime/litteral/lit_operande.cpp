@@ -1,8 +1,8 @@
-#include "editors/litteral/mots_litteraux.h"
+#include "runtime/litteral/mots_litteraux.h"
 #include "runtime/litteral/compilation.h"
 #include "runtime/litteral/messages_litteral.h"
 #include "shell/journal/message_journal.h"
-#include "shell/variables/operande.h"
+#include "enregistrements/operande.h"
 #include "shell/variables/types_donnees.h"
 
 bool marque_jeton(compilation& c, int i, int16_t item) {

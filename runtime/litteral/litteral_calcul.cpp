@@ -2,7 +2,6 @@
 #include "runtime/fonctions/calcul.h"
 #include "runtime/fonctions/table_fonctions.h"
 #include "runtime/litteral/litteral_operandes.h"
-#include "shell/globaux.h"
 #include "shell/variables/erreur_execution.h"
 #include "shell/variables/tables_variables.h"
 

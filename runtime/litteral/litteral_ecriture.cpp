@@ -1,11 +1,10 @@
 #include "platform/bytes.h"
 #include "runtime/litteral/litteral_operandes.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/variables/conversion_reel.h"
 #include "shell/variables/crochets_variables.h"
 #include "shell/variables/erreur_execution.h"
-#include "shell/variables/forcages.h"
-#include "shell/variables/operande.h"
+#include "enregistrements/operande.h"
 #include "shell/variables/tables_variables.h"
 
 namespace {
@@ -15,7 +14,7 @@ int32_t octet_signe(int32_t v) { return static_cast<int8_t>(v & 0xFF); }
 void deforce(fiche_variable& f, int sorte, int32_t indice) {
   if (!f.forcage()) return;
   f.forcage(0);
-  nombre_forcages.fetch_sub(1, std::memory_order_relaxed);
+  projet().nombre_forcages.fetch_sub(1, std::memory_order_relaxed);
   if (crochets_ecriture.variable_deforcee) crochets_ecriture.variable_deforcee(sorte, indice);
   fiche_projet(sorte, indice).precedente(-1);  // never a cycle value: seen as changed
 }
@@ -23,7 +22,7 @@ void deforce(fiche_variable& f, int sorte, int32_t indice) {
 // Set and Reset of a step also move it in the GRAFCET: Reset deactivates it,
 // so that a step reset by a program is not taken up again by the activation.
 void etape_forcee(int32_t indice, bool active) {
-  if (etat_run.load(std::memory_order_relaxed) != 1) return;
+  if (projet().etat.load(std::memory_order_relaxed) != etat_run::en_marche) return;
   if (active) {
     if (crochets_ecriture.etape_active && crochets_ecriture.etape_active(indice) && crochets_ecriture.etape_aval)
       crochets_ecriture.etape_aval(indice, 0);

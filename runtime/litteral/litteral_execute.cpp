@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "editors/litteral/page_litterale.h"
+#include "enregistrements/page_litterale.h"
 #include "platform/bytes.h"
 #include "platform/text_codec.h"
 #include "runtime/fonctions/calcul.h"
@@ -12,13 +12,14 @@
 #include "runtime/programmes/etat_programmes.h"
 #include "runtime/programmes/programme_execute.h"
 #include "runtime/programmes/rapport_erreur.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
 #include "shell/variables/erreur_execution.h"
-#include "shell/variables/operande.h"
+#include "enregistrements/operande.h"
 #include "shell/variables/tables_variables.h"
+#include "runtime/litteral/lignes_compilees.h"
+#include "runtime/run/run_en_cours.h"
 
-int32_t cle_erreur_litteral = -1;
 
 namespace {
 
@@ -26,7 +27,7 @@ constexpr const char* titre_erreur = "Literal Error :";
 constexpr int erreurs_avant_arret = 5;
 constexpr int delai_arret_ms = 50;
 
-bool tache_presente() { return cycle_programmes.tache_enregistree.load(std::memory_order_relaxed); }
+bool tache_presente() { return run().cycle_programmes.tache_enregistree.load(std::memory_order_relaxed); }
 
 int nombre_items(const ligne_compil& l) {
   int n = 0;
@@ -36,8 +37,8 @@ int nombre_items(const ligne_compil& l) {
 
 // Evaluates the items in order; without items the value is the lone operand.
 int32_t evalue(const ligne_compil& l, int items) {
-  for (int k = 0; k < items; ++k) resultats_items[k] = litteral_calcul(l.a(k), l.operateur(k), l.b(k));
-  return items > 0 ? resultats_items[items - 1] : litteral_valeur(l.a(0), 0);
+  for (int k = 0; k < items; ++k) run().resultats_items[k] = litteral_calcul(l.a(k), l.operateur(k), l.b(k));
+  return items > 0 ? run().resultats_items[items - 1] : litteral_valeur(l.a(0), 0);
 }
 
 void affectation_booleenne(const ligne_compil& l) {
@@ -76,7 +77,7 @@ void affectation_numerique(const ligne_compil& l) {
 void suivant(etat_programmes& e, const ligne_compil& l, int n) {
   const int32_t lien = l.lien();
   if (lien < 0 || lien >= n) return;
-  const ligne_compil& pour = lignes_compilees[e.page_courante][lien];
+  const ligne_compil& pour = run().lignes_compilees[e.page_courante][lien];
   const operande_compile& variable = pour.a(0);
   int32_t v = litteral_valeur(variable, 0);
   const int32_t limite = litteral_valeur(pour.a(1), 0);
@@ -129,12 +130,12 @@ std::string symbole_destination(const ligne_compil& l) {
 
 void signale(etat_programmes& e, const ligne_compil& l, int index, int& erreurs) {
   const std::string nom =
-      platform::cp1252_to_utf8(platform::get_text(adresse_nom_programme(projet, e.page_courante), taille_nom_page));
+      platform::cp1252_to_utf8(platform::get_text(adresse_nom_programme(projet().bloc, e.page_courante), taille_nom_page));
   char texte[300];
   std::snprintf(texte, sizeof texte, "%s(%d)%s%s%s%s%d%s%u%s(%s)", "Error ", l.type(), nom_erreur(erreur_execution),
-                " Prog.", nom.c_str(), " Instr.", index, " (Cycle ", cycle_programmes.compteur_cycles, ")",
+                " Prog.", nom.c_str(), " Instr.", index, " (Cycle ", run().cycle_programmes.compteur_cycles, ")",
                 symbole_destination(l).c_str());
-  signale_erreur(titre_erreur, texte, index * 256 + e.page_courante, cle_erreur_litteral);
+  signale_erreur(titre_erreur, texte, index * 256 + e.page_courante, run().cle_erreur_litteral);
   erreur_execution = 0;
   if (++erreurs == erreurs_avant_arret) {
     e.demande_appel = true;
@@ -146,15 +147,15 @@ void signale(etat_programmes& e, const ligne_compil& l, int index, int& erreurs)
 }  // namespace
 
 int32_t litteral_execute() {
-  etat_programmes& e = programmes;
+  etat_programmes& e = run().programmes;
   const int page = e.page_courante;
-  int n = page_litterale_bloc(projet, page).nombre_compile();
+  int n = page_litterale_bloc(projet().bloc, page).nombre_compile();
   if (n < 0) n = 0;
   if (n > lignes_compilees_max) n = lignes_compilees_max;
   int erreurs = 0;
   while (!e.demande_appel && e.ligne_courante >= 0 && e.ligne_courante < n) {
     const int index = e.ligne_courante;
-    const ligne_compil& l = lignes_compilees[page][index];
+    const ligne_compil& l = run().lignes_compilees[page][index];
     execute_instruction(e, l, n);
     prend_erreur_fpu();
     if (erreur_execution != 0) signale(e, l, index, erreurs);
@@ -163,17 +164,17 @@ int32_t litteral_execute() {
     else if (!compte_ligne(titre_erreur)) break;
   }
   if (!tache_presente()) return PAGE_QUITTEE;
-  if (e.demande_arret && cycle_programmes.arme_minuterie)
-    cycle_programmes.arme_minuterie(minuterie_arret, delai_arret_ms);
+  if (e.demande_arret && run().cycle_programmes.arme_minuterie)
+    run().cycle_programmes.arme_minuterie(minuterie_arret, delai_arret_ms);
   return e.demande_appel ? PAGE_APPEL : PAGE_TERMINEE;
 }
 
 void litteral_installe() { litteral_execute_installe = litteral_execute; }
 
 void litteraux_invalide() {
-  if (projet == nullptr) return;
+  if (projet().bloc == nullptr) return;
   for (int p = 1; p < nombre_programmes; ++p) {
-    page_litterale& page = page_litterale_bloc(projet, p);
+    page_litterale& page = page_litterale_bloc(projet().bloc, p);
     if (page.code() == LIGNE_LITTERALE) page.nombre_compile(-1);
   }
 }

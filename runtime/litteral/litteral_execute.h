@@ -5,8 +5,6 @@
 // 255 page ended, 268 a call was pushed or the run must stop, 0 run thread gone.
 int32_t litteral_execute();
 
-// The key (line x 256 + page) of the last reported literal error; -1 forgets it.
-extern int32_t cle_erreur_litteral;
 
 // Hands the interpreter to the program dispatcher.
 void litteral_installe();

@@ -3,10 +3,9 @@
 // an expression.
 #include <cstdint>
 
-#include "runtime/litteral/ligne_compil.h"
+#include "enregistrements/ligne_compil.h"
 
 // The results of the items of the statement being executed (operands of kind 15).
-extern int32_t resultats_items[ligne_compil::items_max];
 
 // The index of a variable operand: its number, the element offset and the
 // current value of its index variable.

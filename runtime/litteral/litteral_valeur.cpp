@@ -1,15 +1,15 @@
 #include "runtime/litteral/litteral_operandes.h"
 
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/variables/erreur_execution.h"
-#include "shell/variables/operande.h"
+#include "enregistrements/operande.h"
 #include "shell/variables/tables_variables.h"
+#include "runtime/run/run_en_cours.h"
 
-int32_t resultats_items[ligne_compil::items_max];
 
 namespace {
 
-bool en_marche() { return etat_run.load(std::memory_order_relaxed) != 0; }
+bool en_marche() { return projet().etat.load(std::memory_order_relaxed) != etat_run::edition; }
 
 int32_t valeur_fiche(const fiche_variable& f) { return en_marche() ? f.courante() : f.initiale(); }
 
@@ -28,7 +28,7 @@ int32_t litteral_valeur(const operande_compile& op, int32_t decalage) {
   const int16_t sorte = op.type();
   if (sorte == operande_compile::type_item) {
     const int32_t k = op.valeur();
-    return k >= 0 && k < ligne_compil::items_max ? resultats_items[k] : 0;
+    return k >= 0 && k < ligne_compil::items_max ? run().resultats_items[k] : 0;
   }
   if (sorte > 9) return op.valeur();
   if (sorte < 0 || sorte > 6) {

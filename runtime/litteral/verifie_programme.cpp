@@ -1,8 +1,8 @@
-#include "editors/litteral/mots_litteraux.h"
-#include "editors/litteral/page_litterale.h"
+#include "runtime/litteral/mots_litteraux.h"
+#include "enregistrements/page_litterale.h"
 #include "runtime/litteral/compilation.h"
 #include "runtime/litteral/messages_litteral.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
 #include "shell/variables/types_donnees.h"
 
@@ -30,7 +30,7 @@ bool association_correcte(int16_t code, int16_t suivant) {
 bool verifie_programme(compilation& c) {
   if (c.nombre_instructions == 0) {
     message_journal(c.nom_programme().c_str(), texte_programme_vide, CONFIRMATION);
-    page_litterale_bloc(projet, c.page).nombre_compile(0);
+    page_litterale_bloc(projet().bloc, c.page).nombre_compile(0);
     return false;
   }
   if (!c.structure_correcte) {

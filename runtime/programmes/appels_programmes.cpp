@@ -2,9 +2,10 @@
 
 #include "runtime/programmes/etat_programmes.h"
 #include "shell/variables/erreur_execution.h"
+#include "runtime/run/run_en_cours.h"
 
 void appelle_programme(int32_t cible) {
-  etat_programmes& e = programmes;
+  etat_programmes& e = run().programmes;
   if (e.profondeur >= 0 && e.profondeur < profondeur_appels_max) {
     e.pile_appels[e.profondeur] = {e.page_courante, e.ligne_courante + 1};
     bool actif = false;

@@ -2,8 +2,8 @@
 // The working state of one calculation block (code 40).
 #include <cstdint>
 
-#include "editors/ladder/ligne_programme.h"
-#include "shell/variables/operande.h"
+#include "enregistrements/ligne_programme.h"
+#include "enregistrements/operande.h"
 
 enum emplacement_calcul { C_VALIDATION, C_RESET, C_OPERANDE_1, C_OPERANDE_2, C_INDICE_1, C_INDICE_2, C_INDICE_R,
                           C_OPERATEUR, C_ERREUR, C_RESULTAT };

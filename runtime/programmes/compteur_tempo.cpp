@@ -7,6 +7,7 @@
 #include "shell/variables/ecriture_variable.h"
 #include "shell/variables/erreur_execution.h"
 #include "shell/variables/lecture_operande.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ void execute_tempo(ligne_programme& ligne) {
     const bool monte = e.increment() && !e.decrement() && valeur < e.v[SEUIL_MAX];
     const bool descend = e.decrement() && !e.increment() && valeur > e.v[SEUIL_MIN];
     if (monte || descend) {
-      int32_t mot = static_cast<int16_t>(ligne.mot_travail() + cycle_programmes.dt_cycle);
+      int32_t mot = static_cast<int16_t>(ligne.mot_travail() + run().cycle_programmes.dt_cycle);
       int64_t n = valeur;
       while (mot >= base) {
         n += monte ? 1 : -1;

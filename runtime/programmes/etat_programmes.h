@@ -5,7 +5,7 @@
 #include <atomic>
 #include <cstdint>
 
-#include "shell/projet/bloc_projet.h"
+#include "enregistrements/bloc_projet.h"
 
 struct appel_programme {
   int32_t page, ligne;  // the page and the line to resume at
@@ -32,8 +32,6 @@ struct etat_programmes {
   int64_t lignes_executees = 0;
 };
 
-extern etat_programmes programmes;
-
 // What the run thread gives the interpreters.
 struct entrees_cycle {
   // Set while the run thread runs; Stop clears it, and the interpreters end
@@ -44,8 +42,6 @@ struct entrees_cycle {
   // Arms a main-window timer (Stop is 50000); installed by the main window.
   void (*arme_minuterie)(int id, int delai_ms) = nullptr;
 };
-
-extern entrees_cycle cycle_programmes;
 
 constexpr int minuterie_arret = 50000;
 

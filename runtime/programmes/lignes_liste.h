@@ -1,6 +1,6 @@
 #pragma once
 // One line of each instruction of an instruction list.
-#include "editors/ladder/ligne_programme.h"
+#include "enregistrements/ligne_programme.h"
 
 void execute_compteur(ligne_programme& ligne);
 void execute_tempo(ligne_programme& ligne);

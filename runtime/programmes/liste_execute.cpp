@@ -3,39 +3,39 @@
 #include <cstdio>
 #include <string>
 
-#include "editors/ladder/ligne_programme.h"
+#include "enregistrements/ligne_programme.h"
 #include "platform/text_codec.h"
 #include "runtime/programmes/etat_programmes.h"
 #include "runtime/programmes/lignes_liste.h"
 #include "runtime/programmes/rapport_erreur.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
 #include "shell/variables/erreur_execution.h"
+#include "runtime/run/run_en_cours.h"
 
-int32_t cle_erreur_liste = -1;
 
 namespace {
 
 constexpr const char* titre_erreur = "Ladder Error :";
 constexpr int erreurs_avant_arret = 5;
 
-bool tache_presente() { return cycle_programmes.tache_enregistree.load(std::memory_order_relaxed); }
+bool tache_presente() { return run().cycle_programmes.tache_enregistree.load(std::memory_order_relaxed); }
 
 void signale(const ligne_programme& ligne, int& erreurs) {
-  etat_programmes& e = programmes;
+  etat_programmes& e = run().programmes;
   const std::string nom =
-      platform::cp1252_to_utf8(platform::get_text(adresse_nom_programme(projet, e.page_courante), taille_nom_page));
+      platform::cp1252_to_utf8(platform::get_text(adresse_nom_programme(projet().bloc, e.page_courante), taille_nom_page));
   const std::string commentaire = platform::cp1252_to_utf8(ligne.commentaire());
   char texte[256];
   std::snprintf(texte, sizeof texte, "%s%s(%x)%s%s%s%d(%s)%s%u%s", "Error ", nom_erreur(erreur_execution),
                 static_cast<unsigned>(erreur_execution), " Prog.", nom.c_str(), " Instr.", e.ligne_courante,
-                commentaire.c_str(), " (Cycle ", cycle_programmes.compteur_cycles, ")");
-  signale_erreur(titre_erreur, texte, e.ligne_courante * 256 + e.page_courante, cle_erreur_liste);
+                commentaire.c_str(), " (Cycle ", run().cycle_programmes.compteur_cycles, ")");
+  signale_erreur(titre_erreur, texte, e.ligne_courante * 256 + e.page_courante, run().cle_erreur_liste);
   erreur_execution = 0;
   if (++erreurs == erreurs_avant_arret) {
     e.demande_appel = true;
     e.demande_arret = true;
-    message_journal(titre_erreur, "Program stopped", 12);
+    message_journal(titre_erreur, "Program stopped", ERREUR);
   }
 }
 
@@ -53,17 +53,17 @@ bool execute_ligne(ligne_programme& ligne) {
 }  // namespace
 
 int32_t liste_execute() {
-  etat_programmes& e = programmes;
+  etat_programmes& e = run().programmes;
   int erreurs = 0;
   bool fin_liste = false;
   while (!e.demande_appel && !fin_liste) {
     // The page ends after its 16th line even without an end line; a jump out of
     // the page ends it too.
     while (e.ligne_courante >= 0 && e.ligne_courante < lignes_par_programme &&
-           ligne_bloc(projet, e.page_courante, e.ligne_courante).code() == LIGNE_COMMENTAIRE)
+           ligne_bloc(projet().bloc, e.page_courante, e.ligne_courante).code() == LIGNE_COMMENTAIRE)
       ++e.ligne_courante;
     if (e.ligne_courante < 0 || e.ligne_courante >= lignes_par_programme) break;
-    ligne_programme& ligne = ligne_bloc(projet, e.page_courante, e.ligne_courante);
+    ligne_programme& ligne = ligne_bloc(projet().bloc, e.page_courante, e.ligne_courante);
     fin_liste = !execute_ligne(ligne);
     prend_erreur_fpu();
     if (erreur_execution != 0) signale(ligne, erreurs);
@@ -72,6 +72,6 @@ int32_t liste_execute() {
     else if (!compte_ligne(titre_erreur)) break;
   }
   if (!tache_presente()) return PAGE_QUITTEE;
-  if (e.demande_arret && cycle_programmes.arme_minuterie) cycle_programmes.arme_minuterie(minuterie_arret, 0);
+  if (e.demande_arret && run().cycle_programmes.arme_minuterie) run().cycle_programmes.arme_minuterie(minuterie_arret, 0);
   return e.demande_appel ? PAGE_APPEL : PAGE_TERMINEE;
 }

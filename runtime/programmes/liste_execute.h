@@ -2,7 +2,7 @@
 // The instruction-list interpreter.
 #include <cstdint>
 
-#include "shell/variables/operande.h"
+#include "enregistrements/operande.h"
 
 // Executes the current page from the current line until the list ends (255), a
 // call is pushed or the run must stop (268), or the run thread is gone (0).
@@ -12,5 +12,3 @@ int32_t liste_execute();
 // call of another page, or a jump to the line the working word holds.
 void liste_branchement(const operande& destination, int32_t valeur, int16_t mot_travail);
 
-// The key (line x 256 + page) of the last reported error; -1 forgets it.
-extern int32_t cle_erreur_liste;

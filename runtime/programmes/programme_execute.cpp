@@ -2,20 +2,21 @@
 
 #include "runtime/programmes/etat_programmes.h"
 #include "runtime/programmes/liste_execute.h"
+#include "runtime/run/run_en_cours.h"
 
 int32_t (*litteral_execute_installe)() = nullptr;
 
 namespace {
 
 int32_t execute_page() {
-  if (programmes.types_pages[programmes.page_courante] != type_page_litterale) return liste_execute();
+  if (run().programmes.types_pages[run().programmes.page_courante] != type_page_litterale) return liste_execute();
   return litteral_execute_installe ? litteral_execute_installe() : PAGE_TERMINEE;
 }
 
 }  // namespace
 
 void programme_execute(int32_t page) {
-  etat_programmes& e = programmes;
+  etat_programmes& e = run().programmes;
   if (page < 0 || page >= nombre_programmes) return;
   e.page_courante = page;
   e.ligne_courante = 0;

@@ -7,9 +7,10 @@
 #include "platform/text_codec.h"
 #include "shell/journal/erreur_math.h"
 #include "runtime/programmes/etat_programmes.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
 #include "shell/variables/erreur_execution.h"
+#include "runtime/run/run_en_cours.h"
 
 const char* nom_erreur(int32_t code) {
   if (code >= 0 && code < nombre_noms_erreurs) return noms_erreurs[code];
@@ -34,16 +35,16 @@ void prend_erreur_fpu() {
 }
 
 bool compte_ligne(const char* titre) {
-  etat_programmes& e = programmes;
+  etat_programmes& e = run().programmes;
   if (++e.lignes_executees <= lignes_par_passe_max) return true;
   if (!e.demande_arret) {
     const std::string nom = platform::cp1252_to_utf8(
-        platform::get_text(adresse_nom_programme(projet, e.page_courante), taille_nom_page));
+        platform::get_text(adresse_nom_programme(projet().bloc, e.page_courante), taille_nom_page));
     char texte[200];
     std::snprintf(texte, sizeof texte, "Endless loop Prog.%s Instr.%d (Cycle %u)", nom.c_str(), e.ligne_courante,
-                  cycle_programmes.compteur_cycles);
-    message_journal(titre, texte, 12);
-    message_journal(titre, "Program stopped", 12);
+                  run().cycle_programmes.compteur_cycles);
+    message_journal(titre, texte, ERREUR);
+    message_journal(titre, "Program stopped", ERREUR);
   }
   e.demande_appel = true;
   e.demande_arret = true;

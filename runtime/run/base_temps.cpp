@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/sleep_until.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -16,15 +17,14 @@ std::atomic<horloge_run*> horloge_courante{&machine};
 
 }  // namespace
 
-std::atomic<uint32_t> origine_temps{0};
 
 void installe_horloge(horloge_run* horloge) { horloge_courante = horloge ? horloge : &machine; }
 
-uint32_t temps_ms() { return horloge_courante.load()->lecture_ms() - origine_temps.load(); }
+uint32_t temps_ms() { return horloge_courante.load()->lecture_ms() - run().origine_temps.load(); }
 
-void temps_raz() { origine_temps = horloge_courante.load()->lecture_ms(); }
+void temps_raz() { run().origine_temps = horloge_courante.load()->lecture_ms(); }
 
-void attend_temps(uint32_t lecture) { horloge_courante.load()->attend_lecture(lecture + origine_temps.load()); }
+void attend_temps(uint32_t lecture) { horloge_courante.load()->attend_lecture(lecture + run().origine_temps.load()); }
 
 void attente_ms(uint32_t n) { attend_temps(temps_ms() + n); }
 

@@ -17,8 +17,6 @@ class horloge_run {
 // nullptr: the machine's monotonic clock.
 void installe_horloge(horloge_run* horloge);
 
-extern std::atomic<uint32_t> origine_temps;
-
 // Milliseconds since origine_temps.
 uint32_t temps_ms();
 void temps_raz();

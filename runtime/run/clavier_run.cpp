@@ -1,12 +1,11 @@
 #include "runtime/run/clavier_run.h"
 
-#include "runtime/run/commande.h"
+#include "enregistrements/commande.h"
 #include "runtime/run/file_commandes.h"
 #include "runtime/run/services_run.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
+#include "runtime/run/run_en_cours.h"
 
-std::atomic<bool> double_touche{false};
-std::atomic<bool> affichage_formation{false};
 
 namespace {
 constexpr int touche_entree = 13, touche_echap = 27, page_haut = 33, page_bas = 34;
@@ -15,16 +14,16 @@ constexpr int timer_double = 80000, timer_arret = 50000;
 // True when this key is the second one within the window.
 bool seconde_touche() {
   if (services.arme_timer) services.arme_timer(timer_double, 800);
-  const bool avant = double_touche.load();
-  double_touche = !avant;
+  const bool avant = run().double_touche.load();
+  run().double_touche = !avant;
   return avant;
 }
 }  // namespace
 
 int clavier_run(int touche) {
-  if (verrou_actif.load()) return 0;
+  if (projet().verrou_actif.load()) return 0;
   if (touche == touche_entree) {
-    if (seconde_touche()) affichage_formation = !affichage_formation.load();
+    if (seconde_touche()) run().affichage_formation = !run().affichage_formation.load();
     if (services.redessins_synoptique) services.redessins_synoptique();
     return 0;
   }

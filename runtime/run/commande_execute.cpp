@@ -1,5 +1,5 @@
 // What each operator command does in the run thread, and the scenario record it leaves.
-#include "runtime/run/enreg_scenario.h"
+#include "enregistrements/enreg_scenario.h"
 #include "runtime/run/etat_cycle.h"
 #include "runtime/run/file_commandes.h"
 #include "runtime/run/fichier_scenario.h"
@@ -7,15 +7,15 @@
 #include "runtime/run/services_run.h"
 #include "runtime/run/tables_run.h"
 #include "runtime/run/variables_run.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 #include "shell/variables/crochets_variables.h"
 #include "shell/variables/ecriture_variable.h"
-#include "shell/variables/forcages.h"
 #include "shell/variables/lecture_operande.h"
 #include "shell/variables/tables_variables.h"
 #include "shell/variables/types_donnees.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -26,17 +26,17 @@ int type_ecriture(int type) {
   return d & T_FLOAT ? 4 : 2;
 }
 
-void journal_systeme(const char* titre) { message_journal(titre, info_systeme().c_str(), 10); }
+void journal_systeme(const char* titre) { message_journal(titre, info_systeme().c_str(), CONFIRMATION); }
 
 void compte_forcage(uint8_t avant, uint8_t apres) {
-  if (avant && !apres) nombre_forcages.fetch_sub(1);
-  if (!avant && apres) nombre_forcages.fetch_add(1);
+  if (avant && !apres) projet().nombre_forcages.fetch_sub(1);
+  if (!avant && apres) projet().nombre_forcages.fetch_add(1);
 }
 
 void active_ou_desactive(int etape, bool active) {
   if (active) {
     if (crochets_ecriture.etape_active && crochets_ecriture.etape_active(etape) && crochets_ecriture.etape_aval &&
-        etat_run.load() == 1)
+        projet().etat.load() == etat_run::en_marche)
       crochets_ecriture.etape_aval(etape, 0);
   } else if (services.etape_desactive) {
     services.etape_desactive(etape);
@@ -58,7 +58,7 @@ void clic_edition(const operande& v, fiche_variable& f, int touches, int32_t val
   if (type_booleen(type) || type == ETAPE) {
     if (touches == TOUCHE_ALT) {
       f.forcage(avant ? 0 : 1);
-      if (pages_affichees[0].load() >= 0) demandes_redessin[0].fetch_add(1);
+      if (run().pages_affichees[0].load() >= 0) run().demandes_redessin[0].fetch_add(1);
     } else {
       const int32_t inverse = etat_operande(v) == 0 ? 1 : 0;
       f.forcage(0);
@@ -97,7 +97,7 @@ void commande_execute(const commande& c) {
     r.valeur(n);
   } else if (code >= CMD_F1 && code <= CMD_F12) {
     if (touches < TOUCHE_AUCUNE || touches > TOUCHE_ALT) return;
-    const int32_t b = touches_fonction[code - CMD_F1][touches - 1];
+    const int32_t b = run().touches_fonction[code - CMD_F1][touches - 1];
     if (b < 0) return;
     fiche_variable* f = fiche_acces(b / 32, b % 32);
     if (!f) return;
@@ -105,8 +105,8 @@ void commande_execute(const commande& c) {
                                                         ((f->courante() & 0xFF) == 0 ? 1u : 0u)));
     releve(r, b / 32, b % 32, *f);
   } else if (code == CMD_INIT_TEMPS) {
-    entete(projet).periode(static_cast<int16_t>(cycle.periode_run));
-    cycle.dt_max = 0;
+    entete(projet().bloc).periode(static_cast<int16_t>(run().cycle.periode_run));
+    run().cycle.dt_max = 0;
     if (services.mesure_dessin) services.mesure_dessin();
     journal_systeme("Init Time");
   } else if (code == CMD_INIT_APPLI || code == CMD_INIT_GRAFCET || code == CMD_RAZ_FORCAGE) {
@@ -148,9 +148,9 @@ void commande_execute(const commande& c) {
   } else {
     return;
   }
-  if (scenario && scenario->ouvert() && mode_scenario == SCENARIO_ENREGISTRE &&
+  if (run().scenario && run().scenario->ouvert() && run().mode_scenario == SCENARIO_ENREGISTRE &&
       r.classe() != enreg_scenario::sans_enregistrement) {
-    r.temps(static_cast<uint32_t>(cycle.temps_simule.load()));
-    scenario->ajoute(r);
+    r.temps(static_cast<uint32_t>(run().cycle.temps_simule.load()));
+    run().scenario->ajoute(r);
   }
 }

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "editors/ladder/ligne_programme.h"
-#include "editors/litteral/page_litterale.h"
+#include "enregistrements/ligne_programme.h"
+#include "enregistrements/page_litterale.h"
 #include "runtime/horodatage/enregistreur_hvs.h"
 #include "runtime/litteral/compile_page.h"
 #include "runtime/programmes/etat_programmes.h"
@@ -18,37 +18,38 @@
 #include "runtime/run/services_run.h"
 #include "runtime/run/tables_run.h"
 #include "runtime/run/variables_run.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 #include "shell/projet/fichier_projet.h"
 #include "shell/projet/fichier_sim.h"
-#include "shell/projet/liste_surveillance.h"
+#include "enregistrements/liste_surveillance.h"
 #include "shell/variables/tables_variables.h"
 #include "shell/variables/types_donnees.h"
+#include "runtime/run/run_en_cours.h"
 
 int run_pages_programmes() {
   programmes_prepare_run();
-  page_grafcet_prog = 0;
+  run().page_grafcet_prog = 0;
   int non_compilee = -1;
   for (int p = 0; p < nombre_programmes; ++p) {
-    const char* nom = reinterpret_cast<const char*>(adresse_nom_programme(projet, p));
-    if (page_grafcet_prog == 0 && std::strncmp(nom, "Grafcet", taille_nom_page) == 0) page_grafcet_prog = p;
-    if (programmes.types_pages[p] != type_page_litterale) continue;
+    const char* nom = reinterpret_cast<const char*>(adresse_nom_programme(projet().bloc, p));
+    if (run().page_grafcet_prog == 0 && std::strncmp(nom, "Grafcet", taille_nom_page) == 0) run().page_grafcet_prog = p;
+    if (run().programmes.types_pages[p] != type_page_litterale) continue;
     // The main program is always compiled again; the others when they must be.
-    if (p == 0 || page_litterale_bloc(projet, p).nombre_compile() == -1) compile_page_litterale(p);
-    if (non_compilee < 0 && page_litterale_bloc(projet, p).nombre_compile() == -1) non_compilee = p;
+    if (p == 0 || page_litterale_bloc(projet().bloc, p).nombre_compile() == -1) compile_page_litterale(p);
+    if (non_compilee < 0 && page_litterale_bloc(projet().bloc, p).nombre_compile() == -1) non_compilee = p;
   }
   return non_compilee;
 }
 
-bool run_avec_init() { return (entete(projet).initialisation() & 0xFF) == 3; }
+bool run_avec_init() { return (entete(projet().bloc).initialisation() & 0xFF) == 3; }
 
 void run_prepare(const std::function<void(const std::string&)>& erreur_touche) {
-  const int32_t grafcet = page_grafcet_prog;
+  const int32_t page_grafcet = run().page_grafcet_prog;
   tables_run_raz();
-  page_grafcet_prog = grafcet;
-  cycle.sauvegarde_demandee = false;
+  run().page_grafcet_prog = page_grafcet;
+  run().cycle.sauvegarde_demandee = false;
   if (services.grafcet_index) services.grafcet_index();
   const bool init = run_avec_init();
   if (init) {
@@ -59,16 +60,16 @@ void run_prepare(const std::function<void(const std::string&)>& erreur_touche) {
 }
 
 void run_enregistrements() {
-  const entete_projet& e = entete(projet);
-  if (e.horodatage() > 0 && surveillance(projet).nombre() > 0) {
-    reglages_hvs r{dossier_projet, fichier_projet, e.horodatage(), enregistreur_horloge};
-    enregistreur = std::make_unique<enregistreur_hvs>(r);
-    if (!enregistreur->horodate_demarre(DEMARRAGE_RUN, liste_surveillee())) enregistreur.reset();
+  const entete_projet& e = entete(projet().bloc);
+  if (e.horodatage() > 0 && surveillance(projet().bloc).nombre() > 0) {
+    reglages_hvs r{projet().dossier, projet().fichier, e.horodatage(), enregistreur_horloge};
+    run().enregistreur = std::make_unique<enregistreur_hvs>(r);
+    if (!run().enregistreur->horodate_demarre(DEMARRAGE_RUN, liste_surveillee())) run().enregistreur.reset();
   }
-  mode_scenario = e.scenario();
-  if (mode_scenario >= SCENARIO_REJOUE) {
-    scenario = std::make_unique<fichier_scenario>();
-    if (!scenario->ouvre(nom_scenario(chemin_projet()), mode_scenario == SCENARIO_ENREGISTRE)) scenario.reset();
+  run().mode_scenario = e.scenario();
+  if (run().mode_scenario >= SCENARIO_REJOUE) {
+    run().scenario = std::make_unique<fichier_scenario>();
+    if (!run().scenario->ouvre(nom_scenario(chemin_projet()), run().mode_scenario == SCENARIO_ENREGISTRE)) run().scenario.reset();
   }
 }
 
@@ -79,7 +80,7 @@ void run_situation_initiale() {
 }
 
 std::string ligne_options() {
-  const entete_projet& e = entete(projet);
+  const entete_projet& e = entete(projet().bloc);
   std::string t = (e.mode_marche() & 0x08) ? "Options Training mode : " : "Options Dev. mode : ";
   t += run_avec_init() ? "INIT:Yes  HORO:" : "INIT:No  HORO:";
   t += e.horodatage() > 0 ? "Yes  SCENAR:" : "No  SCENAR:";
@@ -94,17 +95,17 @@ bool run_lance() {
     if (services.liens_restaure) services.liens_restaure();
     return false;
   }
-  priorites_regle(entete(projet).priorite());
+  priorites_regle(entete(projet().bloc).priorite());
   return true;
 }
 
 bool stop_demande() {
-  if (etat_run.load() != 1 || !fil_run_existe()) return false;
+  if (projet().etat.load() != etat_run::en_marche || !fil_run_existe()) return false;
   fil_run_demande_arret();
-  message_journal("Stop Order", info_systeme().c_str(), 10);
-  if (role_partage.load() == 1) esclaves_arretes();
+  message_journal("Stop Order", info_systeme().c_str(), CONFIRMATION);
+  if (run().role_partage.load() == 1) esclaves_arretes();
   // The period of the run, not the header's: the thread writes that one as it ends.
-  fil_run_attend(static_cast<uint32_t>(cycle.periode_run) + 1000u);
+  fil_run_attend(static_cast<uint32_t>(run().cycle.periode_run) + 1000u);
   return true;
 }
 
@@ -112,11 +113,11 @@ void stop_restaure() {
   if (services.liens_restaure) services.liens_restaure();
   priorites_normales();
   partage_tables_stop();
-  enregistreur.reset();
-  scenario.reset();
-  cycle.derniere_lecture = 0;
-  origine_temps = 0;
-  if (entete(projet).initialisation() & entete_projet::bit_dat2prj) {
+  run().enregistreur.reset();
+  run().scenario.reset();
+  run().cycle.derniere_lecture = 0;
+  run().origine_temps = 0;
+  if (entete(projet().bloc).initialisation() & entete_projet::bit_dat2prj) {
     for (int type = BIT; type <= REEL; ++type)
       for (int i = nb_systeme[type]; i < variables_par_type; ++i) {
         const fiche_variable* f = fiche_acces(type, i);

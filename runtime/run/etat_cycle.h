@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <mutex>
 
-#include "shell/variables/operande.h"
+#include "enregistrements/operande.h"
 
 struct impulsion {
   operande variable{};
@@ -38,16 +38,10 @@ struct etat_cycle {
   std::atomic<bool> sauvegarde_demandee{false};
 };
 
-extern etat_cycle cycle;
-
 // The display period: the cycle period, but never below 77 ms.
 inline int32_t periode_affichage_de(int32_t periode) {
   return static_cast<uint32_t>(periode) <= 77u ? 77 : periode;
 }
-
-// The pulse table is started by clicks on the GUI thread and counted down by the
-// run thread: both take this lock (before the ring's, when they post).
-extern std::mutex verrou_impulsions;
 
 // A pulse on a variable for `duree` simulated ms (any thread); false when the
 // ten entries are taken.

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/binary_file.h"
-#include "runtime/run/enreg_scenario.h"
+#include "enregistrements/enreg_scenario.h"
 
 class fichier_scenario {
  public:

@@ -8,8 +8,9 @@
 #include "platform/priorities.h"
 #include "runtime/programmes/etat_programmes.h"
 #include "runtime/run/tache_run.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -19,8 +20,8 @@ struct fil_garde {
   std::thread t;
   ~fil_garde() {
     if (!t.joinable()) return;
-    cycle_programmes.tache_enregistree = false;
-    etat_run = 6;
+    run().cycle_programmes.tache_enregistree = false;
+    projet().etat = etat_run::arret_demande;
     t.join();
   }
 };
@@ -50,8 +51,8 @@ bool fil_run_lance() {
 void fil_run_demande_arret() {
   // The flag first: a thread that sees the state leave 1 sets it again for its
   // final pass, and that must come after this store.
-  cycle_programmes.tache_enregistree = false;
-  etat_run = 6;
+  run().cycle_programmes.tache_enregistree = false;
+  projet().etat = etat_run::arret_demande;
 }
 
 bool fil_run_attend(uint32_t delai_ms) {
@@ -59,8 +60,8 @@ bool fil_run_attend(uint32_t delai_ms) {
   bool a_temps = true;
   if (fin.wait_for(std::chrono::milliseconds(delai_ms)) != std::future_status::ready) {
     a_temps = false;
-    etat_run = 2;
-    message_journal("Runtime Stop Error", "", 12);
+    projet().etat = etat_run::tache_finie;
+    message_journal("Runtime Stop Error", "", ERREUR);
   }
   fil.join();
   return a_temps;

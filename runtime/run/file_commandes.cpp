@@ -3,13 +3,13 @@
 #include "platform/keys.h"
 #include "runtime/run/etat_cycle.h"
 #include "runtime/run/tache_run.h"
-#include "shell/globaux.h"
-#include "shell/variables/fiche_variable.h"
+#include "shell/projet/projet_ouvert.h"
+#include "enregistrements/fiche_variable.h"
 #include "shell/variables/lecture_operande.h"
 #include "shell/variables/tables_variables.h"
 #include "shell/variables/types_donnees.h"
+#include "runtime/run/run_en_cours.h"
 
-file_commandes_t file_commandes;
 
 namespace {
 
@@ -50,7 +50,7 @@ namespace {
 // What a post checks and asks before the ring (keys, lock, value dialog); false
 // when the command is refused.
 bool prepare(int code, const operande* variable, int32_t valeur, commande& c) {
-  if (verrou_actif.load()) return false;
+  if (projet().verrou_actif.load()) return false;
   int touches = TOUCHE_AUCUNE;
   if (code != CMD_CLIC_LIBRE && code != CMD_ECRIT) {
     touches = touches_du_clavier(code);
@@ -88,17 +88,17 @@ bool prepare(int code, const operande* variable, int32_t valeur, commande& c) {
 
 // Under the posting lock. One entry always stays empty: a full ring would look empty.
 int places_libres() {
-  const int32_t poste = file_commandes.index_poste.load(std::memory_order_relaxed);
-  const int32_t lu = file_commandes.index_lu.load(std::memory_order_acquire);
+  const int32_t poste = run().file_commandes.index_poste.load(std::memory_order_relaxed);
+  const int32_t lu = run().file_commandes.index_lu.load(std::memory_order_acquire);
   return (lu - poste - 1 + taille_file_commandes) % taille_file_commandes;
 }
 
 // Under the posting lock, with a free entry.
 void ecrit(commande c) {
-  const int32_t poste = file_commandes.index_poste.load(std::memory_order_relaxed);
-  c.temps(cycle.temps_simule.load(std::memory_order_relaxed));
-  file_commandes.entrees[poste] = c;
-  file_commandes.index_poste.store((poste + 1) % taille_file_commandes, std::memory_order_release);
+  const int32_t poste = run().file_commandes.index_poste.load(std::memory_order_relaxed);
+  c.temps(run().cycle.temps_simule.load(std::memory_order_relaxed));
+  run().file_commandes.entrees[poste] = c;
+  run().file_commandes.index_poste.store((poste + 1) % taille_file_commandes, std::memory_order_release);
 }
 
 }  // namespace
@@ -106,7 +106,7 @@ void ecrit(commande c) {
 int commande_poste(int code, const operande* variable, int32_t valeur) {
   commande c;
   if (!prepare(code, variable, valeur, c)) return 0;
-  std::lock_guard<std::mutex> g(file_commandes.postes);
+  std::lock_guard<std::mutex> g(run().file_commandes.postes);
   // A full ring refuses and keeps what it holds.
   if (places_libres() == 0) return 0;
   ecrit(c);
@@ -118,12 +118,12 @@ int commande_poste_sequence(std::span<const commande_demandee> sequence, const c
   commande preparees[taille_file_commandes];
   for (size_t k = 0; k < sequence.size(); ++k)
     if (!prepare(sequence[k].code, &sequence[k].variable, sequence[k].valeur, preparees[k])) return 0;
-  std::unique_lock<std::mutex> impulsions(verrou_impulsions, std::defer_lock);
+  std::unique_lock<std::mutex> impulsions(run().verrou_impulsions, std::defer_lock);
   if (impulsion) {
     impulsions.lock();
-    if (cycle.nb_impulsions >= impulsions_max) return -1;
+    if (run().cycle.nb_impulsions >= impulsions_max) return -1;
   }
-  std::lock_guard<std::mutex> g(file_commandes.postes);
+  std::lock_guard<std::mutex> g(run().file_commandes.postes);
   if (places_libres() < static_cast<int>(sequence.size())) return 0;
   for (size_t k = 0; k < sequence.size(); ++k) ecrit(preparees[k]);
   if (impulsion) impulsion_ajoute_tenue(impulsion->variable, static_cast<int16_t>(impulsion->valeur));
@@ -131,17 +131,17 @@ int commande_poste_sequence(std::span<const commande_demandee> sequence, const c
 }
 
 void file_commandes_vide() {
-  std::lock_guard<std::mutex> g(file_commandes.postes);
-  file_commandes.index_poste.store(0, std::memory_order_relaxed);
-  file_commandes.index_lu.store(0, std::memory_order_release);
+  std::lock_guard<std::mutex> g(run().file_commandes.postes);
+  run().file_commandes.index_poste.store(0, std::memory_order_relaxed);
+  run().file_commandes.index_lu.store(0, std::memory_order_release);
 }
 
 void commandes_execute() {
-  int32_t lu = file_commandes.index_lu.load(std::memory_order_relaxed);
-  while (lu != file_commandes.index_poste.load(std::memory_order_acquire)) {
-    const commande c = file_commandes.entrees[lu];
+  int32_t lu = run().file_commandes.index_lu.load(std::memory_order_relaxed);
+  while (lu != run().file_commandes.index_poste.load(std::memory_order_acquire)) {
+    const commande c = run().file_commandes.entrees[lu];
     lu = (lu + 1) % taille_file_commandes;
-    file_commandes.index_lu.store(lu, std::memory_order_release);
+    run().file_commandes.index_lu.store(lu, std::memory_order_release);
     commande_execute(c);
   }
 }

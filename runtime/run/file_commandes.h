@@ -7,7 +7,7 @@
 #include <mutex>
 #include <span>
 
-#include "runtime/run/commande.h"
+#include "enregistrements/commande.h"
 
 constexpr int taille_file_commandes = 8;
 
@@ -18,7 +18,6 @@ struct file_commandes_t {
   // Two threads may post: they take turns; the run thread reads without it.
   std::mutex postes;
 };
-extern file_commandes_t file_commandes;
 
 // Asks the operator for the value of an integer or real click-edit: `valeur` comes
 // in with the current value and goes out with the one typed. False: cancelled or

@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "platform/system_info.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
+#include "runtime/run/run_en_cours.h"
 
-float charge_uc = 0.0f;
 
 namespace {
 platform::CpuTimes echantillon;
@@ -24,7 +24,7 @@ std::string info_systeme() {
 }
 
 void charge_cpu() {
-  if (etat_run.load() != 1) {
+  if (projet().etat.load() != etat_run::en_marche) {
     echantillon_valide = false;
     return;
   }
@@ -33,7 +33,7 @@ void charge_cpu() {
   if (echantillon_valide) {
     const double machine = static_cast<double>(t->machine_busy - echantillon.machine_busy);
     const double processus = static_cast<double>(t->process - echantillon.process);
-    if (machine > 0) charge_uc = static_cast<float>(processus * 100.0 / machine);
+    if (machine > 0) run().charge_uc = static_cast<float>(processus * 100.0 / machine);
   }
   echantillon = *t;
   echantillon_valide = true;

@@ -7,6 +7,5 @@
 std::string info_systeme();
 
 // The CPU share of this program in percent, refreshed by charge_cpu.
-extern float charge_uc;
 // Refreshes charge_uc while running; otherwise forgets the previous sample.
 void charge_cpu();

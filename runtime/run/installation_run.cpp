@@ -9,9 +9,9 @@
 #include "runtime/litteral/litteral_execute.h"
 #include "runtime/run/registre_run.h"
 #include "runtime/run/services_run.h"
-#include "shell/globaux.h"
-#include "shell/projet/bloc_dsk.h"
-#include "shell/projet/bloc_projet.h"
+#include "shell/projet/projet_ouvert.h"
+#include "enregistrements/bloc_dsk.h"
+#include "enregistrements/bloc_projet.h"
 
 void run_installe() {
   grafcet_installe();
@@ -28,6 +28,6 @@ void run_installe() {
   services.videos_fermees = videos_fermees;
   // A program's request for a page without objects is refused.
   services.page_non_vide = [](int page) {
-    return projet && page >= 0 && page < nombre_pages_synoptique && compte_objets_page(projet, page) > 0;
+    return projet().bloc && page >= 0 && page < nombre_pages_synoptique && compte_objets_page(projet().bloc, page) > 0;
   };
 }

@@ -1,8 +1,8 @@
 #include "runtime/run/liste_surveillee.h"
 
 #include "platform/clock.h"
-#include "shell/globaux.h"
-#include "shell/projet/liste_surveillance.h"
+#include "shell/projet/projet_ouvert.h"
+#include "enregistrements/liste_surveillance.h"
 #include "shell/variables/tables_variables.h"
 
 namespace {
@@ -27,7 +27,7 @@ date_heure enregistreur_horloge() { return horloge_locale_run ? horloge_locale_r
 
 std::vector<variable_surveillee> liste_surveillee() {
   std::vector<variable_surveillee> liste;
-  const liste_surveillance& l = surveillance(projet);
+  const liste_surveillance& l = surveillance(projet().bloc);
   const int n = std::min<int>(l.nombre(), liste_surveillance::entrees);
   for (int i = 0; i < n; ++i) {
     const int type = l.type(i);

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "runtime/horodatage/format_hvs.h"
+#include "enregistrements/format_hvs.h"
 #include "runtime/horodatage/variable_surveillee.h"
 
 // Entries of the project's monitored list that name a variable, with their live values.

@@ -8,13 +8,13 @@
 #include "platform/sleep_until.h"
 #include "shared/fiche_video.h"
 #include "shared/zone_echange.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/instances/session_instance.h"
 #include "shell/journal/message_journal.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 #include "shell/variables/tables_variables.h"
+#include "runtime/run/run_en_cours.h"
 
-std::atomic<int32_t> role_partage{0};
 
 namespace {
 
@@ -55,9 +55,9 @@ bool registre_enregistre() {
   if (!r.present()) return true;  // no registry: nothing to register in
   platform::NamedMutexLock verrou(mutex_registre(), 1000ms);
   if (!verrou) return false;
-  ze::mot(r.zone, r.slot, static_cast<int16_t>(role_partage.load() | ze::en_run));
+  ze::mot(r.zone, r.slot, static_cast<int16_t>(run().role_partage.load() | ze::en_run));
   platform::put_i16(r.zone + ze::nombre_run, static_cast<int16_t>(platform::get_i16(r.zone + ze::nombre_run) + 1));
-  if (projet && (entete(projet).partage() & 0x04)) {
+  if (projet().bloc && (entete(projet().bloc).partage() & 0x04)) {
     ze::synchro_slot(r.zone, r.slot, static_cast<int16_t>(r.slot));
     platform::put_i16(r.zone + ze::dernier_slot, static_cast<int16_t>(r.slot));
   }
@@ -111,23 +111,23 @@ void esclaves_arretes(uint32_t pas_ms, int essais) {
 
 void partage_tables_run() {
   registre r;
-  if (role_partage.load() == 0 || !r.present()) return;
+  if (run().role_partage.load() == 0 || !r.present()) return;
   uint8_t* tables = r.zone + ze::tables;
   tables_vers_partage(tables);
-  if (role_partage.load() == ze::role_maitre) {
+  if (run().role_partage.load() == ze::role_maitre) {
     {
       // The copy is made even when the mutex is not had in time.
       platform::NamedMutexLock verrou(mutex_registre(), 1000ms);
-      std::memcpy(tables, projet + offset_tables_variables, ze::taille_tables);
+      std::memcpy(tables, projet().bloc + offset_tables_variables, ze::taille_tables);
     }
-    message_journal("Data share initialization", "", 14);
+    message_journal("Data share initialization", "", AVIS);
   } else {
-    message_journal("Data share slave", "", 14);
+    message_journal("Data share slave", "", AVIS);
   }
 }
 
 void partage_tables_stop() {
-  if (role_partage.load() != 0) recopie_tables_partagees();
+  if (run().role_partage.load() != 0) recopie_tables_partagees();
 }
 
 void videos_fermees() {

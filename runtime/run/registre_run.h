@@ -5,9 +5,6 @@
 #include <atomic>
 #include <cstdint>
 
-// The data-sharing role of the run: 0 none, 1 master, 2 or 3 slave.
-extern std::atomic<int32_t> role_partage;
-
 enum class issue_role { acceptee, mutex_absent, maitre_unique };
 // Run: the role checked and reserved in the same hold of the mutex, so that two
 // instances can never both become master. Role 0 needs nothing.

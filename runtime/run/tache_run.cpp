@@ -14,18 +14,16 @@
 #include "runtime/run/services_run.h"
 #include "runtime/run/tables_run.h"
 #include "runtime/run/variables_run.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/journal/erreur_math.h"
 #include "shell/journal/message_journal.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 #include "shell/variables/erreur_execution.h"
-#include "shell/variables/forcages.h"
 #include "shell/variables/tables_variables.h"
 #include "shell/variables/types_donnees.h"
+#include "runtime/run/run_en_cours.h"
+#include "shell/navigateur/ids_vues.h"
 
-etat_cycle cycle;
-std::mutex verrou_impulsions;
-uint32_t attente_fin_ms = 500;
 
 namespace {
 
@@ -42,34 +40,34 @@ void arme(int id, int ms) {
 
 fiche_variable& systeme(int type, int index) { return fiche_projet(type, index); }
 
-void lit_scenario() { a_rejouer_lu = scenario && scenario->ouvert() && scenario->lit(a_rejouer); }
+void lit_scenario() { a_rejouer_lu = run().scenario && run().scenario->ouvert() && run().scenario->lit(a_rejouer); }
 
 // One record of the scenario when its time has come; bad records are skipped.
 void rejoue_scenario() {
-  if (!scenario || !scenario->ouvert() || mode_scenario != SCENARIO_REJOUE) return;
+  if (!run().scenario || !run().scenario->ouvert() || run().mode_scenario != SCENARIO_REJOUE) return;
   if (!a_rejouer_lu) {
-    scenario->ferme();
+    run().scenario->ferme();
     return;
   }
-  if (static_cast<uint32_t>(cycle.temps_simule.load()) < a_rejouer.temps()) return;
+  if (static_cast<uint32_t>(run().cycle.temps_simule.load()) < a_rejouer.temps()) return;
   const enreg_scenario e = a_rejouer;
   char texte[96];
   if (e.classe() < enreg_scenario::zoom_entre) {
     if (e.classe() >= nombre_types_var || !indice_valide(e.index())) {
       std::snprintf(texte, sizeof texte, "class %d index %d skipped", e.classe(), e.index());
-      message_journal("Scenario record error", texte, 12);
+      message_journal("Scenario record error", texte, ERREUR);
     } else {
       fiche_variable* f = fiche_acces(e.classe(), e.index());
       if (services.message_barre) {
         std::snprintf(texte, sizeof texte, "SC:%s(%ums)", fiche_projet(e.classe(), e.index()).symbole().c_str(),
                       e.temps());
-        services.message_barre(texte, 14);
+        services.message_barre(texte, AVIS);
       }
       const uint8_t avant = f->forcage();
       f->courante(e.valeur());
       f->forcage(e.forcage());
-      if (!avant && f->forcage()) nombre_forcages.fetch_add(1);
-      if (avant && !f->forcage()) nombre_forcages.fetch_sub(1);
+      if (!avant && f->forcage()) projet().nombre_forcages.fetch_add(1);
+      if (avant && !f->forcage()) projet().nombre_forcages.fetch_sub(1);
     }
   } else if (services.zoom_fonctions && services.zoom_fonctions(e.classe(), e.index())) {
     if (services.message_barre) {
@@ -77,9 +75,9 @@ void rejoue_scenario() {
         std::snprintf(texte, sizeof texte, "SC:ZoomIn %d(%ums)", e.index(), e.temps());
       else
         std::snprintf(texte, sizeof texte, "SC:ZoomOut(%ums)", e.temps());
-      services.message_barre(texte, 14);
+      services.message_barre(texte, AVIS);
     }
-    demandes_redessin[4].fetch_add(1);
+    run().demandes_redessin[4].fetch_add(1);
   }
   lit_scenario();
 }
@@ -87,9 +85,9 @@ void rejoue_scenario() {
 void changement_vue() {
   if (!services.vue_active) return;
   const int vue = services.vue_active();
-  if (vue != cycle.vue_vue && cycle.vue_vue >= 0 && cycle.vue_vue <= 5 && vue != 1 && vue != -1)
-    pages_affichees[cycle.vue_vue] = -1;
-  cycle.vue_vue = vue;
+  if (vue != run().cycle.vue_vue && run().cycle.vue_vue >= 0 && run().cycle.vue_vue <= 5 && vue != 1 && vue != -1)
+    run().pages_affichees[run().cycle.vue_vue] = -1;
+  run().cycle.vue_vue = vue;
 }
 
 int32_t coeff_temps() {
@@ -101,7 +99,7 @@ int32_t coeff_temps() {
   if (!coeff_signale) {
     char texte[32];
     std::snprintf(texte, sizeof texte, "%d", c);
-    message_journal("Time factor out of range", texte, 12);
+    message_journal("Time factor out of range", texte, ERREUR);
     coeff_signale = true;
   }
   return c < 0 ? 0 : coeff_temps_max;
@@ -110,43 +108,43 @@ int32_t coeff_temps() {
 void avance_temps() {
   const uint32_t maintenant = temps_ms();
   uint32_t ecoule;
-  if (static_cast<int32_t>(maintenant - cycle.derniere_lecture) < 0) {
+  if (static_cast<int32_t>(maintenant - run().cycle.derniere_lecture) < 0) {
     // The base went backwards: start it again and keep the last cycle's time.
-    cycle.dt_brut = 1;
+    run().cycle.dt_brut = 1;
     temps_raz();
-    cycle.cible = temps_ms() + 1;
-    ecoule = static_cast<uint32_t>(cycle.dt_cycle);
-    cycle.derniere_lecture = temps_ms();
+    run().cycle.cible = temps_ms() + 1;
+    ecoule = static_cast<uint32_t>(run().cycle.dt_cycle);
+    run().cycle.derniere_lecture = temps_ms();
   } else {
-    ecoule = maintenant - cycle.derniere_lecture;
-    cycle.dt_brut = static_cast<int32_t>(ecoule);
-    cycle.derniere_lecture = maintenant;
+    ecoule = maintenant - run().cycle.derniere_lecture;
+    run().cycle.dt_brut = static_cast<int32_t>(ecoule);
+    run().cycle.derniere_lecture = maintenant;
   }
-  cycle.lecture_cycle = cycle.derniere_lecture;
-  cycle.accu_affichage += ecoule;
-  cycle.dt_max = std::max<int32_t>(cycle.dt_max, static_cast<int32_t>(ecoule));
+  run().cycle.lecture_cycle = run().cycle.derniere_lecture;
+  run().cycle.accu_affichage += ecoule;
+  run().cycle.dt_max = std::max<int32_t>(run().cycle.dt_max, static_cast<int32_t>(ecoule));
   // The remainder of the division is kept, so a factor below 100 never stalls time.
-  const int64_t echelle = static_cast<int64_t>(ecoule) * coeff_temps() + cycle.reste_coeff;
-  cycle.dt_cycle = static_cast<int32_t>(echelle / 100);
-  cycle.reste_coeff = echelle % 100;
-  cycle.temps_simule.fetch_add(cycle.dt_cycle);
-  cycle.temps_hvs += cycle.dt_cycle;
-  if (enregistreur) enregistreur->temps_hvs += static_cast<uint32_t>(cycle.dt_cycle);
+  const int64_t echelle = static_cast<int64_t>(ecoule) * coeff_temps() + run().cycle.reste_coeff;
+  run().cycle.dt_cycle = static_cast<int32_t>(echelle / 100);
+  run().cycle.reste_coeff = echelle % 100;
+  run().cycle.temps_simule.fetch_add(run().cycle.dt_cycle);
+  run().cycle.temps_hvs += run().cycle.dt_cycle;
+  if (run().enregistreur) run().enregistreur->temps_hvs += static_cast<uint32_t>(run().cycle.dt_cycle);
 }
 
 void variables_systeme_cycle() {
-  const uint32_t t = static_cast<uint32_t>(cycle.temps_simule.load());
+  const uint32_t t = static_cast<uint32_t>(run().cycle.temps_simule.load());
   systeme(BIT, bit_top_dixieme).courante(static_cast<int32_t>((t / 50) & 1));
   systeme(BIT, bit_top_centieme).courante(static_cast<int32_t>((t / 5) & 1));
   systeme(ENTIER, entier_horloge_dixieme).courante(static_cast<int32_t>(t / 100));
-  systeme(ENTIER, entier_cycle).courante(cycle.dt_cycle);
+  systeme(ENTIER, entier_cycle).courante(run().cycle.dt_cycle);
 }
 
 void impulsions_decomptees() {
-  std::lock_guard<std::mutex> g(verrou_impulsions);
-  for (int i = 0; i < cycle.nb_impulsions;) {
-    impulsion& p = cycle.impulsions[i];
-    p.reste = static_cast<int16_t>(p.reste - cycle.dt_cycle);
+  std::lock_guard<std::mutex> g(run().verrou_impulsions);
+  for (int i = 0; i < run().cycle.nb_impulsions;) {
+    impulsion& p = run().cycle.impulsions[i];
+    p.reste = static_cast<int16_t>(p.reste - run().cycle.dt_cycle);
     if (p.reste > 0) {
       ++i;
       continue;
@@ -154,8 +152,8 @@ void impulsions_decomptees() {
     const fiche_variable* f = fiche_acces(p.variable.type(), p.variable.valeur());
     const operande v = p.variable;
     commande_poste(f && f->forcage() ? CMD_CLIC : CMD_CLIC_LIBRE, &v, 0);
-    --cycle.nb_impulsions;
-    cycle.impulsions[i] = cycle.impulsions[cycle.nb_impulsions];
+    --run().cycle.nb_impulsions;
+    run().cycle.impulsions[i] = run().cycle.impulsions[run().cycle.nb_impulsions];
   }
 }
 
@@ -166,7 +164,7 @@ void demandes_init() {
     programmes_raz_compteurs();
     systeme(BIT, bit_init_grafcet).courante(1);
     systeme(BIT, bit_raz_forcage).courante(1);
-    cycle.drapeau_init = true;
+    run().cycle.drapeau_init = true;
   }
   if (systeme(BIT, bit_init_grafcet).courante() != 0) {
     systeme(BIT, bit_init_grafcet).courante(0);
@@ -178,18 +176,18 @@ void demandes_init() {
     if (services.listes_rafraichies) services.listes_rafraichies(2, 2, 3);
   }
   if (const int fpu = test_erreur_fpu(); fpu != 0) journal_entier("Internal calc error1", fpu, 16);
-  if (cycle.drapeau_init) systeme(BIT, bit_init_appli).courante(1);
+  if (run().cycle.drapeau_init) systeme(BIT, bit_init_appli).courante(1);
 }
 
 void programmes_cycle() {
-  cycle_programmes.dt_cycle = cycle.dt_cycle;
+  run().cycle_programmes.dt_cycle = run().cycle.dt_cycle;
   programme_execute(0);
   if (services.grafcet_evolution) services.grafcet_evolution();
-  if (page_grafcet_prog != 0) programme_execute(page_grafcet_prog);
-  if (services.blocs_calcule) services.blocs_calcule(cycle.nombre_blocs, static_cast<float>(cycle.dt_cycle) * 0.001f);
-  if (cycle.drapeau_init) {
+  if (run().page_grafcet_prog != 0) programme_execute(run().page_grafcet_prog);
+  if (services.blocs_calcule) services.blocs_calcule(run().cycle.nombre_blocs, static_cast<float>(run().cycle.dt_cycle) * 0.001f);
+  if (run().cycle.drapeau_init) {
     systeme(BIT, bit_init_appli).courante(0);
-    cycle.drapeau_init = false;
+    run().cycle.drapeau_init = false;
   }
 }
 
@@ -202,58 +200,58 @@ void demande_page() {
   if (n <= 15 && services.page_non_vide && !services.page_non_vide(n)) {
     char titre[32];
     std::snprintf(titre, sizeof titre, "Page %d empty !", n);
-    message_journal(titre, "", 12);
+    message_journal(titre, "", ERREUR);
     n = precedente;
   }
   page.courante(n);
   if (n == precedente) return;
   int vue = 0;
-  if (n >= 0 && n <= 15) vue = 301 + n;
-  else if (n >= 20 && n <= 27) vue = 601 + (n - 20);
-  else if (n == 30) vue = 701;
+  if (n >= 0 && n <= 15) vue = vue_page_synoptique(n);
+  else if (n >= 20 && n <= 27) vue = vue_page_grafcet(n - 20);
+  else if (n == 30) vue = VUE_FONCTION_PRINCIPALE;
   else if (n == 31) {
-    pages_affichees[0] = -1;
+    run().pages_affichees[0] = -1;
     arme(timer_chrono, 0);
   }
   if (vue && services.affiche_vue) services.affiche_vue(vue);
 }
 
 void periode_affichage() {
-  if (cycle.accu_affichage < static_cast<uint32_t>(cycle.periode_affichage)) return;
-  if (enregistreur && enregistreur->ouvert()) {
+  if (run().cycle.accu_affichage < static_cast<uint32_t>(run().cycle.periode_affichage)) return;
+  if (run().enregistreur && run().enregistreur->ouvert()) {
     const date_heure maintenant = enregistreur_horloge();
-    if (enregistreur->nouveau_jour(maintenant.jour)) enregistreur->change_jour(liste_surveillee());
+    if (run().enregistreur->nouveau_jour(maintenant.jour)) run().enregistreur->change_jour(liste_surveillee());
   }
   if (services.affichage_periode) services.affichage_periode();
   if (services.periode_variables) services.periode_variables();
   if (services.periode_listes) services.periode_listes();
-  cycle.accu_affichage -= static_cast<uint32_t>(cycle.periode_affichage);
+  run().cycle.accu_affichage -= static_cast<uint32_t>(run().cycle.periode_affichage);
 }
 
 void detection_changements() {
   for (int type = 0; type < nombre_types_var; ++type) {
     // System variables are followed even when no variable of the kind is named.
-    const int n = std::max<int>(nombre_variables[type], nb_systeme[type]);
+    const int n = std::max<int>(run().nombre_variables[type], nb_systeme[type]);
     for (int i = 0; i < n; ++i) {
       const fiche_variable* f = fiche_acces(type, i);
       fiche_variable& p = fiche_projet(type, i);
       const int32_t v = f->courante();
       if (v == p.precedente()) continue;
-      if (enregistreur) {
-        const uint8_t voie = enregistreur->voie_de(type, i);
-        if (voie < enregistreur_hvs::sans_voie) enregistreur->horodate_enreg(voie, v, f->forcage());
+      if (run().enregistreur) {
+        const uint8_t voie = run().enregistreur->voie_de(type, i);
+        if (voie < enregistreur_hvs::sans_voie) run().enregistreur->horodate_enreg(voie, v, f->forcage());
       }
       p.precedente(v);
     }
   }
-  if (enregistreur) enregistreur->fin_cycle();
+  if (run().enregistreur) run().enregistreur->fin_cycle();
 }
 
 void arret_externe() {
-  if (cycle.arret_externe_vu || !services.arret_externe || !services.arret_externe()) return;
-  cycle.arret_externe_vu = true;
-  message_journal("RUNTIME", "External stop", 13);
-  verrou_actif = 0;
+  if (run().cycle.arret_externe_vu || !services.arret_externe || !services.arret_externe()) return;
+  run().cycle.arret_externe_vu = true;
+  message_journal("RUNTIME", "External stop", NOTE);
+  projet().verrou_actif = 0;
   arme(timer_arret, 50);
   arme(timer_fermeture, 250);
 }
@@ -264,59 +262,59 @@ bool dans_tache_run() { return fil_run; }
 void quitte_tache_run() { fil_run = false; }
 
 bool impulsion_ajoute(const operande& variable, int16_t duree) {
-  std::lock_guard<std::mutex> g(verrou_impulsions);
+  std::lock_guard<std::mutex> g(run().verrou_impulsions);
   return impulsion_ajoute_tenue(variable, duree);
 }
 
 bool impulsion_ajoute_tenue(const operande& variable, int16_t duree) {
-  if (cycle.nb_impulsions >= impulsions_max) return false;
-  cycle.impulsions[cycle.nb_impulsions++] = {variable, duree};
+  if (run().cycle.nb_impulsions >= impulsions_max) return false;
+  run().cycle.impulsions[run().cycle.nb_impulsions++] = {variable, duree};
   return true;
 }
 
 void tache_demarre() {
   fil_run = true;
-  cycle.nombre_blocs = services.nombre_blocs ? services.nombre_blocs() : 0;
-  cycle.vue_vue = -1;
-  cycle.drapeau_init = true;
-  entete_projet& e = entete(projet);
-  cycle.periode_run = e.periode();
-  cycle.periode_affichage = periode_affichage_de(cycle.periode_run);
+  run().cycle.nombre_blocs = services.nombre_blocs ? services.nombre_blocs() : 0;
+  run().cycle.vue_vue = -1;
+  run().cycle.drapeau_init = true;
+  entete_projet& e = entete(projet().bloc);
+  run().cycle.periode_run = e.periode();
+  run().cycle.periode_affichage = periode_affichage_de(run().cycle.periode_run);
   file_commandes_vide();
   erreur_execution = 0;
-  cycle_programmes.compteur_cycles = 0;
-  cycle.temps_hvs = 0;
-  cycle.accu_affichage = 0;
-  cycle.temps_simule = 0;
-  cycle.dt_max = 0;
-  cycle.dt_cycle = 0;
-  cycle.reste_coeff = 0;
-  cycle.derniere_lecture = 0;
-  cycle.lecture_cycle = 0;
-  cycle.retard_cycle = 0;
+  run().cycle_programmes.compteur_cycles = 0;
+  run().cycle.temps_hvs = 0;
+  run().cycle.accu_affichage = 0;
+  run().cycle.temps_simule = 0;
+  run().cycle.dt_max = 0;
+  run().cycle.dt_cycle = 0;
+  run().cycle.reste_coeff = 0;
+  run().cycle.derniere_lecture = 0;
+  run().cycle.lecture_cycle = 0;
+  run().cycle.retard_cycle = 0;
   {
-    std::lock_guard<std::mutex> g(verrou_impulsions);
-    for (impulsion& p : cycle.impulsions) p.reste = 0;
-    cycle.nb_impulsions = 0;
+    std::lock_guard<std::mutex> g(run().verrou_impulsions);
+    for (impulsion& p : run().cycle.impulsions) p.reste = 0;
+    run().cycle.nb_impulsions = 0;
   }
   coeff_signale = false;
-  cycle.arret_externe_vu = false;
-  cycle_programmes.tache_enregistree = true;
+  run().cycle.arret_externe_vu = false;
+  run().cycle_programmes.tache_enregistree = true;
   if (services.enregistre_instance && !services.enregistre_instance()) arme(timer_arret, 200);
   if ((e.initialisation() & 0xFF) == 3 && services.blocs_init) services.blocs_init();
   a_rejouer_lu = false;
-  if (mode_scenario == SCENARIO_REJOUE) lit_scenario();
+  if (run().mode_scenario == SCENARIO_REJOUE) lit_scenario();
   if (static_cast<int8_t>(e.periode_sauvegarde()) > 0) arme(timer_sauvegarde, e.periode_sauvegarde() * 60000);
   temps_raz();
-  message_journal("RUNTIME", "Running", 10);
-  cycle.cible = temps_ms();
-  etat_run = 1;
+  message_journal("RUNTIME", "Running", CONFIRMATION);
+  run().cycle.cible = temps_ms();
+  projet().etat = etat_run::en_marche;
 }
 
 void cycle_execute() {
   test_erreur_fpu();
-  cycle.cible += static_cast<uint32_t>(cycle.periode_run);
-  ++cycle_programmes.compteur_cycles;
+  run().cycle.cible += static_cast<uint32_t>(run().cycle.periode_run);
+  ++run().cycle_programmes.compteur_cycles;
   commandes_execute();
   rejoue_scenario();
   changement_vue();
@@ -331,38 +329,38 @@ void cycle_execute() {
   if (services.animation) services.animation();
   periode_affichage();
   detection_changements();
-  if (cycle.sauvegarde_demandee.exchange(false) && services.sauve_retenues) services.sauve_retenues();
+  if (run().cycle.sauvegarde_demandee.exchange(false) && services.sauve_retenues) services.sauve_retenues();
   arret_externe();
 }
 
 void cycle_rythme() {
-  const int32_t r = static_cast<int32_t>(cycle.cible - temps_ms()) + 1;
-  cycle.retard_cycle = r < -4 ? 1 : 0;
+  const int32_t r = static_cast<int32_t>(run().cycle.cible - temps_ms()) + 1;
+  run().cycle.retard_cycle = r < -4 ? 1 : 0;
   // Priority 6 asked for a busy wait; an absolute sleep keeps the period as well.
-  if (r > 0) attend_temps(cycle.cible + 1);
+  if (r > 0) attend_temps(run().cycle.cible + 1);
 }
 
 void tache_termine() {
   systeme(ENTIER, entier_cycle).courante(-1);
   // The final pass must run to its end, whatever Stop asked of the interpreters.
-  cycle_programmes.tache_enregistree = true;
+  run().cycle_programmes.tache_enregistree = true;
   programme_execute(0);
   if (services.videos_fermees) services.videos_fermees();
-  if (attente_fin_ms) attente_ms(attente_fin_ms);
-  if (enregistreur) enregistreur->termine();
-  if (scenario) scenario->ferme();
+  if (run().attente_fin_ms) attente_ms(run().attente_fin_ms);
+  if (run().enregistreur) run().enregistreur->termine();
+  if (run().scenario) run().scenario->ferme();
   if (services.retire_instance) services.retire_instance();
-  cycle_programmes.tache_enregistree = false;
-  entete(projet).periode(static_cast<int16_t>(cycle.periode_run));
-  message_journal("RUNTIME", "Exit", 14);
-  int32_t arret = 6;
-  etat_run.compare_exchange_strong(arret, 2);
+  run().cycle_programmes.tache_enregistree = false;
+  entete(projet().bloc).periode(static_cast<int16_t>(run().cycle.periode_run));
+  message_journal("RUNTIME", "Exit", AVIS);
+  etat_run arret = etat_run::arret_demande;
+  projet().etat.compare_exchange_strong(arret, etat_run::tache_finie);
   fil_run = false;
 }
 
 void tache_run() {
   tache_demarre();
-  while (etat_run.load() == 1) {
+  while (projet().etat.load() == etat_run::en_marche) {
     cycle_execute();
     cycle_rythme();
   }

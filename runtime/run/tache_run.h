@@ -19,7 +19,5 @@ bool dans_tache_run();
 // Tests that drive the steps from their own thread leave it with this.
 void quitte_tache_run();
 
-// The wait after the final program pass (500 ms), settable for tests.
-extern uint32_t attente_fin_ms;
 // The time factor clamped to 0..10000 %.
 constexpr int32_t coeff_temps_max = 10000;

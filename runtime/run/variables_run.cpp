@@ -4,10 +4,11 @@
 
 #include "runtime/run/tables_run.h"
 #include "shell/codec/comparaison_texte.h"
-#include "shell/variables/fiche_variable.h"
-#include "shell/variables/forcages.h"
+#include "enregistrements/fiche_variable.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/variables/tables_variables.h"
 #include "shell/variables/types_donnees.h"
+#include "runtime/run/run_en_cours.h"
 
 bool touche_symbole(const std::string& symbole, int& touche, int& colonne) {
   const int p = cherche_texte("{F???", symbole);
@@ -28,9 +29,9 @@ bool touche_symbole(const std::string& symbole, int& touche, int& colonne) {
 }
 
 void variables_prepare_run(bool init, const std::function<void(const std::string&)>& erreur_touche) {
-  nombre_forcages = 0;
+  projet().nombre_forcages = 0;
   for (int type = 0; type < nombre_types_var; ++type) {
-    nombre_variables[type] = 0;
+    run().nombre_variables[type] = 0;
     for (int i = 0; i < variables_par_type; ++i) {
       fiche_variable& projet_f = fiche_projet(type, i);
       if (i < nb_systeme[type]) {
@@ -44,15 +45,15 @@ void variables_prepare_run(bool init, const std::function<void(const std::string
         f->courante(f->initiale());
         projet_f.precedente(f->initiale());
       }
-      if (f->forcage()) nombre_forcages.fetch_add(1);
+      if (f->forcage()) projet().nombre_forcages.fetch_add(1);
       const std::string symbole = projet_f.symbole();
       if (symbole.empty()) continue;
-      nombre_variables[type] = i + 1;
+      run().nombre_variables[type] = i + 1;
       int touche = 0, colonne = 0;
       if (!touche_symbole(symbole, touche, colonne)) continue;
       // Keys above F12 have no place in the table.
-      if (touche >= 1 && touche <= nombre_touches_fonction && touches_fonction[touche - 1][colonne] == -1)
-        touches_fonction[touche - 1][colonne] = type * 32 + i;
+      if (touche >= 1 && touche <= nombre_touches_fonction && run().touches_fonction[touche - 1][colonne] == -1)
+        run().touches_fonction[touche - 1][colonne] = type * 32 + i;
       else if (erreur_touche)
         erreur_touche(symbole);
     }
@@ -61,14 +62,14 @@ void variables_prepare_run(bool init, const std::function<void(const std::string
 
 void variables_init_appli() {
   for (int type = 0; type < nombre_types_var; ++type)
-    for (int i = 0; i < nombre_variables[type]; ++i) {
+    for (int i = 0; i < run().nombre_variables[type]; ++i) {
       fiche_variable* f = fiche_acces(type, i);
       f->courante(f->initiale());
     }
 }
 
 void variables_raz_forcages() {
-  nombre_forcages = 0;
+  projet().nombre_forcages = 0;
   for (int type = 0; type < nombre_types_var; ++type)
     for (int i = 0; i < variables_par_type; ++i) {
       fiche_variable* f = fiche_acces(type, i);

@@ -2,8 +2,8 @@
 
 #include <atomic>
 #include <chrono>
+#include "shell/projet/projet_ouvert.h"
 
-std::recursive_timed_mutex* verrou_dessin = nullptr;
 
 namespace {
 std::mutex verrou_etat;  // guards the copies below against the painting thread
@@ -13,7 +13,7 @@ std::atomic<avis_barre> avis{nullptr};
 
 template <typename F>
 void sous_verrou_dessin(F&& f) {
-  std::recursive_timed_mutex* v = verrou_dessin;
+  std::recursive_timed_mutex* v = projet().verrou_dessin;
   if (!v || !v->try_lock_for(std::chrono::milliseconds(50))) return;
   {
     std::lock_guard lock(verrou_etat);

@@ -14,7 +14,6 @@ constexpr int couleur_gadget_initiale = 7;
 
 // The instance's drawing lock ("Dor32gdiUse%d"): set when a project takes its
 // instance slot, cleared when it closes.
-extern std::recursive_timed_mutex* verrou_dessin;
 
 struct etat_gadget {
   std::string texte;

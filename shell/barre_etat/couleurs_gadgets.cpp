@@ -2,17 +2,18 @@
 
 #include "shell/barre_etat/barre_etat.h"
 #include "shell/palette.h"
+#include "shell/demarrage/programme_en_cours.h"
 
 fond_gadget fond_du_gadget(int gadget, const std::string& texte, int couleur_message,
                            const situation_gadgets& s) {
   fond_gadget f;
-  if (s.etat_run >= 2) {
+  if (en_transition(s.etat)) {
     f.peint = false;
     return f;
   }
-  const bool en_edition = s.etat_run == 0;
+  const bool en_edition = s.etat == etat_run::edition;
   auto couleur = [&](int index) {
-    f.couleur = palette[index & (taille_palette - 1)];
+    f.couleur = programme().palette[index & (taille_palette - 1)];
   };
   switch (gadget) {
     case gadget_etat:

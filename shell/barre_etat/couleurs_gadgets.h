@@ -1,9 +1,10 @@
 #pragma once
 // Background colour of each status gadget, by the state of the run.
-#include "shell/globaux.h"
+#include "shell/demarrage/programme_en_cours.h"
+#include "shell/projet/etat_run.h"
 
 struct situation_gadgets {
-  int etat_run = 0;
+  etat_run etat = etat_run::edition;
   float charge_uc = 0;        // percent
   int nombre_forcages = 0;
   bool grille_visible = false;  // synoptic page open and shown with its grid

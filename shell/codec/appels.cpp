@@ -3,8 +3,8 @@
 #include "platform/bytes.h"
 #include "platform/text_codec.h"
 #include "shell/codec/comparaison_texte.h"
-#include "shell/globaux.h"
-#include "shell/projet/bloc_projet.h"
+#include "shell/projet/projet_ouvert.h"
+#include "enregistrements/bloc_projet.h"
 
 int code_appel(std::string& texte) {
   if (cherche_texte("CALL#SR", texte) == 1 && texte.size() > 7 && texte[7] >= '0' && texte[7] <= '9') {
@@ -17,7 +17,7 @@ int code_appel(std::string& texte) {
     std::string nom = texte.substr(5);
     if (nom.empty()) return -1;
     for (int p = 1; p < nombre_programmes; ++p) {
-      if (nom == platform::cp1252_upper(platform::get_text(adresse_nom_programme(projet, p), taille_nom_page))) {
+      if (nom == platform::cp1252_upper(platform::get_text(adresse_nom_programme(projet().bloc, p), taille_nom_page))) {
         texte = "Call#SR" + std::to_string(p);
         return type_appel(p);
       }

@@ -6,24 +6,24 @@
 #include "platform/numbers.h"
 #include "platform/text_codec.h"
 #include "shell/codec/comparaison_texte.h"
-#include "shell/globaux.h"
-#include "shell/projet/bloc_projet.h"
-#include "shell/variables/operande.h"
+#include "shell/projet/projet_ouvert.h"
+#include "enregistrements/bloc_projet.h"
+#include "enregistrements/operande.h"
 #include "shell/variables/texte_ansi.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 
 namespace {
 
 // A page name gives its page number, an object label page x 1024 + object index.
 int nom_entre_guillemets(std::string_view nom, int32_t& valeur) {
   for (int p = 0; p < nombre_pages_synoptique; ++p) {
-    std::string page = platform::get_text(adresse_nom_page_synoptique(projet, p), taille_nom_page);
+    std::string page = platform::get_text(adresse_nom_page_synoptique(projet().bloc, p), taille_nom_page);
     if (platform::cp1252_upper(page) == nom) {
       valeur = p;
       return K_CONST_DEC;
     }
     for (int i = 0; i < objets_par_page; ++i) {
-      const objet_graphique& o = objet_bloc(projet, p, i);
+      const objet_graphique& o = objet_bloc(projet().bloc, p, i);
       if (o.type_objet() == objet_graphique::type_vide) break;
       std::string libelle = platform::cp1252_upper(vers_ansi(o.libelle()));
       libelle = libelle.substr(0, libelle.find('.'));

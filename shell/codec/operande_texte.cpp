@@ -4,8 +4,8 @@
 #include "shell/codec/constantes.h"
 #include "shell/codec/mots_cles.h"
 #include "shell/codec/texte_operande.h"
-#include "shell/globaux.h"
-#include "shell/projet/bloc_projet.h"
+#include "shell/projet/projet_ouvert.h"
+#include "enregistrements/bloc_projet.h"
 #include "shell/variables/tables_variables.h"
 
 namespace {
@@ -23,7 +23,7 @@ const char* prefixe(uint8_t modificateur) {
   }
 }
 
-std::string nom_sous_programme(int n) { return platform::get_text(adresse_nom_programme(projet, n), taille_nom_page); }
+std::string nom_sous_programme(int n) { return platform::get_text(adresse_nom_programme(projet().bloc, n), taille_nom_page); }
 
 }  // namespace
 

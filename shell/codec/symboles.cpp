@@ -5,8 +5,8 @@
 #include "platform/text_codec.h"
 #include "shell/codec/comparaison_texte.h"
 #include "shell/journal/message_journal.h"
-#include "shell/variables/fiche_variable.h"
-#include "shell/variables/operande.h"
+#include "enregistrements/fiche_variable.h"
+#include "enregistrements/operande.h"
 #include "shell/variables/tables_variables.h"
 
 thread_local symbole_trouve dernier_symbole;

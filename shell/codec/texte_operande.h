@@ -2,7 +2,7 @@
 // The whole conversion between the text typed into an operand field and the operand.
 #include <string>
 
-#include "shell/variables/operande.h"
+#include "enregistrements/operande.h"
 
 // Under the operand's mask and modifier family: >= 0 on success (1 for an empty
 // text, which makes the operand unused), < 0 after a red journal line. The

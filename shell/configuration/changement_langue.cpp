@@ -1,6 +1,6 @@
 #include "shell/configuration/changement_langue.h"
 
-#include "shell/globaux.h"
+#include "shell/demarrage/programme_en_cours.h"
 
 namespace {
 traduction_application traduction_installee;
@@ -9,8 +9,8 @@ traduction_application traduction_installee;
 void installe_traduction_application(traduction_application t) { traduction_installee = std::move(t); }
 
 bool change_langue_creation(const std::string& code) {
-  if (code.empty() || code == langue_courante) return false;
-  if (traduction_installee) traduction_installee(langue_courante, code, false);
-  langue_courante = code;
+  if (code.empty() || code == programme().langue) return false;
+  if (traduction_installee) traduction_installee(programme().langue, code, false);
+  programme().langue = code;
   return true;
 }

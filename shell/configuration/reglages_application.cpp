@@ -4,7 +4,7 @@
 
 #include "platform/numbers.h"
 #include "shell/dictionnaire/dictionnaire.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 
 namespace {
 

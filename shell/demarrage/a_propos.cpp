@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
+#include "shell/demarrage/programme_en_cours.h"
 
 namespace {
-constexpr int objets_par_page = 128;
 constexpr int entrees_sorties = 64;
 constexpr long taille_projet_max_ko = 1573;
 }  // namespace
@@ -25,5 +25,5 @@ std::string texte_a_propos(const donnees_a_propos& d) {
 }
 
 std::string texte_titre_fenetre(const std::string& titre_cadre) {
-  return titre_cadre + " : " + dossier_projet + "/" + nom_projet + " [" + langue_courante + "]";
+  return titre_cadre + " : " + projet().dossier + "/" + projet().nom + " [" + programme().langue + "]";
 }

@@ -9,9 +9,10 @@
 #include "platform/bytes.h"
 #include "shell/demarrage/ligne_commande.h"
 #include "shell/demarrage/ligne_journal_directe.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
+#include "shell/demarrage/programme_en_cours.h"
 #include "shell/palette.h"
-#include "shell/projet/bloc_projet.h"
+#include "enregistrements/bloc_projet.h"
 #include "shell/projet/mise_a_niveau.h"
 #include "shell/provisoire/services_a_venir.h"
 
@@ -22,8 +23,8 @@ constexpr size_t entete_langue_creation = 25, entete_langue_run = 29, taille_lan
 }  // namespace
 
 void libere_bloc_projet() {
-  delete[] projet;
-  projet = nullptr;
+  delete[] projet().bloc;
+  projet().bloc = nullptr;
 }
 
 std::string construit_texte_version() {
@@ -32,36 +33,36 @@ std::string construit_texte_version() {
   return texte;
 }
 
-bool prepare_demarrage(const std::vector<std::string>& arguments, const std::string& programme,
+bool prepare_demarrage(const std::vector<std::string>& arguments, const std::string& executable,
                        const std::string& dossier_courant, allocateur_bloc alloue) {
   symboles_recents.fill(std::string());
   remplit_palette();
 
-  ligne_commande l = analyse_ligne_commande(arguments, programme, dossier_courant);
-  projet = alloue();
-  if (!projet) {
+  ligne_commande l = analyse_ligne_commande(arguments, executable, dossier_courant);
+  projet().bloc = alloue();
+  if (!projet().bloc) {
     // Nothing is set up yet: the line goes beside the program, and the caller
     // leaves with a failure code.
-    dossier_programme = l.dossier_programme;
-    dossier_projet.clear();
-    nom_projet.clear();
+    programme().dossier = l.dossier_programme;
+    projet().dossier.clear();
+    projet().nom.clear();
     ecrit_ligne_journal_directe("Dor32 Main", "Memory Allocation fault");
     return false;
   }
   tables_vers_projet();
 
-  dossier_programme = l.dossier_programme;
-  nom_programme = l.nom_programme;
-  mode_lancement = l.mode_lancement;
-  ecran_courant = l.ecran_courant;
-  dossier_projet = l.dossier_projet;
-  nom_projet = l.nom_projet;
-  fichier_projet = l.fichier_projet;
+  programme().dossier = l.dossier_programme;
+  programme().nom = l.nom_programme;
+  programme().mode_lancement = l.mode_lancement;
+  programme().ecran_courant = l.ecran_courant;
+  projet().dossier = l.dossier_projet;
+  projet().nom = l.nom_projet;
+  projet().fichier = l.fichier_projet;
 
-  texte_version = construit_texte_version();
-  platform::put_text(projet + entete_version, taille_version, "");
-  platform::put_text(projet + entete_langue_creation, taille_langue, "??");
-  platform::put_text(projet + entete_langue_run, taille_langue, "??");
+  programme().version = construit_texte_version();
+  platform::put_text(projet().bloc + entete_version, taille_version, "");
+  platform::put_text(projet().bloc + entete_langue_creation, taille_langue, "??");
+  platform::put_text(projet().bloc + entete_langue_run, taille_langue, "??");
   installe_mise_a_niveau(mise_a_niveau);
   return true;
 }

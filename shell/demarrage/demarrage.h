@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/projet/bloc_projet.h"
+#include "enregistrements/bloc_projet.h"
 
 using allocateur_bloc = uint8_t* (*)();
 
@@ -14,7 +14,7 @@ void libere_bloc_projet();
 
 // `arguments` excludes the program path. False when the project block could not
 // be allocated: the journal line is written and nothing else is set up.
-bool prepare_demarrage(const std::vector<std::string>& arguments, const std::string& programme,
+bool prepare_demarrage(const std::vector<std::string>& arguments, const std::string& executable,
                        const std::string& dossier_courant, allocateur_bloc alloue = alloue_bloc_projet);
 
 // Exit code of a start that could not get its project block.

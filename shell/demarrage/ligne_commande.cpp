@@ -21,9 +21,9 @@ ligne_commande analyse_ligne_commande(const std::vector<std::string>& arguments,
     for (size_t i = 1; i < arguments.size(); ++i) {
       const std::string& a = arguments[i];
       if (a == "RUNFORM") {
-        l.mode_lancement = 1;
+        l.mode_lancement = lancement::run_formation;
       } else if (a == "RUNWIN") {
-        l.mode_lancement = 2;
+        l.mode_lancement = lancement::run_fenetre;
       } else if (a.size() == 2 && a[0] == 'M' && a[1] >= '1' && a[1] <= '5') {
         l.ecran_courant = a[1] - '1';
       } else {

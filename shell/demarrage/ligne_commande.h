@@ -4,13 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "shell/demarrage/programme_en_cours.h"
+
 struct ligne_commande {
   std::string dossier_programme;
   std::string nom_programme;
   std::string dossier_projet;
   std::string nom_projet;      // upper case
   std::string fichier_projet;  // as given, case kept
-  int32_t mode_lancement = 0;
+  lancement mode_lancement = lancement::normal;
   int32_t ecran_courant = 0;
 };
 

@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
 
 bool ecrit_ligne_journal_directe(const std::string& titre, const std::string& texte) {
   std::FILE* f = std::fopen(chemin_journal().c_str(), "a");
   if (!f) return false;
-  std::fprintf(f, "%s\t%s\t%s\n", nom_projet.c_str(), titre.c_str(), texte.c_str());
+  std::fprintf(f, "%s\t%s\t%s\n", projet().nom.c_str(), titre.c_str(), texte.c_str());
   return std::fclose(f) == 0;
 }

@@ -6,7 +6,6 @@
 #include "platform/monitors.h"
 
 // Vertical logical pixels per inch of the desktop, recorded for font sizes.
-extern int pixels_par_pouce_y;
 
 // `moniteurs` as the platform lists them (primary first). Entries beyond the
 // table's capacity are not kept; one journal line per kept monitor.

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
+#include "shell/demarrage/programme_en_cours.h"
 #include "shell/journal/message_journal.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 
-dictionnaire dictionnaire_projet;
 
 void dictionnaire::vide() {
   nombre_langues(0);
@@ -16,11 +16,11 @@ void dictionnaire::vide() {
 }
 
 void raz_dictionnaire() {
-  dictionnaire_projet.vide();
-  langue_courante = "??";
-  if (projet) {
-    entete(projet).langue_creation("??");
-    entete(projet).langue_run("??");
+  projet().dico.vide();
+  programme().langue = "??";
+  if (projet().bloc) {
+    entete(projet().bloc).langue_creation("??");
+    entete(projet().bloc).langue_run("??");
   }
   message_journal("RAZ Dictionary", "", AVIS);
 }

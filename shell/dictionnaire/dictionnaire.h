@@ -47,7 +47,6 @@ struct dictionnaire {
 };
 
 // The open project's dictionary.
-extern dictionnaire dictionnaire_projet;
 
 // Empties the project's dictionary: the current, creation and run-time
 // languages become "??"; journal "RAZ Dictionary". The caption is the window's.

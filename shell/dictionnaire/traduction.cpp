@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "platform/bytes.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
+#include "shell/demarrage/programme_en_cours.h"
 #include "shell/journal/message_journal.h"
-#include "shell/projet/bloc_dsk.h"
-#include "shell/projet/bloc_projet.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/bloc_dsk.h"
+#include "enregistrements/bloc_projet.h"
+#include "enregistrements/entete_projet.h"
 #include "shell/projet/sauve_projet.h"
 
-bool libelles_traduits = false;
 
 namespace {
 
@@ -64,8 +64,8 @@ bool traduit_libelles(uint8_t* bloc, const dictionnaire& d, int de, int vers) {
 }
 
 bool traduit_application(const std::string& de, const std::string& vers, bool en_marche) {
-  const dictionnaire& d = dictionnaire_projet;
-  if (!projet || de == "??" || vers == "??" || de == vers || d.nombre_langues() < 2 || d.nombre_mots() <= 0) {
+  const dictionnaire& d = projet().dico;
+  if (!projet().bloc || de == "??" || vers == "??" || de == vers || d.nombre_langues() < 2 || d.nombre_mots() <= 0) {
     return false;
   }
   const int colonne_de = colonne_langue(d, de), colonne_vers = colonne_langue(d, vers);
@@ -78,16 +78,16 @@ bool traduit_application(const std::string& de, const std::string& vers, bool en
   message_journal("APP Translation", texte.c_str(), AVIS);
   if (!en_marche) {
     sauve_projet(SAUVER);
-    entete(projet).langue_creation(vers);
+    entete(projet().bloc).langue_creation(vers);
   }
-  langue_courante = vers;
-  return traduit_libelles(projet, d, colonne_de, colonne_vers);
+  programme().langue = vers;
+  return traduit_libelles(projet().bloc, d, colonne_de, colonne_vers);
 }
 
 std::vector<std::string> langues_dictionnaire() {
   std::vector<std::string> codes;
-  const int n = std::clamp<int>(dictionnaire_projet.nombre_langues(), 0, dictionnaire::langues_max);
-  for (int k = 0; k < n; ++k) codes.push_back(dictionnaire_projet.code_langue(k));
+  const int n = std::clamp<int>(projet().dico.nombre_langues(), 0, dictionnaire::langues_max);
+  for (int k = 0; k < n; ++k) codes.push_back(projet().dico.code_langue(k));
   return codes;
 }
 

@@ -8,7 +8,6 @@
 #include "shell/dictionnaire/dictionnaire.h"
 
 // Set by the language commands: the last switch changed a label.
-extern bool libelles_traduits;
 
 // The column of a language code (the last equal one), -1 when absent.
 int colonne_langue(const dictionnaire& d, const std::string& code);

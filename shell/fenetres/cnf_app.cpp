@@ -21,9 +21,10 @@
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/dor32_win.h"
 #include "shell/fenetres/vues_enregistrees.h"
-#include "shell/globaux.h"
-#include "shell/projet/entete_projet.h"
+#include "shell/projet/projet_ouvert.h"
+#include "enregistrements/entete_projet.h"
 #include "shell/projet/fichier_sim.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ cnf_app::cnf_app(QWidget* parent) : QDialog(parent) {
     la->addWidget(c);
   grille->addWidget(application, 2, 1);
 
-  const std::vector<std::string> langues = langues_proposees(dictionnaire_projet);
+  const std::vector<std::string> langues = langues_proposees(projet().dico);
   auto* langue = new QGroupBox(tr_("Language"), this);
   auto* ll = new QGridLayout(langue);
   langue_creation_ = liste_langues(langue, id_langue_creation, langues);
@@ -175,9 +176,9 @@ cnf_app::cnf_app(QWidget* parent) : QDialog(parent) {
 
   if (fenetre_principale) move(fenetre_principale->rect_vues_ecran().topLeft());
 
-  const entete_projet& e = entete(projet);
+  const entete_projet& e = entete(projet().bloc);
   verrou_ = sauve_verrou(e);
-  montre(lit_reglages(e, dictionnaire_projet, copie_verrou_lue()));
+  montre(lit_reglages(e, projet().dico, copie_verrou_lue()));
 }
 
 void cnf_app::montre(const reglages_application& r) {
@@ -198,7 +199,7 @@ void cnf_app::montre(const reglages_application& r) {
   choisit(langue_run_, r.langue_run);
   editeur_->setText(texte(r.editeur_unicode));
 
-  if (etat_run.load() != 0) {
+  if (projet().etat.load() != etat_run::edition) {
     for (QAbstractButton* b : radios_) b->setEnabled(false);
     for (QWidget* c : std::initializer_list<QWidget*>{priorite_, periode_, editeur_, sauvegarde_, langue_creation_,
                                                       langue_run_, protection_, partage_, esclave_, synchro_, dat2prj_})
@@ -228,11 +229,11 @@ reglages_application cnf_app::lit_controles() const {
 QWidget* cnf_app::controle(int id) const { return findChild<QWidget*>(QString::number(id)); }
 
 void cnf_app::CloseWindow(int r) {
-  if (ferme_ || !projet) return;
-  entete_projet& e = entete(projet);
-  if (etat_run.load() != 0 || r != 1) {
+  if (ferme_ || !projet().bloc) return;
+  entete_projet& e = entete(projet().bloc);
+  if (projet().etat.load() != etat_run::edition || r != 1) {
     // Cancel leaves the running application's supervisor mode as it was.
-    if (etat_run.load() != 0 && r == 1) mode_superviseur = superviseur_->isChecked();
+    if (projet().etat.load() != etat_run::edition && r == 1) run().mode_superviseur = superviseur_->isChecked();
     restaure_verrou(e, verrou_);
   } else {
     const reglages_application reglages = lit_controles();
@@ -243,7 +244,7 @@ void cnf_app::CloseWindow(int r) {
       platform::message_box(this, QString::fromUtf8(message_erreur_reglage(erreur)),
                             QString::fromUtf8(titre_erreur_reglage), platform::MB_OK | platform::MB_ICONWARNING);
     if (!erreurs.empty()) return;
-    ecrit_reglages(e, dictionnaire_projet, reglages);
+    ecrit_reglages(e, projet().dico, reglages);
     if (change_langue_creation(reglages.langue_creation) && fenetre_principale) fenetre_principale->titre_fenetre();
   }
   ferme_ = true;
@@ -260,7 +261,7 @@ void cnf_app::closeEvent(QCloseEvent* ev) {
 
 void enregistre_cnf_app() {
   enregistre_dialogue(DIALOGUE_CNF_APP, {[](QWidget* parent, int) -> QDialog* {
-                                           return projet ? new cnf_app(parent) : nullptr;
+                                           return projet().bloc ? new cnf_app(parent) : nullptr;
                                          },
                                          {}});
 }

@@ -7,8 +7,10 @@
 #include "platform/qt/monitors.h"
 #include "shell/demarrage/table_ecrans.h"
 #include "shell/fenetres/dor32_wp.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
+#include "shell/demarrage/programme_en_cours.h"
 #include "shell/provisoire/services_a_venir.h"
+#include "runtime/run/run_en_cours.h"
 
 dor32_appli* application = nullptr;
 dor32_wp* cadre = nullptr;
@@ -30,24 +32,24 @@ void dor32_appli::init_main_window() {
   fenetre_principale = new dor32_win(options_);
   cadre = new dor32_wp(QString::fromStdString(titre_cadre), fenetre_principale);
   fenetre_principale->zero_taille_vues();
-  mode_lancement = 1;
+  programme().mode_lancement = lancement::run_formation;
   table_ecrans();
-  if (ecran_courant > nombre_ecrans - 1) ecran_courant = nombre_ecrans - 1;
+  if (programme().ecran_courant > programme().nombre_ecrans - 1) programme().ecran_courant = programme().nombre_ecrans - 1;
 
   navigateur_cache = false;
   fenetre_peinte = false;
-  const zone_ecran& e = ecrans[ecran_courant];
-  cadre->place_sur_ecran(ecran_courant);
+  const zone_ecran& e = programme().ecrans[programme().ecran_courant];
+  cadre->place_sur_ecran(programme().ecran_courant);
   fenetre_principale->largeur_client = e.largeur;
   fenetre_principale->hauteur_client = e.hauteur;
   largeur_navigateur = e.largeur / 8;
-  mode_superviseur = false;
+  ::run().mode_superviseur = false;
 
   set_main_window(cadre);
   table_fonctions_init();
   grafcet_installe();
   litteral_installe();
-  verrou_actif = 0;
+  projet().verrou_actif = 0;
   initialise_tables_run();
 }
 

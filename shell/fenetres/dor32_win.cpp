@@ -18,7 +18,8 @@
 #include "shell/fenetres/icone_programme.h"
 #include "shell/fenetres/mabarre.h"
 #include "shell/fenetres/navigateur.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
+#include "shell/demarrage/programme_en_cours.h"
 #include "shell/journal/horloge.h"
 #include "shell/journal/message_journal.h"
 #include "shell/menus/commandes.h"
@@ -43,11 +44,11 @@ dor32_win::dor32_win(options_demarrage options) : options_(options) {
   if (qgetenv("DOR32_SANS_A_PROPOS") == "1") options_.a_propos = false;
   setFocusPolicy(Qt::StrongFocus);
   // No printer, no navigator and no dialog yet.
-  if (mode_lancement != 2) {
+  if (programme().mode_lancement != lancement::run_fenetre) {
     if (!QPrinterInfo::availablePrinterNames().isEmpty()) {
       cree_imprimante();
     } else {
-      message_journal("No printing", "No printer found...", 14);
+      message_journal("No printing", "No printer found...", AVIS);
     }
   }
   enregistre_menus_principaux();
@@ -86,10 +87,10 @@ void dor32_win::SetupWindow() {
   rafraichit_horloge();
   if (cadre) cadre->setWindowIcon(icone_programme());
   affiche_menu(MENU_INI);
-  titre_cadre = construit_titre_cadre(texte_version);
-  langue_courante = "??";
+  titre_cadre = construit_titre_cadre(programme().version);
+  programme().langue = "??";
   if (cadre) cadre->setWindowTitle(QString::fromUtf8(titre_cadre.c_str()));
-  etat_run = 0;
+  projet().etat = etat_run::edition;
   if (options_.a_propos) a_propos();
   noeud_courant.reset();
   timers_->arm(timer_projet_demarrage, 250);
@@ -141,7 +142,7 @@ void dor32_win::titre_fenetre() {
 void dor32_win::keyPressEvent(QKeyEvent* e) {
   const int vk = platform::virtual_key(*e);
   const bool systeme = (e->modifiers() & Qt::AltModifier) || vk == platform::vk_function(10);
-  if (etat_run.load() == 1 && clavier_run(vk, systeme)) return;
+  if (projet().etat.load() == etat_run::en_marche && clavier_run(vk, systeme)) return;
   if (!systeme && vk == platform::vk_function(9) && platform::key_down(platform::VK_CONTROL)) {
     timers_->arm(timer_run, 100);
     return;
@@ -153,7 +154,7 @@ void dor32_win::EvCommand(int id) {
   switch (id) {
     case CM_A_PROPOS: a_propos(); return;
     case CM_SOMMAIRE_PDF:
-      if (!verrou_actif) ouvre_doc_pdf(1);
+      if (!projet().verrou_actif) ouvre_doc_pdf(1);
       return;
     case CM_RESET_MESSAGES: reset_messages(); return;
     case CM_QUITTER: quitter(); return;
@@ -172,20 +173,20 @@ void dor32_win::EvCommand(int id) {
 bool dor32_win::EvCommandEnable(int) { return true; }
 
 void dor32_win::quitter() {
-  if (etat_run.load() != 0 || !cadre) return;
+  if (projet().etat.load() != etat_run::edition || !cadre) return;
   cadre->close();
 }
 
 bool dor32_win::CanClose() {
-  if (etat_run.load() != 0) {
-    message_journal("RUN mode actif", "---> menu STOP...", 12);
+  if (projet().etat.load() != etat_run::edition) {
+    message_journal("RUN mode actif", "---> menu STOP...", ERREUR);
     return false;
   }
-  if (!nom_projet.empty()) ferme_session();
+  if (!projet().nom.empty()) ferme_session();
   for (int32_t ouverte : vues_ouvertes) {
     if (ouverte) return false;
   }
-  if (!nom_projet.empty()) return false;
+  if (!projet().nom.empty()) return false;
 
   // From here on the gadgets paint nothing and core code finds no main window.
   // The menus go with the window: a menu command may be what is closing it.
@@ -209,13 +210,13 @@ void dor32_win::timer_principal(int id) {
       return;
     case timer_projet_demarrage:
       timers_->kill(id);
-      if (!nom_projet.empty() && fenetre_peinte &&
-          QFileInfo(QString::fromStdString(dossier_projet + "/" + fichier_projet)).isFile() &&
+      if (!projet().nom.empty() && fenetre_peinte &&
+          QFileInfo(QString::fromStdString(projet().dossier + "/" + projet().fichier)).isFile() &&
           ouvre_projet_demarrage()) {
         timers_->arm(timer_run, 250);
       } else {
-        nom_projet.clear();
-        fichier_projet.clear();
+        projet().nom.clear();
+        projet().fichier.clear();
       }
       return;
     default:

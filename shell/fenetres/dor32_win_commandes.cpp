@@ -14,7 +14,8 @@
 #include "shell/fenetres/dor32_win.h"
 #include "shell/fenetres/dor32_wp.h"
 #include "shell/fenetres/saisie_txt.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
+#include "shell/demarrage/programme_en_cours.h"
 #include "shell/journal/message_journal.h"
 #include "shell/instances/session_instance.h"
 #include "shell/provisoire/services_a_venir.h"
@@ -26,13 +27,13 @@ constexpr size_t entete_langue_creation = 25, taille_langue = 4;
 }  // namespace
 
 void dor32_win::a_propos() {
-  if (verrou_actif) return;
+  if (projet().verrou_actif) return;
   donnees_a_propos d;
   d.code_edition = edition.code_edition;
-  d.version = texte_version;
-  if (projet) {
-    d.version_projet = platform::get_text(projet + entete_version, taille_version);
-    d.langue_creation = platform::get_text(projet + entete_langue_creation, taille_langue);
+  d.version = programme().version;
+  if (projet().bloc) {
+    d.version_projet = platform::get_text(projet().bloc + entete_version, taille_version);
+    d.langue_creation = platform::get_text(projet().bloc + entete_langue_creation, taille_langue);
   }
   d.info_systeme = info_systeme();
   d.resolution_timer = base_temps_init(1);
@@ -41,41 +42,41 @@ void dor32_win::a_propos() {
 }
 
 void dor32_win::ouvre_doc_pdf(int page) {
-  const std::string chemin = dossier_programme + "/" + edition.manuel_pdf;
+  const std::string chemin = programme().dossier + "/" + edition.manuel_pdf;
   // The desktop viewer is handed the file alone; it has no page argument.
   if (platform::open_document(QString::fromStdString(chemin))) return;
   char parametres[1100];
   std::snprintf(parametres, sizeof parametres, "/A page=%d %s", page, chemin.c_str());
-  message_journal("No reader or file found", parametres, 12);
+  message_journal("No reader or file found", parametres, ERREUR);
 }
 
 void dor32_win::reset_messages() {
-  message_journal("TANDORIL.LOG deleted", "", 14);
+  message_journal("TANDORIL.LOG deleted", "", AVIS);
   std::remove(chemin_journal().c_str());
 }
 
 void dor32_win::priorite() {
-  if (verrou_actif || dialogue_courant || !projet) return;
+  if (projet().verrou_actif || dialogue_courant || !projet().bloc) return;
   char texte[11];
-  std::snprintf(texte, sizeof texte, "%d", platform::get_i16(projet + entete_priorite));
+  std::snprintf(texte, sizeof texte, "%d", platform::get_i16(projet().bloc + entete_priorite));
   saisie_txt dialogue(this, QCoreApplication::translate("dor32_win", "Priority (1..6)"), texte, sizeof texte, false);
   dialogue_courant = &dialogue;
   int r = dialogue.Execute();
   dialogue_courant = nullptr;
   if (r != 1) return;
   int32_t p = std::clamp(platform::leading_int(texte), 1, 6);
-  platform::put_i16(projet + entete_priorite, static_cast<int16_t>(p));
+  platform::put_i16(projet().bloc + entete_priorite, static_cast<int16_t>(p));
   priorites_regle();
 }
 
 void dor32_win::choix_ecran() {
-  if (verrou_actif) return;
+  if (projet().verrou_actif) return;
   table_ecrans();
-  ecran_courant = (ecran_courant + 1) % nombre_ecrans;
-  if (cadre) cadre->place_sur_ecran(ecran_courant);
+  programme().ecran_courant = (programme().ecran_courant + 1) % programme().nombre_ecrans;
+  if (cadre) cadre->place_sur_ecran(programme().ecran_courant);
 }
 
 void dor32_win::fenetre_instance(int slot) {
-  if (verrou_actif) return;
+  if (projet().verrou_actif) return;
   active_instance(slot);
 }

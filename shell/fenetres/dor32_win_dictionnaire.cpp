@@ -14,7 +14,8 @@
 #include "shell/dictionnaire/traduction.h"
 #include "shell/fenetres/dicobox.h"
 #include "shell/fenetres/dor32_win.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
+#include "shell/demarrage/programme_en_cours.h"
 #include "shell/journal/message_journal.h"
 #include "shell/menus/commandes.h"
 #include "shell/projet/sauve_projet.h"
@@ -26,7 +27,7 @@ const QString filtre = "Unicode Text Files (*.TXT)";
 QString tr_(const char* t) { return QCoreApplication::translate("dor32_win", t); }
 
 QString chemin_initial() {
-  return QString::fromStdString(dossier_projet + "/" + nom_fichier_dictionnaire);
+  return QString::fromStdString(projet().dossier + "/" + nom_fichier_dictionnaire);
 }
 
 void montre_traduction(dor32_win& w, bool change) {
@@ -36,7 +37,7 @@ void montre_traduction(dor32_win& w, bool change) {
 
 void importe(dor32_win& w) {
   const QString chemin = platform::open_file_dialog(&w, tr_("Import Dictionary file"),
-                                                    QString::fromStdString(dossier_projet), filtre);
+                                                    QString::fromStdString(projet().dossier), filtre);
   if (chemin.isEmpty()) return;
   const auto octets = platform::read_file(chemin.toStdString());
   if (!octets || !importe_dictionnaire(*octets)) {
@@ -71,10 +72,10 @@ void exporte(dor32_win& w) {
       return;
     case issue_export::fait: break;
   }
-  const std::string editeur = dictionnaire_projet.editeur_unicode();
+  const std::string editeur = projet().dico.editeur_unicode();
   if (editeur.empty()) return;
   // A Windows editor name the desktop lacks falls back to its own viewer.
-  if (platform::start_program(editeur, {chemin.toStdString()}, dossier_projet) < 0 &&
+  if (platform::start_program(editeur, {chemin.toStdString()}, projet().dossier) < 0 &&
       !platform::open_document(chemin)) {
     const QString texte = tr_("Cannot open %1 with %2").arg(chemin, QString::fromStdString(editeur));
     platform::message_box(&w, texte, tr_("Export UNICODE"), platform::MB_OK);
@@ -93,8 +94,8 @@ void initialise(dor32_win& w) {
 void choisit_langue(dor32_win& w, int i) {
   const std::vector<std::string> langues = langues_dictionnaire();
   if (i >= static_cast<int>(langues.size())) return;
-  libelles_traduits = traduit_application(langue_courante, langues[static_cast<size_t>(i)], etat_run.load() > 0);
-  montre_traduction(w, libelles_traduits);
+  projet().libelles_traduits = traduit_application(programme().langue, langues[static_cast<size_t>(i)], projet().etat.load() != etat_run::edition);
+  montre_traduction(w, projet().libelles_traduits);
 }
 
 }  // namespace

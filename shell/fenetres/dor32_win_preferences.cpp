@@ -9,7 +9,8 @@
 #include "shell/fenetres/dor32_win.h"
 #include "shell/fenetres/saisie_txt.h"
 #include "shell/fenetres/vues_enregistrees.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
+#include "shell/demarrage/programme_en_cours.h"
 #include "shell/journal/message_journal.h"
 #include "shell/navigateur/etat_vues.h"
 #include "shell/preferences/fichier_preferences.h"
@@ -41,28 +42,28 @@ void dor32_win::edite_preference(int32_t id) {
   bool accepte = false;
   if (est_couleur_editeur(id) && !dialogue_courant) {
     if (const fabrique_dialogue* f = fabrique_de(DIALOGUE_CHOIX_COULEUR)) {
-      if (QDialog* d = f->cree(this, *nombre_preference(preferences, id))) {
+      if (QDialog* d = f->cree(this, *nombre_preference(programme().preferences, id))) {
         dialogue_courant = d;
         accepte = d->exec() == QDialog::Accepted;
         dialogue_courant = nullptr;
-        if (accepte && f->valeur) modifie_preference(preferences, id, f->valeur(d), projet);
+        if (accepte && f->valeur) modifie_preference(programme().preferences, id, f->valeur(d), projet().bloc);
         delete d;
       }
     }
   } else if (const char* titre = titre_saisie(id); titre && !dialogue_courant) {
     char texte[11];
-    std::snprintf(texte, sizeof texte, "%d", *nombre_preference(preferences, id));
+    std::snprintf(texte, sizeof texte, "%d", *nombre_preference(programme().preferences, id));
     saisie_txt d(this, QCoreApplication::translate("dor32_win", titre), texte, sizeof texte, false);
     dialogue_courant = &d;
     accepte = d.Execute() == 1;
     dialogue_courant = nullptr;
-    if (accepte) modifie_preference(preferences, id, platform::leading_int(texte), projet);
+    if (accepte) modifie_preference(programme().preferences, id, platform::leading_int(texte), projet().bloc);
   } else if (const int k = couleur_perso_de(id); k >= 0 && !dialogue_courant) {
-    const COLORREF c = ::palette[16 + k];
+    const COLORREF c = programme().palette[16 + k];
     if (auto choix = choisit_couleur_systeme(this, QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF))) {
       accepte = true;
       modifie_couleur_perso(k, static_cast<COLORREF>(choix->red() | choix->green() << 8 | choix->blue() << 16),
-                            projet);
+                            projet().bloc);
     }
   } else if (est_texte_reseau(id)) {
     // The strings are edited in the file itself.

@@ -10,8 +10,7 @@
 #include "shell/fenetres/dor32_win.h"
 #include "shell/fenetres/navigateur.h"
 #include "shell/fenetres/dor32_wp.h"
-#include "shell/fenetres/navigateur.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/instances/session_instance.h"
 #include "shell/journal/horloge.h"
 #include "shell/journal/message_journal.h"
@@ -130,17 +129,17 @@ void dor32_win::installe_liaisons_session() {
 bool dor32_win::commande_projet(int id) {
   switch (id) {
     case CM_NOUVEAU:
-      if (etat_run.load() == 0 && nom_projet.empty()) commande_nouveau();
+      if (projet().etat.load() == etat_run::edition && projet().nom.empty()) commande_nouveau();
       return true;
     case CM_OUVRIR:
-      if (etat_run.load() == 0 && nom_projet.empty()) ouvre_projet();
+      if (projet().etat.load() == etat_run::edition && projet().nom.empty()) ouvre_projet();
       return true;
     case CM_FERMER:
-      if (etat_run.load() == 0 && !nom_projet.empty()) ferme_session();
+      if (projet().etat.load() == etat_run::edition && !projet().nom.empty()) ferme_session();
       return true;
     case CM_ENREGISTRER:
     case CM_ENREGISTRER_SOUS:
-      if (etat_run.load() == 0 && !nom_projet.empty()) commande_enregistrer(id);
+      if (projet().etat.load() == etat_run::edition && !projet().nom.empty()) commande_enregistrer(id);
       return true;
     default: return false;
   }
@@ -154,7 +153,7 @@ bool dor32_win::timer_session(int id) {
       return false;  // the run-time part of the timer goes on
     case timer_fermeture:
       timers_->kill(id);
-      if (etat_run.load() == 0 && cadre) cadre->close();
+      if (projet().etat.load() == etat_run::edition && cadre) cadre->close();
       return true;
     default: return false;
   }

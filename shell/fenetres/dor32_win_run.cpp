@@ -23,18 +23,18 @@
 #include "shell/barre_etat/barre_etat.h"
 #include "shell/barre_etat/texte_duree.h"
 #include "shell/demarrage/timers_principaux.h"
-#include "editors/ladder/ligne_programme.h"
+#include "enregistrements/ligne_programme.h"
 #include "shared/zone_echange.h"
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/dor32_win.h"
 #include "shell/fenetres/dor32_wp.h"
 #include "shell/dictionnaire/traduction_run.h"
 #include "shell/fenetres/var_dyn.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/instances/session_instance.h"
 #include "shell/journal/message_journal.h"
 #include "shell/menus/commandes.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 #include "shell/projet/fichier_dat.h"
 #include "shell/projet/fichier_projet.h"
 #include "shell/projet/fermeture_projet.h"
@@ -43,14 +43,13 @@
 #include "shell/projet/interface_projet.h"
 #include "shell/projet/sauve_projet.h"
 #include "shell/provisoire/services_a_venir.h"
-#include "shell/variables/forcages.h"
+#include "runtime/run/run_en_cours.h"
+#include "shell/navigateur/ids_vues.h"
 
 namespace {
 
 constexpr int timer_statistiques = 30005, timer_lance = 35000, timer_fermeture = 45000, timer_arret = 50000,
               timer_chrono = 55000, timer_sauvegarde = 70000, timer_double = 80000;
-
-constexpr int vue_chronogramme = 202;
 
 int tics_statistiques = 0;
 std::string texte_uc = "Uc[0.0%]";
@@ -58,12 +57,12 @@ std::string texte_uc = "Uc[0.0%]";
 // The closing that Run and Stop share: the project saved, its views and navigator
 // closed; its names and version text are put back afterwards.
 bool ferme_pour_run() {
-  const std::string nom = nom_projet, fichier = fichier_projet;
-  const std::string version = entete(projet).texte_version();
+  const std::string nom = projet().nom, fichier = projet().fichier;
+  const std::string version = entete(projet().bloc).texte_version();
   if (!ferme_projet(false)) return false;
-  nom_projet = nom;
-  fichier_projet = fichier;
-  entete(projet).texte_version(version);
+  projet().nom = nom;
+  projet().fichier = fichier;
+  entete(projet().bloc).texte_version(version);
   return true;
 }
 
@@ -72,21 +71,21 @@ void erreur_touche(dor32_win& w, const std::string& symbole) {
 }
 
 void statistiques() {
-  if (etat_run.load() != 1) {
+  if (projet().etat.load() != etat_run::en_marche) {
     charge_cpu();
     return;
   }
-  const std::string duree = texte_duree(cycle.lecture_cycle.load(), false);
+  const std::string duree = texte_duree(run().cycle.lecture_cycle.load(), false);
   if (tics_statistiques++ % 5 == 0) {
     charge_cpu();
     char uc[32];
-    std::snprintf(uc, sizeof uc, "Uc[%.1f%%]", static_cast<double>(charge_uc));
+    std::snprintf(uc, sizeof uc, "Uc[%.1f%%]", static_cast<double>(run().charge_uc));
     texte_uc = uc;
   }
   char texte0[96], texte2[96];
-  std::snprintf(texte0, sizeof texte0, "%s [F%d] %s", duree.c_str(), nombre_forcages.load(), texte_uc.c_str());
-  std::snprintf(texte2, sizeof texte2, "P%d[%d<%dms] C%d[%d<%dms]S%d", cycle.retard_cycle.load(), cycle.dt_brut.load(),
-                cycle.dt_max.load(), 0, -1, 0, 0);
+  std::snprintf(texte0, sizeof texte0, "%s [F%d] %s", duree.c_str(), projet().nombre_forcages.load(), texte_uc.c_str());
+  std::snprintf(texte2, sizeof texte2, "P%d[%d<%dms] C%d[%d<%dms]S%d", run().cycle.retard_cycle.load(), run().cycle.dt_brut.load(),
+                run().cycle.dt_max.load(), 0, -1, 0, 0);
   textes_barre_etat(texte0, texte2);
 }
 
@@ -108,10 +107,10 @@ void installe_services_fenetre() {
       if (auto& f = liaisons_projet().affiche_vue) f(vue);
     });
   };
-  cycle_programmes.arme_minuterie = [](int id, int ms) { arme_timer_principal(id, ms); };
+  run().cycle_programmes.arme_minuterie = [](int id, int ms) { arme_timer_principal(id, ms); };
   liaisons_systeme().fixe_verrou = [](bool verrouille) {
     platform::post_to_gui([verrouille] {
-      if (fenetre_principale && (verrou_actif.load() != 0) != verrouille) verrou_appli(*fenetre_principale);
+      if (fenetre_principale && (projet().verrou_actif.load() != 0) != verrouille) verrou_appli(*fenetre_principale);
     });
   };
   installe_tables_vivantes(nullptr);
@@ -125,95 +124,97 @@ void affiche(int vue) {
 // The view Stop shows again: the one of before the run, or the first synoptic
 // page for a variables page, an empty program or anything below the pages.
 int vue_apres_stop(int vue) {
-  if (vue <= 300 || (vue >= 401 && vue <= 500)) return 301;
-  if (vue >= 501 && vue <= 516 && ligne_bloc(projet, vue - 501, 0).code() == LIGNE_FIN) return 301;
+  if (vue <= VUE_GRAPHIQUES || (vue > VUE_VARIABLES && vue <= VUE_PROGRAMMES)) return vue_page_synoptique(0);
+  if (vue >= vue_programme(0) && vue <= vue_programme(nombre_programmes - 1) &&
+      ligne_bloc(projet().bloc, vue - vue_programme(0), 0).code() == LIGNE_FIN)
+    return vue_page_synoptique(0);
   return vue;
 }
 
 static void fin_stop(dor32_win& w);
 
 void ordre_run(dor32_win& w) {
-  if (etat_run.load() != 0 || nom_projet.empty() || !projet) return;
+  if (projet().etat.load() != etat_run::edition || projet().nom.empty() || !projet().bloc) return;
   if (!zone_echange_partagee() || !zone_echange::slot_valide(slot_instance())) return;
   if (fil_run_existe()) {
-    message_journal("Run Order", "refused: the last run has not ended", 12);
+    message_journal("Run Order", "refused: the last run has not ended", ERREUR);
     return;
   }
   if (!ferme_vues(true)) return;
   w.vue_avant_run = w.vue_courante;
   const int non_compilee = run_pages_programmes();
   if (non_compilee >= 0) {
-    const std::string nom = platform::get_text(adresse_nom_programme(projet, non_compilee), taille_nom_page);
-    message_journal("Program validation is necessary", nom.c_str(), 10);
+    const std::string nom = platform::get_text(adresse_nom_programme(projet().bloc, non_compilee), taille_nom_page);
+    message_journal("Program validation is necessary", nom.c_str(), CONFIRMATION);
     return;
   }
-  const entete_projet& e = entete(projet);
-  role_partage = e.partage() & 3;
-  mode_superviseur = (e.mode_marche() & 0x20) != 0;
-  switch (role_reserve(role_partage)) {
+  const entete_projet& e = entete(projet().bloc);
+  run().role_partage = e.partage() & 3;
+  run().mode_superviseur = (e.mode_marche() & 0x20) != 0;
+  switch (role_reserve(run().role_partage)) {
     case issue_role::acceptee: break;
-    case issue_role::mutex_absent: message_journal("Mutex not accessible", "(Share Data)", 12); return;
+    case issue_role::mutex_absent: message_journal("Mutex not accessible", "(Share Data)", ERREUR); return;
     case issue_role::maitre_unique:
-      message_journal("One Unic Master must be started first", "(Share Data)", 12);
+      message_journal("One Unic Master must be started first", "(Share Data)", ERREUR);
       return;
   }
   QThread::msleep(100);
-  etat_run = 7;
-  message_journal("Run Order", info_systeme().c_str(), 14);
+  projet().etat = etat_run::run_accepte;
+  message_journal("Run Order", info_systeme().c_str(), AVIS);
   if (!ferme_pour_run()) {
-    if (role_partage.load() != 0) role_libere();
-    etat_run = 0;
+    if (run().role_partage.load() != 0) role_libere();
+    projet().etat = etat_run::edition;
     return;
   }
   w.titre_fenetre();
-  double_touche = false;
+  run().double_touche = false;
   run_prepare([&w](const std::string& symbole) { erreur_touche(w, symbole); });
   partage_tables_run();
   traduit_pour_run();
   w.titre_fenetre();
   run_enregistrements();
   if (e.mode_marche() & 0x08) {
-    affichage_formation = true;
+    run().affichage_formation = true;
     w.navigateur_hors_vue_run = true;
     w.place_vues();
     w.affiche_menu(MENU_RUN_FORM);
   } else {
-    affichage_formation = false;
+    run().affichage_formation = false;
     w.construit_navigateur();
     w.place_vues();
     w.affiche_menu(MENU_RUN);
   }
-  etat_run = 3;
-  affiche(701);
-  affiche(601);
+  projet().etat = etat_run::demarrage;
+  affiche(VUE_FONCTION_PRINCIPALE);
+  affiche(vue_page_grafcet(0));
   run_situation_initiale();
-  for (int p = 0; p < nombre_programmes; ++p) affiche(501 + p);
-  affiche(301);
-  message_journal(ligne_options().c_str(), "", 10);
-  if (!run_lance()) etat_run = 0;
+  for (int p = 0; p < nombre_programmes; ++p) affiche(vue_programme(p));
+  affiche(vue_page_synoptique(0));
+  message_journal(ligne_options().c_str(), "", CONFIRMATION);
+  if (!run_lance()) projet().etat = etat_run::edition;
 }
 
 void ordre_stop(dor32_win& w) {
-  cycle.retard_cycle = 0;
-  if (verrou_actif.load()) {
-    message_journal("Please UnLock Application", "", 12);
+  run().cycle.retard_cycle = 0;
+  if (projet().verrou_actif.load()) {
+    message_journal("Please UnLock Application", "", ERREUR);
     return;
   }
-  if (etat_run.load() == 2 && !fil_run_existe() && !dialogue_courant) {
+  if (projet().etat.load() == etat_run::tache_finie && !fil_run_existe() && !dialogue_courant) {
     fin_stop(w);
     return;
   }
-  if (etat_run.load() != 1 || dialogue_courant) return;
-  const entete_projet& e = entete(projet);
+  if (projet().etat.load() != etat_run::en_marche || dialogue_courant) return;
+  const entete_projet& e = entete(projet().bloc);
   if (static_cast<int8_t>(e.periode_sauvegarde()) > 0) {
     tue_timer_principal(timer_sauvegarde);
-    cycle.sauvegarde_demandee = false;
+    run().cycle.sauvegarde_demandee = false;
     ecrit_dat();
   }
   if (!stop_demande()) return;
   stop_restaure();
   retraduit_apres_run();
-  affichage_formation = false;
+  run().affichage_formation = false;
   w.navigateur_hors_vue_run = false;
   fin_stop(w);
 }
@@ -225,7 +226,7 @@ static void fin_stop(dor32_win& w) {
   w.titre_fenetre();
   w.place_vues();
   w.construit_navigateur();
-  etat_run = 0;
+  projet().etat = etat_run::edition;
   affiche(vue_apres_stop(w.vue_avant_run));
   w.affiche_menu(MENU_STP);
   // An external stop is over only now: its bit is cleared, and the window closes.
@@ -236,10 +237,10 @@ static void fin_stop(dor32_win& w) {
 }
 
 void verrou_appli(dor32_win& w) {
-  const bool verrouille = !verrou_actif.load();
-  verrou_actif = verrouille ? 1 : 0;
-  message_journal(verrouille ? "Application Locked" : "Application UnLocked", "", 13);
-  if (platform::Menu* m = w.menu(affichage_formation ? MENU_RUN_FORM : MENU_RUN))
+  const bool verrouille = !projet().verrou_actif.load();
+  projet().verrou_actif = verrouille ? 1 : 0;
+  message_journal(verrouille ? "Application Locked" : "Application UnLocked", "", NOTE);
+  if (platform::Menu* m = w.menu(run().affichage_formation ? MENU_RUN_FORM : MENU_RUN))
     m->rename(CM_VERROU, verrouille ? "UnLock" : "Lock");
   if (verrouille && cadre) cadre->showNormal();
 }
@@ -250,13 +251,13 @@ bool commande_controle_run(dor32_win& w, int id) {
     case CM_STOP: ordre_stop(w); return true;
     case CM_VERROU:
       // The copy taken when the project was read.
-      if (projet && entete(projet).octet_verrou() == copie_verrou_lue()) verrou_appli(w);
+      if (projet().bloc && entete(projet().bloc).octet_verrou() == copie_verrou_lue()) verrou_appli(w);
       return true;
     case CM_INIT_TEMPS:
     case CM_INIT_APPLI:
     case CM_INIT_CHRONO:
     case CM_RAZ_FORCAGE:
-      if (!verrou_actif.load()) commande_poste(id, nullptr, 0);
+      if (!projet().verrou_actif.load()) commande_poste(id, nullptr, 0);
       return true;
     case CM_LISTE_FORCAGE: liste_dyn_ouvre(w, LISTE_FORCEES); return true;
     default: return false;
@@ -268,32 +269,32 @@ bool timer_controle_run(dor32_win& w, int id) {
     case timer_statistiques: statistiques(); return true;
     case timer_lance:
       w.timers().kill(id);
-      if (etat_run.load() != 0) return true;
-      if (!fichier_projet.empty() && QFileInfo(QString::fromStdString(chemin_projet())).isFile()) {
+      if (projet().etat.load() != etat_run::edition) return true;
+      if (!projet().fichier.empty() && QFileInfo(QString::fromStdString(chemin_projet())).isFile()) {
         ordre_run(w);
       } else {
         // Never closes the program: Ctrl+F9 without a project only says why.
         platform::message_box(&w, "Indiquer l'application *.SIM en paramètre", "Lancement application",
                               platform::MB_OK | platform::MB_ICONWARNING);
-        fichier_projet.clear();
+        projet().fichier.clear();
       }
       return true;
     case timer_fermeture:
       w.timers().kill(id);
-      if (etat_run.load() == 0 && cadre) cadre->close();
+      if (projet().etat.load() == etat_run::edition && cadre) cadre->close();
       return true;
     case timer_arret:
       w.timers().kill(id);
       // A stop asked while a modal dialog is open waits for the dialog to close.
-      if (etat_run.load() == 1 && dialogue_courant) w.timers().arm(timer_arret, 100);
-      else if (etat_run.load() == 1) ordre_stop(w);
+      if (projet().etat.load() == etat_run::en_marche && dialogue_courant) w.timers().arm(timer_arret, 100);
+      else if (projet().etat.load() == etat_run::en_marche) ordre_stop(w);
       return true;
     case timer_chrono:
       w.timers().kill(id);
-      if (auto& f = liaisons_projet().affiche_vue) f(vue_chronogramme);
+      if (auto& f = liaisons_projet().affiche_vue) f(VUE_CHRONO);
       return true;
-    case timer_sauvegarde: cycle.sauvegarde_demandee = true; return true;
-    case timer_double: double_touche = false; return true;
+    case timer_sauvegarde: run().cycle.sauvegarde_demandee = true; return true;
+    case timer_double: run().double_touche = false; return true;
     default: return false;
   }
 }
@@ -301,8 +302,8 @@ bool timer_controle_run(dor32_win& w, int id) {
 // The main window's services whose place was kept until run control came.
 bool clavier_run(int touche_virtuelle, bool) { return clavier_run(touche_virtuelle) != 0; }
 void priorites_regle() {
-  if (projet) priorites_regle(entete(projet).priorite());
+  if (projet().bloc) priorites_regle(entete(projet().bloc).priorite());
 }
-float charge_uc_actuelle() { return charge_uc; }
-int nombre_forcages_actuel() { return nombre_forcages.load(); }
-bool cycle_en_retard() { return cycle.retard_cycle.load() != 0; }
+float charge_uc_actuelle() { return run().charge_uc; }
+int nombre_forcages_actuel() { return projet().nombre_forcages.load(); }
+bool cycle_en_retard() { return run().cycle.retard_cycle.load() != 0; }

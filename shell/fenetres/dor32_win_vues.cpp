@@ -3,14 +3,15 @@
 #include <QDialog>
 #include <QTreeWidgetItem>
 
-#include "editors/ladder/ligne_programme.h"
-#include "editors/litteral/couleurs_litteral.h"
+#include "enregistrements/ligne_programme.h"
+#include "runtime/litteral/couleurs_litteral.h"
 #include "shell/codec/symboles.h"
 #include "shell/fenetres/dor32_win.h"
 #include "shell/fenetres/dossier_choix.h"
 #include "shell/fenetres/navigateur.h"
 #include "shell/fenetres/vues_enregistrees.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
+#include "shell/demarrage/programme_en_cours.h"
 #include "shell/navigateur/etat_vues.h"
 #include "shell/navigateur/genre_page_var.h"
 #include "shell/navigateur/libelle_programme.h"
@@ -48,8 +49,8 @@ int execute_dialogue(dialogue_vue genre, QWidget* parent, int argument, int* val
 }  // namespace
 
 void dor32_win::construit_navigateur() {
-  if (!projet) return;
-  arbre = construit_liste_navigateur(projet);
+  if (!projet().bloc) return;
+  arbre = construit_liste_navigateur(projet().bloc);
   titre_fenetre();
   if (navigateur) {
     // The old tree may be the one whose signal led here.
@@ -94,8 +95,8 @@ void dor32_win::detruit_navigateur() {
 bool dor32_win::preferences_ini(bool lecture) {
   const bool r = ::preferences_ini(lecture, arbre);
   // The literal colouring keeps its own copy of the colours.
-  couleurs_litteral = {preferences.couleur_commentaires, preferences.couleur_fonctions, preferences.couleur_mots_cles,
-                       preferences.couleur_operateurs,   preferences.couleur_symboles,  preferences.couleur_valeurs};
+  couleurs_litteral = {programme().preferences.couleur_commentaires, programme().preferences.couleur_fonctions, programme().preferences.couleur_mots_cles,
+                       programme().preferences.couleur_operateurs,   programme().preferences.couleur_symboles,  programme().preferences.couleur_valeurs};
   if (lecture && navigateur) {
     for (int32_t id : {2302, 2303, 2305, 2306, 2307}) {
       const int i = cherche_noeud(arbre, id);
@@ -126,10 +127,10 @@ void dor32_win::selectionne_noeud(int32_t base, int32_t index) {
   selection_en_cours_ = false;
 }
 
-void dor32_win::empile_vue(int genre, int32_t id) { historique_vues.empile(genre, id, etat_run.load()); }
+void dor32_win::empile_vue(int genre, int32_t id) { historique_vues.empile(genre, id, projet().etat.load()); }
 
 void dor32_win::ferme_vue(int genre) {
-  const int32_t vue = historique_vues.ferme(genre, etat_run.load());
+  const int32_t vue = historique_vues.ferme(genre, projet().etat.load());
   if (vue < 0) return;
   // Inside a dispatch the view could not be shown; it is once the dispatch ends.
   if (affichage_en_cours_) {
@@ -163,7 +164,7 @@ void dor32_win::montre_vue(int genre, int32_t id, bool nouveau) {
     return;
   }
   f->montre(vue, id, nouveau);
-  if (masque_impression == 0) vue->update();
+  if (projet().masque_impression == 0) vue->update();
   if (vue_active.load() == genre_actif(genre)) {
     vue->setGeometry(rect_vues_);
   } else {
@@ -174,14 +175,14 @@ void dor32_win::montre_vue(int genre, int32_t id, bool nouveau) {
 
 void dor32_win::affiche_programme(int32_t id) {
   const int p = id - VUE_PROGRAMMES - 1;
-  const ligne_programme& premiere = ligne_bloc(projet, p, 0);
+  const ligne_programme& premiere = ligne_bloc(projet().bloc, p, 0);
   bool nouveau = false;
-  if (etat_run.load() == 0 && premiere.code() == LIGNE_FIN && premiere.commentaire().substr(0, 1) != "L") {
-    if (masque_impression & 0x04) return;
+  if (projet().etat.load() == etat_run::edition && premiere.code() == LIGNE_FIN && premiere.commentaire().substr(0, 1) != "L") {
+    if (projet().masque_impression & 0x04) return;
     if (execute_dialogue(DIALOGUE_CHOIX_LANGAGE, this, p) != QDialog::Accepted) return;
     nouveau = true;
   }
-  montre_vue(programme_litteral(projet, p) ? vue_litteral : vue_liste, id, nouveau);
+  montre_vue(programme_litteral(projet().bloc, p) ? vue_litteral : vue_liste, id, nouveau);
 }
 
 void dor32_win::dialogue_configuration(int32_t id) {
@@ -200,21 +201,21 @@ void dor32_win::rapport() {
   dialogue_courant = nullptr;
   vue_active = ACTIVE_AUCUNE;
   vue_courante = -2;
-  if (r == QDialog::Accepted && masque_impression != 0 && execute_rapport()) {
+  if (r == QDialog::Accepted && projet().masque_impression != 0 && execute_rapport()) {
     execute_rapport()(*this);
   } else {
-    masque_impression = 0;
+    projet().masque_impression = 0;
   }
 }
 
 void dor32_win::affiche_vue(int32_t id) {
-  const int32_t etat = etat_run.load();
-  if (etat == 2 || etat == 6 || affichage_en_cours_ || !projet) return;
+  const etat_run etat = projet().etat.load();
+  if (etat == etat_run::tache_finie || etat == etat_run::arret_demande || affichage_en_cours_ || !projet().bloc) return;
   affichage_en_cours_ = true;
 
-  if (etat == 0 && id == VUE_RAPPORT) {
+  if (etat == etat_run::edition && id == VUE_RAPPORT) {
     if (!dialogue_courant) rapport();
-  } else if (etat == 0 && id == VUE_SCENARIO) {
+  } else if (etat == etat_run::edition && id == VUE_SCENARIO) {
     empile_vue(HISTO_SCENARIO, id);
     vue_courante = id;
     montre_vue(vue_scenario, id, false);
@@ -245,11 +246,11 @@ void dor32_win::affiche_vue(int32_t id) {
     empile_vue(HISTO_FONCTIONS, id);
     vue_courante = id;
     montre_vue(vue_fonctions, id, false);
-  } else if (etat == 0 && id == VUE_MESSAGES && vue_courante != VUE_MESSAGES) {
+  } else if (etat == etat_run::edition && id == VUE_MESSAGES && vue_courante != VUE_MESSAGES) {
     vue_courante = id;
     vue_active = ACTIVE_EDITION_EXTERNE;
     edite_journal();
-  } else if (etat == 0 && dans(id, 2102, 2601) && vue_courante != id) {
+  } else if (etat == etat_run::edition && dans(id, VUE_PREMIERE_PREFERENCE, VUE_DERNIERE_PREFERENCE) && vue_courante != id) {
     vue_courante = id;
     vue_active = ACTIVE_EDITION_EXTERNE;
     edite_preference(id);

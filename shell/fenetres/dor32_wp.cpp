@@ -10,7 +10,8 @@
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/dor32_win.h"
 #include "shell/fenetres/mabarre.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
+#include "shell/demarrage/programme_en_cours.h"
 #include "shell/menus/commandes.h"
 #include "shell/instances/session_instance.h"
 #include "shell/dictionnaire/traduction.h"
@@ -49,14 +50,14 @@ void dor32_wp::init_menu_popup(platform::Menu& menu, int popup_id) {
     std::vector<std::string> langues = langues_dictionnaire();
     for (size_t i = 0; i < langues.size() && i < 20; ++i) {
       menu.insert_item(popup_id, CM_LANGUE_0 + static_cast<int>(i),
-                       QString::fromStdString("[" + langues[i] + "]"), langues[i] == langue_courante);
+                       QString::fromStdString("[" + langues[i] + "]"), langues[i] == programme().langue);
     }
   }
 }
 
 void dor32_wp::place_sur_ecran(int i) {
-  if (i < 0 || i >= nombre_ecrans) return;
-  const zone_ecran& e = ecrans[i];
+  if (i < 0 || i >= programme().nombre_ecrans) return;
+  const zone_ecran& e = programme().ecrans[i];
   geometrie_ = QRect(e.x, e.y, e.largeur, e.hauteur);
   setWindowState(windowState() & ~Qt::WindowMaximized);
   setGeometry(geometrie_);
@@ -68,11 +69,11 @@ void dor32_wp::place_sur_ecran(int i) {
 }
 
 void dor32_wp::suit_ecran() {
-  if (!fenetre_principale || fenetre_principale->largeur_vues() <= 0 || etat_run.load() >= 2) return;
+  if (!fenetre_principale || fenetre_principale->largeur_vues() <= 0 || en_transition(projet().etat.load())) return;
   QRect g = frameGeometry();
   int i = ecran_du_cadre(g.x(), g.y(), g.width(), g.height());
-  if (i >= 0 && i != ecran_courant) {
-    ecran_courant = i;
+  if (i >= 0 && i != programme().ecran_courant) {
+    programme().ecran_courant = i;
     place_sur_ecran(i);
   }
   fenetre_principale->update();
@@ -84,13 +85,13 @@ void dor32_wp::retour_si_verrou() {
   if (!geometrie_.isValid() || geometry() == geometrie_ || (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
     return;
   QTimer::singleShot(0, this, [this] {
-    if (verrou_actif) setGeometry(geometrie_);
+    if (projet().verrou_actif) setGeometry(geometrie_);
   });
 }
 
 void dor32_wp::moveEvent(QMoveEvent* e) {
   QMainWindow::moveEvent(e);
-  if (verrou_actif) {
+  if (projet().verrou_actif) {
     retour_si_verrou();
     return;
   }
@@ -99,12 +100,12 @@ void dor32_wp::moveEvent(QMoveEvent* e) {
 
 void dor32_wp::resizeEvent(QResizeEvent* e) {
   QMainWindow::resizeEvent(e);
-  if (verrou_actif) retour_si_verrou();
+  if (projet().verrou_actif) retour_si_verrou();
 }
 
 void dor32_wp::closeEvent(QCloseEvent* e) {
   // Closing is refused while locked or running; otherwise the main window decides.
-  if (verrou_actif || etat_run.load() != 0 || !fenetre_principale || !fenetre_principale->CanClose()) {
+  if (projet().verrou_actif || projet().etat.load() != etat_run::edition || !fenetre_principale || !fenetre_principale->CanClose()) {
     e->ignore();
     return;
   }

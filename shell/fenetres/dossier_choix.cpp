@@ -6,7 +6,7 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 
 namespace {
 const char* const libelles[dossier_choix::nombre_cases] = {"Graphics", "Variables", "Program",
@@ -41,6 +41,6 @@ void dossier_choix::accept() {
   for (int i = 0; i < nombre_cases; ++i) {
     if (cases_[i]->isChecked()) masque |= 1 << i;
   }
-  masque_impression = masque;
+  projet().masque_impression = masque;
   QDialog::accept();
 }

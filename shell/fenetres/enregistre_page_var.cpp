@@ -4,7 +4,7 @@
 
 #include "platform/gui_post.h"
 #include "runtime/programmes/etat_programmes.h"
-#include "runtime/run/commande.h"
+#include "enregistrements/commande.h"
 #include "runtime/run/file_commandes.h"
 #include "runtime/run/services_run.h"
 #include "runtime/run/tables_run.h"
@@ -14,6 +14,7 @@
 #include "shell/navigateur/arbre_navigateur.h"
 #include "shell/navigateur/etat_vues.h"
 #include "shell/page_var/crochets_page_var.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -24,11 +25,11 @@ std::atomic<bool> rafraichissement_en_attente{false};
 
 // Run thread, redraw step: a request while the page is the view in front.
 void redessin_variables() {
-  if (cycle_programmes.compteur_cycles == 1) rafraichissement_periodique = false;
+  if (run().cycle_programmes.compteur_cycles == 1) rafraichissement_periodique = false;
   const int32_t genre = genre_page_var_montre.load();
   if (demandes_page_var.load() <= 0 || vue_active.load() != ACTIVE_VARIABLES || genre < 0) return;
   demandes_page_var = 0;
-  pages_affichees[1] = genre;
+  run().pages_affichees[1] = genre;
   rafraichissement_periodique = true;
   platform::post_to_gui([] {
     if (page_var* p = page_var_ouverte()) p->affiche_lignes_var(true);

@@ -1,4 +1,4 @@
-#include "shell/variables/forcages.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/fenetres/mabarre.h"
 
 #include <QApplication>
@@ -14,6 +14,7 @@
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/dor32_wp.h"
 #include "shell/provisoire/services_a_venir.h"
+#include "shell/demarrage/programme_en_cours.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ QSize txtgadg::sizeHint() const {
 }
 
 void txtgadg::paintEvent(QPaintEvent*) {
-  if (!fenetre_principale || etat_run.load() >= 2) return;
+  if (!fenetre_principale || en_transition(projet().etat.load())) return;
   QPainter painter(this);
   platform::Dc dc(painter);
   QRect interieur = dc.draw_recessed_border(rect());
@@ -53,9 +54,9 @@ void txtgadg::paintEvent(QPaintEvent*) {
 
   etat_gadget g = lit_gadget(index_);
   situation_gadgets s;
-  s.etat_run = etat_run.load();
+  s.etat = projet().etat.load();
   s.charge_uc = charge_uc_actuelle();
-  s.nombre_forcages = nombre_forcages.load();
+  s.nombre_forcages = projet().nombre_forcages.load();
   s.grille_visible = grille_synoptique_visible();
   s.cycle_en_retard = cycle_en_retard();
   fond_gadget f = fond_du_gadget(index_, g.texte, g.couleur, s);
@@ -73,7 +74,7 @@ void txtgadg::paintEvent(QPaintEvent*) {
 mabarre::mabarre(QWidget* parent) : QWidget(parent) {
   // Arial of LOGPIXELSY x 240 / 1440 pixels: 12 points.
   police_ = QFont(QStringLiteral("Liberation Sans"));
-  police_.setPixelSize(std::max(1, pixels_par_pouce_y * 240 / 1440));
+  police_.setPixelSize(std::max(1, programme().pixels_par_pouce_y * 240 / 1440));
   police_.setWeight(QFont::Normal);
   auto* l = new QHBoxLayout(this);
   l->setContentsMargins(0, 0, 0, 0);

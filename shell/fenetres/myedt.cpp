@@ -8,7 +8,7 @@
 #include "platform/qt/keyboard.h"
 #include "platform/text_codec.h"
 #include "shell/codec/symboles_recents.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/provisoire/services_a_venir.h"
 
 namespace {
@@ -62,7 +62,7 @@ void myedt::keyPressEvent(QKeyEvent* e) {
   // running instead of the field.
   const QString texte = e->text();
   const bool caractere = !texte.isEmpty() && texte.at(0).isPrint() && !(m & Qt::ControlModifier);
-  if (etat_run.load() == 1) {
+  if (projet().etat.load() == etat_run::en_marche) {
     clavier_run(vk, false);
     if (caractere) tape(texte);
     else if (vk == VK_BACK || vk == VK_DELETE) QLineEdit::keyPressEvent(e);
@@ -84,7 +84,7 @@ void myedt::focusOutEvent(QFocusEvent* e) {
 
 std::vector<myedt::item_menu> myedt::items_menu() const {
   std::vector<item_menu> items;
-  if (etat_run.load() != 0 || !focus) return items;
+  if (projet().etat.load() != etat_run::edition || !focus) return items;
   for (int i = 0; i < nombre_symboles_recents; ++i)
     if (!symboles_recents[static_cast<size_t>(i)].empty())
       items.push_back({QString::fromStdString(platform::cp1252_to_utf8(symboles_recents[static_cast<size_t>(i)])),

@@ -13,11 +13,11 @@
 #include "platform/text_codec.h"
 #include "platform/qt/keyboard.h"
 #include "shell/fenetres/dor32_win.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/navigateur/ajout_page.h"
 #include "shell/navigateur/etat_vues.h"
 #include "shell/navigateur/libelle_programme.h"
-#include "shell/projet/bloc_projet.h"
+#include "enregistrements/bloc_projet.h"
 #include "shell/projet/sauve_projet.h"
 #include "shell/provisoire/services_a_venir.h"
 
@@ -38,9 +38,9 @@ QString texte_affiche(const noeud_navigateur& n) {
 
 std::string nom_stocke(int32_t id) {
   const int g = id / 100 * 100, i = id - g - 1;
-  const uint8_t* nom = g == VUE_GRAPHIQUES ? adresse_nom_page_synoptique(projet, i)
-                       : g == VUE_PROGRAMMES ? adresse_nom_programme(projet, i)
-                                              : adresse_nom_page_grafcet(projet, i);
+  const uint8_t* nom = g == VUE_GRAPHIQUES ? adresse_nom_page_synoptique(projet().bloc, i)
+                       : g == VUE_PROGRAMMES ? adresse_nom_programme(projet().bloc, i)
+                                              : adresse_nom_page_grafcet(projet().bloc, i);
   return platform::get_text(nom, taille_nom_page);
 }
 }  // namespace
@@ -75,7 +75,7 @@ navigateur::navigateur(dor32_win& fenetre, const liste_navigateur& noeuds)
   connect(this, &QTreeWidget::currentItemChanged, this,
           [this](QTreeWidgetItem* courant, QTreeWidgetItem*) { selection_changee(courant); });
   auto ouverture = [this](QTreeWidgetItem*) {
-    if (!verrou_actif) fenetre_.vue_courante = 0;
+    if (!projet().verrou_actif) fenetre_.vue_courante = 0;
   };
   connect(this, &QTreeWidget::itemExpanded, this, ouverture);
   connect(this, &QTreeWidget::itemCollapsed, this, ouverture);
@@ -104,13 +104,13 @@ void navigateur::memorise_selection() {
 }
 
 void navigateur::selection_changee(QTreeWidgetItem* courant) {
-  if (!courant || verrou_actif) return;
+  if (!courant || projet().verrou_actif) return;
   fenetre_.noeud_courant = id_de(courant);
   if (id_de(courant) != fenetre_.vue_courante) fenetre_.affiche_vue(id_de(courant));
 }
 
 bool navigateur::edite_libelle(QTreeWidgetItem* item) {
-  if (!item || etat_run.load() != 0 || !est_page_nommee(id_de(item))) return false;
+  if (!item || projet().etat.load() != etat_run::edition || !est_page_nommee(id_de(item))) return false;
   fenetre_.vue_courante = id_de(item);
   fenetre_.noeud_courant = id_de(item);
   id_edite_ = id_de(item);
@@ -121,15 +121,15 @@ bool navigateur::edite_libelle(QTreeWidgetItem* item) {
 void navigateur::commitData(QWidget* editeur) {
   auto* ligne = qobject_cast<QLineEdit*>(editeur);
   QTreeWidgetItem* item = item_de(id_edite_);
-  if (!ligne || !item || !projet || etat_run.load() != 0) return;
+  if (!ligne || !item || !projet().bloc || projet().etat.load() != etat_run::edition) return;
   const std::string texte = ligne->text().toStdString();
-  if (auto libelle = renomme_page(projet, id_de(item), texte)) item->setText(0, texte_qt(*libelle));
+  if (auto libelle = renomme_page(projet().bloc, id_de(item), texte)) item->setText(0, texte_qt(*libelle));
 }
 
 void navigateur::keyPressEvent(QKeyEvent* e) {
   const int vk = platform::virtual_key(*e);
   const bool systeme = (e->modifiers() & Qt::AltModifier) || vk == platform::vk_function(10);
-  if (etat_run.load() == 1 && clavier_run(vk, systeme)) return;
+  if (projet().etat.load() == etat_run::en_marche && clavier_run(vk, systeme)) return;
   if (!systeme && vk == platform::vk_function(2)) {
     memorise_selection();
     edite_libelle(currentItem());
@@ -155,7 +155,7 @@ void navigateur::mousePressEvent(QMouseEvent* e) {
     QTreeWidget::mousePressEvent(e);
     return;
   }
-  if (etat_run.load() != 0) return;
+  if (projet().etat.load() != etat_run::edition) return;
   QTreeWidgetItem* item = currentItem();
   if (!item) return;
   memorise_selection();
@@ -168,7 +168,7 @@ void navigateur::mousePressEvent(QMouseEvent* e) {
 }
 
 void navigateur::ajoute_page() {
-  if (!fenetre_.noeud_courant || !projet) return;
+  if (!fenetre_.noeud_courant || !projet().bloc) return;
   const int32_t groupe = *fenetre_.noeud_courant;
   QTreeWidgetItem* item_groupe = item_de(groupe);
   if (!item_groupe || dernier_id_groupe(groupe) == 0) return;

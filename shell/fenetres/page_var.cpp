@@ -21,13 +21,14 @@
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/dor32_win.h"
 #include "shell/fenetres/myedt.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
+#include "shell/demarrage/programme_en_cours.h"
 #include "shell/navigateur/arbre_navigateur.h"
 #include "shell/navigateur/etat_vues.h"
 #include "shell/page_var/cellule_page_var.h"
 #include "shell/page_var/lignes_page_var.h"
 #include "shell/palette.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 #include "shell/provisoire/services_a_venir.h"
 #include "shell/variables/tables_variables.h"
 
@@ -37,7 +38,7 @@ constexpr int hauteur_ligne = 22, haut_lignes = 52;
 constexpr int couleur_selection = 9;  // BLUE
 
 QColor couleur_palette(int i) {
-  const COLORREF c = palette[i];
+  const COLORREF c = programme().palette[i];
   return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
@@ -55,8 +56,8 @@ page_var* page_var_ouverte() {
 MyTabControl::MyTabControl(page_var* page) : QTabBar(page), page_(page) {}
 
 void MyTabControl::keyPressEvent(QKeyEvent* e) {
-  const int etat = etat_run.load();
-  if (etat == 0 || etat == 1) page_->clavier_page_var(platform::virtual_key(*e), e->modifiers());
+  const etat_run etat = projet().etat.load();
+  if (etat == etat_run::edition || etat == etat_run::en_marche) page_->clavier_page_var(platform::virtual_key(*e), e->modifiers());
 }
 
 page_var::page_var(QWidget* parent, int genre, bool modal) : QDialog(parent), modal_(modal) {
@@ -199,7 +200,7 @@ void page_var::affiche_lignes_var(bool complet) {
     onglets_->setCurrentIndex(etat_.genre);
     defilement_->setValue(etat_.premiere_ligne);
   }
-  const bool hexa = projet && entete(projet).hexa_es() != 0;
+  const bool hexa = projet().bloc && entete(projet().bloc).hexa_es() != 0;
   for (int i = 0; i < lignes_visibles; ++i) {
     const int r = etat_.premiere_ligne + i;
     const texte_ligne_var t = texte_ligne(etat_.genre, r, hexa);

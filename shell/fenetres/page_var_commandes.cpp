@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "editors/litteral/page_litterale.h"
+#include "enregistrements/page_litterale.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/message_box.h"
 #include "shell/codec/symboles.h"
@@ -17,14 +17,14 @@
 #include "shell/fenetres/myedt.h"
 #include "shell/fenetres/page_var_outils.h"
 #include "shell/fenetres/saisie_txt.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/page_var/forcage_page_var.h"
 #include "shell/page_var/increment_symbole.h"
 #include "shell/page_var/lignes_page_var.h"
 #include "shell/page_var/presse_papier_variables.h"
 #include "shell/page_var/recherche_variable.h"
 #include "shell/page_var/structure_page_var.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 #include "shell/variables/tables_variables.h"
 
 // The commands of the variables page: row labels, force boxes, format list and
@@ -132,7 +132,7 @@ void page_var::EvCommand(int id, Qt::KeyboardModifiers m) {
     myedt* e = cellules_[etat_.cellule_focus];
     e->modifie = 0;
     const int r = etat_.ligne_de(etat_.cellule_focus);
-    const texte_ligne_var t = texte_ligne(etat_.genre, r, projet && entete(projet).hexa_es());
+    const texte_ligne_var t = texte_ligne(etat_.genre, r, projet().bloc && entete(projet().bloc).hexa_es());
     const int col = etat_page_var::colonne(etat_.cellule_focus);
     e->setText(col == COLONNE_SYMBOLE ? qt(t.symbole) : QString::fromStdString(col == 0 ? t.initiale : t.courante));
     if (en_run()) {
@@ -182,7 +182,7 @@ void page_var::incremente() {
   cellules_[c]->setText(qt(*suivant));
   cellules_[c]->modifie = 1;
   if (valide_cellule_var()) {
-    litteraux_invalide(projet);
+    litteraux_invalide(projet().bloc);
     const fiche_variable& source = fiche_projet(etat_.genre, r);
     fiche_variable& cible = fiche_projet(etat_.genre, r + 1);
     cible.format(source.format());

@@ -10,23 +10,25 @@
 #include "platform/gui_post.h"
 #include "platform/text_codec.h"
 #include "runtime/horodatage/enregistreur_hvs.h"
-#include "runtime/litteral/ligne_compil.h"
-#include "runtime/run/commande.h"
+#include "enregistrements/ligne_compil.h"
+#include "enregistrements/commande.h"
 #include "runtime/run/file_commandes.h"
 #include "runtime/run/services_run.h"
 #include "runtime/run/tables_run.h"
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/dor32_win.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/page_var/crochets_page_var.h"
 #include "shell/variables/crochets_variables.h"
+#include "runtime/litteral/lignes_compilees.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
 // The cascade of the three lists.
 constexpr int decalages[3] = {0, 50, 100};
 
-bool enregistreur_ouvert() { return enregistreur && enregistreur->ouvert(); }
+bool enregistreur_ouvert() { return run().enregistreur && run().enregistreur->ouvert(); }
 
 QString texte_qt(const std::string& t) { return QString::fromStdString(platform::cp1252_to_utf8(t)); }
 
@@ -97,14 +99,14 @@ void var_dyn::remplit() {
 void var_dyn::rafraichit_var_dyn() {
   if (ferme_) return;
   const int32_t d = liste_->demande.load();
-  if ((d == DEMANDE_CONSTRUIT || d == DEMANDE_CONSTRUIT_HAUT) && etat_run.load() >= 2) return;
+  if ((d == DEMANDE_CONSTRUIT || d == DEMANDE_CONSTRUIT_HAUT) && en_transition(projet().etat.load())) return;
   boite_->setUpdatesEnabled(false);
   // The first visible line, as the operator scrolled it.
   const int haut = boite_->indexAt(QPoint(1, 1)).row();
   liste_->premiere = haut < 0 ? 0 : haut;
   const bool reconstruit = d == DEMANDE_CONSTRUIT || d == DEMANDE_CONSTRUIT_HAUT;
   if (reconstruit) boite_->clear();
-  const bool devant = liste_->rafraichit(nombre_variables, enregistreur_ouvert(), [this](int ligne) {
+  const bool devant = liste_->rafraichit(run().nombre_variables, enregistreur_ouvert(), [this](int ligne) {
     if (ligne < boite_->count()) boite_->item(ligne)->setText(texte_qt(liste_->lignes()[static_cast<size_t>(ligne)].texte));
   });
   remplit();
@@ -206,7 +208,7 @@ void installe_services_listes() {
   crochets_listes.poste_forcage = [](const operande& o, bool force) {
     return commande_poste(force ? CMD_FORCE : CMD_DEFORCE, &o, 0);
   };
-  crochets_listes.lignes_compilees = [](int p) -> const ligne_compil* { return lignes_compilees[p]; };
+  crochets_listes.lignes_compilees = [](int p) -> const ligne_compil* { return run().lignes_compilees[p]; };
   // Requests from the run thread are set on the GUI thread, where the lists live.
   services.listes_rafraichies = [](int forcees, int surveillees, int programme) {
     platform::post_to_gui([=] { liste_var_dyn::demande_toutes(forcees, surveillees, programme); });

@@ -3,7 +3,7 @@
 #include <QColorDialog>
 #include <vector>
 
-#include "shell/globaux.h"
+#include "shell/demarrage/programme_en_cours.h"
 
 namespace {
 fabrique_vue vues_enregistrees[nombre_vues];
@@ -16,7 +16,7 @@ dialogue_couleur_systeme couleur_systeme;
 std::optional<QColor> dialogue_couleur_qt(QWidget* parent, QColor initiale) {
   QColorDialog d(initiale, parent);
   for (int k = 0; k < 16 && k < QColorDialog::customCount(); ++k) {
-    const COLORREF c = palette[16 + k];
+    const COLORREF c = programme().palette[16 + k];
     QColorDialog::setCustomColor(k, QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
   }
   if (d.exec() != QDialog::Accepted) return std::nullopt;

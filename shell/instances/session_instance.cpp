@@ -14,7 +14,8 @@
 #include "shared/zone_echange.h"
 #include "shell/barre_etat/barre_etat.h"
 #include "shell/demarrage/timers_principaux.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
+#include "shell/demarrage/programme_en_cours.h"
 #include "shell/instances/registre_instances.h"
 #include "shell/journal/message_journal.h"
 #include "shell/projet/interface_session.h"
@@ -62,10 +63,10 @@ void journal_texte(const std::string& titre, int couleur) { message_journal(titr
 // Step "take the slot": all under the registry mutex.
 void occupe_slot(uint8_t* z, int s, const std::string& fichier, const std::string& dossier) {
   slot = s;
-  verrou_dessin = &dessin;
+  projet().verrou_dessin = &dessin;
   int n = prend_slot(z, s, fichier, dossier, pid_propre());
   char titre[200];
-  std::snprintf(titre, sizeof titre, ">>> DOR32 %s : Opening Project n°%d(%d)", texte_version.c_str(), s, n);
+  std::snprintf(titre, sizeof titre, ">>> DOR32 %s : Opening Project n°%d(%d)", programme().version.c_str(), s, n);
   journal_texte(titre, AVIS);
 }
 
@@ -181,7 +182,7 @@ void quitte_registre() {
     else
       reste = nombre_instances_lu(z);
   }
-  verrou_dessin = nullptr;
+  projet().verrou_dessin = nullptr;
   slot = -1;
   ferme_videos(ancien);
   if (reste != 0) return;

@@ -10,7 +10,8 @@
 #include "platform/named_mutex.h"
 #include "platform/numbers.h"
 #include "platform/text_codec.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
+#include "shell/demarrage/programme_en_cours.h"
 #include "shell/journal/horloge.h"
 
 namespace {
@@ -43,16 +44,16 @@ void ajoute_au_fichier(const std::string& ligne) {
 }  // namespace
 
 std::string chemin_journal() {
-  return (dossier_projet.empty() ? dossier_programme : dossier_projet) + "/TANDORIL.LOG";
+  return (projet().dossier.empty() ? programme().dossier : projet().dossier) + "/TANDORIL.LOG";
 }
 
 std::string ligne_journal(std::string_view titre, std::string_view texte) {
   platform::SystemTime t = horloge_locale();
-  std::string l = en_utf8(nom_projet);
+  std::string l = en_utf8(projet().nom);
   l += " \t";
   l += deux(t.day, 2) + "/" + deux(t.month, 2) + "/" + deux(t.year, 4) + "-" + deux(t.hour, 2) + ":" +
        deux(t.minute, 2) + ":" + deux(t.second, 2) + ":" + deux(t.milliseconds, 3);
-  l += "(" + std::to_string(etat_run.load()) + ")";
+  l += "(" + std::to_string(numero(projet().etat.load())) + ")";
   l += " \t";
   l += en_utf8(titre);
   l += " \t";
@@ -78,14 +79,14 @@ void installe_afficheur_message(afficheur_message a) {
 }
 
 void message_barre(const char* titre, const char* texte, int couleur) {
-  int etat = etat_run.load();
-  if (couleur <= 0 || etat >= 2) return;
+  etat_run etat = projet().etat.load();
+  if (couleur <= 0 || (etat != etat_run::edition && etat != etat_run::en_marche)) return;
   {
     std::lock_guard<std::mutex> g(garde_afficheur);
     if (!afficheur) return;
   }
   std::string message = en_utf8(std::string(titre ? titre : "") + " " + (texte ? texte : ""));
-  bool effacement = etat != 0;
+  bool effacement = etat != etat_run::edition;
   // The run thread never touches a widget: the gadget is written on the GUI thread,
   // and only when the window still has it.
   platform::post_to_gui([message, couleur, effacement] {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "shell/codec/constantes.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/listes/variables_programme.h"
-#include "shell/projet/liste_surveillance.h"
-#include "shell/variables/operande.h"
+#include "enregistrements/liste_surveillance.h"
+#include "enregistrements/operande.h"
 #include "shell/variables/tables_variables.h"
 #include "shell/variables/types_donnees.h"
 
@@ -51,7 +51,7 @@ uint8_t forcage_donnee(int32_t donnee) {
 std::string texte_donnee(int32_t donnee) {
   const int type = donnee / variables_par_type, indice = donnee % variables_par_type;
   // Symbol and format always come from the live table, the value by the access rule.
-  fiche_variable* vive = tables_variables[type] ? &tables_variables[type][indice] : &fiche_projet(type, indice);
+  fiche_variable* vive = projet().tables_variables[type] ? &projet().tables_variables[type][indice] : &fiche_projet(type, indice);
   std::string t = vive->symbole() + "\t" + constante_texte(masque_valeur(type), vive->format(), valeur_donnee(donnee));
   if (forcage_donnee(donnee)) t += " *";
   return t;
@@ -99,17 +99,17 @@ void liste_var_dyn::construit(const int32_t en_usage[nombre_types_var], bool enr
     }
   } else if (mode_ == LISTE_SURVEILLEES) {
     titre = enregistre ? "Selected Variables (Recorded)" : "Selected Variables";
-    if (!projet) return;
-    const liste_surveillance& s = surveillance(projet);
+    if (!projet().bloc) return;
+    const liste_surveillance& s = surveillance(projet().bloc);
     const int n = std::min<int>(s.nombre(), liste_surveillance::entrees);
     for (int e = 0; e < n; ++e) {
       const int type = s.type(e), indice = s.index(e);
       if (type < nombre_types_var && indice_valide(indice)) ajoute(type * variables_par_type + indice);
     }
-  } else if (mode_ >= 0 && mode_ < nombre_programmes && projet) {
-    titre = "Program " + platform::get_text(adresse_nom_programme(projet, mode_), taille_nom_page);
+  } else if (mode_ >= 0 && mode_ < nombre_programmes && projet().bloc) {
+    titre = "Program " + platform::get_text(adresse_nom_programme(projet().bloc, mode_), taille_nom_page);
     const ligne_compil* c = crochets_listes.lignes_compilees ? crochets_listes.lignes_compilees(mode_) : nullptr;
-    for (int32_t d : variables_programme(projet, mode_, c)) ajoute(d);
+    for (int32_t d : variables_programme(projet().bloc, mode_, c)) ajoute(d);
   }
 }
 
@@ -148,7 +148,7 @@ bool liste_var_dyn::rafraichit(const int32_t en_usage[nombre_types_var], bool en
 }
 
 bool liste_var_dyn::valide_valeur() {
-  if (etat_run.load() >= 2 || symbole.empty() || selection < 0 || selection >= static_cast<int>(lignes_.size()))
+  if (en_transition(projet().etat.load()) || symbole.empty() || selection < 0 || selection >= static_cast<int>(lignes_.size()))
     return false;
   const int32_t donnee = lignes_[static_cast<size_t>(selection)].donnee;
   std::string texte = valeur_tapee;
@@ -160,7 +160,7 @@ bool liste_var_dyn::valide_valeur() {
 }
 
 bool liste_var_dyn::bascule_forcage(bool coche) {
-  if (etat_run.load() >= 2 || symbole.empty() || selection < 0 || selection >= static_cast<int>(lignes_.size()))
+  if (en_transition(projet().etat.load()) || symbole.empty() || selection < 0 || selection >= static_cast<int>(lignes_.size()))
     return false;
   const int32_t donnee = lignes_[static_cast<size_t>(selection)].donnee;
   if (!crochets_listes.poste_forcage) return false;

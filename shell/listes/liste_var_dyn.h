@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/variables/fiche_variable.h"
+#include "enregistrements/fiche_variable.h"
 
 struct operande;
 struct ligne_compil;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "editors/ladder/ligne_programme.h"
-#include "editors/litteral/page_litterale.h"
-#include "runtime/litteral/ligne_compil.h"
-#include "shell/variables/fiche_variable.h"
+#include "enregistrements/ligne_programme.h"
+#include "enregistrements/page_litterale.h"
+#include "enregistrements/ligne_compil.h"
+#include "enregistrements/fiche_variable.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 
 #include <cstdio>
 
-#include "editors/grafcet/case_grafcet.h"
-#include "editors/ladder/ligne_programme.h"
+#include "enregistrements/case_grafcet.h"
+#include "enregistrements/ligne_programme.h"
 #include "platform/bytes.h"
 #include "platform/text_codec.h"
 #include "shell/codec/symboles.h"
 #include "shell/navigateur/libelle_programme.h"
-#include "shell/projet/bloc_dsk.h"
-#include "shell/projet/bloc_projet.h"
+#include "enregistrements/bloc_dsk.h"
+#include "enregistrements/bloc_projet.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "shell/navigateur/genre_page_var.h"
 
 #include "shell/journal/message_journal.h"
-#include "shell/variables/operande.h"
+#include "enregistrements/operande.h"
 
 int genre_page_var(const operande& o) {
   if (o.type() <= 6) return o.type();

@@ -6,11 +6,11 @@ void historique_vues::efface() {
   derniere_vue = 0;
 }
 
-void historique_vues::empile(int genre, int32_t vue, int32_t etat) {
-  if (etat > 1 || genre < 0 || genre >= nombre_genres_historique) return;
+void historique_vues::empile(int genre, int32_t vue, etat_run etat) {
+  if (en_transition(etat) || genre < 0 || genre >= nombre_genres_historique) return;
   if (genre == dernier_genre && vue == derniere_vue) return;
   for (entree& e : entrees) {
-    if (etat == 1) {
+    if (etat == etat_run::en_marche) {
       e.age = e.age == 1 ? 2 : 0;
     } else if (e.age > 0) {
       ++e.age;
@@ -21,8 +21,8 @@ void historique_vues::empile(int genre, int32_t vue, int32_t etat) {
   derniere_vue = vue;
 }
 
-int32_t historique_vues::ferme(int genre, int32_t etat) {
-  if (etat > 1) return -1;
+int32_t historique_vues::ferme(int genre, etat_run etat) {
+  if (en_transition(etat)) return -1;
   if (genre >= 0 && genre < nombre_genres_historique) {
     entrees[genre].age = 0;
     for (entree& e : entrees)

@@ -3,6 +3,8 @@
 // its age (0 absent, 1 most recent) and the view id it showed.
 #include <cstdint>
 
+#include "shell/projet/etat_run.h"
+
 enum genre_historique : int {
   HISTO_CHRONO, HISTO_SCENARIO, HISTO_SYNOPTIQUE, HISTO_PROGRAMME, HISTO_GRAFCET, HISTO_FONCTIONS, nombre_genres_historique
 };
@@ -21,9 +23,9 @@ struct historique_vues {
 
   // `etat` is the run state: nothing above 1; while running (1) the history keeps
   // one previous view only.
-  void empile(int genre, int32_t vue, int32_t etat);
+  void empile(int genre, int32_t vue, etat_run etat);
 
   // A window of that kind closed (-1: a dialog). Returns the view to show again,
   // 0 when none is left (the first root item is then selected), -1 for nothing.
-  int32_t ferme(int genre, int32_t etat);
+  int32_t ferme(int genre, etat_run etat);
 };

@@ -1,11 +1,11 @@
 #include "shell/navigateur/libelle_programme.h"
 
-#include "editors/ladder/ligne_programme.h"
+#include "enregistrements/ligne_programme.h"
 #include "platform/bytes.h"
 #include "platform/text_codec.h"
 #include "shell/codec/comparaison_texte.h"
 #include "shell/navigateur/arbre_navigateur.h"
-#include "shell/projet/bloc_projet.h"
+#include "enregistrements/bloc_projet.h"
 
 namespace {
 constexpr size_t longueur_nom = taille_nom_page - 1;

@@ -8,7 +8,7 @@
 #include "shell/page_var/crochets_page_var.h"
 #include "shell/page_var/etat_page_var.h"
 #include "shell/page_var/renomme_variable.h"
-#include "shell/variables/operande.h"
+#include "enregistrements/operande.h"
 #include "shell/variables/tables_variables.h"
 #include "shell/variables/types_donnees.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/variables/fiche_variable.h"
+#include "enregistrements/fiche_variable.h"
 
 constexpr int lignes_visibles = 16;
 constexpr int premiere_ligne_max = variables_par_type - lignes_visibles;

@@ -1,7 +1,7 @@
 #include "shell/page_var/forcage_page_var.h"
 
 #include "shell/page_var/crochets_page_var.h"
-#include "shell/variables/forcages.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/variables/tables_variables.h"
 
 void force_variable(int genre, int ligne, bool force, bool en_run) {
@@ -10,8 +10,8 @@ void force_variable(int genre, int ligne, bool force, bool en_run) {
   const uint8_t avant = f->forcage();
   f->forcage(force ? 1 : 0);
   if (en_run) {
-    if (!avant && force) nombre_forcages.fetch_add(1);
-    if (avant && !force) nombre_forcages.fetch_sub(1);
+    if (!avant && force) projet().nombre_forcages.fetch_add(1);
+    if (avant && !force) projet().nombre_forcages.fetch_sub(1);
   }
   if (crochets_page_var.forcages_modifies) crochets_page_var.forcages_modifies();
 }

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "shell/variables/fiche_variable.h"
+#include "enregistrements/fiche_variable.h"
 
 // The private format 0x41020, exchanged as MIME type application/x-tandoril-variables.
 inline constexpr const char* nom_format_variables = "variables";

@@ -1,11 +1,11 @@
 #include "shell/page_var/renomme_variable.h"
 
-#include "editors/litteral/page_litterale.h"
+#include "enregistrements/page_litterale.h"
 #include "shell/dictionnaire/remplace_mot.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
 #include "shell/page_var/crochets_page_var.h"
-#include "shell/projet/liste_surveillance.h"
+#include "enregistrements/liste_surveillance.h"
 #include "shell/variables/historique_renommages.h"
 
 namespace {
@@ -14,7 +14,7 @@ constexpr uint8_t code_texte_litteral = 2;
 
 void renomme_dans_litteraux(const std::string& ancien, const std::string& nouveau) {
   for (int p = 0; p < nombre_programmes; ++p) {
-    page_litterale& l = page_litterale_bloc(projet, p);
+    page_litterale& l = page_litterale_bloc(projet().bloc, p);
     if (l.code() != code_texte_litteral) continue;
     std::string texte = l.texte();
     if (!remplace_mot(texte, ancien, nouveau, true)) continue;
@@ -32,7 +32,7 @@ void renomme_dans_litteraux(const std::string& ancien, const std::string& nouvea
 }  // namespace
 
 bool variable_surveillee(int genre, int ligne) {
-  const liste_surveillance& l = surveillance(projet);
+  const liste_surveillance& l = surveillance(projet().bloc);
   const int n = std::min<int>(l.nombre(), liste_surveillance::entrees);
   for (int i = 0; i < n; ++i)
     if (l.type(i) == genre && l.index(i) == ligne) return true;
@@ -41,5 +41,5 @@ bool variable_surveillee(int genre, int ligne) {
 
 void renomme_variable(int genre, int ligne, const std::string& ancien, const std::string& nouveau) {
   renomme_dans_litteraux(ancien, nouveau);
-  if (variable_surveillee(genre, ligne)) ajoute_historique_symbole(dossier_projet, fichier_projet, ancien, nouveau);
+  if (variable_surveillee(genre, ligne)) ajoute_historique_symbole(projet().dossier, projet().fichier, ancien, nouveau);
 }

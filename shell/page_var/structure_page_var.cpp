@@ -1,8 +1,8 @@
 #include "shell/page_var/structure_page_var.h"
 
-#include "editors/litteral/page_litterale.h"
+#include "enregistrements/page_litterale.h"
 #include "shell/codec/symboles.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
 #include "shell/page_var/presse_papier_variables.h"
 #include "shell/variables/deplace_references.h"
@@ -28,7 +28,7 @@ std::vector<uint8_t> coupe_lignes(etat_page_var& e) {
   std::vector<uint8_t> bloc = copie_lignes(e);
   for (int i = 0; i < variables_par_type; ++i)
     if (e.selection[static_cast<size_t>(i)]) init_variable(e.genre, i);
-  litteraux_invalide(projet);
+  litteraux_invalide(projet().bloc);
   return bloc;
 }
 
@@ -52,7 +52,7 @@ bool colle_lignes(etat_page_var& e, std::span<const uint8_t> bloc) {
     if (e.copie.genre >= 0)
       deplace_references(1, e.copie.genre, e.copie.premiere + static_cast<int>(j), e.genre, ligne);
   }
-  litteraux_invalide(projet);
+  litteraux_invalide(projet().bloc);
   return true;
 }
 
@@ -63,7 +63,7 @@ bool insere_lignes(etat_page_var& e) {
   for (int i = a; i < a + n && i < variables_par_type; ++i) init_variable(e.genre, i);
   if (variables_par_type - a - n > 0) deplace_references(variables_par_type - a - n, e.genre, a, e.genre, a + n);
   if (e.copie.genre == e.genre && e.copie.premiere >= a) e.copie.premiere += n;
-  litteraux_invalide(projet);
+  litteraux_invalide(projet().bloc);
   return true;
 }
 
@@ -74,6 +74,6 @@ bool supprime_lignes(etat_page_var& e) {
   for (int i = variables_par_type - n; i < variables_par_type; ++i) init_variable(e.genre, i);
   if (variables_par_type - a - n > 0) deplace_references(variables_par_type - a - n, e.genre, a + n, e.genre, a);
   if (e.copie.genre == e.genre && e.copie.premiere > a) e.copie.premiere -= n;
-  litteraux_invalide(projet);
+  litteraux_invalide(projet().bloc);
   return true;
 }

@@ -10,7 +10,9 @@
 #include "platform/text_codec.h"
 #include "shell/codec/comparaison_texte.h"
 #include "shell/journal/message_journal.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
+#include "shell/projet/projet_ouvert.h"
+#include "shell/demarrage/programme_en_cours.h"
 
 namespace {
 
@@ -77,7 +79,7 @@ std::string texte_lu(std::string_view contenu) {
 }  // namespace
 
 std::string chemin_preferences() {
-  if (platform::is_writable_directory(dossier_programme)) return dossier_programme + "/TANDORIL.INI";
+  if (platform::is_writable_directory(programme().dossier)) return programme().dossier + "/TANDORIL.INI";
   return platform::user_config_folder() + "/tandoril/TANDORIL.INI";
 }
 
@@ -147,7 +149,7 @@ std::string texte_preferences(const liste_navigateur& noeuds, const preferences_
         std::snprintf(ligne, sizeof ligne, "%s=%s\n", c.cle.c_str(), chaine_preference(copie, c.id));
         break;
       case format_preference::couleur_perso:
-        std::snprintf(ligne, sizeof ligne, "%s=%08x\n", c.cle.c_str(), palette[16 + couleur_perso_de(c.id)]);
+        std::snprintf(ligne, sizeof ligne, "%s=%08x\n", c.cle.c_str(), programme().palette[16 + couleur_perso_de(c.id)]);
         break;
       case format_preference::aucun: continue;
     }
@@ -159,14 +161,14 @@ std::string texte_preferences(const liste_navigateur& noeuds, const preferences_
 bool preferences_ini(bool lecture, liste_navigateur& noeuds) {
   const std::string chemin = chemin_preferences();
   if (lecture) {
-    preferences = preferences_utilisateur{};
+    programme().preferences = preferences_utilisateur{};
     const auto contenu = platform::read_file(chemin);
     if (!contenu) return false;
     lit_preferences(std::string_view(reinterpret_cast<const char*>(contenu->data()), contenu->size()), noeuds,
-                    preferences, projet);
+                    programme().preferences, projet().bloc);
     return true;
   }
-  const std::string texte = texte_preferences(noeuds, preferences);
+  const std::string texte = texte_preferences(noeuds, programme().preferences);
   const std::string dossier = chemin.substr(0, chemin.find_last_of('/'));
   if (platform::make_directories(dossier) &&
       platform::write_file_atomic(chemin, reinterpret_cast<const uint8_t*>(texte.data()), texte.size()) ==

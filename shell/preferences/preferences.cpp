@@ -1,9 +1,9 @@
 #include "shell/preferences/preferences.h"
 
 #include "shell/palette.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
+#include "shell/demarrage/programme_en_cours.h"
 
-preferences_utilisateur preferences;
 
 namespace {
 constexpr int32_t premiere_couleur_perso = 2401, nombre_couleurs_perso = 16;
@@ -74,6 +74,6 @@ bool modifie_preference(preferences_utilisateur& p, int32_t id, int valeur, uint
 
 void modifie_couleur_perso(int k, COLORREF couleur, uint8_t* bloc) {
   if (k < 0 || k >= nombre_couleurs_perso) return;
-  palette[16 + k] = couleur;
+  programme().palette[16 + k] = couleur;
   if (bloc) entete(bloc).couleur_perso(k, couleur);
 }

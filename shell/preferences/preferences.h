@@ -4,7 +4,7 @@
 // and the inverted mouse click. Process-wide; they outlive projects.
 #include <cstdint>
 
-#include "shell/globaux.h"
+#include "enregistrements/couleur.h"
 
 constexpr int taille_texte_preference = 128;
 
@@ -24,7 +24,6 @@ struct preferences_utilisateur {
   int16_t inverse_clic = 0;
 };
 
-extern preferences_utilisateur preferences;
 
 // How a preference leaf is written in TANDORIL.INI.
 enum class format_preference { aucun, nombre, chaine, couleur_perso };

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "editors/litteral/page_litterale.h"
+#include "enregistrements/page_litterale.h"
 #include "shell/journal/message_journal.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // which grows from 25 to 100 entries.
 #include "shell/projet/couleurs_litteraux.h"
 #include "shell/projet/etapes_mise_a_niveau.h"
-#include "shell/projet/liste_surveillance.h"
+#include "enregistrements/liste_surveillance.h"
 
 namespace {
 // The list of version 9 inside the header.

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 #include "shell/projet/fichier_sim.h"
 
 struct dictionnaire;

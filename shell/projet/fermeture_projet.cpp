@@ -4,10 +4,11 @@
 
 #include "platform/named_mutex.h"
 #include "shell/barre_etat/barre_etat.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
+#include "shell/demarrage/programme_en_cours.h"
 #include "shell/instances/session_instance.h"
 #include "shell/journal/message_journal.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 #include "shell/projet/interface_session.h"
 #include "shell/projet/sauve_projet.h"
 #include "shell/projet/version_programme.h"
@@ -24,7 +25,7 @@ bool ferme_vues(bool fermer) {
 bool ferme_projet(bool) {
   interface_session& ihm = liaisons_session();
   if (!ferme_vues(true)) return false;
-  entete_projet& e = entete(projet);
+  entete_projet& e = entete(projet().bloc);
   e.texte_version(texte_version_programme);
   e.version_majeure(version_majeure_programme);
   e.version_mineure(version_mineure_programme);
@@ -32,8 +33,8 @@ bool ferme_projet(bool) {
   if (ihm.installe_menu) ihm.installe_menu(MENU_SANS_PROJET);
   if (ihm.titre_sans_projet) ihm.titre_sans_projet();
   if (ihm.detruit_vues) ihm.detruit_vues();
-  nom_projet.clear();
-  fichier_projet.clear();
+  projet().nom.clear();
+  projet().fichier.clear();
   e.texte_version("");
   texte_gadget(gadget_etat, "");
   return true;
@@ -47,7 +48,7 @@ void ferme_session() {
     if (!m || !m->lock_for(std::chrono::milliseconds(attente_registre_ms))) return;
     int n = nombre_instances_registre();
     char titre[200];
-    std::snprintf(titre, sizeof titre, ">>> DOR32 %s : Closing Project n°%d(%d)", texte_version.c_str(),
+    std::snprintf(titre, sizeof titre, ">>> DOR32 %s : Closing Project n°%d(%d)", programme().version.c_str(),
                   slot_instance(), n);
     message_journal(titre, "", AVIS);
     m->unlock();

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "platform/files.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
 #include "shell/projet/fichier_projet.h"
 #include "shell/projet/fichier_sim.h"
-#include "shell/variables/fiche_variable.h"
+#include "enregistrements/fiche_variable.h"
 #include "shell/variables/variables_systeme.h"
 
 namespace {
@@ -23,7 +23,7 @@ constexpr size_t offset_comptes = taille_entete + taille_liste_surveillance + ta
 int systeme(int type) { return type == BIT ? bits_systeme : type == ENTIER ? entiers_systeme : 0; }
 
 int echec() {
-  message_journal(nom_projet.c_str(), "Impossible to save", ERREUR);
+  message_journal(projet().nom.c_str(), "Impossible to save", ERREUR);
   return 2;
 }
 
@@ -83,7 +83,7 @@ int ecrit_dat() {
   for (int k = BIT; k <= REEL; ++k) {
     const uint8_t* vivante = s ? s(k) : nullptr;
     for (int i = 0; i < v->comptes.nbv(k); ++i, o += fiche_variable::taille) {
-      const uint8_t* table = (vivante && i >= systeme(k)) ? vivante : adresse_variable(projet, k, 0);
+      const uint8_t* table = (vivante && i >= systeme(k)) ? vivante : adresse_variable(projet().bloc, k, 0);
       std::memcpy(image->data() + o, table + fiche_variable::taille * i, fiche_variable::taille);
     }
   }

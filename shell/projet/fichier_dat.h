@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "shell/projet/bloc_dsk.h"
+#include "enregistrements/bloc_dsk.h"
 
 // Where a .DAT (or .SIM) image holds its variable tables, by its own count record.
 struct variables_dat {

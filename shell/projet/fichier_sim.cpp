@@ -6,22 +6,23 @@
 #include <mutex>
 #include <string>
 
-#include "editors/ladder/ligne_programme.h"
-#include "editors/litteral/page_litterale.h"
+#include "enregistrements/ligne_programme.h"
+#include "enregistrements/page_litterale.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"
 #include "shell/dictionnaire/dictionnaire.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
+#include "shell/demarrage/programme_en_cours.h"
 #include "shell/journal/message_journal.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 #include "shell/projet/interface_projet.h"
-#include "shell/projet/liste_surveillance.h"
-#include "shell/projet/objet_bim.h"
+#include "enregistrements/liste_surveillance.h"
+#include "enregistrements/objet_bim.h"
 #include "shell/projet/verrou_projet.h"
 #include "shell/projet/version_programme.h"
-#include "shell/variables/fiche_variable.h"
+#include "enregistrements/fiche_variable.h"
 #include "shell/variables/variables_systeme.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 
 namespace {
 
@@ -270,7 +271,7 @@ bool lit_image_sim(const std::vector<uint8_t>& octets, uint8_t* bloc, dictionnai
 }
 
 bool lit_projet(bool marque_litteraux) {
-  std::string chemin = dossier_projet + "/" + fichier_projet;
+  std::string chemin = projet().dossier + "/" + projet().fichier;
   if (!platform::file_exists(chemin)) return false;
   auto octets = platform::read_file(chemin);
   if (!octets) {
@@ -278,13 +279,13 @@ bool lit_projet(bool marque_litteraux) {
     return false;
   }
   uint8_t verrou = 0;
-  if (!lit_image_sim(*octets, projet, dictionnaire_projet, &verrou)) return false;
+  if (!lit_image_sim(*octets, projet().bloc, projet().dico, &verrou)) return false;
   copie_verrou = verrou;
-  entete_projet& e = entete(projet);
+  entete_projet& e = entete(projet().bloc);
   if (e.couleurs_valides() == entete_projet::couleurs_perso_valides)
-    for (int i = 0; i < 16; ++i) palette[16 + i] = e.couleur_perso(i);
-  langue_courante = e.langue_creation();
-  if (marque_litteraux) litteraux_invalide(projet);
+    for (int i = 0; i < 16; ++i) programme().palette[16 + i] = e.couleur_perso(i);
+  programme().langue = e.langue_creation();
+  if (marque_litteraux) litteraux_invalide(projet().bloc);
   return true;
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/projet/bloc_dsk.h"
+#include "enregistrements/bloc_dsk.h"
 
 struct dictionnaire;
 

@@ -4,20 +4,20 @@
 #include <cstring>
 #include <string>
 
-#include "editors/fonctions/bloc_fonction.h"
-#include "editors/grafcet/case_grafcet.h"
-#include "editors/ladder/ligne_programme.h"
+#include "enregistrements/bloc_fonction.h"
+#include "enregistrements/case_grafcet.h"
+#include "enregistrements/ligne_programme.h"
 #include "platform/clock.h"
 #include "shell/dictionnaire/dictionnaire.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/palette.h"
-#include "shell/projet/couleurs_pages.h"
-#include "shell/projet/entete_projet.h"
-#include "shell/projet/liste_surveillance.h"
+#include "enregistrements/couleurs_pages.h"
+#include "enregistrements/entete_projet.h"
+#include "enregistrements/liste_surveillance.h"
 #include "shell/projet/verrou_projet.h"
 #include "shell/projet/version_programme.h"
 #include "shell/variables/variables_systeme.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 
 namespace {
 
@@ -144,14 +144,14 @@ void remplit_nouveau_projet(uint8_t* bloc, dictionnaire& dico, uint32_t graine) 
 void nouveau_projet() {
   platform::SystemTime t = platform::local_time_now();
   uint32_t graine = platform::monotonic_ms() ^ (static_cast<uint32_t>(t.second) << 16) ^ t.milliseconds;
-  remplit_nouveau_projet(projet, dictionnaire_projet, graine);
+  remplit_nouveau_projet(projet().bloc, projet().dico, graine);
   raz_dictionnaire();
 }
 
 void prepare_nouveau_projet(int largeur_fenetre, int hauteur_fenetre) {
-  nom_projet = "NEW.SIM";
-  fichier_projet = "NEW.SIM";
+  projet().nom = "NEW.SIM";
+  projet().fichier = "NEW.SIM";
   nouveau_projet();
-  entete(projet).largeur_creation(static_cast<int16_t>(largeur_fenetre));
-  entete(projet).hauteur_creation(static_cast<int16_t>(hauteur_fenetre));
+  entete(projet().bloc).largeur_creation(static_cast<int16_t>(largeur_fenetre));
+  entete(projet().bloc).hauteur_creation(static_cast<int16_t>(hauteur_fenetre));
 }

@@ -6,10 +6,10 @@
 
 #include "platform/text_codec.h"
 #include "shell/demarrage/timers_principaux.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/instances/session_instance.h"
 #include "shell/journal/message_journal.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 #include "shell/projet/fichier_sim.h"
 #include "shell/projet/interface_session.h"
 #include "shell/projet/nouveau_projet.h"
@@ -24,12 +24,12 @@ constexpr uint8_t bit_formation = 0x08;
 
 void dossier_courant() {
   std::error_code e;
-  if (!dossier_projet.empty()) std::filesystem::current_path(dossier_projet, e);
+  if (!projet().dossier.empty()) std::filesystem::current_path(projet().dossier, e);
 }
 
 void oublie_projet() {
-  nom_projet.clear();
-  fichier_projet.clear();
+  projet().nom.clear();
+  projet().fichier.clear();
 }
 
 // Another instance keeps the project, or there is no room: this one gives up and closes.
@@ -42,12 +42,12 @@ void renonce() {
 bool choisit_projet() {
   auto& dialogue = liaisons_session().dialogue_ouverture;
   choix_fichier choix;
-  if (dialogue) choix = dialogue(dossier_projet);
+  if (dialogue) choix = dialogue(projet().dossier);
   if (!choix.accepte || choix.chemin.empty()) return false;
   size_t coupe = choix.chemin.find_last_of("/\\");
-  if (coupe != std::string::npos) dossier_projet = choix.chemin.substr(0, coupe);
-  fichier_projet = coupe == std::string::npos ? choix.chemin : choix.chemin.substr(coupe + 1);
-  nom_projet = platform::utf8_upper(fichier_projet);
+  if (coupe != std::string::npos) projet().dossier = choix.chemin.substr(0, coupe);
+  projet().fichier = coupe == std::string::npos ? choix.chemin : choix.chemin.substr(coupe + 1);
+  projet().nom = platform::utf8_upper(projet().fichier);
   dossier_courant();
   return true;
 }
@@ -57,7 +57,7 @@ void avertit_taille_ecran() {
   if (!taille) return;
   int largeur = 0, hauteur = 0;
   taille(largeur, hauteur);
-  entete_projet& e = entete(projet);
+  entete_projet& e = entete(projet().bloc);
   if ((e.largeur_creation() == largeur && e.hauteur_creation() == hauteur) || (e.mode_marche() & bit_formation))
     return;
   char titre[200];
@@ -71,10 +71,10 @@ void avertit_taille_ecran() {
 resultat_ouverture ouvre_projet() {
   interface_session& ihm = liaisons_session();
   dossier_courant();
-  if (nom_projet.empty() && !choisit_projet()) return resultat_ouverture::annule;
+  if (projet().nom.empty() && !choisit_projet()) return resultat_ouverture::annule;
 
   if (!ouvre_mutex_instance()) {
-    message_journal(nom_projet.c_str(), "Mutex unavailable", ERREUR);
+    message_journal(projet().nom.c_str(), "Mutex unavailable", ERREUR);
     oublie_projet();
     return resultat_ouverture::non_lu;
   }
@@ -83,18 +83,18 @@ resultat_ouverture ouvre_projet() {
   nouveau_projet();
   if (!lit_projet(true)) {
     oublie_projet();
-    entete(projet).texte_version("");
+    entete(projet().bloc).texte_version("");
     return resultat_ouverture::non_lu;
   }
   restaure_dat();
 
   ouvre_blocs_partages();
-  switch (inscrit_instance(nom_projet, dossier_projet)) {
+  switch (inscrit_instance(projet().nom, projet().dossier)) {
     case issue_inscription::inscrite: break;
     case issue_inscription::defaut_memoire:
       message_journal("PrjOpen", "Share Memory Fault", ERREUR);
       oublie_projet();
-      entete(projet).texte_version("");
+      entete(projet().bloc).texte_version("");
       return resultat_ouverture::defaut_memoire;
     case issue_inscription::deja_ouverte:
       renonce();

@@ -1,12 +1,12 @@
 #include "shell/projet/restaure_dat.h"
 
 #include "platform/files.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 #include "shell/projet/fichier_dat.h"
 #include "shell/projet/fichier_projet.h"
-#include "shell/variables/fiche_variable.h"
+#include "enregistrements/fiche_variable.h"
 #include "shell/variables/variables_systeme.h"
 
 bool restaure_valeurs_dat(const std::vector<uint8_t>& image, uint8_t* bloc, size_t* offset) {
@@ -32,14 +32,14 @@ bool restaure_valeurs_dat(const std::vector<uint8_t>& image, uint8_t* bloc, size
 }
 
 void restaure_dat() {
-  if (!(entete(projet).initialisation() & entete_projet::bit_dat2prj)) return;
+  if (!(entete(projet().bloc).initialisation() & entete_projet::bit_dat2prj)) return;
   std::string chemin = fichier_annexe(".DAT");
   bool existe = platform::file_exists(chemin);
   journal_entier(chemin.c_str(), existe ? 0 : -1, 10);
   if (!existe) return;
   auto image = platform::read_file(chemin);
   size_t offset = 0;
-  if (!image || !restaure_valeurs_dat(*image, projet, &offset)) {
+  if (!image || !restaure_valeurs_dat(*image, projet().bloc, &offset)) {
     message_journal(chemin.c_str(), "Disk access error", ERREUR);
     return;
   }

@@ -6,18 +6,18 @@
 #include "platform/numbers.h"
 #include "platform/text_codec.h"
 #include "shell/dictionnaire/dictionnaire.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
 #include "shell/projet/compare_fichiers.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 #include "shell/projet/fichier_dat.h"
 #include "shell/projet/fichier_projet.h"
 #include "shell/projet/fichier_sim.h"
 #include "shell/projet/interface_projet.h"
+#include "shell/navigateur/ids_vues.h"
 
 namespace {
 
-constexpr int vue_premiere_page = 301;
 
 void affiche_vue(int vue) {
   if (auto& f = liaisons_projet().affiche_vue) f(vue);
@@ -27,37 +27,37 @@ void affiche_vue(int vue) {
 bool choisit_cible(int commande) {
   interface_projet& ihm = liaisons_projet();
   choix_fichier choix;
-  if (ihm.dialogue_sauvegarde) choix = ihm.dialogue_sauvegarde(dossier_projet, chemin_projet());
+  if (ihm.dialogue_sauvegarde) choix = ihm.dialogue_sauvegarde(projet().dossier, chemin_projet());
   if (!choix.accepte || choix.chemin.empty()) {
     std::string titre = "Save error code " + platform::format_c("%llx", static_cast<long long>(choix.code_erreur));
     message_journal(titre.c_str(), "", ERREUR);
-    if (commande == SAUVER_SOUS) affiche_vue(vue_premiere_page);
+    if (commande == SAUVER_SOUS) affiche_vue(vue_page_synoptique(0));
     return false;
   }
   size_t coupe = choix.chemin.find_last_of("/\\");
-  std::string dossier = coupe == std::string::npos ? dossier_projet : choix.chemin.substr(0, coupe);
+  std::string dossier = coupe == std::string::npos ? projet().dossier : choix.chemin.substr(0, coupe);
   std::string nom = coupe == std::string::npos ? choix.chemin : choix.chemin.substr(coupe + 1);
   if (platform::utf8_upper(nom).find(".SIM") == std::string::npos) nom += ".SIM";
   if (ihm.cible_permise && !ihm.cible_permise(dossier, platform::utf8_upper(nom))) {
-    if (commande == SAUVER_SOUS) affiche_vue(vue_premiere_page);
+    if (commande == SAUVER_SOUS) affiche_vue(vue_page_synoptique(0));
     return false;
   }
-  dossier_projet = dossier;
-  fichier_projet = nom;
-  nom_projet = platform::utf8_upper(nom);
-  affiche_vue(vue_premiere_page);
+  projet().dossier = dossier;
+  projet().fichier = nom;
+  projet().nom = platform::utf8_upper(nom);
+  affiche_vue(vue_page_synoptique(0));
   return true;
 }
 
 int ecrit_projet(const std::string& cible) {
   size_t position = 0;
-  std::vector<uint8_t> image = image_sim(projet, dictionnaire_projet, &position);
+  std::vector<uint8_t> image = image_sim(projet().bloc, projet().dico, &position);
   switch (platform::write_file_atomic(cible, image.data(), image.size())) {
     case platform::WriteResult::done:
       note_ecriture_complete(position);
       return SAUVE_FAIT;
     case platform::WriteResult::cannot_create:
-      message_journal(nom_projet.c_str(), "Impossible to save", JOURNAL_SEUL);
+      message_journal(projet().nom.c_str(), "Impossible to save", JOURNAL_SEUL);
       return SAUVE_ECHEC;
     case platform::WriteResult::write_failed:
       break;
@@ -70,10 +70,10 @@ int ecrit_projet(const std::string& cible) {
 // the save changed something.
 void garde_ancienne_version(const std::string& tmp, const std::string& cible) {
   if (compare_fichiers(tmp, cible)) {
-    message_journal("No modification found", nom_projet.c_str(), CONFIRMATION);
+    message_journal("No modification found", projet().nom.c_str(), CONFIRMATION);
     platform::remove_file(tmp);
   } else {
-    message_journal("Saving Project", nom_projet.c_str(), CONFIRMATION);
+    message_journal("Saving Project", projet().nom.c_str(), CONFIRMATION);
     std::string bak = fichier_annexe(".BAK");
     if (!platform::rename_file(tmp, bak)) platform::remove_file(tmp);
   }
@@ -90,8 +90,8 @@ int sauve_projet(int commande) {
     if (ihm.taille_fenetre) {
       int largeur = 0, hauteur = 0;
       ihm.taille_fenetre(largeur, hauteur);
-      entete(projet).largeur_creation(static_cast<int16_t>(largeur));
-      entete(projet).hauteur_creation(static_cast<int16_t>(hauteur));
+      entete(projet().bloc).largeur_creation(static_cast<int16_t>(largeur));
+      entete(projet().bloc).hauteur_creation(static_cast<int16_t>(hauteur));
     }
     if (commande == SAUVER_SOUS && ihm.ferme_vues && !ihm.ferme_vues()) return SAUVE_ECHEC;
     if (!choisit_cible(commande)) return SAUVE_ECHEC;
@@ -117,12 +117,12 @@ int sauve_projet(int commande) {
   }
   if (commande == SAUVER) {
     garde_ancienne_version(tmp, cible);
-    if (entete(projet).periode_sauvegarde() > 0) {
+    if (entete(projet().bloc).periode_sauvegarde() > 0) {
       std::string dat = fichier_annexe(".DAT");
       if (cree_dat(cible, dat))
         message_journal("DAT file created", dat.c_str(), CONFIRMATION);
       else
-        message_journal(nom_projet.c_str(), "Impossible to save", ERREUR);
+        message_journal(projet().nom.c_str(), "Impossible to save", ERREUR);
     }
   }
   if (ihm.apres_sauvegarde) ihm.apres_sauvegarde();

@@ -1,6 +1,6 @@
 #include "shell/projet/sauvegarde_instance.h"
 
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/instances/session_instance.h"
 #include "shell/journal/message_journal.h"
 #include "shell/projet/interface_projet.h"
@@ -19,6 +19,6 @@ bool cible_libre(const std::string& dossier, const std::string& nom) {
 int commande_enregistrer(int commande) {
   liaisons_projet().cible_permise = cible_libre;
   int resultat = commande_sauver(commande);
-  if (commande == SAUVER_SOUS && resultat == SAUVE_FAIT) renomme_slot(nom_projet, dossier_projet);
+  if (commande == SAUVER_SOUS && resultat == SAUVE_FAIT) renomme_slot(projet().nom, projet().dossier);
   return resultat;
 }

@@ -2,7 +2,7 @@
 // The user lock of a project: six code bytes and a lock byte computed from them.
 #include <cstdint>
 
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 
 uint8_t octet_de_code(const uint8_t code[6]);
 // A new project: six code bytes drawn from a generator seeded by the caller (the clock).

@@ -8,14 +8,14 @@
 #include <system_error>
 #include <vector>
 
-#include "editors/fonctions/bloc_fonction.h"
-#include "editors/grafcet/case_grafcet.h"
-#include "editors/ladder/ligne_programme.h"
+#include "enregistrements/bloc_fonction.h"
+#include "enregistrements/case_grafcet.h"
+#include "enregistrements/ligne_programme.h"
 #include "platform/bytes.h"
-#include "shell/globaux.h"
-#include "shell/projet/bloc_projet.h"
-#include "shell/projet/liste_surveillance.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "shell/projet/projet_ouvert.h"
+#include "enregistrements/bloc_projet.h"
+#include "enregistrements/liste_surveillance.h"
+#include "enregistrements/objet_graphique.h"
 
 namespace {
 
@@ -114,14 +114,14 @@ void deplace_echanges(const deplacement& d) {
 }
 
 std::filesystem::path chemin_scenario() {
-  std::string base = fichier_projet.size() > 4 ? fichier_projet.substr(0, fichier_projet.size() - 4) : fichier_projet;
-  return std::filesystem::path(dossier_projet) / (base + ".SVA");
+  std::string base = projet().fichier.size() > 4 ? projet().fichier.substr(0, projet().fichier.size() - 4) : projet().fichier;
+  return std::filesystem::path(projet().dossier) / (base + ".SVA");
 }
 
 // Patched in memory and written beside then renamed over, so the file is never
 // left half patched.
 void deplace_scenario(const deplacement& d) {
-  if (fichier_projet.empty()) return;
+  if (projet().fichier.empty()) return;
   const std::filesystem::path chemin = chemin_scenario();
   std::vector<uint8_t> octets;
   {
@@ -161,7 +161,7 @@ void deplace_scenario(const deplacement& d) {
 }  // namespace
 
 void deplace_references(int nombre, int type_source, int premier_source, int type_cible, int premier_cible) {
-  deplace_references(projet, nombre, type_source, premier_source, type_cible, premier_cible);
+  deplace_references(projet().bloc, nombre, type_source, premier_source, type_cible, premier_cible);
 }
 
 void deplace_references(uint8_t* bloc, int nombre, int type_source, int premier_source, int type_cible,

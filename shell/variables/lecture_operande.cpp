@@ -1,6 +1,6 @@
 #include "shell/variables/lecture_operande.h"
 
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/variables/conversion_reel.h"
 #include "shell/variables/tables_variables.h"
 #include "shell/variables/types_donnees.h"
@@ -28,7 +28,7 @@ int32_t etat_operande(const operande& op) {
   if (f == nullptr) return 0;
   uint8_t m = op.modificateur();
   if (m & M_FORCE) return f->forcage() != 0 ? 1 : 0;
-  int32_t v = etat_run.load(std::memory_order_relaxed) == 0 ? f->initiale() : f->courante();
+  int32_t v = projet().etat.load(std::memory_order_relaxed) == etat_run::edition ? f->initiale() : f->courante();
   if (!type_booleen(type)) return v;
   v &= 1;
   // Edges compare with the previous cycle kept in the project block, also while

@@ -3,7 +3,7 @@
 // calls and keywords.
 #include <cstdint>
 
-#include "shell/variables/operande.h"
+#include "enregistrements/operande.h"
 
 int32_t init_operande(operande& op, uint8_t masque, uint8_t type, uint8_t modificateur, int32_t valeur);
 

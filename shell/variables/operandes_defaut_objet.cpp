@@ -2,7 +2,7 @@
 
 #include "shell/variables/lecture_operande.h"
 #include "shell/variables/operandes_defaut.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 
 namespace {
 

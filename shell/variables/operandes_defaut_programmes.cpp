@@ -1,5 +1,5 @@
-#include "editors/fonctions/bloc_fonction.h"
-#include "editors/ladder/ligne_programme.h"
+#include "enregistrements/bloc_fonction.h"
+#include "enregistrements/ligne_programme.h"
 #include "shell/variables/lecture_operande.h"
 #include "shell/variables/operandes_defaut.h"
 

@@ -1,9 +1,9 @@
 #include "shell/variables/operandes_objet.h"
 
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/variables/lecture_operande.h"
 #include "shell/variables/tables_variables.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ operande* operande_objet(int page, int objet, int k) {
   if (page < 0 || page >= nombre_pages_synoptique || objet < 0 || objet >= objets_par_page || k < 0 ||
       k >= objet_graphique::nombre_variables)
     return nullptr;
-  return &objet_bloc(projet, page, objet).variable(k);
+  return &objet_bloc(projet().bloc, page, objet).variable(k);
 }
 
 // `nouvelle` gives the value to store from the value held so far.
@@ -19,7 +19,7 @@ template <typename F>
 void change_valeur(int page, int objet, int k, int base, F nouvelle) {
   operande* op = operande_objet(page, objet, k);
   if (op == nullptr) return;
-  const bool edition = etat_run.load(std::memory_order_relaxed) == 0;
+  const bool edition = projet().etat.load(std::memory_order_relaxed) == etat_run::edition;
   if (op->type() == ENTIER) {
     fiche_variable* f = fiche_acces(ENTIER, op->valeur());
     if (f == nullptr || f->forcage()) return;

@@ -2,12 +2,11 @@
 // The seven live variable tables and the access rule every reader and writer uses.
 #include <cstdint>
 
-#include "shell/variables/fiche_variable.h"
+#include "enregistrements/fiche_variable.h"
 
 // One pointer per kind to the first of its 32 records: the project block's
 // tables, or the shared tables of a master instance while data sharing runs.
 // A null pointer stands for the project block's table.
-extern fiche_variable* tables_variables[nombre_types_var];
 
 // The record in the project block itself (system variables, previous-cycle
 // values, symbols). Type 0..6 and index 0..31 are the caller's business.

@@ -2,7 +2,7 @@
 // Data-type code of every operand kind, and the system variables of each kind.
 #include <cstdint>
 
-#include "shell/variables/fiche_variable.h"
+#include "enregistrements/fiche_variable.h"
 
 // The bits of the allowed-types mask that a kind can satisfy (1 boolean,
 // 2 integer, 4 real, 8 step); 0 for kinds without an entry.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/palette.h"
 
 namespace {
@@ -34,4 +34,4 @@ void init_variable(uint8_t* bloc, int type, int index) {
   v.forcage(0);
 }
 
-void init_variable(int type, int index) { init_variable(projet, type, index); }
+void init_variable(int type, int index) { init_variable(projet().bloc, type, index); }

@@ -2,8 +2,8 @@
 // The system variables every project has, and the reset of one variable.
 #include <cstdint>
 
-#include "shell/projet/bloc_projet.h"
-#include "shell/variables/fiche_variable.h"
+#include "enregistrements/bloc_projet.h"
+#include "enregistrements/fiche_variable.h"
 
 // Bits 0..4 and integers 0..20 are the system's.
 constexpr int bits_systeme = 5;

@@ -7,12 +7,13 @@
 #include "platform/text_codec.h"
 #include "shared/fiche_video.h"
 #include "shared/mots_partages.h"
-#include "shell/globaux.h"
+#include "shell/demarrage/programme_en_cours.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/instances/session_instance.h"
 #include "shell/journal/message_journal.h"
 #include "shell/variables/ecriture_variable.h"
 #include "shell/variables/lecture_operande.h"
-#include "synoptic/objets/objet_ima_dyn.h"
+#include "enregistrements/objet_ima_dyn.h"
 
 namespace fv = fiche_video;
 using platform::get_i32;
@@ -72,7 +73,7 @@ void origine_vues(int32_t x, int32_t y) {
 }
 
 void echange_video(const liaison_video& l, objet_ima_dyn& c) {
-  if (etat_run.load() != 1 || !l.zone) return;
+  if (projet().etat.load() != etat_run::en_marche || !l.zone) return;
   const int32_t numero = valeur_operande(c.variable(0));
   if (numero < 0 || numero >= fv::nombre) return;
   uint8_t* r = fv::fiche(l.zone, numero);
@@ -138,8 +139,8 @@ void echange_video_programme(objet_ima_dyn& c) {
   liaison_video l;
   l.zone = zone_videos();
   l.instance = slot_instance();
-  l.dossier_projet = dossier_projet;
-  l.dossier_programme = dossier_programme;
+  l.dossier_projet = projet().dossier;
+  l.dossier_programme = programme().dossier;
   l.gauche_vues = gauche_vues_ecran.load();
   l.haut_vues = haut_vues_ecran.load();
   l.demarre = demarre_programme;

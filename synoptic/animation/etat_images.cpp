@@ -2,6 +2,7 @@
 #include "synoptic/animation/etat_objet.h"
 #include "synoptic/animation/familles_animation.h"
 #include "synoptic/animation/valeurs_animation.h"
+#include "shell/demarrage/programme_en_cours.h"
 
 namespace animation {
 
@@ -20,13 +21,13 @@ int32_t etat_remplissage(contexte_animation& x, objet_ima_dyn& c) {
   }
   const int32_t couleur = v(c, 1);
   if (vide(c, 3)) {
-    if (couleur >= 0 && couleur < taille_palette) c.couleur_fond(palette[couleur]);
+    if (couleur >= 0 && couleur < taille_palette) c.couleur_fond(programme().palette[couleur]);
   } else {
     const int32_t decalage = v(c, 3), modulo = v(c, 5);
     // A modulo of 0 names no colour: the colour stays.
     if (couleur >= decalage && modulo != 0) {
       const int64_t p = (int64_t{couleur} - decalage) % modulo + v(c, 4);
-      if (p >= 0) c.couleur_fond(palette[p % taille_palette]);
+      if (p >= 0) c.couleur_fond(programme().palette[p % taille_palette]);
     }
   }
   c.valeur_1(static_cast<float>(efface));
@@ -34,7 +35,7 @@ int32_t etat_remplissage(contexte_animation& x, objet_ima_dyn& c) {
 }
 
 int32_t etat_bitmap(const contexte_animation& x, objet_ima_dyn& c) {
-  if (x.etat_run & 1) {
+  if (en_route(x.etat)) {
     c.valeur_1(octet(c, 1) ? 1.0f : 0.0f);
     deplace_hv(c, 2, 3);
     reduit(c, v(c, 4), v(c, 5));
@@ -52,7 +53,7 @@ int32_t etat_image(const contexte_animation& x, objet_ima_dyn& c) {
   c.valeur_2(0.0f);
   const int32_t q = v(c, 3);
   if (q < 10002) {
-    if (x.etat_run != 0) {
+    if (x.etat != etat_run::edition) {
       c.xb(c.xa());
       c.yb(c.ya());
     } else {

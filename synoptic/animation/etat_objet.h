@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "shell/projet/etat_run.h"
+
 struct objet_ima_dyn;
 
 // Erase modes returned to the refresh.
@@ -17,7 +19,7 @@ enum : int32_t {
 
 // What the page window lends to the evaluation of one copy.
 struct contexte_animation {
-  int32_t etat_run = 0;
+  etat_run etat = etat_run::edition;
   // Set by a FILL object that asks for the whole page to be copied to the screen.
   bool copie_page_due = false;
   // An in-place list is open on the object being refreshed.

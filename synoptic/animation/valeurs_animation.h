@@ -6,9 +6,9 @@
 #include <limits>
 
 #include "platform/bytes.h"
-#include "shell/globaux.h"
+#include "shell/demarrage/programme_en_cours.h"
 #include "shell/variables/lecture_operande.h"
-#include "synoptic/objets/objet_ima_dyn.h"
+#include "enregistrements/objet_ima_dyn.h"
 
 namespace animation {
 
@@ -46,7 +46,7 @@ inline int couleur_seuil(const objet_ima_dyn& c, float valeur) {
 
 // Palette entry p modulo 32; a negative index leaves the colour.
 inline uint32_t palette_modulo(int32_t p, uint32_t actuelle) {
-  return p >= 0 ? palette[p % taille_palette] : actuelle;
+  return p >= 0 ? programme().palette[p % taille_palette] : actuelle;
 }
 
 inline void deplace(objet_ima_dyn& c, int32_t a, int32_t b) {

@@ -2,21 +2,20 @@
 
 #include <cstring>
 
+#include "enregistrements/bloc_projet.h"
+#include "enregistrements/fiche_variable.h"
+#include "enregistrements/objet_graphique.h"
+#include "enregistrements/objet_ima_dyn.h"
+#include "enregistrements/types_objets.h"
 #include "shared/fiche_video.h"
 #include "shared/mots_partages.h"
-#include "shell/projet/bloc_projet.h"
-#include "shell/variables/fiche_variable.h"
 #include "shell/variables/lecture_operande.h"
 #include "shell/variables/tables_variables.h"
 #include "synoptic/animation/echange_video.h"
 #include "synoptic/animation/etat_objet.h"
 #include "synoptic/animation/objets_changes.h"
-#include "synoptic/objets/objet_graphique.h"
-#include "synoptic/objets/objet_ima_dyn.h"
 
 namespace {
-
-constexpr int16_t type_video = 1510;
 
 const objet_graphique& stocke(const uint8_t* bloc, int page, int i) {
   return *reinterpret_cast<const objet_graphique*>(adresse_objet(const_cast<uint8_t*>(bloc), page, i));
@@ -35,7 +34,7 @@ void liste_videos_run(const uint8_t* bloc, liste_references& videos, uint8_t* zo
   for (int p = 0; p < nombre_pages_synoptique; ++p)
     for (int i = 0; i < objets_par_page && videos.nombre < videos_max; ++i) {
       const objet_graphique& o = stocke(bloc, p, i);
-      if (o.type_objet() != type_video || o.variable(1).type() != ENTIER) continue;
+      if (o.type_objet() != OBJ_VIDEO || o.variable(1).type() != ENTIER) continue;
       const int32_t n = valeur_operande(o.variable(0));
       if (n < 0 || n >= fiche_video::nombre) continue;
       videos.entrees[videos.nombre++] = {static_cast<int16_t>(p), static_cast<int16_t>(i)};

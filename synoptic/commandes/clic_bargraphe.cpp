@@ -3,7 +3,7 @@
 
 #include "synoptic/commandes/clics_run.h"
 #include "synoptic/commandes/valeurs_clic.h"
-#include "synoptic/objets/objet_ima_dyn.h"
+#include "enregistrements/objet_ima_dyn.h"
 
 using namespace clic;
 

@@ -6,7 +6,7 @@
 #include <mutex>
 #include <optional>
 
-#include "shell/variables/operande.h"
+#include "enregistrements/operande.h"
 
 struct objet_maintenu {
   int32_t objet = -1;   // index of the held object, -1 none

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "shell/variables/operande.h"
+#include "enregistrements/operande.h"
 
 // Command codes of object clicks.
 enum : int16_t {

@@ -7,13 +7,13 @@
 #include "platform/text_codec.h"
 #include "shell/codec/constantes.h"
 #include "shell/journal/message_journal.h"
-#include "shell/variables/forcages.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/variables/tables_variables.h"
 #include "shell/variables/types_donnees.h"
 #include "synoptic/commandes/valeurs_clic.h"
 #include "synoptic/dessin/fichier_texte_objet.h"
-#include "synoptic/objets/objet_graphique.h"
-#include "synoptic/objets/objet_ima_dyn.h"
+#include "enregistrements/objet_graphique.h"
+#include "enregistrements/objet_ima_dyn.h"
 
 using namespace clic;
 
@@ -60,7 +60,7 @@ void deforce_saisie(const objet_ima_dyn& copie) {
   fiche_variable* f = fiche_acces(v.type(), v.valeur());
   if (!f || !f->forcage()) return;
   f->forcage(0);
-  nombre_forcages.fetch_sub(1);
+  projet().nombre_forcages.fetch_sub(1);
 }
 
 std::string texte_initial_saisie(const objet_ima_dyn& copie) {
@@ -108,7 +108,7 @@ issue_saisie valide_saisie(puits_commandes& puits, objet_ima_dyn& copie, std::st
   const bool dedans = t == 4 ? (platform::bits_float(x) >= lo && platform::bits_float(x) <= hi)
                              : (x >= std::trunc(lo) && x <= std::trunc(hi));
   if (!dedans) {
-    message_journal("Unauthorized value...", "", 14);
+    message_journal("Unauthorized value...", "", AVIS);
     return issue_saisie::refusee;
   }
   const commande_clic c{CLIC_ECRIT_FORCE, v1, x};

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "platform/bytes.h"
-#include "shell/variables/fiche_variable.h"
+#include "enregistrements/fiche_variable.h"
 #include "shell/variables/lecture_operande.h"
 #include "synoptic/commandes/puits_commandes.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "shell/projet/nb_objets_page.h"
+#include "shell/projet/projet_ouvert.h"
 #include "synoptic/objets/etat_page.h"
 #include "synoptic/objets/liste_objets.h"
 
@@ -17,7 +17,7 @@ int ajoute_objet(etat_page& e, uint8_t* bloc, const objet_graphique& objet) {
   e.marques[c] = 1;
   e.nb_selection = 1;
   e.nb_objets = c + 1;
-  nb_objets_page[e.page] = static_cast<int16_t>(e.nb_objets);
+  projet().nb_objets_page[e.page] = static_cast<int16_t>(e.nb_objets);
   return c;
 }
 
@@ -35,6 +35,6 @@ int supprime_selection(etat_page& e, uint8_t* bloc, const contexte_3d& slots_3d)
   for (int32_t& m : e.marques) m = 0;
   e.nb_selection = 0;
   compte_objets(e, bloc);
-  nb_objets_page[e.page] = static_cast<int16_t>(e.nb_objets);
+  projet().nb_objets_page[e.page] = static_cast<int16_t>(e.nb_objets);
   return n;
 }

@@ -3,12 +3,12 @@
 #include <chrono>
 
 #include "platform/qt/dc.h"
-#include "shell/globaux.h"
-#include "shell/projet/entete_projet.h"
+#include "shell/projet/projet_ouvert.h"
+#include "enregistrements/entete_projet.h"
 #include "synoptic/animation/echange_video.h"
 #include "synoptic/fenetres/dessine_objet.h"
 #include "synoptic/fenetres/rendu_page.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 #include "synoptic/rafraichissement/rafraichit_page.h"
 
 namespace {
@@ -49,7 +49,7 @@ class support_rendu : public support_rafraichissement {
 
 int evalue(objet_ima_dyn& copie, const contexte_rendu& contexte) {
   contexte_animation a;
-  a.etat_run = contexte.etat_run;
+  a.etat = contexte.etat;
   a.video = echange_video_programme;
   return etat_objet(a, copie);
 }
@@ -57,17 +57,17 @@ int evalue(objet_ima_dyn& copie, const contexte_rendu& contexte) {
 }  // namespace
 
 void anime_page_ima(rendu_page& r, std::span<const int32_t> liste, bool page_entiere) {
-  if (!r.gdip_pret.load() || !projet || !r.tampon) return;
+  if (!r.gdip_pret.load() || !projet().bloc || !r.tampon) return;
   const int page = r.etat.page;
   if (page < 0 || page >= nombre_pages_synoptique) return;
   platform::BackBuffer::Pass passe(*r.tampon, 200ms);
   if (!passe) return;
   platform::Dc dc(passe.image());
   support_rendu support(r, dc);
-  rafraichissement_page rp{r.etat, &objet_bloc(projet, page, 0), support};
-  rp.animation.etat_run = etat_run.load();
+  rafraichissement_page rp{r.etat, &objet_bloc(projet().bloc, page, 0), support};
+  rp.animation.etat = projet().etat.load();
   rp.animation.video = echange_video_programme;
-  rp.superviseur = (entete(projet).mode_marche() & 0x20) != 0;
+  rp.superviseur = (entete(projet().bloc).mode_marche() & 0x20) != 0;
   if (page_entiere) anime_page(rp, liste);
   else anime_zones(rp, liste);
   r.copie_page_due = rp.animation.copie_page_due;

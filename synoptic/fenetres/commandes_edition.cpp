@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "shell/fenetres/saisie_txt.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
 #include "shell/variables/operandes_defaut.h"
 #include "synoptic/edition/ajoute_objet.h"
@@ -58,7 +58,7 @@ void cree_objet(page_ima& page) {
   if (!en_edition(page)) return;
   rendu_page& r = page.rendu();
   etat_page& e = r.etat;
-  compte_objets(e, projet);
+  compte_objets(e, projet().bloc);
   if (page_pleine(e)) {
     avertit_page_pleine(&page);
     return;
@@ -68,16 +68,16 @@ void cree_objet(page_ima& page) {
   objet_defaut(o, e, r.defilement[0], r.defilement[1]);
   if (choisit_type(page, o) != 1 || !en_edition(page)) return;
 
-  charge_page_ima(e, projet, true, etat_run.load());
+  charge_page_ima(e, projet().bloc, true, projet().etat.load());
   retrace_page(r, true);
   operandes_defaut_objet(o);
-  const int c = ajoute_objet(e, projet, o);
+  const int c = ajoute_objet(e, projet().bloc, o);
   if (c < 0) {
     avertit_page_pleine(&page);
     return;
   }
   if (o.type_objet() == objet_graphique::type_obj3d) {
-    objet_bloc(projet, e.page, c).police(-1);
+    objet_bloc(projet().bloc, e.page, c).police(-1);
     if (services_page_ima().lance_objet3d) services_page_ima().lance_objet3d(e.page, c);
   }
   retrace_objet(r, c, true);
@@ -87,7 +87,7 @@ void edition_rapide(page_ima& page, int commande) {
   if (!en_edition(page) || page.dialogue_ouvert) return;
   rendu_page& r = page.rendu();
   etat_page& e = r.etat;
-  const reference_rapide ref = parcourt_selection(e, projet, commande);
+  const reference_rapide ref = parcourt_selection(e, projet().bloc, commande);
   if (!ref.trouvee || commande >= rapide_developpeur) {
     for (int i = 0; i < nombre(e); ++i)
       if (e.marques[i] != 0) retrace_objet(r, i, true);
@@ -98,7 +98,7 @@ void edition_rapide(page_ima& page, int commande) {
   char texte[9] = {};
   std::snprintf(texte, sizeof texte, "%s", invite.propose.c_str());
   if (saisie(page, invite.invite, texte, sizeof texte) != 1 || !en_edition(page)) return;
-  if (applique_rapide(e, projet, commande, texte)) retrace_page(r, true);
+  if (applique_rapide(e, projet().bloc, commande, texte)) retrace_page(r, true);
 }
 
 bool touche_edition(page_ima& page, int touche, bool ctrl) {
@@ -135,9 +135,9 @@ bool touche_edition(page_ima& page, int touche, bool ctrl) {
     return true;
   }
   e.annulation_armee = true;
-  empile_annulation(e, projet);
+  empile_annulation(e, projet().bloc);
   const contexte_3d aucun{};
-  if (supprime_selection(e, projet, r.slots_3d ? *r.slots_3d : aucun) > 0) retrace_page(r, true);
+  if (supprime_selection(e, projet().bloc, r.slots_3d ? *r.slots_3d : aucun) > 0) retrace_page(r, true);
   return true;
 }
 
@@ -146,13 +146,13 @@ void change_type(page_ima& page) {
   rendu_page& r = page.rendu();
   etat_page& e = r.etat;
   if (nombre_selectionnes(e) == 0) {
-    message_journal(texte("No object selected").toUtf8().constData(), "", 13);
+    message_journal(texte("No object selected").toUtf8().constData(), "", NOTE);
     return;
   }
   objet_graphique o;
   objet_defaut(o, e, r.defilement[0], r.defilement[1]);
   if (choisit_type(page, o) != 1 || !en_edition(page)) return;
-  for (size_t n = change_type_selection(e, projet, o).size(); n > 0; --n)
+  for (size_t n = change_type_selection(e, projet().bloc, o).size(); n > 0; --n)
     QMessageBox::warning(&page, texte("Type modification"), texte("New type unavailable"));
   retrace_page(r, true);
 }
@@ -163,12 +163,12 @@ void redimensionne_page(page_ima& page) {
   const int resultat = saisie(page, "Coefficient (0.1 ... 2.0)", texte, sizeof texte);
   rendu_page& r = page.rendu();
   etat_page& e = r.etat;
-  compte_objets(e, projet);
+  compte_objets(e, projet().bloc);
   const std::optional<double> k = facteur_redimension(texte);
   if (resultat != 1 || e.nb_objets == 0 || !k || !en_edition(page)) return;
   e.annulation_armee = true;
-  empile_annulation(e, projet);
-  redimensionne_objets(e, projet, *k, reglage(page));
+  empile_annulation(e, projet().bloc);
+  redimensionne_objets(e, projet().bloc, *k, reglage(page));
   e.annulation_armee = false;
   retrace_page(r, true);
 }

@@ -10,13 +10,14 @@
 #include "platform/text_codec.h"
 #include "runtime/affichage/tampons_tendance.h"
 #include "shell/barre_etat/texte_duree.h"
-#include "shell/globaux.h"
-#include "shell/variables/fiche_variable.h"
+#include "shell/projet/projet_ouvert.h"
+#include "enregistrements/fiche_variable.h"
 #include "shell/variables/lecture_operande.h"
 #include "shell/variables/types_donnees.h"
 #include "synoptic/dessin/echelle_courbe.h"
 #include "synoptic/fenetres/rendu_page.h"
-#include "synoptic/objets/objet_ima_dyn.h"
+#include "enregistrements/objet_ima_dyn.h"
+#include "runtime/run/run_en_cours.h"
 
 std::atomic<bool> courbes_page_entiere{false};
 
@@ -33,8 +34,6 @@ namespace {
 using platform::Dc;
 
 constexpr int pas_grille_temps_ug = 50;
-
-bool en_marche(int32_t etat) { return etat == 1 || etat == 3 || etat == 7; }
 
 // A value delivered by an operand, as a real (reals arrive as their bits).
 double reel(const operande& op, int32_t v) {
@@ -180,8 +179,8 @@ void cadre_et_grille(courbe& k) {
 }
 
 const tampon_tendance* tampon_de(int page, int objet) {
-  if (!tampons_tendance) return nullptr;
-  for (const tampon_tendance& t : tampons_tendance->tampons) {
+  if (!run().tampons_tendance) return nullptr;
+  for (const tampon_tendance& t : run().tampons_tendance->tampons) {
     if (t.page < 0) break;
     if (t.page == page && t.objet == objet) return &t;
   }
@@ -262,8 +261,8 @@ void dessine_courbe(rendu_page& page, Dc& dc, objet_ima_dyn& o, const cadre_dess
     dessine_bmp_objet(page, dc, o, false, "BMP_FORBIDDEN");
     return;
   }
-  const int32_t etat = etat_run.load();
-  const bool entiere = courbes_page_entiere.load() || ((etat & 1) && cadre_efface(k));
+  const etat_run etat = projet().etat.load();
+  const bool entiere = courbes_page_entiere.load() || (en_route(etat) && cadre_efface(k));
   const cadre_courbe& c = k.c;
   const int abscisse = tronque_courbe(o.valeur_1());
   k.x = replie_abscisse(abscisse, c.pw, c.pas);
@@ -282,10 +281,10 @@ void dessine_courbe(rendu_page& page, Dc& dc, objet_ima_dyn& o, const cadre_dess
     }
   }
 
-  const bool defile = !entiere && en_marche(etat) && 0 < k.x && k.x < k.xp;
+  const bool defile = !entiere && en_route(etat) && 0 < k.x && k.x < k.xp;
   if (defile) decale(k, false);
-  if (etat == 0 || entiere || k.x < k.xp) cadre_et_grille(k);
-  if ((etat & 1) && entiere && k.x > 0) rejoue_historique(k);
+  if (etat == etat_run::edition || entiere || k.x < k.xp) cadre_et_grille(k);
+  if (en_route(etat) && entiere && k.x > 0) rejoue_historique(k);
   if (defile) {
     decale(k, true);
     k.xp -= c.pas;

@@ -8,11 +8,11 @@
 
 #include "platform/text_codec.h"
 #include "shared/fiche_3d.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 #include "shell/variables/ecriture_variable.h"
-#include "shell/variables/fiche_variable.h"
+#include "enregistrements/fiche_variable.h"
 #include "shell/variables/lecture_operande.h"
 #include "shell/variables/operandes_objet.h"
 #include "synoptic/animation/images_3d.h"
@@ -20,7 +20,7 @@
 #include "synoptic/dessin/fichier_texte_objet.h"
 #include "synoptic/fenetres/rendu_page.h"
 #include "synoptic/fenetres/trace_type.h"
-#include "synoptic/objets/objet_ima_dyn.h"
+#include "enregistrements/objet_ima_dyn.h"
 #include "synoptic/rendu/zone_objet.h"
 
 namespace {
@@ -32,13 +32,13 @@ enum : int { REMPLISSAGE = 1500, BITMAP = 1501, SON = 1502, IMAGE = 1503, GIF = 
 
 std::atomic<lecteur_son> lecteur{nullptr};
 
-bool edition() { return etat_run.load() == 0; }
+bool edition() { return projet().etat.load() == etat_run::edition; }
 
 // A run-time value to an integer by truncation; NaN and out of range give 0.
 int32_t entier(float v) { return std::isfinite(v) && std::fabs(v) < 2e9f ? static_cast<int32_t>(v) : 0; }
 
 // The file the label names in the project folder; empty when there is none.
-std::string fichier(const objet_ima_dyn& o) { return chemin_fichier_objet(dossier_projet, o.texte()); }
+std::string fichier(const objet_ima_dyn& o) { return chemin_fichier_objet(projet().dossier, o.texte()); }
 
 void icone(trace_type& t, const objet_ima_dyn& o, const char* nom) { dessine_bmp_objet(t.page, t.dc, o, false, nom); }
 
@@ -86,7 +86,7 @@ void dessine_son(trace_type& t, const objet_ima_dyn& o) {
   const std::string chemin = fichier(o);
   const int marque = t.cadre.marque;
   if (!chemin.empty() && o.options() != 0 && entier(o.valeur_1()) > 0 &&
-      (marque == 1 || (marque == -2 && etat_run.load() == 1)))
+      (marque == 1 || (marque == -2 && projet().etat.load() == etat_run::en_marche)))
     if (lecteur_son l = lecteur.load()) l(chemin);
   if (edition()) icone(t, o, chemin.empty() ? "BMP_NOOBJ" : "BMP_SOUND");
 }
@@ -97,22 +97,22 @@ int16_t index_image(rendu_page& page, const objet_ima_dyn& o) {
   const std::string chemin = fichier(o);
   if (!chemin.empty()) {
     const std::string nom = std::filesystem::path(chemin).filename().string();
-    return static_cast<int16_t>(page.graphique.image_cache(platform::utf8_to_utf16(nom), dossier_projet));
+    return static_cast<int16_t>(page.graphique.image_cache(platform::utf8_to_utf16(nom), projet().dossier));
   }
   const std::string texte = o.texte();
   if (texte.empty() || texte == "." || texte == ".." || texte.find_first_of("/\\:") != std::string::npos) return -1;
-  return static_cast<int16_t>(page.graphique.image_cache(o.libelle(), dossier_projet));
+  return static_cast<int16_t>(page.graphique.image_cache(o.libelle(), projet().dossier));
 }
 
 void dessine_image(trace_type& t, objet_ima_dyn& o) {
   const float angle = o.options() != 0 ? o.valeur_2() : 0.0f;
   int32_t px = 0, py = 0;
   point_reference(o, px, py);
-  if (etat_run.load() != 1 && o.police() == -1) o.police(index_image(t.page, o));
+  if (projet().etat.load() != etat_run::en_marche && o.police() == -1) o.police(index_image(t.page, o));
   if (!t.page.graphique.draw_image(o.police(), o.xa(), o.ya(), px, py, t.cadre.w, t.cadre.h, -angle))
     icone(t, o, "BMP_IMAGE");
   // A still picture is drawn once and then left out of the redraws.
-  if (etat_run.load() == 1 && o.options() == 0 && projet && (entete(projet).mode_marche() & 0x20)) o.type_objet(60);
+  if (projet().etat.load() == etat_run::en_marche && o.options() == 0 && projet().bloc && (entete(projet().bloc).mode_marche() & 0x20)) o.type_objet(60);
 }
 
 void dessine_gif(trace_type& t, objet_ima_dyn& o) {
@@ -128,7 +128,7 @@ void dessine_gif(trace_type& t, objet_ima_dyn& o) {
     o.valeur_1(0);
     o.valeur_2(0);
   }
-  if (etat_run.load() != 1 && o.police() == -1) o.police(index_image(t.page, o));
+  if (projet().etat.load() != etat_run::en_marche && o.police() == -1) o.police(index_image(t.page, o));
   const bool dessinee = t.page.graphique.draw_gif_frame(o.police(), o.xa(), o.ya(), t.cadre.w, t.cadre.h, image);
   o.valeur_1(static_cast<float>(image));
   const operande& numero = o.variable(3);

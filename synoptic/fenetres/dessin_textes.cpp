@@ -7,14 +7,15 @@
 
 #include "platform/text_codec.h"
 #include "shell/codec/geometrie_simple.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/variables/lecture_operande.h"
 #include "synoptic/dessin/fichier_texte_objet.h"
 #include "synoptic/dessin/format_heure.h"
 #include "synoptic/fenetres/rendu_page.h"
 #include "synoptic/fenetres/trace_type.h"
-#include "synoptic/objets/objet_ima_dyn.h"
+#include "enregistrements/objet_ima_dyn.h"
 #include "synoptic/rendu/formats_valeur.h"
+#include "enregistrements/types_objets.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ std::atomic<source_heure> heure_textes{platform::local_time_now};
 int32_t largeur(const objet_ima_dyn& o) { return o.xb() - o.xa(); }
 int32_t hauteur(const objet_ima_dyn& o) { return o.yb() - o.ya(); }
 int32_t petit_cote(const objet_ima_dyn& o) { return std::min(largeur(o), hauteur(o)); }
-bool edition() { return etat_run.load() == 0; }
+bool edition() { return projet().etat.load() == etat_run::edition; }
 bool hauteur_fixe(const objet_ima_dyn& o) { return (o.police() & 0xF000) != 0; }
 // The alignment nibble of the font word, passed on as text flags.
 unsigned alignement(const objet_ima_dyn& o) { return (unsigned(o.police()) >> 8) & 0xF; }
@@ -122,7 +123,7 @@ void dessine_valeur(trace_type& t, objet_ima_dyn& o) {
 void dessine_bloc_notes(trace_type& t, objet_ima_dyn& o) {
   Dc& dc = t.dc;
   if (!edition() && static_cast<int32_t>(o.valeur_1()) <= 0) return;
-  const std::string chemin = chemin_fichier_objet(dossier_projet, o.texte());
+  const std::string chemin = chemin_fichier_objet(projet().dossier, o.texte());
   std::optional<std::string> lu;
   if (!chemin.empty()) lu = lit_bloc_notes(chemin, o.epaisseur() < 2);
   if (!lu) {
@@ -158,7 +159,7 @@ void dessine_liste(trace_type& t, objet_ima_dyn& o) {
   Dc& dc = t.dc;
   // The list widget paints itself over the object.
   if (liste_ouverte(t.page, o)) return;
-  const std::string chemin = chemin_fichier_objet(dossier_projet, o.texte());
+  const std::string chemin = chemin_fichier_objet(projet().dossier, o.texte());
   std::optional<std::string> lu;
   const float v = o.valeur_1();
   if (!chemin.empty()) lu = lit_ligne_liste(chemin, std::isfinite(v) && std::fabs(v) < 2e9f ? int32_t(v) : 0);
@@ -212,14 +213,14 @@ void installe_heure_textes(source_heure source) {
 void dessine_texte(rendu_page& page, platform::Dc& dc, objet_ima_dyn& o, const cadre_dessin& cadre) {
   trace_type t{page, dc, cadre};
   switch (o.type_objet()) {
-    case 700:
-    case 702:
-    case 703: dessine_libelle(t, o); break;
-    case 701:
-    case 705: dessine_valeur(t, o); break;
-    case 704: dessine_bloc_notes(t, o); break;
-    case 706:
-    case 707: dessine_liste(t, o); break;
+    case OBJ_T_FONT_BK:
+    case OBJ_T_FONT:
+    case OBJ_T_BK: dessine_libelle(t, o); break;
+    case OBJ_VALUE_T1:
+    case OBJ_VALUE_T2: dessine_valeur(t, o); break;
+    case OBJ_NOTEPAD: dessine_bloc_notes(t, o); break;
+    case OBJ_LISTBOX1:
+    case OBJ_LISTBOX2: dessine_liste(t, o); break;
     default: break;
   }
 }

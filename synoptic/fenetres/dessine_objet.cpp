@@ -9,7 +9,7 @@
 #include "synoptic/fenetres/icones_objets.h"
 #include "synoptic/fenetres/largeur_texte.h"
 #include "synoptic/fenetres/rendu_page.h"
-#include "synoptic/objets/objet_ima_dyn.h"
+#include "enregistrements/objet_ima_dyn.h"
 
 namespace {
 

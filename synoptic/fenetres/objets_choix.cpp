@@ -7,7 +7,7 @@
 
 #include "shell/journal/message_journal.h"
 #include "synoptic/fenetres/icones_objets.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 
 namespace {
 

@@ -2,8 +2,9 @@
 
 #include "shell/barre_etat/barre_etat.h"
 #include "synoptic/fenetres/page_ima.h"
+#include "shell/projet/projet_ouvert.h"
 
-QWidget* cree_page_ima(QWidget* parent) { return new page_ima(parent, verrou_dessin); }
+QWidget* cree_page_ima(QWidget* parent) { return new page_ima(parent, projet().verrou_dessin); }
 
 void montre_page_ima(QWidget* vue, int32_t id, bool) {
   auto* page = dynamic_cast<page_ima*>(vue);

@@ -16,10 +16,10 @@
 #include "platform/text_codec.h"
 #include "shared/fiche_3d.h"
 #include "shell/barre_etat/barre_etat.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
-#include "shell/projet/couleurs_pages.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/couleurs_pages.h"
+#include "enregistrements/entete_projet.h"
 #include "synoptic/fenetres/menus_page.h"
 #include "synoptic/fenetres/commandes_edition.h"
 #include "synoptic/fenetres/souris_page_edition.h"
@@ -30,14 +30,16 @@
 #include "synoptic/objets/copies_travail.h"
 #include "synoptic/objets/liste_objets.h"
 #include "synoptic/rendu/formats_ecran.h"
+#include "runtime/run/run_en_cours.h"
+#include "shell/navigateur/ids_vues.h"
+#include "enregistrements/types_objets.h"
 
 std::atomic<int32_t> zoom_memorise{100};
 
 namespace {
 
-constexpr int32_t etat_run_accepte = 7, etat_demarrage = 3, etat_fin = 2;
 
-bool superviseur() { return projet && (entete(projet).mode_marche() & 0x20); }
+bool superviseur() { return projet().bloc && (entete(projet().bloc).mode_marche() & 0x20); }
 
 int genre_vue() { return services_page_ima().genre_vue_active ? services_page_ima().genre_vue_active() : 0; }
 
@@ -58,7 +60,7 @@ class surface_page : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* e) override {
-    if (etat_run.load() > 1 && etat_run.load() != etat_run_accepte) return;
+    if (const etat_run e = projet().etat.load(); en_transition(e) && e != etat_run::run_accepte) return;
     rendu_page& r = page_.rendu();
     QPainter p(this);
     const geometrie_page& g = r.geometrie;
@@ -114,8 +116,8 @@ page_ima::page_ima(QWidget* parent, std::recursive_timed_mutex* verrou)
 
   rendu_page& r = *rendu_;
   r.tampon->set_widget(surface_);
-  if (projet) {
-    const couleurs_pages& c = couleurs_des_pages(projet);
+  if (projet().bloc) {
+    const couleurs_pages& c = couleurs_des_pages(projet().bloc);
     r.etat.couleur_trait_defaut = c.trait();
     r.etat.couleur_fond_defaut = c.remplissage();
     r.couleur_grille = c.grille();
@@ -124,7 +126,7 @@ page_ima::page_ima(QWidget* parent, std::recursive_timed_mutex* verrou)
     r.pas_magnetisme = static_cast<int16_t>(magnetisme == 0 ? r.pas_grille : magnetisme);
     r.grille_visible = c.options_grille() & couleurs_pages::grille_visible;
     r.magnetisme = c.options_grille() & couleurs_pages::grille_magnetique;
-    r.etat.police_defaut = entete(projet).police_objets();
+    r.etat.police_defaut = entete(projet().bloc).police_objets();
   }
 
   // Work the drawing asks of the window reaches it on the GUI thread, if it is still there.
@@ -164,13 +166,13 @@ void page_ima::cree_surfaces() {
   g.hauteur_client = std::max(1, surface_->height());
   char ligne[64];
   std::snprintf(ligne, sizeof ligne, "WorkSize for synoptics %dx%d", g.largeur_client, g.hauteur_client);
-  message_journal("", ligne, 14);
+  message_journal("", ligne, AVIS);
 
   g.echelle = 1.0f;
   g.zoom_100 = true;
   float s = 1.0f;
   if (mode_animation.load() == 1) {
-    const int f = projet ? entete(projet).limites_ecran() : 0;
+    const int f = projet().bloc ? entete(projet().bloc).limites_ecran() : 0;
     if (auto format = taille_format_ecran(f)) {
       const QSize vue = services_page_ima().taille_vues ? services_page_ima().taille_vues() : size();
       s = echelle_ajustee(*format, vue.width(), vue.height());
@@ -185,14 +187,14 @@ void page_ima::cree_surfaces() {
 }
 
 void page_ima::visite_objets_ouverture() {
-  if (!projet) return;
+  if (!projet().bloc) return;
   rendu_page& r = *rendu_;
   for (int p = 0; p < nombre_pages_synoptique; ++p) {
     for (int i = 0; i < objets_par_page; ++i) {
-      objet_graphique& o = objet_bloc(projet, p, i);
+      objet_graphique& o = objet_bloc(projet().bloc, p, i);
       const int t = o.type_objet();
       if (t == 1503 || t == 1507) {
-        const int index = etat_run.load() == etat_demarrage ? r.graphique.image_cache(o.libelle(), dossier_projet) : -1;
+        const int32_t index = projet().etat.load() == etat_run::demarrage ? r.graphique.image_cache(o.libelle(), projet().dossier) : -1;
         o.police(static_cast<int16_t>(index));
       } else if (t == objet_graphique::type_obj3d && services_page_ima().lance_objet3d) {
         services_page_ima().lance_objet3d(p, i);
@@ -216,8 +218,8 @@ void page_ima::SetupWindow() {
   enregistre_menus_page();
   enregistre_commandes_edition();
   menu_.reset();
-  const int32_t etat = etat_run.load();
-  if (etat != 0) {
+  const etat_run etat = projet().etat.load();
+  if (etat != etat_run::edition) {
     if (!superviseur()) menu_ = std::make_unique<platform::Menu>("MENU_VISUDYN", contexte_menus_page);
   } else {
     menu_ = std::make_unique<platform::Menu>("MENU_I1", contexte_menus_page);
@@ -230,15 +232,15 @@ void page_ima::SetupWindow() {
   }
   barre_->setVisible(menu_ != nullptr);
 
-  charge_page_ima(e, projet, false, etat);
-  if (etat == 0 && zoom_memorise.load() != 100) {
+  charge_page_ima(e, projet().bloc, false, etat);
+  if (etat == etat_run::edition && zoom_memorise.load() != 100) {
     rendu_->geometrie.zoom = zoom_memorise.load();
     applique_zoom(*rendu_, 0);
   }
 }
 
 bool page_ima::CanClose() {
-  if (etat_run.load() == etat_run_accepte) zoom_memorise = rendu_->geometrie.zoom;
+  if (projet().etat.load() == etat_run::run_accepte) zoom_memorise = rendu_->geometrie.zoom;
   ferme_saisies(*this, 2, 2);
   if (services_page_ima().ferme_widgets) services_page_ima().ferme_widgets();
   if (dialogue_ouvert || proprietes_ouvertes) return false;
@@ -258,13 +260,13 @@ bool page_ima::CanClose() {
 }
 
 void page_ima::visite_objets_fermeture() {
-  if (!projet) return;
+  if (!projet().bloc) return;
   for (int p = 0; p < nombre_pages_synoptique; ++p) {
-    const int n = compte_objets(projet, p);
+    const int n = compte_objets(projet().bloc, p);
     for (int i = 0; i < n; ++i) {
-      objet_graphique& o = objet_bloc(projet, p, i);
-      if (etat_run.load() == etat_fin) o.options(static_cast<int16_t>(o.options() & 0xFF));
-      if (o.type_objet() == 1503 || o.type_objet() == 1507) o.police(-1);
+      objet_graphique& o = objet_bloc(projet().bloc, p, i);
+      if (projet().etat.load() == etat_run::tache_finie) o.options(static_cast<int16_t>(o.options() & 0xFF));
+      if (o.type_objet() == OBJ_IMAGE || o.type_objet() == OBJ_GIF) o.police(-1);
     }
   }
   const contexte_3d* c3d = rendu_->slots_3d;
@@ -273,7 +275,7 @@ void page_ima::visite_objets_fermeture() {
     fiche_3d f = fiche_3d::dans(c3d->bloc, n);
     if (f.proprietaire() != c3d->instance) continue;
     if (f.page() >= 0 && f.page() < nombre_pages_synoptique && f.objet() >= 0 && f.objet() < objets_par_page)
-      objet_bloc(projet, f.page(), f.objet()).police(-1);
+      objet_bloc(projet().bloc, f.page(), f.objet()).police(-1);
     f.proprietaire(-1);
     f.indicateurs(0);
   }
@@ -317,12 +319,12 @@ void page_ima::expose() {
     montre_page(page);
     return;
   }
-  if (!surfaces_faites_ || fermee_ || !projet) return;
-  const int32_t etat = etat_run.load();
-  if (etat == 0) {
-    compacte_objets(rendu_->etat, projet, rendu_->slots_3d ? *rendu_->slots_3d : contexte_3d{});
+  if (!surfaces_faites_ || fermee_ || !projet().bloc) return;
+  const etat_run etat = projet().etat.load();
+  if (etat == etat_run::edition) {
+    compacte_objets(rendu_->etat, projet().bloc, rendu_->slots_3d ? *rendu_->slots_3d : contexte_3d{});
     retrace_page(*rendu_, true);
-  } else if (etat == 1) {
+  } else if (etat == etat_run::en_marche) {
     if (genre_vue() == 0) ++rendu_->etat.demande_retrace;
   }
 }
@@ -331,7 +333,7 @@ void page_ima::montre_page(int page) {
   if (page < 0 || page >= nombre_pages_synoptique) return;
   if (!dialogue_ouvert && !proprietes_ouvertes) rendu_->etat.page = page;
   if (surfaces_faites_) {
-    charge_page_ima(rendu_->etat, projet, true, etat_run.load());
+    charge_page_ima(rendu_->etat, projet().bloc, true, projet().etat.load());
     expose();
   }
 }
@@ -341,17 +343,17 @@ void page_ima::active() {
   if (fermee_) return;
   services_page& s = services_page_ima();
   if (s.dialogue_principal_ouvert && s.dialogue_principal_ouvert()) return;
-  if (masque_impression != 0 || (genre_vue() != 0 && genre_vue() != -1)) return;
+  if (projet().masque_impression != 0 || (genre_vue() != 0 && genre_vue() != -1)) return;
   const rendu_page& r = *rendu_;
-  if (etat_run.load() == 0 && projet) {
+  if (projet().etat.load() == etat_run::edition && projet().bloc) {
     char texte[96];
     const std::string nom = platform::cp1252_to_utf8(
-        platform::get_text(adresse_nom_page_synoptique(projet, r.etat.page), taille_nom_page));
+        platform::get_text(adresse_nom_page_synoptique(projet().bloc, r.etat.page), taille_nom_page));
     const QByteArray graphique = QCoreApplication::translate(contexte_menus_page, "Graphic").toUtf8();
     std::snprintf(texte, sizeof texte, "%s %s (%d%%)", graphique.constData(), nom.c_str(), r.geometrie.zoom);
     textes_barre_etat(texte, "");
   }
-  if (etat_run.load() < 2 && s.selectionne_noeud) s.selectionne_noeud(300 + r.etat.page + 1);
+  if (!en_transition(projet().etat.load()) && s.selectionne_noeud) s.selectionne_noeud(vue_page_synoptique(r.etat.page));
   setFocus();
 }
 
@@ -363,9 +365,9 @@ void page_ima::changeEvent(QEvent* e) {
 void page_ima::focusInEvent(QFocusEvent* e) {
   if (e) QWidget::focusInEvent(e);
   services_page& s = services_page_ima();
-  if (masque_impression == 0 && genre_vue() != 0) {
+  if (projet().masque_impression == 0 && genre_vue() != 0) {
     if (s.active_synoptique) s.active_synoptique();
-    if (s.selectionne_noeud) s.selectionne_noeud(300 + rendu_->etat.page % 16 + 1);
+    if (s.selectionne_noeud) s.selectionne_noeud(vue_page_synoptique(rendu_->etat.page % nombre_pages_synoptique));
   }
 }
 

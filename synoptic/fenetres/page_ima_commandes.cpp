@@ -2,7 +2,7 @@
 // its private message.
 #include "platform/bytes.h"
 #include "shared/fiche_3d.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/variables/operandes_objet.h"
 #include "synoptic/fenetres/menus_page.h"
 #include "synoptic/fenetres/page_ima.h"
@@ -55,7 +55,7 @@ void page_ima::EvCommand(int id) {
     case CM_PAGE_ZOOM_PLUS:
     case CM_PAGE_ZOOM_MOINS: {
       const int32_t delta = id == CM_PAGE_ZOOM_PLUS ? 10 : -10;
-      if (etat_run.load() == 0) {
+      if (projet().etat.load() == etat_run::edition) {
         applique_zoom(*rendu_, delta);
       } else {
         // While running the run thread draws: the buffer is rebuilt and it is asked to redraw.
@@ -76,7 +76,7 @@ void page_ima::EvCommand(int id) {
 }
 
 void page_ima::visudyn() {
-  if (verrou_actif.load()) return;
+  if (projet().verrou_actif.load()) return;
   if (services_page_ima().visudyn) services_page_ima().visudyn();
 }
 
@@ -93,7 +93,7 @@ void page_ima::timer(int id) {
 
 void page_ima::releve_objets_3d() {
   const contexte_3d* c3d = rendu_->slots_3d;
-  if (!c3d || !c3d->bloc || !projet) return;
+  if (!c3d || !c3d->bloc || !projet().bloc) return;
   for (int n = 0; n < fiche_3d::nombre; ++n) {
     fiche_3d f = fiche_3d::dans(c3d->bloc, n);
     if (f.proprietaire() != c3d->instance) continue;

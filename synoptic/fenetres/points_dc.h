@@ -7,7 +7,7 @@
 
 #include "platform/qt/dc.h"
 #include "synoptic/dessin/geometrie_panneau.h"
-#include "synoptic/objets/objet_ima_dyn.h"
+#include "enregistrements/objet_ima_dyn.h"
 
 inline coins_objet coins_de(const objet_ima_dyn& o) { return {o.xa(), o.ya(), o.xb(), o.yb()}; }
 

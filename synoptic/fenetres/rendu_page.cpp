@@ -4,10 +4,11 @@
 #include <chrono>
 
 #include "platform/qt/dc.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
+#include "shell/demarrage/programme_en_cours.h"
 #include "shell/palette.h"
-#include "shell/projet/couleurs_pages.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/couleurs_pages.h"
+#include "enregistrements/entete_projet.h"
 #include "synoptic/fenetres/dessin_courbes.h"
 #include "synoptic/fenetres/dessine_objet.h"
 #include "synoptic/fenetres/grille_points.h"
@@ -16,6 +17,7 @@
 #include "synoptic/objets/liste_objets.h"
 #include "synoptic/rendu/formats_ecran.h"
 #include "synoptic/rendu/prepare_objet.h"
+#include "enregistrements/types_objets.h"
 
 using namespace std::chrono_literals;
 
@@ -36,12 +38,12 @@ constexpr uint32_t gris_fonce = 0x808080;
 int format_projet() {
   const int f = format_ecran_page.load();
   if (f >= 0) return f;
-  return projet ? entete(projet).limites_ecran() : 0;
+  return projet().bloc ? entete(projet().bloc).limites_ecran() : 0;
 }
 
 uint32_t couleur_projet_page(int page) {
-  if (!projet || page < 0 || page >= nombre_pages_synoptique) return 0xFFFFFF;
-  return couleurs_des_pages(projet).fond(page);
+  if (!projet().bloc || page < 0 || page >= nombre_pages_synoptique) return 0xFFFFFF;
+  return couleurs_des_pages(projet().bloc).fond(page);
 }
 
 // The copy of the screen: one to one at 100 %, else the whole client scaled.
@@ -61,7 +63,7 @@ void clip_zone(platform::Dc& dc, const rect_zone& z) {
 // that is not drawn (group frame, hidden object, empty slot).
 bool rafraichit_et_prepare(rendu_page& r, const contexte_rendu& ctx, int i, rect_zone& zone) {
   objet_ima_dyn& c = r.etat.copies[i];
-  rafraichit_copie(c, objet_bloc(projet, r.etat.page, i), developpeur_masque.load());
+  rafraichit_copie(c, objet_bloc(projet().bloc, r.etat.page, i), developpeur_masque.load());
   if (c.type_objet() < 61) {
     zone = {c.xa() - ctx.defilement_x, c.ya() - ctx.defilement_y, c.xb() - ctx.defilement_x,
             c.yb() - ctx.defilement_y};
@@ -82,9 +84,9 @@ contexte_rendu rendu_page::contexte() const {
   c.defilement_x = defilement[0];
   c.defilement_y = defilement[1];
   c.gdip_pret = gdip_pret.load();
-  c.etat_run = etat_run.load();
-  c.rafraichit_par_pages = c.etat_run != 0 && (mode_animation.load() == 1 || mode_animation.load() == 2);
-  c.bloc = projet;
+  c.etat = projet().etat.load();
+  c.rafraichit_par_pages = c.etat != etat_run::edition && (mode_animation.load() == 1 || mode_animation.load() == 2);
+  c.bloc = projet().bloc;
   c.page = etat.page;
   c.slots_3d = slots_3d;
   return c;
@@ -105,14 +107,14 @@ void prepare_surfaces(rendu_page& r) {
   s.height = r.ecran.height();
   s.lock = &r.tampon->lock();
   s.journal = journal_graphique();
-  s.edit_state = [] { return etat_run.load() == 0; };
+  s.edit_state = [] { return projet().etat.load() == etat_run::edition; };
   r.gdip_pret = r.graphique.start(std::move(s));
 }
 
 void marque_selection(rendu_page& r, platform::Dc& dc, int i) {
   const int n = couleur_palette_proche(r.etat.couleur_page);
   const bool sombre = n < 7 || n == 8;
-  const uint32_t remplissage = palette[sombre ? 0 : 15], contour = palette[sombre ? 15 : 0];
+  const uint32_t remplissage = programme().palette[sombre ? 0 : 15], contour = programme().palette[sombre ? 15 : 0];
   const platform::Pen stylo_avant = dc.select_pen({platform::ps_solid, 1, contour});
   const platform::Brush brosse_avant = dc.select_brush(platform::Brush::make_solid(remplissage));
   objet_ima_dyn& c = r.etat.copies[i];
@@ -124,7 +126,7 @@ void marque_selection(rendu_page& r, platform::Dc& dc, int i) {
     yb -= r.defilement[1];
   }
   const int type = c.type_objet();
-  if (type == 1503) {
+  if (type == OBJ_IMAGE) {
     const rect_zone z = zone_de(c);
     const QPoint contour_zone[] = {{z.gauche, z.haut}, {z.droite - 1, z.haut}, {z.droite - 1, z.bas - 1},
                                    {z.gauche, z.bas - 1}, {z.gauche, z.haut}};
@@ -132,7 +134,7 @@ void marque_selection(rendu_page& r, platform::Dc& dc, int i) {
   }
   dc.rectangle(xa - 2, ya - 2, xa + 2, ya + 2);
   dc.rectangle(xb - 2, yb - 2, xb + 2, yb + 2);
-  if (type == 1503) {
+  if (type == OBJ_IMAGE) {
     int32_t rx, ry;
     point_reference(c, rx, ry);
     int32_t cx = (xa + xb) / 2, cy = (ya + yb) / 2;
@@ -152,8 +154,8 @@ void marque_selection(rendu_page& r, platform::Dc& dc, int i) {
 }
 
 void retrace_page(rendu_page& r, bool complet) {
-  const int32_t etat = etat_run.load();
-  if (etat > 1 || !r.gdip_pret.load() || !projet) return;
+  const etat_run etat = projet().etat.load();
+  if (en_transition(etat) || !r.gdip_pret.load() || !projet().bloc) return;
   etat_page& e = r.etat;
   const bool entiere = complet || r.page_tracee != e.page || retrace_complet_page.load() ||
                        e.demande_retrace.load() > 1;
@@ -179,12 +181,12 @@ void retrace_page(rendu_page& r, bool complet) {
 
   if (r.liens.montre_page) r.liens.montre_page();
 
-  compte_objets(e, projet);
+  compte_objets(e, projet().bloc);
   const contexte_rendu ctx = r.contexte();
   e.couleur_page = couleur_projet_page(e.page);
 
   if (entiere) dc.fill_rect(0, 0, lt, ht, platform::Brush::make_solid(e.couleur_page));
-  if (etat == 0 && r.grille_visible)
+  if (etat == etat_run::edition && r.grille_visible)
     trace_grille_points(dc, r.rect_trace.gauche, r.rect_trace.haut, r.rect_trace.droite, r.rect_trace.bas,
                         r.pas_grille, r.couleur_grille);
 
@@ -196,8 +198,8 @@ void retrace_page(rendu_page& r, bool complet) {
     rect_zone zone;
     if (!rafraichit_et_prepare(r, ctx, i, zone)) continue;
     objet_ima_dyn& c = e.copies[i];
-    if (c.type_objet() == 1503) {
-      objet_graphique& stocke = objet_bloc(projet, e.page, i);
+    if (c.type_objet() == OBJ_IMAGE) {
+      objet_graphique& stocke = objet_bloc(projet().bloc, e.page, i);
       stocke.variable(0).masque(15);
       stocke.variable(1).masque(15);
     }
@@ -220,7 +222,7 @@ void retrace_page(rendu_page& r, bool complet) {
   r.debordement[1] = std::max(0, max_y - ht);
 
   dc.select_pen({platform::ps_solid, 1, e.couleur_trait_defaut});
-  if (etat == 0 && mode_animation.load() == 0) {
+  if (etat == etat_run::edition && mode_animation.load() == 0) {
     if (auto f = taille_format_ecran(format_projet())) {
       dc.move_to(5, f->hauteur);
       dc.line_to(f->largeur, f->hauteur);
@@ -232,7 +234,7 @@ void retrace_page(rendu_page& r, bool complet) {
 }
 
 void retrace_objet(rendu_page& r, int indice, bool voisins) {
-  if (!r.gdip_pret.load() || !projet || indice < 0 || indice >= objets_par_page) return;
+  if (!r.gdip_pret.load() || !projet().bloc || indice < 0 || indice >= objets_par_page) return;
   platform::BackBuffer::Pass passe(*r.tampon, attente_dessin);
   if (!passe) return;
   etat_page& e = r.etat;
@@ -244,12 +246,12 @@ void retrace_objet(rendu_page& r, int indice, bool voisins) {
   clip_zone(dc, zone);
   if (voisins) {
     dc.fill_rect(zone.gauche, zone.haut, zone.droite, zone.bas, platform::Brush::make_solid(e.couleur_page));
-    if (ctx.etat_run == 0 && r.grille_visible)
+    if (ctx.etat == etat_run::edition && r.grille_visible)
       trace_grille_points(dc, zone.gauche, zone.haut, zone.droite, zone.bas, r.pas_grille, r.couleur_grille);
     const int n = std::min<int>(std::max(e.nb_objets, indice + 1), objets_par_page);
     for (int i = 0; i < n; ++i) {
       rect_zone z;
-      if (objet_bloc(projet, e.page, i).groupe() < 0 || !rafraichit_et_prepare(r, ctx, i, z)) continue;
+      if (objet_bloc(projet().bloc, e.page, i).groupe() < 0 || !rafraichit_et_prepare(r, ctx, i, z)) continue;
       if (zones_se_coupent(z, zone)) {
         r.objet_courant = i;
         dessine_objet(r, dc, e.copies[i], e.marques[i]);
@@ -265,7 +267,7 @@ void retrace_objet(rendu_page& r, int indice, bool voisins) {
     objet_ima_dyn essai = c;
     const int forme = prepare_objet(ctx, essai, z);
     dc.select_clip_region(nullptr);
-    trace_xor(r, c.xa(), c.ya(), c.xb(), c.yb(), c.type_objet() == 1200 || forme == zone_courbe ? 2 : 1);
+    trace_xor(r, c.xa(), c.ya(), c.xb(), c.yb(), c.type_objet() == OBJ_LINE_RIGHT || forme == zone_courbe ? 2 : 1);
   }
   if (r.geometrie.zoom_100) copie_ecran(r, zone);
   else r.copie_ecran_due = true;
@@ -303,7 +305,7 @@ void applique_zoom(rendu_page& r, int32_t delta) {
     r.gdip_pret = false;
   }
   prepare_surfaces(r);
-  charge_page_ima(r.etat, projet, true, etat_run.load());
+  charge_page_ima(r.etat, projet().bloc, true, projet().etat.load());
   retrace_page(r, true);
 }
 

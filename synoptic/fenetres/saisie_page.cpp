@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "platform/text_codec.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/polices/polices_objets.h"
 #include "shell/variables/lecture_operande.h"
 #include "synoptic/commandes/saisie_valeur.h"
@@ -82,7 +82,7 @@ void saisie_edt::CloseWindow(int r) {
   o.fermee = true;
   if (r == 1) {
     const std::string texte = platform::utf16_to_cp1252(text().toStdU16String());
-    const issue_saisie issue = valide_saisie(o.puits, o.copie, texte, projet, o.page_vue, o.indice);
+    const issue_saisie issue = valide_saisie(o.puits, o.copie, texte, projet().bloc, o.page_vue, o.indice);
     if (issue == issue_saisie::libelle && o.page) {
       rendu_page& rp = o.page->rendu();
       platform::BackBuffer::Pass passe(*rp.tampon, 2000ms);
@@ -160,12 +160,12 @@ void ouvre_saisie(page_ima& page, int32_t i, puits_commandes& puits) {
     copie = r.etat.copies[i];
     page_vue = r.etat.page;
   }
-  if (copie.mode() == mode_saisie_edit) {
+  if (copie.mode() == MODE_SAISIE_EDIT) {
     options_copie(&page, i, page_vue, 0);
     page.saisie_en_cours = new saisie_edt(page, copie, i, page_vue, puits);
     saisie_active = id_saisie_edit;
-  } else if (copie.mode() == mode_saisie_liste) {
-    const std::string fichier = fichier_liste_saisie(copie, dossier_projet);
+  } else if (copie.mode() == MODE_SAISIE_LISTE) {
+    const std::string fichier = fichier_liste_saisie(copie, projet().dossier);
     if (fichier.empty()) return;
     options_copie(&page, i, page_vue, 0);
     page.liste_en_cours = new saisie_lb(page, copie, i, page_vue, puits, fichier);

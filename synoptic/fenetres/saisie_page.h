@@ -7,7 +7,7 @@
 #include <QPointer>
 
 #include "synoptic/commandes/puits_commandes.h"
-#include "synoptic/objets/objet_ima_dyn.h"
+#include "enregistrements/objet_ima_dyn.h"
 
 class page_ima;
 

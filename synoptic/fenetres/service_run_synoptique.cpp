@@ -10,15 +10,16 @@
 #include "runtime/run/services_run.h"
 #include "runtime/run/tables_run.h"
 #include "runtime/run/variables_run.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/instances/session_instance.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 #include "shell/variables/tables_variables.h"
 #include "synoptic/animation/echange_video.h"
 #include "synoptic/commandes/clics_run.h"
 #include "synoptic/commandes/puits_file_run.h"
 #include "synoptic/fenetres/animation_page.h"
 #include "synoptic/fenetres/rendu_page.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -36,28 +37,28 @@ std::shared_ptr<rendu_page> page_courante() {
   return page_montree;
 }
 
-int8_t reglage_animations() { return static_cast<int8_t>(entete(projet).animations()); }
+int8_t reglage_animations() { return static_cast<int8_t>(entete(projet().bloc).animations()); }
 
 void redessin_synoptique() {
   const platform::FloatFlagsGuard drapeaux;
   // The first cycle of a run lists what the cycles animate.
-  if (cycle_programmes.compteur_cycles == 1) {
-    service().demarre(projet, reglage_animations(), zone_videos());
-    tendances_depart(projet);
+  if (run().cycle_programmes.compteur_cycles == 1) {
+    service().demarre(projet().bloc, reglage_animations(), zone_videos());
+    tendances_depart(projet().bloc);
     mode_animation = service().strategie.valeur;
   }
   const std::shared_ptr<rendu_page> r = page_courante();
   if (!r) return;
   // The run's counter, or the window's own (raised by its paint and scroll handlers).
-  if (demandes_redessin[0].load() <= 0 && r->etat.demande_retrace.load() <= 0) return;
-  demandes_redessin[0] = 0;
+  if (run().demandes_redessin[0].load() <= 0 && r->etat.demande_retrace.load() <= 0) return;
+  run().demandes_redessin[0] = 0;
   for (int32_t& m : r->etat.marques) m = -3;
   page_animee_ima page(r);
   const int32_t vue = r->etat.page;
-  service().redessin(page, projet, vue);
+  service().redessin(page, projet().bloc, vue);
   // The first cycle reads the time base after this: its first drawing is not run time.
-  if (cycle_programmes.compteur_cycles == 1) temps_raz();
-  pages_affichees[0] = vue;
+  if (run().cycle_programmes.compteur_cycles == 1) temps_raz();
+  run().pages_affichees[0] = vue;
   fiche_variable& p = fiche_projet(ENTIER, entier_page);
   p.courante(vue);
   p.precedente(vue);
@@ -70,12 +71,12 @@ void animation_synoptique() {
   std::unique_ptr<page_animee_ima> page;
   if (r) page = std::make_unique<page_animee_ima>(r);
   contexte_animation contexte;
-  contexte.etat_run = etat_run.load();
+  contexte.etat = projet().etat.load();
   contexte.video = echange_video_programme;
-  const int32_t vue = r ? pages_affichees[0].load() : -1;
-  if (service().anime(page.get(), projet, vue, cycle.dt_cycle, contexte, [] { return temps_ms(); },
+  const int32_t vue = r ? run().pages_affichees[0].load() : -1;
+  if (service().anime(page.get(), projet().bloc, vue, run().cycle.dt_cycle, contexte, [] { return temps_ms(); },
                      blocs_partages{zone_3d(), zone_videos()})) {
-    demandes_redessin[0].fetch_add(1);
+    run().demandes_redessin[0].fetch_add(1);
   }
   if (service().strategie.valeur > 0) mode_animation = service().strategie.valeur;
   contexte_clic clic{puits_run(), maintien_run()};
@@ -104,7 +105,7 @@ void installe_service_synoptique() {
 void page_synoptique_montree(std::shared_ptr<rendu_page> rendu) {
   std::lock_guard<std::mutex> g(garde_page);
   page_montree = std::move(rendu);
-  if (!page_montree) pages_affichees[0] = -1;
+  if (!page_montree) run().pages_affichees[0] = -1;
   // A page shown or closed holds nothing any more.
   maintien_run().relache();
 }

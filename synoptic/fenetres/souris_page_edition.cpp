@@ -7,7 +7,7 @@
 
 #include "platform/text_codec.h"
 #include "shell/barre_etat/barre_etat.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
 #include "synoptic/commandes/souris_run.h"
 #include "synoptic/fenetres/commandes_edition.h"
@@ -16,6 +16,7 @@
 #include "synoptic/objets/annulation.h"
 #include "synoptic/objets/copies_travail.h"
 #include "synoptic/rendu/prepare_objet.h"
+#include "enregistrements/types_objets.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void curseur(page_ima& page, int forme) { page.surface()->setCursor(QCursor(stat
 // An object pushed past the page's left or top edge is brought back with its
 // zone at 0, and the arrows' running offset with it.
 void borne_haut_gauche(rendu_page& r, int i) {
-  objet_graphique& o = objet_bloc(projet, r.etat.page, i);
+  objet_graphique& o = objet_bloc(projet().bloc, r.etat.page, i);
   if (o.xa() >= 0 && o.ya() >= 0 && o.xb() >= 0 && o.yb() >= 0) return;
   rect_zone z;
   {
@@ -56,13 +57,13 @@ void borne_haut_gauche(rendu_page& r, int i) {
     prepare_objet(r.contexte(), essai, z);
   }
   if (z.gauche < 0) {
-    message_barre("", "Left limit", 12);
+    message_barre("", "Left limit", ERREUR);
     o.xa(o.xa() - z.gauche);
     o.xb(o.xb() - z.gauche);
     r.etat.cumul_fleches[0] -= z.gauche;
   }
   if (z.haut < 0) {
-    message_barre("", "Top limit", 12);
+    message_barre("", "Top limit", ERREUR);
     o.ya(o.ya() - z.haut);
     o.yb(o.yb() - z.haut);
     r.etat.cumul_fleches[1] -= z.haut;
@@ -87,7 +88,7 @@ void montre_position(page_ima& page, const point_page& p, bool shift) {
 
 }  // namespace
 
-bool en_edition(page_ima& page) { return etat_run.load() == 0 && projet && page.installee(); }
+bool en_edition(page_ima& page) { return projet().etat.load() == etat_run::edition && projet().bloc && page.installee(); }
 
 reglage_deplacement reglage(page_ima& page) {
   reglage_deplacement g;
@@ -112,7 +113,7 @@ bool souris_presse_edition(page_ima& page, int32_t x, int32_t y, const touches_s
 
   int32_t avant[objets_par_page];
   std::copy(std::begin(e.marques), std::end(e.marques), avant);
-  page.operation = presse_edition(e, projet, p.x, p.y, touches, page.mode_groupe != 0);
+  page.operation = presse_edition(e, projet().bloc, p.x, p.y, touches, page.mode_groupe != 0);
   page.mode_groupe_prec = page.operation == operation_bande ? 0 : page.mode_groupe;
   for (int i = 0; i < nombre(e); ++i)
     if (avant[i] != 0 || e.marques[i] != 0) retrace_objet(r, i, true);
@@ -154,8 +155,8 @@ bool souris_deplace_edition(page_ima& page, int32_t x, int32_t y, bool shift) {
     for (int i = 0; i < nombre(e); ++i) {
       if (e.marques[i] != 2) continue;
       if (dx != 0 || dy != 0) {
-        empile_annulation(e, projet);
-        if (deplace_selection(e, projet, g, i, op, dx, dy)) message_barre("", "Curve limits (1000x1000 max)", 12);
+        empile_annulation(e, projet().bloc);
+        if (deplace_selection(e, projet().bloc, g, i, op, dx, dy)) message_barre("", "Curve limits (1000x1000 max)", ERREUR);
         borne_haut_gauche(r, i);
       }
       retrace_objet(r, i, false);
@@ -175,7 +176,7 @@ bool souris_deplace_edition(page_ima& page, int32_t x, int32_t y, bool shift) {
     int forme = Qt::ArrowCursor;
     for (int i = nombre(e) - 1; i >= 0; --i) {
       const objet_ima_dyn& c = e.copies[i];
-      if (e.marques[i] != 0 && traite_seul(e, projet, i, page.mode_groupe != 0)) {
+      if (e.marques[i] != 0 && traite_seul(e, projet().bloc, i, page.mode_groupe != 0)) {
         if (sous_poignee(c.xa(), c.ya(), p.x, p.y)) {
           forme = curseur_operation(operation_point_a);
           break;
@@ -185,7 +186,7 @@ bool souris_deplace_edition(page_ima& page, int32_t x, int32_t y, bool shift) {
           break;
         }
       }
-      if (forme == Qt::ArrowCursor && c.type_objet() > 60 && touche_objet(c, p.x, p.y)) forme = Qt::SizeAllCursor;
+      if (forme == Qt::ArrowCursor && c.type_objet() > OBJ_CACHE && touche_objet(c, p.x, p.y)) forme = Qt::SizeAllCursor;
     }
     curseur(page, forme);
     page.point_ancre[0] = p.x;
@@ -208,14 +209,14 @@ bool souris_relache_edition(page_ima& page, int32_t x, int32_t y) {
   const int op = page.operation;
   if (op == operation_bande) {
     bande(r, page.point_ancre, page.point_souris);
-    selectionne_bande(e, projet, page.point_ancre[0], page.point_ancre[1], p.x, p.y, page.mode_groupe != 0);
+    selectionne_bande(e, projet().bloc, page.point_ancre[0], page.point_ancre[1], p.x, p.y, page.mode_groupe != 0);
   }
   curseur(page, op == operation_deplace ? Qt::SizeAllCursor : curseur_operation(op));
   page.operation = operation_aucune;
   efface_cadre(page);
   fixe_selection(e);
   for (int i = 0; i < nombre(e); ++i)
-    if (e.marques[i] != 0) texte_gadget(gadget_texte, platform::utf16_to_utf8(objet_bloc(projet, e.page, i).libelle()));
+    if (e.marques[i] != 0) texte_gadget(gadget_texte, platform::utf16_to_utf8(objet_bloc(projet().bloc, e.page, i).libelle()));
   // A drag leaves the objects' former places to clean: the whole page is drawn again.
   if (op != operation_bande && e.annulation_armee == false) {
     retrace_page(r, true);

@@ -2,20 +2,21 @@
 
 #include <chrono>
 
-#include "shell/globaux.h"
-#include "shell/projet/entete_projet.h"
+#include "shell/projet/projet_ouvert.h"
+#include "enregistrements/entete_projet.h"
 #include "synoptic/commandes/puits_file_run.h"
 #include "synoptic/commandes/souris_run.h"
 #include "synoptic/fenetres/page_ima.h"
 #include "synoptic/fenetres/rendu_page.h"
 #include "synoptic/fenetres/saisie_page.h"
 #include "synoptic/fenetres/service_run_synoptique.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-bool bouton_actif(bool gauche) { return gauche != (projet && entete(projet).inverse_clic() != 0); }
+bool bouton_actif(bool gauche) { return gauche != (projet().bloc && entete(projet().bloc).inverse_clic() != 0); }
 
 // The object under the point, copied under the drawing pass (the run thread
 // animates the copies); -1 when none.
@@ -30,19 +31,19 @@ int32_t objet_sous(rendu_page& r, int32_t x, int32_t y, objet_ima_dyn& copie) {
 }  // namespace
 
 bool souris_presse_run(page_ima& page, int32_t x, int32_t y, bool gauche, bool shift) {
-  const int32_t etat = etat_run.load();
-  if (etat == 0) return false;
-  if (etat != 1 || !projet) return true;
+  const etat_run etat = projet().etat.load();
+  if (etat == etat_run::edition) return false;
+  if (etat != etat_run::en_marche || !projet().bloc) return true;
   // An acting press takes the open edit's text and drops the open list.
   if (bouton_actif(gauche)) ferme_saisies(page, 1, 2);
   rendu_page& r = page.rendu();
   const point_page p = client_vers_tampon(r.geometrie, x, y);
   objet_ima_dyn copie;
   const int32_t i = objet_sous(r, p.x, p.y, copie);
-  const bool superviseur = (entete(projet).mode_marche() & 0x20) != 0;
+  const bool superviseur = (entete(projet().bloc).mode_marche() & 0x20) != 0;
   contexte_clic clic{puits_run(), maintien_run()};
   const suite_clic suite = presse_run(clic, i >= 0 ? &copie : nullptr, i, p.x, p.y, bouton_actif(gauche), shift,
-                                      !verrou_actif.load() && !superviseur);
+                                      !projet().verrou_actif.load() && !superviseur);
   switch (suite) {
     case suite_clic::curseur_main: page.setCursor(Qt::PointingHandCursor); break;
     case suite_clic::saisie:
@@ -61,9 +62,9 @@ bool souris_presse_run(page_ima& page, int32_t x, int32_t y, bool gauche, bool s
 }
 
 bool souris_relache_run(page_ima& page, bool gauche) {
-  const int32_t etat = etat_run.load();
-  if (etat == 0) return false;
-  if (etat != 1 || !bouton_actif(gauche)) return true;
+  const etat_run etat = projet().etat.load();
+  if (etat == etat_run::edition) return false;
+  if (etat != etat_run::en_marche || !bouton_actif(gauche)) return true;
   contexte_clic clic{puits_run(), maintien_run()};
   relache_objet(clic);
   page.unsetCursor();
@@ -71,9 +72,9 @@ bool souris_relache_run(page_ima& page, bool gauche) {
 }
 
 bool souris_deplace_run(page_ima& page, int32_t x, int32_t y) {
-  const int32_t etat = etat_run.load();
-  if (etat == 0) return false;
-  if (etat != 1) return true;
+  const etat_run etat = projet().etat.load();
+  if (etat == etat_run::edition) return false;
+  if (etat != etat_run::en_marche) return true;
   const int32_t tenu = maintien_run().lit().objet;
   if (tenu < 0 || tenu >= objets_par_page) return true;
   rendu_page& r = page.rendu();

@@ -6,8 +6,8 @@
 #include "synoptic/objets/annulation.h"
 #include "synoptic/objets/etat_page.h"
 
-void charge_page_ima(etat_page& etat, const uint8_t* bloc, bool avec_annulation, int32_t etat_run) {
-  if (etat_run == 0 && bloc && etat.page >= 0 && etat.page < nombre_pages_synoptique) {
+void charge_page_ima(etat_page& etat, const uint8_t* bloc, bool avec_annulation, etat_run run) {
+  if (run == etat_run::edition && bloc && etat.page >= 0 && etat.page < nombre_pages_synoptique) {
     etat.nb_selection = 0;
     for (int i = 0; i < objets_par_page; ++i) {
       objet_ima_dyn& c = etat.copies[i];
@@ -23,7 +23,7 @@ void charge_page_ima(etat_page& etat, const uint8_t* bloc, bool avec_annulation,
     } else {
       for (objet_ima_dyn& t : etat.tampon_copie) t.type_objet(0);
     }
-  } else if (etat_run != 0) {
+  } else if (run != etat_run::edition) {
     ++etat.demande_retrace;
   }
   etat.cumul_fleches[0] = etat.cumul_fleches[1] = 0;

@@ -2,6 +2,8 @@
 // The working copies of the shown page, made from the stored records.
 #include <cstdint>
 
+#include "shell/projet/etat_run.h"
+
 struct etat_page;
 struct objet_ima_dyn;
 struct objet_graphique;
@@ -10,7 +12,7 @@ struct objet_graphique;
 // copies and clears the selection; with `avec_annulation` takes an undo snapshot
 // first, without it empties the staging area. In any other run state it only
 // raises the run thread's redraw request.
-void charge_page_ima(etat_page& etat, const uint8_t* bloc, bool avec_annulation, int32_t etat_run);
+void charge_page_ima(etat_page& etat, const uint8_t* bloc, bool avec_annulation, etat_run run);
 
 // Refreshes one working copy before a whole-page redraw. An object marked
 // developer only while those are hidden, or hidden by the run thread, becomes

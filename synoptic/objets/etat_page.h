@@ -6,9 +6,9 @@
 #include <atomic>
 #include <cstdint>
 
-#include "shell/projet/bloc_projet.h"
-#include "synoptic/objets/objet_graphique.h"
-#include "synoptic/objets/objet_ima_dyn.h"
+#include "enregistrements/bloc_projet.h"
+#include "enregistrements/objet_graphique.h"
+#include "enregistrements/objet_ima_dyn.h"
 
 constexpr int nombre_annulations = 5;
 

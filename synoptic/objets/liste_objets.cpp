@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "shared/fiche_3d.h"
-#include "shell/projet/nb_objets_page.h"
+#include "shell/projet/projet_ouvert.h"
 #include "synoptic/objets/etat_page.h"
 
 namespace {
@@ -82,7 +82,7 @@ void compacte_objets(etat_page& etat, uint8_t* bloc, const contexte_3d& slots_3d
     }
     etat.marques[c - 1] = 0;
     --c;
-    nb_objets_page[p] = static_cast<int16_t>(c);
+    projet().nb_objets_page[p] = static_cast<int16_t>(c);
   }
   etat.nb_selection = 0;
   compte_objets(etat, bloc);

@@ -2,18 +2,18 @@
 
 #include <memory>
 
-#include "editors/ladder/ligne_programme.h"
+#include "enregistrements/ligne_programme.h"
 #include "platform/files.h"
 #include "shell/dictionnaire/dictionnaire.h"
-#include "shell/projet/bloc_projet.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/bloc_projet.h"
+#include "enregistrements/entete_projet.h"
 #include "shell/projet/fichier_sim.h"
-#include "shell/projet/liste_surveillance.h"
+#include "enregistrements/liste_surveillance.h"
 #include "shell/projet/nouveau_projet.h"
-#include "shell/variables/fiche_variable.h"
+#include "enregistrements/fiche_variable.h"
 #include "shell/variables/operandes_defaut.h"
 #include "shell/variables/variables_systeme.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 
 namespace {
 

@@ -4,12 +4,13 @@
 // block and the 3D slots. The page window fills one per redraw.
 #include <cstdint>
 
+#include "shell/projet/etat_run.h"
 #include "synoptic/objets/etat_page.h"
 
 struct contexte_rendu {
   int32_t defilement_x = 0, defilement_y = 0;
   bool gdip_pret = false;
-  int32_t etat_run = 0;
+  etat_run etat = etat_run::edition;
   // The run thread refreshes by whole pages.
   bool rafraichit_par_pages = false;
   uint8_t* bloc = nullptr;  // the project block

@@ -7,17 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "editors/ladder/ligne_programme.h"
+#include "enregistrements/ligne_programme.h"
 #include "platform/bytes.h"
 #include "runtime/fonctions/table_fonctions.h"
 #include "runtime/programmes/etat_programmes.h"
 #include "runtime/programmes/liste_execute.h"
 #include "runtime/programmes/programme_execute.h"
-#include "shell/globaux.h"
-#include "shell/projet/bloc_projet.h"
+#include "shell/projet/projet_ouvert.h"
+#include "enregistrements/bloc_projet.h"
 #include "shell/variables/erreur_execution.h"
 #include "shell/variables/tables_variables.h"
 #include "tests/runtime/journal_essai.h"
+#include "runtime/run/run_en_cours.h"
 
 struct minuterie_armee {
   int id, delai;
@@ -29,34 +30,29 @@ class ProgrammeEssai : public ::testing::Test {
 
   void SetUp() override {
     bloc.assign(taille_bloc_projet, 0);
-    projet = bloc.data();
+    projet().bloc = bloc.data();
     tables_vers_projet();
     journal = std::make_unique<journal_essai>();
-    etat_run = 1;
+    projet().etat = etat_run::en_marche;
     erreur_execution = 0;
     table_fonctions_init();
     minuteries.clear();
-    cycle_programmes.tache_enregistree = true;
-    cycle_programmes.compteur_cycles = 0;
-    cycle_programmes.dt_cycle = 30;
-    cycle_programmes.arme_minuterie = [](int id, int delai) { minuteries.push_back({id, delai}); };
-    cle_erreur_liste = -1;
+    run().cycle_programmes.tache_enregistree = true;
+    run().cycle_programmes.dt_cycle = 30;
+    run().cycle_programmes.arme_minuterie = [](int id, int delai) { minuteries.push_back({id, delai}); };
     litteral_execute_installe = nullptr;
     nomme(0, "Main");
   }
   void TearDown() override {
-    cycle_programmes.tache_enregistree = false;
-    cycle_programmes.arme_minuterie = nullptr;
+    run_neuf();
     journal.reset();
-    for (auto& t : tables_variables) t = nullptr;
-    projet = nullptr;
-    etat_run = 0;
+    projet_neuf();
   }
 
   static void nomme(int page, const char* nom) {
-    platform::put_text(adresse_nom_programme(projet, page), taille_nom_page, nom);
+    platform::put_text(adresse_nom_programme(projet().bloc, page), taille_nom_page, nom);
   }
-  static ligne_programme& L(int page, int ligne) { return ligne_bloc(projet, page, ligne); }
+  static ligne_programme& L(int page, int ligne) { return ligne_bloc(projet().bloc, page, ligne); }
 
   // Operands: variables, constants, empty slots, calls and jumps.
   struct op_essai {
@@ -116,7 +112,7 @@ class ProgrammeEssai : public ::testing::Test {
 
   // One cycle: the main program, then the change detection that edges read.
   void cycle() {
-    cycle_programmes.compteur_cycles += 1;
+    run().cycle_programmes.compteur_cycles += 1;
     programme_execute(0);
     for (int t = 0; t < 7; ++t)
       for (int i = 0; i < 32; ++i) fiche_projet(t, i).precedente(fiche_projet(t, i).courante());

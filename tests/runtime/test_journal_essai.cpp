@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "platform/gui_post.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
 
 namespace fs = std::filesystem;
@@ -20,8 +20,8 @@ journal_essai::journal_essai() {
                  .string();
   fs::remove_all(dossier_);
   fs::create_directories(dossier_);
-  dossier_projet = dossier_;
-  nom_projet = "ESSAI.SIM";
+  projet().dossier = dossier_;
+  projet().nom = "ESSAI.SIM";
   platform::run_posted();
   installe_afficheur_message([this](const std::string& texte, int, bool) { barre_.push_back(texte); });
   ouvre_mutex_journal();
@@ -31,8 +31,8 @@ journal_essai::~journal_essai() {
   ferme_mutex_journal();
   installe_afficheur_message(nullptr);
   platform::run_posted();
-  dossier_projet.clear();
-  nom_projet.clear();
+  projet().dossier.clear();
+  projet().nom.clear();
   fs::remove_all(dossier_);
 }
 

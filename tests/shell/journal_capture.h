@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/gui_post.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
 
 struct ligne_capturee {
@@ -27,7 +27,7 @@ class capture_journal {
                 std::string(test ? test->name() : ""));
     std::filesystem::remove_all(dossier_);
     std::filesystem::create_directories(dossier_);
-    dossier_projet = dossier_.string();
+    projet().dossier = dossier_.string();
     platform::run_posted();
     installe_afficheur_message([this](const std::string&, int couleur, bool) { couleurs_.push_back(couleur); });
     ouvre_mutex_journal();
@@ -36,7 +36,7 @@ class capture_journal {
     ferme_mutex_journal();
     installe_afficheur_message(nullptr);
     platform::run_posted();
-    dossier_projet.clear();
+    projet().dossier.clear();
     std::filesystem::remove_all(dossier_);
   }
   capture_journal(const capture_journal&) = delete;

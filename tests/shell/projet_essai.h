@@ -4,27 +4,23 @@
 
 #include <vector>
 
-#include "shell/globaux.h"
-#include "shell/projet/bloc_projet.h"
+#include "shell/projet/projet_ouvert.h"
+#include "enregistrements/bloc_projet.h"
 #include "shell/variables/erreur_execution.h"
-#include "shell/variables/fiche_variable.h"
-#include "shell/variables/operande.h"
+#include "enregistrements/fiche_variable.h"
+#include "enregistrements/operande.h"
 #include "shell/variables/tables_variables.h"
 
+// TearDown leaves a fresh project behind for the next test.
 class ProjetEssai : public ::testing::Test {
  protected:
   void SetUp() override {
     bloc.assign(taille_bloc_projet, 0);
-    projet = bloc.data();
+    projet().bloc = bloc.data();
     tables_vers_projet();
-    etat_run = 0;
     erreur_execution = 0;
   }
-  void TearDown() override {
-    for (auto& t : tables_variables) t = nullptr;
-    projet = nullptr;
-    etat_run = 0;
-  }
+  void TearDown() override { projet_neuf(); }
 
   static operande op(uint8_t masque, uint8_t type, int32_t valeur, uint8_t modificateur = 0) {
     operande o;

@@ -13,10 +13,11 @@
 #include "platform/files.h"
 #include "platform/gui_post.h"
 #include "shell/dictionnaire/dictionnaire.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
+#include "shell/demarrage/programme_en_cours.h"
 #include "shell/journal/horloge.h"
 #include "shell/journal/message_journal.h"
-#include "shell/projet/bloc_projet.h"
+#include "enregistrements/bloc_projet.h"
 #include "shell/projet/interface_projet.h"
 #include "shell/projet/nouveau_projet.h"
 
@@ -31,15 +32,15 @@ class ProjetTest : public ::testing::Test {
               (std::string("projet_") + info->test_suite_name() + "_" + info->name());
     std::filesystem::remove_all(dossier);
     std::filesystem::create_directories(dossier);
-    dossier_projet = dossier.string();
-    dossier_programme = dossier_projet;
-    fichier_projet = "t.sim";
-    nom_projet = "T.SIM";
-    etat_run = 0;
-    langue_courante = "??";
+    projet().dossier = dossier.string();
+    programme().dossier = projet().dossier;
+    projet().fichier = "t.sim";
+    projet().nom = "T.SIM";
+    projet().etat = etat_run::edition;
+    programme().langue = "??";
     bloc.reset(alloue_bloc_projet());
-    projet = bloc.get();
-    remplit_nouveau_projet(projet, dictionnaire_projet, 1);
+    projet().bloc = bloc.get();
+    remplit_nouveau_projet(projet().bloc, projet().dico, 1);
     platform::SystemTime t;
     t.year = 2026; t.month = 1; t.day = 2; t.hour = 3; t.minute = 4; t.second = 5; t.milliseconds = 6;
     fixe_horloge(t);
@@ -52,7 +53,7 @@ class ProjetTest : public ::testing::Test {
     liaisons_projet() = interface_projet{};
     ferme_mutex_journal();
     platform::run_posted();
-    projet = nullptr;
+    projet_neuf();
     std::filesystem::permissions(dossier, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
     std::filesystem::remove_all(dossier);
   }

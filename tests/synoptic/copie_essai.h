@@ -3,7 +3,7 @@
 // no variable.
 #include <cstring>
 
-#include "synoptic/objets/objet_ima_dyn.h"
+#include "enregistrements/objet_ima_dyn.h"
 
 inline objet_ima_dyn copie_essai(int type, int xa, int ya, int xb, int yb, int epaisseur = 1) {
   objet_ima_dyn c;

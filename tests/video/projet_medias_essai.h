@@ -9,12 +9,12 @@
 
 #include "platform/files.h"
 #include "shell/dictionnaire/dictionnaire.h"
-#include "shell/projet/bloc_projet.h"
+#include "enregistrements/bloc_projet.h"
 #include "shell/projet/fichier_sim.h"
-#include "shell/variables/fiche_variable.h"
+#include "enregistrements/fiche_variable.h"
 #include "shell/variables/variables_systeme.h"
 #include "shell/variables/operandes_defaut.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 #include "synoptic/projet_defaut/projet_defaut.h"
 #include "tests/video/clip_essai.h"
 

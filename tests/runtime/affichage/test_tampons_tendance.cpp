@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "platform/bytes.h"
-#include "shell/globaux.h"
-#include "shell/projet/bloc_projet.h"
+#include "shell/projet/projet_ouvert.h"
+#include "enregistrements/bloc_projet.h"
 #include "shell/variables/tables_variables.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -16,15 +17,12 @@ class TamponsTendance : public ::testing::Test {
  protected:
   void SetUp() override {
     bloc.assign(taille_bloc_projet, 0);
-    projet = bloc.data();
+    projet().bloc = bloc.data();
     tables_vers_projet();
   }
-  void TearDown() override {
-    for (auto& t : tables_variables) t = nullptr;
-    projet = nullptr;
-  }
+  void TearDown() override { projet_neuf(); }
   objet_graphique& courbe(int page, int i, int16_t type) {
-    objet_graphique& o = objet_bloc(projet, page, i);
+    objet_graphique& o = objet_bloc(projet().bloc, page, i);
     o.type_objet(type);
     for (int k = 0; k < 5; ++k) o.variable(k).type(K_VIDE);
     return o;
@@ -43,12 +41,12 @@ TEST_F(TamponsTendance, ATrendSamplesOnlyWhenItsFirstVariableChanges) {
   fiche_projet(REEL, 1).format(3);
   courbe(5, 0, 1405);
   courbe(0, 3, 400);
-  tendances_depart(projet);
-  const tampon_tendance& t = tampons_tendance->tampons[0];
+  tendances_depart(projet().bloc);
+  const tampon_tendance& t = run().tampons_tendance->tampons[0];
   EXPECT_EQ(t.page, 2);
   EXPECT_EQ(t.objet, 7);
-  EXPECT_EQ(tampons_tendance->tampons[1].page, 5);
-  EXPECT_EQ(tampons_tendance->tampons[2].page, -1) << "the end of the list";
+  EXPECT_EQ(run().tampons_tendance->tampons[1].page, 5);
+  EXPECT_EQ(run().tampons_tendance->tampons[2].page, -1) << "the end of the list";
 
   fiche_projet(ENTIER, 22).courante(9);
   tendances_echantillonne();
@@ -65,14 +63,14 @@ TEST_F(TamponsTendance, ATrendSamplesOnlyWhenItsFirstVariableChanges) {
 
 TEST_F(TamponsTendance, FiftyCurvesAtMostAndTheIndexWraps) {
   for (int i = 0; i < 60; ++i) lie(courbe(i / 30, i % 30, 1402), 0, ENTIER, 21);
-  tendances_depart(projet);
-  EXPECT_EQ(tampons_tendance->tampons[nombre_tampons_tendance - 1].page, 1);
+  tendances_depart(projet().bloc);
+  EXPECT_EQ(run().tampons_tendance->tampons[nombre_tampons_tendance - 1].page, 1);
   for (int v = 1; v <= echantillons_tendance + 1; ++v) {
     fiche_projet(ENTIER, 21).courante(v);
     tendances_echantillonne();
   }
-  EXPECT_EQ(tampons_tendance->tampons[0].index, 1);
-  EXPECT_EQ(tampons_tendance->tampons[0].courbes[0][0], echantillons_tendance + 1);
+  EXPECT_EQ(run().tampons_tendance->tampons[0].index, 1);
+  EXPECT_EQ(run().tampons_tendance->tampons[0].courbes[0][0], echantillons_tendance + 1);
 }
 
 }  // namespace

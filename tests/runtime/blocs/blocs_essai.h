@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "editors/fonctions/bloc_fonction.h"
+#include "enregistrements/bloc_fonction.h"
 #include "platform/bytes.h"
 #include "runtime/blocs/courbe_bloc.h"
 #include "runtime/blocs/defauts_blocs.h"
@@ -15,13 +15,14 @@
 #include "runtime/blocs/liens_blocs.h"
 #include "runtime/blocs/mode_blocs.h"
 #include "runtime/programmes/etat_programmes.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/journal/erreur_math.h"
-#include "shell/projet/bloc_projet.h"
+#include "enregistrements/bloc_projet.h"
 #include "shell/variables/erreur_execution.h"
 #include "shell/variables/operandes_defaut.h"
 #include "shell/variables/tables_variables.h"
 #include "tests/runtime/journal_essai.h"
+#include "runtime/run/run_en_cours.h"
 
 class BlocsEssai : public ::testing::Test {
  public:
@@ -29,32 +30,26 @@ class BlocsEssai : public ::testing::Test {
 
   void SetUp() override {
     bloc.assign(taille_bloc_projet, 0);
-    projet = bloc.data();
+    projet().bloc = bloc.data();
     tables_vers_projet();
     journal = std::make_unique<journal_essai>();
-    etat_run = 1;
+    projet().etat = etat_run::en_marche;
     erreur_execution = 0;
-    mode_blocs = 0;
-    programmes.demande_appel = false;
-    programmes.demande_arret = false;
     minuteries.clear();
-    cycle_programmes.arme_minuterie = [](int id, int) { minuteries.push_back(id); };
+    run().cycle_programmes.arme_minuterie = [](int id, int) { minuteries.push_back(id); };
     oublie_defaut_bloc();
-    courbe_montree = -1;
     test_erreur_fpu();
   }
   void TearDown() override {
-    cycle_programmes.arme_minuterie = nullptr;
     dessine_courbe = nullptr;
+    run_neuf();
     journal.reset();
-    for (auto& t : tables_variables) t = nullptr;
-    projet = nullptr;
-    etat_run = 0;
+    projet_neuf();
   }
 
   static bloc_fonction* table() { return table_blocs_projet(); }
   static bloc_fonction& B(int i) { return table()[i]; }
-  static int nombre() { return nombre_blocs_table(projet); }
+  static int nombre() { return nombre_blocs_table(projet().bloc); }
 
   // Appends a block of the given type; parameters 0..5 as real constants.
   static bloc_fonction& ajoute(int16_t type, std::vector<float> P = {}, int16_t page = 0, int cellule = -1) {

@@ -1,5 +1,6 @@
-#include "shell/variables/fiche_variable.h"
+#include "enregistrements/fiche_variable.h"
 #include "tests/runtime/blocs/blocs_essai.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ TEST_F(BlocsSorties, CourbeCalculeSesSortiesEtSesTraits) {
   EXPECT_EQ(sortie(1, 1), 10);
   EXPECT_EQ(B(1).etat_3(), 9999.0f);
   EXPECT_TRUE(traces.empty());
-  courbe_montree = 1;
+  run().courbe_montree = 1;
   calcule(0.25f, 2);
   ASSERT_EQ(traces.size(), 2u);
   EXPECT_TRUE(traces[0].nouvelle_feuille);

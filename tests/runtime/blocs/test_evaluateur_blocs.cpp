@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/runtime/blocs/blocs_essai.h"
+#include "runtime/run/run_en_cours.h"
 
 using ::testing::HasSubstr;
 
@@ -119,7 +120,7 @@ TEST_F(Evaluateur, CinqBlocsEnDefautArretentLeProgramme) {
     EXPECT_EQ(lignes[i].texte, "Main->B" + std::to_string(i) + " Code= ZERODIVIDE Block=" + std::to_string(i));
   }
   EXPECT_EQ(lignes[5].texte, "Program stopped");
-  EXPECT_TRUE(programmes.demande_arret);
+  EXPECT_TRUE(run().programmes.demande_arret);
   EXPECT_EQ(minuteries, std::vector<int>{50000});
   // The sixth block was not evaluated.
   EXPECT_EQ(sortie(5), 0.0f);
@@ -133,7 +134,7 @@ TEST_F(Evaluateur, UnMemeDefautAChaqueCycleNeVaQuUneFoisAuJournal) {
   calcule(0.25f, 4);
   EXPECT_EQ(journal->lignes().size(), 1u);
   EXPECT_EQ(journal->barre().size(), 1u + 3u);  // the journal line shows too
-  EXPECT_FALSE(programmes.demande_arret);
+  EXPECT_FALSE(run().programmes.demande_arret);
 }
 
 TEST_F(Evaluateur, UnTypeInconnuEstSignale) {
@@ -152,7 +153,7 @@ TEST_F(Evaluateur, LInitialisationEvalueTroisFoisAUneSecondeSansDefaut) {
   B(0).port(0, 0, 1.0f);
   B(1).port(1, 0, 0.0f);
   blocs_init(table(), nombre());
-  EXPECT_EQ(mode_blocs, 0u);
+  EXPECT_EQ(run().mode_blocs, 0u);
   EXPECT_TRUE(journal->lignes().empty());
   EXPECT_EQ(sortie(0), 5.0f);
   EXPECT_EQ(B(0).temps_cumule(), 0.0f);
@@ -184,11 +185,11 @@ TEST_F(Evaluateur, EnAnalyseLePasEstLaPeriodeEtLesDefautsSeTaisent) {
   B(1).port(0, 0, 3);
   B(2).port(1, 0, 0);
   // What stopped the last run is no business of the tool.
-  programmes.demande_appel = true;
-  programmes.demande_arret = true;
-  mode_blocs = MODE_ANALYSE;
+  run().programmes.demande_appel = true;
+  run().programmes.demande_arret = true;
+  run().mode_blocs = MODE_ANALYSE;
   for (int c = 0; c < 4; ++c) blocs_calcule(table(), nombre(), 0.5f);
-  mode_blocs = 0;
+  run().mode_blocs = 0;
   EXPECT_NEAR(sortie(0), 0.25f + 3 * 0.5f, 1e-6);  // every call, with t = 0.5
   EXPECT_EQ(B(1).port(2, 0), 3);  // s[2]: two shifts in four half-seconds
   EXPECT_EQ(sortie(1, 3), 0);

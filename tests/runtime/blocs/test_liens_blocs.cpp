@@ -1,4 +1,5 @@
 #include "tests/runtime/blocs/blocs_essai.h"
+#include "shell/projet/projet_ouvert.h"
 
 namespace {
 
@@ -40,9 +41,9 @@ TEST_F(LiensBlocs, LesEntreesPrennentLeurValeurNeutre) {
 
 TEST_F(LiensBlocs, LeNombreDeBlocsSArreteAuPremierTypeSousCent) {
   EXPECT_EQ(nombre(), 0);
-  for (int i = 0; i < nombre_blocs_fonction; ++i) bloc_fonction_bloc(projet, i).type(100);
+  for (int i = 0; i < nombre_blocs_fonction; ++i) bloc_fonction_bloc(projet().bloc, i).type(100);
   EXPECT_EQ(nombre(), 16);
-  bloc_fonction_bloc(projet, 3).type(-1);
+  bloc_fonction_bloc(projet().bloc, 3).type(-1);
   EXPECT_EQ(nombre(), 3);
 }
 

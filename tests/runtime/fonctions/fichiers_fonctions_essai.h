@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "runtime/fonctions/table_fonctions.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
-#include "shell/projet/bloc_projet.h"
+#include "enregistrements/bloc_projet.h"
 #include "shell/variables/erreur_execution.h"
 #include "shell/variables/tables_variables.h"
 #include "tests/runtime/journal_capture.h"
@@ -24,10 +24,9 @@ class FichiersFonctions : public ::testing::Test {
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dossier_);
     std::filesystem::create_directories(dossier_);
-    ancien_dossier_ = dossier_projet;
-    dossier_projet = dossier_.string();
+    projet().dossier = dossier_.string();
     bloc_.assign(taille_bloc_projet, 0);
-    projet = bloc_.data();
+    projet().bloc = bloc_.data();
     tables_vers_projet();
     table_fonctions_init();
     journal_capture().clear();
@@ -36,9 +35,7 @@ class FichiersFonctions : public ::testing::Test {
   }
   void TearDown() override {
     installe_temoin_journal(nullptr);
-    for (auto& t : tables_variables) t = nullptr;
-    projet = nullptr;
-    dossier_projet = ancien_dossier_;
+    projet_neuf();
     std::filesystem::remove_all(dossier_);
   }
 
@@ -56,6 +53,5 @@ class FichiersFonctions : public ::testing::Test {
   std::filesystem::path dossier_;
 
  private:
-  std::string ancien_dossier_;
   std::vector<uint8_t> bloc_;
 };

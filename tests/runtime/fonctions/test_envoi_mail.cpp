@@ -12,6 +12,7 @@
 #include "shell/journal/horloge.h"
 #include "shell/preferences/preferences.h"
 #include "tests/runtime/fonctions/fichiers_fonctions_essai.h"
+#include "shell/demarrage/programme_en_cours.h"
 
 namespace {
 
@@ -21,18 +22,18 @@ class EnvoiMail : public FichiersFonctions {
  protected:
   void SetUp() override {
     FichiersFonctions::SetUp();
-    ancien_programme_ = dossier_programme;
-    ancien_preferences_ = preferences;
-    dossier_programme = dossier_.string();
-    std::strcpy(preferences.profils_mail[1], "user:secret@smtp");
+    ancien_programme_ = programme().dossier;
+    ancien_preferences_ = programme().preferences;
+    programme().dossier = dossier_.string();
+    std::strcpy(programme().preferences.profils_mail[1], "user:secret@smtp");
     platform::SystemTime t;
     t.year = 2026, t.month = 3, t.day = 2, t.hour = 9, t.minute = 5, t.second = 7;
     fixe_horloge(t);
     fiche_acces(ENTIER, 3)->courante(42);
   }
   void TearDown() override {
-    dossier_programme = ancien_programme_;
-    preferences = ancien_preferences_;
+    programme().dossier = ancien_programme_;
+    programme().preferences = ancien_preferences_;
     FichiersFonctions::TearDown();
   }
   // A sender that writes each of its arguments on a line of "recu.txt".

@@ -11,6 +11,8 @@
 #include "runtime/fonctions/calcul.h"
 #include "shell/preferences/preferences.h"
 #include "tests/runtime/fonctions/fichiers_fonctions_essai.h"
+#include "shell/projet/projet_ouvert.h"
+#include "shell/demarrage/programme_en_cours.h"
 
 namespace {
 
@@ -52,15 +54,15 @@ TEST_F(FichiersFonctions, TcpPortStateRefusals) {
 TEST_F(FichiersFonctions, TcpPortStateOfAListeningPort) {
   const ecoute_locale serveur;
   ASSERT_NE(serveur.port, 0);
-  platform::put_text(projet + offset_config_echanges + 60, 25, "127.0.0.1");
+  platform::put_text(projet().bloc + offset_config_echanges + 60, 25, "127.0.0.1");
   EXPECT_EQ(appelle(code_port, 0, serveur.port), 2);
   EXPECT_EQ(erreur_execution, 0);
-  const preferences_utilisateur ancien = preferences;
-  std::strcpy(preferences.adresses_ip[2], "127.0.0.1");
-  std::strcpy(preferences.adresses_ip[0], "127.0.0.10");
+  const preferences_utilisateur ancien = programme().preferences;
+  std::strcpy(programme().preferences.adresses_ip[2], "127.0.0.1");
+  std::strcpy(programme().preferences.adresses_ip[0], "127.0.0.10");
   EXPECT_EQ(appelle(code_port, 3, serveur.port), 2);
   EXPECT_EQ(appelle(code_port, 1, serveur.port), -1);
   EXPECT_EQ(appelle(code_port, 2, serveur.port), -1);
   EXPECT_EQ(appelle(code_port, 3, static_cast<uint16_t>(serveur.port + 1)), -1);
-  preferences = ancien;
+  programme().preferences = ancien;
 }

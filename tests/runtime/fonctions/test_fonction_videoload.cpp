@@ -5,7 +5,7 @@
 #include "shared/fiche_video.h"
 #include "shared/initialisation_blocs.h"
 #include "shell/instances/session_instance.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 #include "tests/runtime/fonctions/fichiers_fonctions_essai.h"
 
 namespace {
@@ -24,7 +24,7 @@ class FonctionVideoLoad : public FichiersFonctions {
   }
   // Object k of page p, of type t, whose record operand is the constant r.
   objet_graphique& objet(int p, int k, int16_t t, int32_t r) {
-    objet_graphique& o = objet_bloc(projet, p, k);
+    objet_graphique& o = objet_bloc(projet().bloc, p, k);
     o.type_objet(t);
     o.variable(0).masque(T_INT);
     o.variable(0).type(K_CONST_DEC);
@@ -42,7 +42,7 @@ TEST_F(FonctionVideoLoad, AVideoObjectsRecordGetsTheProjectFolderAndTheObjectsFi
   objet(2, 5, 1510, 4);
   platform::put_i32(fv::fiche(zone, 4) + fv::commandes, 0x02);
   EXPECT_EQ(appelle(VIDEO_LOAD, 2, 1024 + 5), 4) << "the object index keeps its low 10 bits";
-  EXPECT_EQ(dossier_fiche(4), platform::utf8_to_utf16(dossier_projet));
+  EXPECT_EQ(dossier_fiche(4), platform::utf8_to_utf16(projet().dossier));
   EXPECT_EQ(fichier_fiche(4), u"Four à pain.avi");
   EXPECT_EQ(platform::get_i32(fv::fiche(zone, 4) + fv::commandes), 0x02) << "commands untouched";
 }
@@ -65,10 +65,10 @@ TEST_F(FonctionVideoLoad, AnythingButAVideoObjectWithARecordOfTheTenGivesMinusOn
 
 TEST_F(FonctionVideoLoad, AProjectFolderTheRecordCannotHoldIsJournalledAndNothingWritten) {
   objet(0, 0, 1510, 1);
-  const std::string ancien = dossier_projet;
-  dossier_projet = "/" + std::string(260, 'x');
+  const std::string ancien = projet().dossier;
+  projet().dossier = "/" + std::string(260, 'x');
   EXPECT_EQ(appelle(VIDEO_LOAD, 0, 0), -1);
-  dossier_projet = ancien;
+  projet().dossier = ancien;
   EXPECT_EQ(dossier_fiche(1), u"");
   EXPECT_EQ(fichier_fiche(1), u"");
   ASSERT_EQ(journal_capture().size(), 1u);

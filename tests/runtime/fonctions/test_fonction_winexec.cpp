@@ -6,6 +6,8 @@
 
 #include "runtime/fonctions/commande_programme.h"
 #include "tests/runtime/fonctions/fichiers_fonctions_essai.h"
+#include "shell/projet/projet_ouvert.h"
+#include "shell/demarrage/programme_en_cours.h"
 
 namespace {
 
@@ -20,10 +22,10 @@ bool attend_fichier(const std::filesystem::path& p) {
 }  // namespace
 
 TEST_F(FichiersFonctions, CommandSplitIntoArguments) {
-  const std::string ancien_prog = dossier_programme, ancien_nom = nom_programme;
-  dossier_programme = "/opt/dor 32";
-  nom_programme = "dor32nexoEN";
-  dossier_projet = "/home/u/<repappli>";
+  const std::string ancien_prog = programme().dossier, ancien_nom = programme().nom;
+  programme().dossier = "/opt/dor 32";
+  programme().nom = "dor32nexoEN";
+  projet().dossier = "/home/u/<repappli>";
   const struct {
     const char* ligne;
     std::vector<std::string> mots;
@@ -38,8 +40,8 @@ TEST_F(FichiersFonctions, CommandSplitIntoArguments) {
   };
   for (const auto& c : table) EXPECT_EQ(decoupe_commande(c.ligne), c.mots) << c.ligne;
   EXPECT_EQ(remplace_reperes("<REPAPPLI><REPAPPLI>"), "/home/u/<repappli>//home/u/<repappli>/");
-  dossier_programme = ancien_prog;
-  nom_programme = ancien_nom;
+  programme().dossier = ancien_prog;
+  programme().nom = ancien_nom;
 }
 
 TEST_F(FichiersFonctions, WinExecStartsTheProjectProgram) {
@@ -49,7 +51,7 @@ TEST_F(FichiersFonctions, WinExecStartsTheProjectProgram) {
   EXPECT_EQ(appelle(code_winexec, 3, 1), 33);
   ASSERT_EQ(journal_capture().size(), 1u);
   EXPECT_EQ(journal_capture()[0].titre, "WinExec");
-  EXPECT_EQ(journal_capture()[0].texte, "" + dossier_projet + "/marque.sh \"a b\" " + dossier_projet + "/fait.txt");
+  EXPECT_EQ(journal_capture()[0].texte, "" + projet().dossier + "/marque.sh \"a b\" " + projet().dossier + "/fait.txt");
   EXPECT_EQ(journal_capture()[0].couleur, 14);
   ASSERT_TRUE(attend_fichier(dossier_ / "fait.txt"));
 }

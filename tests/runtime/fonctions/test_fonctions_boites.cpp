@@ -13,10 +13,12 @@
 #include "runtime/fonctions/table_fonctions.h"
 #include "shared/fiche_boite.h"
 #include "shared/initialisation_blocs.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
+#include "shell/demarrage/programme_en_cours.h"
 #include "shell/instances/session_instance.h"
 #include "shell/variables/erreur_execution.h"
 #include "tests/boxlib/attente_boite.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace fb = fiche_boite;
 using platform::get_i32;
@@ -48,12 +50,12 @@ class FonctionsBoites : public ::testing::Test {
     zone = zone_boites();
     ASSERT_TRUE(zone);
     initialise_zone_boites(zone);
-    boite_choisie = -1;
+    run().boite_choisie = -1;
     dossier = std::filesystem::path(std::getenv("TMPDIR")) / ("boites" + std::to_string(::getpid()));
     std::filesystem::create_directories(dossier);
     std::filesystem::create_symlink(DOR32BOX_PROGRAMME_ESSAI, dossier / "Dor32Box2");
-    dossier_programme = dossier.string();
-    dossier_projet = dossier.string();
+    programme().dossier = dossier.string();
+    projet().dossier = dossier.string();
   }
   void TearDown() override {
     for (int n = 0; n < fb::nombre; ++n) platform::stop_program(processus_boite(n), 5000);
@@ -94,7 +96,7 @@ TEST_F(FonctionsBoites, InitStartsTheBoxProgramOnceForAnId) {
 TEST_F(FonctionsBoites, SelectReadWriteExchangeWithTheBoxProgram) {
   const int slot = demarre_boite(77);
   EXPECT_EQ(appelle(BOX_SELECT, -1, 77).valeur, slot);
-  EXPECT_EQ(boite_choisie, slot);
+  EXPECT_EQ(run().boite_choisie, slot);
   EXPECT_EQ(appelle(BOX_SEL_READ, 1, 0).valeur, 5);
   EXPECT_EQ(appelle(BOX_SEL_READ, 0, 0).valeur, 77);
   EXPECT_EQ(appelle(BOX_SEL_WRITE, 10, 21).valeur, 10);
@@ -126,7 +128,7 @@ TEST_F(FonctionsBoites, ReadAndWriteOfItemsThatDoNotExist) {
 TEST_F(FonctionsBoites, NothingSelectedReadsAndWritesNothing) {
   donne_id(0, 40);
   for (int32_t choisie : {-1, 12, 1 << 20}) {
-    boite_choisie = choisie;
+    run().boite_choisie = choisie;
     EXPECT_EQ(appelle(BOX_SEL_READ, 1, 0).valeur, -9999);
     EXPECT_EQ(appelle(BOX_SEL_WRITE, 1, 3).valeur, -9999);
   }
@@ -152,9 +154,9 @@ TEST_F(FonctionsBoites, SelectNamesASlotOrAnIdNeverBoth) {
   };
   for (cas c : {cas{4, -1, 4}, cas{7, -1, 7}, cas{5, -1, -1}, cas{8, -1, -1}, cas{12, -1, -1}, cas{-1, 77, 7},
                 cas{-1, 78, -1}, cas{4, 77, -1}}) {
-    boite_choisie = 2;
+    run().boite_choisie = 2;
     EXPECT_EQ(appelle(BOX_SELECT, c.a, c.b).valeur, c.attendu) << c.a << " " << c.b;
-    EXPECT_EQ(boite_choisie, c.attendu >= 0 ? c.attendu : 2) << c.a << " " << c.b;
+    EXPECT_EQ(run().boite_choisie, c.attendu >= 0 ? c.attendu : 2) << c.a << " " << c.b;
   }
 }
 
@@ -229,7 +231,7 @@ TEST_F(FonctionsBoites, IntegerOnlyBuiltInsRefuseOtherTypes) {
     }
   }
   EXPECT_EQ(mot(0, fb::id), 40);
-  EXPECT_EQ(boite_choisie, -1);
+  EXPECT_EQ(run().boite_choisie, -1);
   EXPECT_EQ(mot(1, fb::id), -1);  // BoxInit took no slot
 }
 

@@ -5,14 +5,15 @@
 #include "runtime/fonctions/services_systeme.h"
 #include "shared/fiche_video.h"
 #include "shell/instances/session_instance.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 #include "tests/runtime/fonctions/fichiers_fonctions_essai.h"
+#include "shell/projet/projet_ouvert.h"
 
 namespace {
 
 // A VIDEO object whose first operand is integer variable 7.
 void objet_video(int page, int k) {
-  auto& o = *reinterpret_cast<objet_graphique*>(adresse_objet(projet, page, k));
+  auto& o = *reinterpret_cast<objet_graphique*>(adresse_objet(projet().bloc, page, k));
   o.type_objet(1510);
   o.variable(0).masque(T_INT);
   o.variable(0).type(ENTIER);

@@ -8,7 +8,8 @@
 #include "runtime/fonctions/table_fonctions.h"
 #include "runtime/programmes/etat_programmes.h"
 #include "shared/zone_echange.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace ze = zone_echange;
 
@@ -35,17 +36,17 @@ class FonctionsInstances : public ::testing::Test {
     zone.assign(ze::taille, 0);
     minuteries.clear();
     bascules = 0;
-    verrou_actif = 0;
-    cycle_programmes.arme_minuterie = [](int id, int delai) { minuteries.push_back({id, delai}); };
+    projet().verrou_actif = 0;
+    run().cycle_programmes.arme_minuterie = [](int id, int delai) { minuteries.push_back({id, delai}); };
     liaisons_systeme().fixe_verrou = [](bool v) {
       ++bascules;
-      verrou_actif = v ? 1 : 0;
+      projet().verrou_actif = v ? 1 : 0;
     };
   }
   void TearDown() override {
-    cycle_programmes.arme_minuterie = nullptr;
+    run().cycle_programmes.arme_minuterie = nullptr;
     liaisons_systeme() = {};
-    verrou_actif = 0;
+    projet().verrou_actif = 0;
   }
   std::vector<uint8_t> zone;
   int16_t mot(int s) const { return ze::mot(zone.data(), s); }

@@ -3,7 +3,7 @@
 // cycle after the main program on the fake clock of the program tests.
 #include <vector>
 
-#include "editors/grafcet/case_grafcet.h"
+#include "enregistrements/case_grafcet.h"
 #include "runtime/grafcet/evolution_grafcet.h"
 #include "runtime/grafcet/index_etapes.h"
 #include "runtime/grafcet/redessin_etapes.h"
@@ -11,6 +11,8 @@
 #include "runtime/grafcet/tables_grafcet.h"
 #include "shell/variables/crochets_variables.h"
 #include "tests/runtime/programme_essai.h"
+#include "shell/projet/projet_ouvert.h"
+#include "runtime/run/run_en_cours.h"
 
 constexpr int B = 2, I = 3, X = 5;  // bits, integers, steps
 
@@ -20,7 +22,6 @@ class GrafcetEssai : public ProgrammeEssai {
 
   void SetUp() override {
     ProgrammeEssai::SetUp();
-    grafcet = tables_grafcet{};
     grafcet_installe();
     redessins.clear();
     etape_redessinee = [](int p, int x, int y) { redessins.push_back(position_case{p, x, y}); };
@@ -31,7 +32,7 @@ class GrafcetEssai : public ProgrammeEssai {
     ProgrammeEssai::TearDown();
   }
 
-  static case_grafcet& C(int p, int x, int y) { return case_bloc(projet, p, x, y); }
+  static case_grafcet& C(int p, int x, int y) { return case_bloc(projet().bloc, p, x, y); }
   static void place(int p, int x, int y, uint8_t nature, op_essai o) {
     case_grafcet& c = C(p, x, y);
     c.nature(nature);
@@ -70,7 +71,7 @@ class GrafcetEssai : public ProgrammeEssai {
   }
   // One cycle: main program, evolution, then the change detection.
   int cycle_grafcet() {
-    cycle_programmes.compteur_cycles += 1;
+    run().cycle_programmes.compteur_cycles += 1;
     programme_execute(0);
     const int r = grafcet_evolution();
     for (int t = 0; t < 7; ++t)
@@ -78,8 +79,8 @@ class GrafcetEssai : public ProgrammeEssai {
     return r;
   }
   static bool validee(int p, int x, int y) {
-    for (int k = 0; k < grafcet.nombre_validees; ++k) {
-      const transition_validee& t = grafcet.transitions_validees[k];
+    for (int k = 0; k < run().grafcet.nombre_validees; ++k) {
+      const transition_validee& t = run().grafcet.transitions_validees[k];
       if (t.page == p && t.colonne == x && t.rangee == y) return true;
     }
     return false;

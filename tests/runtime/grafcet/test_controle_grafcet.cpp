@@ -4,6 +4,8 @@
 
 #include "runtime/grafcet/controle_grafcet.h"
 #include "tests/runtime/grafcet/grafcet_essai.h"
+#include "shell/projet/projet_ouvert.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -25,24 +27,24 @@ class ControleGrafcet : public GrafcetEssai {
 
 TEST_F(ControleGrafcet, ACorrectJumpLoopIsReportedOkAndNothingOfTheRunChanges) {
   boucle(0, 2);
-  etat_run = 0;
+  projet().etat = etat_run::edition;
   // Run tables and steps as a previous run left them.
-  grafcet.nombre_actives = 1;
-  grafcet.etapes_actives[0] = 1;
-  grafcet.nombre_validees = 1;
-  grafcet.transitions_validees[0] = transition_validee{0, 2, 4, 1};
-  grafcet.index_etapes[0] = position_case{5, 5, 5};
+  run().grafcet.nombre_actives = 1;
+  run().grafcet.etapes_actives[0] = 1;
+  run().grafcet.nombre_validees = 1;
+  run().grafcet.transitions_validees[0] = transition_validee{0, 2, 4, 1};
+  run().grafcet.index_etapes[0] = position_case{5, 5, 5};
   fiche_projet(X, 1).courante(1);
-  tables_grafcet avant = grafcet;
+  tables_grafcet avant = run().grafcet;
   C(0, 9, 9).variable().type(3);
 
-  const resultat_controle r = verifie_structure(projet, 0);
+  const resultat_controle r = verifie_structure(projet().bloc, 0);
   EXPECT_EQ(r.cellule.page, -1);
   EXPECT_EQ(r.etape_incorrecte, -1);
   const auto lignes = journal->lignes();
   ASSERT_EQ(lignes.size(), 1u);
   EXPECT_EQ(lignes[0].titre, "Grafcet Page 0 OK");
-  EXPECT_EQ(std::memcmp(&avant, &grafcet, sizeof grafcet), 0);
+  EXPECT_EQ(std::memcmp(&avant, &run().grafcet, sizeof run().grafcet), 0);
   EXPECT_EQ(courante(X, 0), 0);
   EXPECT_EQ(courante(X, 1), 1);
   EXPECT_EQ(C(0, 9, 9).variable().type(), K_VIDE) << "an empty cell's operand becomes none";
@@ -53,7 +55,7 @@ TEST_F(ControleGrafcet, AMissingTransitionBelowAStepIsReportedWithItsPageAndCell
   boucle(0, 2);
   etape(2, 4, 6, 7);
   etape(3, 0, 0, 8);  // never reached: the first fault ends the visit
-  const resultat_controle r = verifie_structure(projet, 2);
+  const resultat_controle r = verifie_structure(projet().bloc, 2);
   EXPECT_EQ(r.cellule.page, 2);
   EXPECT_EQ(r.cellule.colonne, 4);
   EXPECT_EQ(r.cellule.rangee, 6);
@@ -76,7 +78,7 @@ class ControleCas : public ControleGrafcet, public testing::WithParamInterface<c
 
 TEST_P(ControleCas, ReportsTheFirstFault) {
   GetParam().construit();
-  verifie_structure(projet, 1);
+  verifie_structure(projet().bloc, 1);
   const auto lignes = journal->lignes();
   ASSERT_FALSE(lignes.empty());
   EXPECT_EQ(lignes[0].titre, GetParam().titre);

@@ -5,6 +5,7 @@
 #include "runtime/grafcet/transitions_validees.h"
 #include "runtime/grafcet/validation_etape.h"
 #include "tests/runtime/grafcet/grafcet_essai.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -17,14 +18,14 @@ class EtapesActives : public GrafcetEssai {};
 TEST_F(EtapesActives, ThirtyThirdActiveStepIsAStepOverflow) {
   for (int n = 0; n < 32; ++n) etape(n / 4, n % 4 * 2, 0, n, true);
   demarre_grafcet();
-  EXPECT_EQ(grafcet.nombre_actives, 32);
+  EXPECT_EQ(run().grafcet.nombre_actives, 32);
   EXPECT_TRUE(journal->lignes().empty());
   EXPECT_EQ(etape_active(5), 0);
   const auto lignes = journal->lignes();
   ASSERT_EQ(lignes.size(), 1u);
   EXPECT_EQ(lignes[0].titre, "Grafcet:");
   EXPECT_EQ(lignes[0].texte, "Step Overflow");
-  EXPECT_EQ(grafcet.nombre_actives, 32);
+  EXPECT_EQ(run().grafcet.nombre_actives, 32);
 }
 
 // Two initial steps, each above a single line of 17 transitions: 34 to enable.
@@ -35,7 +36,7 @@ TEST_F(EtapesActives, ThirtyThirdEnabledTransitionIsATransitionsOverflow) {
     for (int x = 0; x <= 16; ++x) transition(p, x, 1, faux());
   }
   demarre_grafcet();
-  EXPECT_EQ(grafcet.nombre_validees, 32);
+  EXPECT_EQ(run().grafcet.nombre_validees, 32);
   EXPECT_TRUE(validee(1, 14, 1));
   EXPECT_FALSE(validee(1, 15, 1));
   const auto lignes = journal->lignes();
@@ -50,13 +51,13 @@ TEST_F(EtapesActives, AnEnabledCellIsListedOnceWithItsFirstSource) {
   transition(0, 3, 3, un());
   EXPECT_EQ(transition_ajoute(0, 3, 3, 4), 1);
   EXPECT_EQ(transition_ajoute(0, 3, 3, 7), 0);
-  EXPECT_EQ(grafcet.nombre_validees, 1);
-  EXPECT_EQ(grafcet.transitions_validees[0].source, 4);
-  EXPECT_EQ(grafcet.receptivites_validees[0], &C(0, 3, 3).variable());
+  EXPECT_EQ(run().grafcet.nombre_validees, 1);
+  EXPECT_EQ(run().grafcet.transitions_validees[0].source, 4);
+  EXPECT_EQ(run().grafcet.receptivites_validees[0], &C(0, 3, 3).variable());
   for (auto [p, x, y] : {std::tuple{8, 0, 0}, {-1, 0, 0}, {0, 26, 0}, {0, 0, 20}, {0, -1, 0}})
     EXPECT_EQ(transition_ajoute(p, x, y, 0), 0) << p << " " << x << " " << y;
   EXPECT_FALSE(transition_aval(0, 0, 20, mode_activation));
-  EXPECT_EQ(grafcet.nombre_validees, 1);
+  EXPECT_EQ(run().grafcet.nombre_validees, 1);
 }
 
 TEST_F(EtapesActives, ForcedStepsAreFrozen) {
@@ -72,7 +73,7 @@ TEST_F(EtapesActives, ForcedStepsAreFrozen) {
   fiche_projet(X, 6).forcage(0);
   EXPECT_EQ(etape_desactive(6, 7), 0);
   EXPECT_EQ(active(6), 0);
-  EXPECT_EQ(grafcet.nombre_actives, 0);
+  EXPECT_EQ(run().grafcet.nombre_actives, 0);
   EXPECT_EQ(etape_active(32), 0);
   EXPECT_EQ(etape_active(-1), 0);
   EXPECT_EQ(etape_desactive(32, 5), 5);
@@ -85,10 +86,10 @@ TEST_F(EtapesActives, ADamagedStepNumberIsReportedNotFollowed) {
   etape(0, 2, 2, 40);
   etape(0, 5, 0, -3, true);
   demarre_grafcet();
-  for (const auto& p : grafcet.index_etapes) EXPECT_TRUE(p.page == -1 || (p.colonne == 2 && p.rangee == 0));
+  for (const auto& p : run().grafcet.index_etapes) EXPECT_TRUE(p.page == -1 || (p.colonne == 2 && p.rangee == 0));
   cycle_grafcet();
   EXPECT_EQ(active(0), 0);
-  EXPECT_EQ(grafcet.nombre_actives, 0);
+  EXPECT_EQ(run().grafcet.nombre_actives, 0);
   const auto lignes = journal->lignes();
   ASSERT_FALSE(lignes.empty());
   EXPECT_EQ(lignes[0].titre, "Grafcet:");
@@ -104,7 +105,7 @@ TEST_F(EtapesActives, CheckModeOfEtapeAvalReportsWithoutEnabling) {
   C(1, 4, 9).lien_haut_d(2);
   grafcet_index();
   EXPECT_EQ(etape_aval(3, 1), 0);
-  EXPECT_EQ(grafcet.nombre_validees, 0);
+  EXPECT_EQ(run().grafcet.nombre_validees, 0);
   ASSERT_EQ(journal->lignes().size(), 1u);
   EXPECT_EQ(journal->lignes()[0].texte, "Mixture AND/OR (P=1, X=4, Y=6)");
   etape(1, 0, 19, 4);

@@ -2,6 +2,7 @@
 
 #include "runtime/grafcet/franchissement.h"
 #include "tests/runtime/grafcet/grafcet_essai.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -35,9 +36,9 @@ TEST_F(EvolutionGrafcet, JumpSequenceDrivenByTheInstructionList) {
     EXPECT_EQ(active(0), cycles[c].x0) << "cycle " << c + 1;
     EXPECT_EQ(active(1), cycles[c].x1) << "cycle " << c + 1;
     EXPECT_EQ(franchie, cycles[c].franchie) << "cycle " << c + 1;
-    EXPECT_EQ(grafcet.nombre_actives, 1) << "cycle " << c + 1;
-    ASSERT_EQ(grafcet.nombre_validees, 1) << "cycle " << c + 1;
-    EXPECT_EQ(grafcet.transitions_validees[0].rangee, cycles[c].x0 ? 1 : 3) << "cycle " << c + 1;
+    EXPECT_EQ(run().grafcet.nombre_actives, 1) << "cycle " << c + 1;
+    ASSERT_EQ(run().grafcet.nombre_validees, 1) << "cycle " << c + 1;
+    EXPECT_EQ(run().grafcet.transitions_validees[0].rangee, cycles[c].x0 ? 1 : 3) << "cycle " << c + 1;
   }
   EXPECT_TRUE(journal->lignes().empty());
   // Every activity change was handed to the window: the initial step, then two per firing.
@@ -63,7 +64,7 @@ TEST_P(DivergenceOu, FiresEveryTrueBranchAndDropsTheOthers) {
     transition(0, 1 + i, 3, faux());
   }
   demarre_grafcet();
-  EXPECT_EQ(grafcet.nombre_validees, 3) << "every transition on the line, left and right of the step, is enabled";
+  EXPECT_EQ(run().grafcet.nombre_validees, 3) << "every transition on the line, left and right of the step, is enabled";
   for (int i = 0; i < 3; ++i) fixe(B, 10 + i, k.recept[i]);
   EXPECT_EQ(cycle_grafcet(), 1);
   EXPECT_EQ(active(0), 0);
@@ -123,7 +124,7 @@ TEST_F(ConvergenceEt, FiresOnlyInACycleWhereBothUpperStepsWereAlreadyActive) {
   EXPECT_EQ(active(1), 0);
   EXPECT_EQ(active(2), 0);
   EXPECT_EQ(active(4), 1);
-  EXPECT_EQ(grafcet.nombre_actives, 1);
+  EXPECT_EQ(run().grafcet.nombre_actives, 1);
 }
 
 TEST_F(ConvergenceEt, BothUpperStepsActivatedTogetherFireOnceInTheNextCycle) {
@@ -131,7 +132,7 @@ TEST_F(ConvergenceEt, BothUpperStepsActivatedTogetherFireOnceInTheNextCycle) {
   fixe(B, 10, 1);
   fixe(B, 11, 1);
   cycle_grafcet();
-  EXPECT_EQ(grafcet.nombre_validees, 1);
+  EXPECT_EQ(run().grafcet.nombre_validees, 1);
   EXPECT_EQ(active(4), 0);
   cycle_grafcet();
   EXPECT_EQ(active(1) + active(2), 0);
@@ -219,7 +220,7 @@ TEST_F(EvolutionGrafcet, ClearingAStepLetsItsTrueTransitionFireNextEvolution) {
   EXPECT_EQ(transition_franchit(0, -1), 1);
   EXPECT_EQ(active(0), 0);
   EXPECT_TRUE(validee(0, 1, 1));
-  EXPECT_EQ(grafcet.transitions_validees[1].source, SOURCE_ABANDONNEE);
+  EXPECT_EQ(run().grafcet.transitions_validees[1].source, SOURCE_ABANDONNEE);
   grafcet_evolution();
   EXPECT_EQ(active(1), 1);
   EXPECT_EQ(active(2), 0);
@@ -236,6 +237,6 @@ TEST_F(EvolutionGrafcet, SettingAStepFromAProgramActivatesItAndEnablesItsTransit
   fixe(B, 10, 1);
   cycle_grafcet();
   EXPECT_EQ(active(3), 1);
-  EXPECT_EQ(grafcet.nombre_actives, 1);
+  EXPECT_EQ(run().grafcet.nombre_actives, 1);
   EXPECT_TRUE(validee(2, 5, 6));
 }

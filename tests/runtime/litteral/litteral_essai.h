@@ -6,14 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "editors/litteral/page_litterale.h"
-#include "editors/litteral/tampon_memoire.h"
+#include "enregistrements/page_litterale.h"
+#include "runtime/litteral/tampon_memoire.h"
 #include "platform/gui_post.h"
 #include "runtime/litteral/compile_litteral.h"
 #include "runtime/litteral/compile_page.h"
 #include "runtime/litteral/litteral_execute.h"
 #include "shell/journal/message_journal.h"
 #include "tests/runtime/programme_essai.h"
+#include "shell/projet/projet_ouvert.h"
+#include "runtime/run/run_en_cours.h"
 
 // A journal line with the colour its status message had.
 struct message_compilateur {
@@ -48,8 +50,7 @@ class LitteralEssai : public ProgrammeEssai {
   void SetUp() override {
     ProgrammeEssai::SetUp();
     litteral_installe();
-    cle_erreur_litteral = -1;
-    etat_run = 0;  // compiled while editing; demarre() runs
+    projet().etat = etat_run::edition;  // compiled while editing; demarre() runs
     installe_afficheur_message([this](const std::string&, int couleur, bool) { couleurs_.push_back(couleur); });
   }
 
@@ -58,7 +59,7 @@ class LitteralEssai : public ProgrammeEssai {
   // Makes page p a literal program named `nom` with the text.
   static void ecrit_page(int p, const char* nom, std::string_view texte) {
     nomme(p, nom);
-    page_litterale& s = page_litterale_bloc(projet, p);
+    page_litterale& s = page_litterale_bloc(projet().bloc, p);
     s.entete().commentaire(page_litterale::marque);
     s.code(LIGNE_LITTERALE);
     s.texte(crlf(texte));
@@ -69,12 +70,12 @@ class LitteralEssai : public ProgrammeEssai {
     ecrit_page(p, nom, texte);
     return compile_page_litterale(p);
   }
-  static std::string texte_page(int p) { return lf(page_litterale_bloc(projet, p).texte()); }
-  static int16_t compile(int p) { return page_litterale_bloc(projet, p).nombre_compile(); }
+  static std::string texte_page(int p) { return lf(page_litterale_bloc(projet().bloc, p).texte()); }
+  static int16_t compile(int p) { return page_litterale_bloc(projet().bloc, p).nombre_compile(); }
 
   void demarre() {
     ProgrammeEssai::demarre();
-    etat_run = 1;
+    projet().etat = etat_run::en_marche;
   }
 
   // Journal lines with their colours since the last call.

@@ -10,6 +10,8 @@
 
 #include "runtime/programmes/rapport_erreur.h"
 #include "tests/runtime/litteral/litteral_essai.h"
+#include "shell/projet/projet_ouvert.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -59,20 +61,20 @@ TEST_F(CompilateurMutations, NoTextBreaksTheCompilerOrWritesOutsideItsPage) {
   nomme(5, "Sub5");
   std::mt19937 alea(20261213);
   const int page = 3;
-  const size_t debut = static_cast<size_t>(adresse_programme(projet, page) - projet);
+  const size_t debut = static_cast<size_t>(adresse_programme(projet().bloc, page) - projet().bloc);
   const size_t fin = debut + taille_programme;
   int compiles = 0;
   for (int essai = 0; essai < 3000; ++essai) {
     std::string texte = essai % 5 == 4 ? std::string() : programmes_base[essai % std::size(programmes_base)];
     texte = mute(texte, alea);
     ecrit_page(page, "Essai", lf(texte));
-    page_litterale_bloc(projet, page).texte(texte);
+    page_litterale_bloc(projet().bloc, page).texte(texte);
     const std::vector<uint8_t> avant = bloc;
     const int mode = static_cast<int>(alea() % 3);
     if (mode == VALIDATION) {
       compiles += compile_page_litterale(page);
     } else {
-      tampon_memoire t(page_litterale_bloc(projet, page).texte(), page);
+      tampon_memoire t(page_litterale_bloc(projet().bloc, page).texte(), page);
       t.place_caret(static_cast<int>(alea() % 1700));
       t.modifie(true);
       compile_litteral(t, mode);
@@ -80,19 +82,19 @@ TEST_F(CompilateurMutations, NoTextBreaksTheCompilerOrWritesOutsideItsPage) {
     }
     ASSERT_EQ(std::memcmp(avant.data(), bloc.data(), debut), 0) << texte;
     ASSERT_EQ(std::memcmp(avant.data() + fin, bloc.data() + fin, bloc.size() - fin), 0) << texte;
-    const int16_t n = page_litterale_bloc(projet, page).nombre_compile();
+    const int16_t n = page_litterale_bloc(projet().bloc, page).nombre_compile();
     ASSERT_GE(n, -1);
     ASSERT_LE(n, 1024);
     if (mode == VALIDATION && n > 0) {
-      etat_run = 1;
-      programmes.types_pages[page] = 2;
-      programmes.page_courante = page;
-      programmes.ligne_courante = 0;
-      programmes.profondeur = 0;
-      programmes.demande_appel = programmes.demande_arret = false;
-      programmes.lignes_executees = lignes_par_passe_max - 2000;  // the watchdog cuts loops early
+      projet().etat = etat_run::en_marche;
+      run().programmes.types_pages[page] = 2;
+      run().programmes.page_courante = page;
+      run().programmes.ligne_courante = 0;
+      run().programmes.profondeur = 0;
+      run().programmes.demande_appel = run().programmes.demande_arret = false;
+      run().programmes.lignes_executees = lignes_par_passe_max - 2000;  // the watchdog cuts loops early
       litteral_execute();
-      etat_run = 0;
+      projet().etat = etat_run::edition;
     }
     messages();
   }

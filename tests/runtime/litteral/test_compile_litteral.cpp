@@ -3,9 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "editors/litteral/couleurs_litteral.h"
-#include "runtime/litteral/ligne_compil.h"
+#include "runtime/litteral/couleurs_litteral.h"
+#include "enregistrements/ligne_compil.h"
 #include "tests/runtime/litteral/litteral_essai.h"
+#include "runtime/litteral/lignes_compilees.h"
+#include "shell/projet/projet_ouvert.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -83,7 +86,7 @@ TEST_F(CompileLitteral, EveryFaultHasItsTitleTextAndColour) {
   for (const cas_message& c : cas) {
     SCOPED_TRACE(c.nom);
     ecrit_page(0, "Main", c.texte);
-    tampon_memoire t(page_litterale_bloc(projet, 0).texte(), 0);
+    tampon_memoire t(page_litterale_bloc(projet().bloc, 0).texte(), 0);
     const int resultat = compile_litteral(t, VALIDATION);
     EXPECT_EQ(messages(), c.attendus);
     const bool ok = std::string(c.nom) == "a good program";
@@ -100,7 +103,7 @@ TEST_F(CompileLitteral, EveryFaultHasItsTitleTextAndColour) {
 TEST_F(CompileLitteral, KeywordsTakeTheirSpellingAndTokensTheirColours) {
   ecrit_page(0, "Main", "if B1 then : x = abs ( I1 ; 2 ) : end_if -- note\n");
   symbole(I, 25, "x");
-  tampon_memoire t(page_litterale_bloc(projet, 0).texte(), 0);
+  tampon_memoire t(page_litterale_bloc(projet().bloc, 0).texte(), 0);
   ASSERT_EQ(compile_litteral(t, VALIDATION), 1) << ::testing::PrintToString(messages());
   EXPECT_EQ(lf(t.texte()), "If B1 Then : x = Abs ( I1 ; 2 ) : End_If -- note\n");
   const couleurs_syntaxe& k = couleurs_litteral;
@@ -120,7 +123,7 @@ TEST_F(CompileLitteral, StatementsAreGeneratedWithItemsChainsAndLinks) {
             1)
       << ::testing::PrintToString(messages());
   ASSERT_EQ(compile(0), 7);
-  const ligne_compil* l = lignes_compilees[0];
+  const ligne_compil* l = run().lignes_compilees[0];
   EXPECT_EQ(l[0].type(), 250);
   EXPECT_EQ(l[0].lien(), 2) << "If -> Else";
   EXPECT_EQ(l[2].type(), 256);
@@ -164,16 +167,16 @@ TEST_F(CompileLitteral, ConstantsFollowOneRule) {
   for (const cas& c : table) {
     SCOPED_TRACE(c.texte);
     ASSERT_EQ(programme(0, "Main", c.texte), 1) << ::testing::PrintToString(messages());
-    EXPECT_EQ(lignes_compilees[0][0].a(0).type(), c.type);
-    EXPECT_EQ(lignes_compilees[0][0].a(0).valeur(), c.valeur);
+    EXPECT_EQ(run().lignes_compilees[0][0].a(0).type(), c.type);
+    EXPECT_EQ(run().lignes_compilees[0][0].a(0).valeur(), c.valeur);
   }
   EXPECT_EQ(programme(0, "Main", "R1 = R2 * 3"), 0) << "a decimal constant is an integer";
 }
 
 TEST_F(CompileLitteral, TidyingWithoutValidateCompilesNothing) {
   ecrit_page(0, "Main", "X=1\n");
-  page_litterale_bloc(projet, 0).nombre_compile(5);
-  tampon_memoire t(page_litterale_bloc(projet, 0).texte(), 0);
+  page_litterale_bloc(projet().bloc, 0).nombre_compile(5);
+  tampon_memoire t(page_litterale_bloc(projet().bloc, 0).texte(), 0);
   EXPECT_EQ(compile_litteral(t, TIDY_TOUT), 1);
   EXPECT_EQ(lf(t.texte()), "X=1\n") << "an unchanged text is left alone";
   EXPECT_EQ(compile(0), 5);
@@ -190,8 +193,8 @@ TEST_F(CompileLitteral, InvalidationMarksTheLiteralSubroutines) {
   litteraux_invalide();
   EXPECT_EQ(compile(0), 1) << "the main program is compiled by every Run";
   EXPECT_EQ(compile(2), -1);
-  EXPECT_EQ(page_litterale_bloc(projet, 3).nombre_compile(), 0) << "an instruction list is left alone";
-  ligne_bloc(projet, 3, 0).code(LIGNE_EQUATION);
+  EXPECT_EQ(page_litterale_bloc(projet().bloc, 3).nombre_compile(), 0) << "an instruction list is left alone";
+  ligne_bloc(projet().bloc, 3, 0).code(LIGNE_EQUATION);
   const std::vector<uint8_t> avant = bloc;
   EXPECT_EQ(compile_page_litterale(3), 0);
   EXPECT_EQ(avant, bloc) << "nor compiled as a text";

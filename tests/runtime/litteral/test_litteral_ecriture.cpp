@@ -3,8 +3,9 @@
 #include <thread>
 
 #include "shell/variables/crochets_variables.h"
-#include "shell/variables/forcages.h"
+#include "shell/projet/projet_ouvert.h"
 #include "tests/runtime/litteral/litteral_essai.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -65,14 +66,14 @@ TEST_F(LitteralEcriture, AForcedDestinationKeepsItsValueUntilUnforced) {
   demarre();
   fixe(I, 21, 9);
   fiche_projet(I, 21).forcage(1);
-  nombre_forcages = 1;
+  projet().nombre_forcages = 1;
   cycle();
   EXPECT_EQ(courante(I, 21), 9);
   EXPECT_EQ(courante(B, 11), 1);
   fixe(B, 10, 1);
   cycle();
   EXPECT_EQ(fiche_projet(I, 21).forcage(), 0);
-  EXPECT_EQ(nombre_forcages.load(), 0);
+  EXPECT_EQ(projet().nombre_forcages.load(), 0);
   cycle();
   EXPECT_EQ(courante(I, 21), 5);
   EXPECT_EQ(courante(B, 11), 0);
@@ -90,7 +91,7 @@ TEST_F(LitteralEcriture, AForLoopOnAForcedVariableEndsWithAnError) {
   const auto lignes = journal->lignes();
   ASSERT_EQ(lignes.size(), 1u);
   EXPECT_EQ(lignes[0].texte, "Error (255)TYPEVAR Prog.Main Instr.3 (Cycle 1)()");
-  EXPECT_FALSE(programmes.demande_arret);
+  EXPECT_FALSE(run().programmes.demande_arret);
 }
 
 TEST_F(LitteralEcriture, AWhileLoopThatNeverEndsIsCutByTheWatchdog) {
@@ -101,7 +102,7 @@ TEST_F(LitteralEcriture, AWhileLoopThatNeverEndsIsCutByTheWatchdog) {
   demarre();
   fixe(B, 10, 1);
   cycle();
-  EXPECT_TRUE(programmes.demande_arret);
+  EXPECT_TRUE(run().programmes.demande_arret);
   ASSERT_FALSE(minuteries.empty());
   EXPECT_EQ(minuteries.back().id, 50000);
   const auto lignes = journal->lignes();
@@ -118,12 +119,12 @@ TEST_F(LitteralEcriture, StopEndsALoopingPageAtTheNextStatement) {
   fixe(B, 10, 1);
   std::thread arret([] {
     while (fiche_projet(3, 21).courante() < 1000) std::this_thread::yield();
-    cycle_programmes.tache_enregistree = false;
+    run().cycle_programmes.tache_enregistree = false;
   });
   cycle();
   arret.join();
   EXPECT_LT(courante(I, 21), 1000000);
-  EXPECT_FALSE(programmes.demande_arret) << "the page was left, not stopped by the watchdog";
+  EXPECT_FALSE(run().programmes.demande_arret) << "the page was left, not stopped by the watchdog";
 }
 
 TEST_F(LitteralEcriture, BitSuffixesAndBitFieldsOfIntegers) {

@@ -2,6 +2,8 @@
 
 #include "runtime/fonctions/calcul.h"
 #include "tests/runtime/litteral/litteral_essai.h"
+#include "shell/projet/projet_ouvert.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -150,7 +152,7 @@ TEST_F(LitteralExecute, CallsReturnAfterTheCallAndRecursionIsReportedAsCall) {
   ASSERT_EQ(lignes.size(), 1u);
   EXPECT_EQ(lignes[0].titre, "Literal Error :");
   EXPECT_EQ(lignes[0].texte, "Error (268)CALL Prog.Sub5 Instr.0 (Cycle 1)()");
-  EXPECT_FALSE(programmes.demande_arret);
+  EXPECT_FALSE(run().programmes.demande_arret);
   cycle();
   EXPECT_EQ(journal->lignes().size(), 1u) << "the same report again only shows in the status bar";
 }
@@ -169,7 +171,7 @@ TEST_F(LitteralExecute, ErrorsAreReportedWithTheDestinationAndTheFifthStopsTheRu
   EXPECT_EQ(lignes[0].texte, "Error (40)ZERODIVIDE Prog.Main Instr.2 (Cycle 1)(Q)");
   EXPECT_EQ(lignes[1].texte, "Error (40)INDICE Prog.Main Instr.3 (Cycle 1)(Q)");
   EXPECT_EQ(lignes[5].texte, "Program stop and restart if Run.txt exist");
-  EXPECT_TRUE(programmes.demande_arret);
+  EXPECT_TRUE(run().programmes.demande_arret);
   ASSERT_FALSE(minuteries.empty());
   EXPECT_EQ(minuteries.back().id, 50000);
   EXPECT_EQ(minuteries.back().delai, 50);
@@ -212,7 +214,7 @@ TEST_F(LitteralExecute, IndexVariablesShiftTheOperand) {
 TEST_F(LitteralExecute, ALoneCarriageReturnBecomesAComment) {
   symbole(I, 21, "A");
   ecrit_page(0, "Main", "");
-  page_litterale_bloc(projet, 0).texte("A = 1\r\n\r\r\nA = 2\r\n");
+  page_litterale_bloc(projet().bloc, 0).texte("A = 1\r\n\r\r\nA = 2\r\n");
   ASSERT_EQ(compile_page_litterale(0), 1);
   EXPECT_EQ(texte_page(0), "A = 1\n(* Correction bad carrier return on line 2 *)\nA = 2\n");
   const auto m = messages();

@@ -19,12 +19,13 @@
 #include "runtime/run/tache_run.h"
 #include "runtime/run/variables_run.h"
 #include "shell/journal/message_journal.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 #include "shell/variables/crochets_variables.h"
-#include "shell/variables/forcages.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/variables/variables_systeme.h"
 #include "tests/runtime/journal_capture.h"
 #include "tests/runtime/programme_essai.h"
+#include "runtime/run/run_en_cours.h"
 
 class horloge_virtuelle : public horloge_run {
  public:
@@ -39,16 +40,15 @@ class RunEssai : public ProgrammeEssai {
  public:
   void SetUp() override {
     ProgrammeEssai::SetUp();
-    noms_systeme(projet);
+    noms_systeme(projet().bloc);
     fiche_projet(ENTIER, entier_coeff).initiale(100);
-    entete(projet).periode(10);
+    entete(projet().bloc).periode(10);
     installe_horloge(&horloge);
     services = {};
     services.arme_timer = [this](int id, int ms) { timers.push_back({id, ms}); };
-    attente_fin_ms = 0;
+    run().attente_fin_ms = 0;
     tables_run_raz();
     platform::set_modifiers(false, false, false);
-    verrou_actif = 0;
     journal_capture().clear();
     // Two threads journal in the thread tests.
     installe_temoin_journal([](const char* titre, const char* texte, int couleur) {
@@ -56,7 +56,7 @@ class RunEssai : public ProgrammeEssai {
       std::lock_guard<std::mutex> g(garde);
       journal_capture().push_back({titre, texte, couleur});
     });
-    etat_run = 3;
+    projet().etat = etat_run::demarrage;
   }
   void TearDown() override {
     installe_temoin_journal(nullptr);
@@ -65,7 +65,6 @@ class RunEssai : public ProgrammeEssai {
     services = {};
     crochets_ecriture = {};
     litteral_execute_installe = nullptr;
-    tables_run_raz();
     ProgrammeEssai::TearDown();
   }
 

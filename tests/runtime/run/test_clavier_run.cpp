@@ -2,6 +2,8 @@
 #include "runtime/run/info_systeme.h"
 #include "runtime/run/priorites.h"
 #include "tests/runtime/run/run_essai.h"
+#include "shell/projet/projet_ouvert.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -10,8 +12,8 @@ class ClavierRun : public RunEssai {
   void SetUp() override {
     RunEssai::SetUp();
     file_commandes_vide();
-    double_touche = false;
-    affichage_formation = false;
+    run().double_touche = false;
+    run().affichage_formation = false;
   }
   std::vector<int> ids() const {
     std::vector<int> v;
@@ -22,12 +24,12 @@ class ClavierRun : public RunEssai {
 
 TEST_F(ClavierRun, EnterTwiceTogglesTrainingDisplayEscTwiceArmsStop) {
   EXPECT_EQ(clavier_run(13), 0);
-  EXPECT_FALSE(affichage_formation);
+  EXPECT_FALSE(run().affichage_formation);
   EXPECT_EQ(clavier_run(13), 0);
-  EXPECT_TRUE(affichage_formation);
+  EXPECT_TRUE(run().affichage_formation);
   EXPECT_EQ(clavier_run(27), 0);
   EXPECT_EQ(ids(), (std::vector<int>{80000, 80000, 80000}));
-  double_touche = false;  // timer 80000: the window is over
+  run().double_touche = false;  // timer 80000: the window is over
   EXPECT_EQ(clavier_run(27), 0);
   EXPECT_EQ(clavier_run(27), 0);
   EXPECT_EQ(timers.back().id, 50000);
@@ -41,9 +43,9 @@ TEST_F(ClavierRun, FunctionKeysAndPagesArePostedOthersLeftToTheWindow) {
   EXPECT_EQ(clavier_run(34), 1);
   EXPECT_EQ(clavier_run(124), 0);
   EXPECT_EQ(clavier_run(65), 0);
-  EXPECT_EQ(file_commandes.index_poste, 4);
-  EXPECT_EQ(file_commandes.entrees[1].code(), 123);
-  verrou_actif = 1;
+  EXPECT_EQ(run().file_commandes.index_poste, 4);
+  EXPECT_EQ(run().file_commandes.entrees[1].code(), 123);
+  projet().verrou_actif = 1;
   EXPECT_EQ(clavier_run(112), 0);
   EXPECT_EQ(clavier_run(27), 0);
   EXPECT_TRUE(timers.empty()) << "nothing while locked";

@@ -3,6 +3,8 @@
 
 #include "runtime/run/fichier_scenario.h"
 #include "tests/runtime/run/run_essai.h"
+#include "shell/projet/projet_ouvert.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -13,15 +15,15 @@ class CommandeExecute : public RunEssai {
   void SetUp() override {
     RunEssai::SetUp();
     chemin = (std::filesystem::temp_directory_path() / "commande_execute_essai.SVA").string();
-    scenario = std::make_unique<fichier_scenario>();
-    ASSERT_TRUE(scenario->ouvre(chemin, true));
-    mode_scenario = SCENARIO_ENREGISTRE;
-    etat_run = 1;
-    ::cycle.temps_simule = 1234;
-    nombre_forcages = 0;
+    run().scenario = std::make_unique<fichier_scenario>();
+    ASSERT_TRUE(run().scenario->ouvre(chemin, true));
+    run().mode_scenario = SCENARIO_ENREGISTRE;
+    projet().etat = etat_run::en_marche;
+    run().cycle.temps_simule = 1234;
+    projet().nombre_forcages = 0;
   }
   void TearDown() override {
-    scenario.reset();
+    run().scenario.reset();
     std::filesystem::remove(chemin);
     RunEssai::TearDown();
   }
@@ -99,11 +101,11 @@ TEST_F(CommandeExecute, ClickEditMatrixAndItsScenarioRecords) {
     fiche_variable& f = fiche_projet(c.type, c.indice);
     f.courante(c.valeur_avant);
     f.forcage(c.force_avant);
-    nombre_forcages = 5;
+    projet().nombre_forcages = 5;
     commande_execute(cmd(CMD_CLIC, op(c.type, c.indice), c.touches, c.valeur_postee));
     EXPECT_EQ(f.courante(), c.valeur_apres);
     EXPECT_EQ(f.forcage(), c.force_apres);
-    EXPECT_EQ(nombre_forcages, 5 + (c.force_apres - c.force_avant)) << "the count follows the flag";
+    EXPECT_EQ(projet().nombre_forcages, 5 + (c.force_apres - c.force_avant)) << "the count follows the flag";
     const auto r = enreg(static_cast<uint8_t>(c.type), static_cast<int16_t>(c.indice), c.valeur_apres, c.force_apres);
     attendu.insert(attendu.end(), r.begin(), r.end());
   }
@@ -121,17 +123,17 @@ TEST_F(CommandeExecute, OtherCodesAndTheirRecords) {
   EXPECT_TRUE(fichier().empty()) << "unforcing an unforced variable records nothing";
   commande_execute(cmd(CMD_ECRIT_FORCE, op(ENTIER, 25), 1, 8));
   ajoute(enreg(ENTIER, 25, 8, 1));
-  EXPECT_EQ(nombre_forcages, 1);
+  EXPECT_EQ(projet().nombre_forcages, 1);
   commande_execute(cmd(CMD_ECRIT_FORCE, op(ENTIER, 25), 1, 9));
   ajoute(enreg(ENTIER, 25, 9, 1));
-  EXPECT_EQ(nombre_forcages, 1) << "a forced variable is unforced before the write";
+  EXPECT_EQ(projet().nombre_forcages, 1) << "a forced variable is unforced before the write";
   commande_execute(cmd(CMD_DEFORCE, op(ENTIER, 25), 1, 0));
   ajoute(enreg(ENTIER, 25, 9, 0));
   commande_execute(cmd(CMD_FORCE, op(ENTIER, 25), 1, 0));
   ajoute(enreg(ENTIER, 25, 9, 1));
   commande_execute(cmd(CMD_ECRIT, op(ENTIER, 25), 1, 11));
   ajoute(enreg(ENTIER, 25, 9, 1));  // a forced variable keeps its value
-  EXPECT_EQ(nombre_forcages, 1);
+  EXPECT_EQ(projet().nombre_forcages, 1);
 
   fiche_projet(ENTIER, entier_page).courante(0);
   commande_execute(cmd(CMD_PAGE_PRECEDENTE, {}, 1, 0));
@@ -141,7 +143,7 @@ TEST_F(CommandeExecute, OtherCodesAndTheirRecords) {
   EXPECT_EQ(fiche_projet(ENTIER, entier_page).courante(), 0);
 
   commande_execute(cmd(CMD_F1 + 2, {}, TOUCHE_SHIFT, 0));  // unbound: nothing
-  touches_fonction[2][2] = BIT * 32 + 9;
+  run().touches_fonction[2][2] = BIT * 32 + 9;
   commande_execute(cmd(CMD_F1 + 2, {}, TOUCHE_SHIFT, 0));
   ajoute(enreg(BIT, 9, 1, 0));
   commande_execute(cmd(CMD_F1 + 2, {}, TOUCHE_AUCUNE, 0));  // F3 alone is another key
@@ -161,7 +163,7 @@ TEST_F(CommandeExecute, OtherCodesAndTheirRecords) {
 }
 
 TEST_F(CommandeExecute, NothingIsRecordedUnlessRecording) {
-  mode_scenario = SCENARIO_REJOUE;
+  run().mode_scenario = SCENARIO_REJOUE;
   commande_execute(cmd(CMD_CLIC, op(BIT, 10), 1, 0));
   EXPECT_TRUE(fichier().empty());
 }

@@ -7,6 +7,8 @@
 #include "runtime/run/controle_run.h"
 #include "runtime/run/fil_run.h"
 #include "tests/runtime/run/run_essai.h"
+#include "shell/projet/projet_ouvert.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -15,10 +17,10 @@ class FilRun : public RunEssai {
   void SetUp() override {
     RunEssai::SetUp();
     installe_horloge(nullptr);
-    etat_run = 0;
-    cycle_programmes.arme_minuterie = nullptr;
-    entete(projet).periode(1);
-    entete(projet).priorite(3);
+    projet().etat = etat_run::edition;
+    run().cycle_programmes.arme_minuterie = nullptr;
+    entete(projet().bloc).periode(1);
+    entete(projet().bloc).priorite(3);
     fiche_projet(BIT, 10).symbole("B10");
     // B10 = SYS_TOP_CENTIEME; I25 = I25 + 1 would need a calculation line: the clock is enough.
     equation(0, 0, var(BIT, 1), un(), un(), var(BIT, 10));
@@ -32,25 +34,25 @@ class FilRun : public RunEssai {
 };
 
 TEST_F(FilRun, RunAndStopAHundredTimesAtOneMillisecond) {
-  std::vector<uint8_t> avant(projet + offset_programmes, projet + offset_programmes + taille_programmes);
+  std::vector<uint8_t> avant(projet().bloc + offset_programmes, projet().bloc + offset_programmes + taille_programmes);
   for (int i = 0; i < 100; ++i) {
     SCOPED_TRACE(i);
     run_pages_programmes();
     run_prepare(nullptr);
-    etat_run = 3;
+    projet().etat = etat_run::demarrage;
     ASSERT_TRUE(run_lance());
     EXPECT_FALSE(run_lance()) << "no second thread while one exists";
-    ASSERT_TRUE(attend([] { return etat_run.load() == 1; }));
+    ASSERT_TRUE(attend([] { return projet().etat.load() == etat_run::en_marche; }));
     if (i % 10 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(3));
     ASSERT_TRUE(stop_demande());
-    EXPECT_EQ(etat_run, 2);
+    EXPECT_EQ(projet().etat.load(), etat_run::tache_finie);
     EXPECT_FALSE(fil_run_existe());
     stop_restaure();
-    etat_run = 0;
+    projet().etat = etat_run::edition;
     EXPECT_EQ(fiche_projet(ENTIER, entier_cycle).courante(), -1);
   }
-  EXPECT_EQ(entete(projet).periode(), 1);
-  EXPECT_EQ(std::memcmp(avant.data(), projet + offset_programmes, avant.size()), 0) << "programs intact";
+  EXPECT_EQ(entete(projet().bloc).periode(), 1);
+  EXPECT_EQ(std::memcmp(avant.data(), projet().bloc + offset_programmes, avant.size()), 0) << "programs intact";
   int erreurs = 0;
   for (const auto& l : journal_capture()) erreurs += l.titre == "Runtime Stop Error";
   EXPECT_EQ(erreurs, 0);
@@ -58,9 +60,9 @@ TEST_F(FilRun, RunAndStopAHundredTimesAtOneMillisecond) {
 
 TEST_F(FilRun, StopIsIgnoredUnlessRunning) {
   EXPECT_FALSE(stop_demande());
-  etat_run = 3;
+  projet().etat = etat_run::demarrage;
   EXPECT_FALSE(stop_demande()) << "Stop while starting does nothing";
-  etat_run = 0;
+  projet().etat = etat_run::edition;
 }
 
 }  // namespace

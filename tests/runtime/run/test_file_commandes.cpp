@@ -1,6 +1,8 @@
 #include <thread>
 
 #include "tests/runtime/run/run_essai.h"
+#include "shell/projet/projet_ouvert.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -11,7 +13,7 @@ class FileCommandes : public RunEssai {
     file_commandes_vide();
   }
   int32_t en_attente() {
-    return (file_commandes.index_poste - file_commandes.index_lu + taille_file_commandes) % taille_file_commandes;
+    return (run().file_commandes.index_poste - run().file_commandes.index_lu + taille_file_commandes) % taille_file_commandes;
   }
 };
 
@@ -25,8 +27,8 @@ TEST_F(FileCommandes, SevenWaitAndAnEighthIsRefusedWithoutLosingThem) {
   EXPECT_EQ(commande_poste(CMD_ECRIT, &v, 999), 0) << "a full ring refuses";
   EXPECT_EQ(en_attente(), 7);
   std::vector<int32_t> valeurs;
-  for (int32_t lu = file_commandes.index_lu; lu != file_commandes.index_poste; lu = (lu + 1) % 8)
-    valeurs.push_back(file_commandes.entrees[lu].valeur());
+  for (int32_t lu = run().file_commandes.index_lu; lu != run().file_commandes.index_poste; lu = (lu + 1) % 8)
+    valeurs.push_back(run().file_commandes.entrees[lu].valeur());
   EXPECT_EQ(valeurs, (std::vector<int32_t>{100, 101, 102, 103, 104, 105, 106}));
   commandes_execute();
   EXPECT_EQ(en_attente(), 0);
@@ -59,16 +61,16 @@ TEST_F(FileCommandes, ModifierKeysChooseTouchesAndSomeCodes) {
     const bool avec_variable = c.code == CMD_CLIC_LIBRE || c.code == CMD_ECRIT;
     EXPECT_EQ(commande_poste(c.code, avec_variable ? &v : nullptr, 0), c.resultat) << c.code;
     if (!c.resultat) continue;
-    EXPECT_EQ(file_commandes.entrees[0].code(), c.code_poste);
-    EXPECT_EQ(file_commandes.entrees[0].touches(), c.touches);
+    EXPECT_EQ(run().file_commandes.entrees[0].code(), c.code_poste);
+    EXPECT_EQ(run().file_commandes.entrees[0].touches(), c.touches);
   }
   platform::set_modifiers(false, false, false);
 }
 
 TEST_F(FileCommandes, RefusedWhileLockedAndForBadKinds) {
-  verrou_actif = 1;
+  projet().verrou_actif = 1;
   EXPECT_EQ(commande_poste(CMD_F1, nullptr, 0), 0);
-  verrou_actif = 0;
+  projet().verrou_actif = 0;
   operande v = op(BIT, 10);
   v.type(7);
   EXPECT_EQ(commande_poste(CMD_ECRIT, &v, 0), 0);
@@ -87,12 +89,12 @@ TEST_F(FileCommandes, ValueAskedForAnIntegerClickUnlessForcedOrAlt) {
   fiche_projet(ENTIER, 25).courante(7);
   const operande v = op(ENTIER, 25);
   EXPECT_EQ(commande_poste(CMD_CLIC, &v, 1), 1);
-  EXPECT_EQ(file_commandes.entrees[0].valeur(), 55);
+  EXPECT_EQ(run().file_commandes.entrees[0].valeur(), 55);
   accepte = false;
   EXPECT_EQ(commande_poste(CMD_CLIC, &v, 1), 0) << "cancelled: nothing queued";
   platform::set_modifiers(false, false, true);
   EXPECT_EQ(commande_poste(CMD_CLIC, &v, 3), 1);
-  EXPECT_EQ(file_commandes.entrees[1].valeur(), 3);
+  EXPECT_EQ(run().file_commandes.entrees[1].valeur(), 3);
   platform::set_modifiers(false, false, false);
   fiche_projet(ENTIER, 25).forcage(1);
   EXPECT_EQ(commande_poste(CMD_CLIC, &v, 4), 1);
@@ -108,12 +110,12 @@ TEST_F(FileCommandes, TwoPostersAndTheRunThread) {
   std::vector<int32_t> vus;
   services.etape_desactive = nullptr;
   std::thread lecteur([&] {
-    while (!fini || file_commandes.index_lu != file_commandes.index_poste) {
-      int32_t lu = file_commandes.index_lu.load(std::memory_order_relaxed);
-      while (lu != file_commandes.index_poste.load(std::memory_order_acquire)) {
-        vus.push_back(file_commandes.entrees[lu].valeur());
+    while (!fini || run().file_commandes.index_lu != run().file_commandes.index_poste) {
+      int32_t lu = run().file_commandes.index_lu.load(std::memory_order_relaxed);
+      while (lu != run().file_commandes.index_poste.load(std::memory_order_acquire)) {
+        vus.push_back(run().file_commandes.entrees[lu].valeur());
         lu = (lu + 1) % taille_file_commandes;
-        file_commandes.index_lu.store(lu, std::memory_order_release);
+        run().file_commandes.index_lu.store(lu, std::memory_order_release);
       }
       std::this_thread::yield();
     }

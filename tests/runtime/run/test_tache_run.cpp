@@ -1,7 +1,9 @@
 #include "tests/runtime/run/run_essai.h"
 
 #include "runtime/run/installation_run.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
+#include "shell/projet/projet_ouvert.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -17,18 +19,18 @@ class FacteurTemps : public RunEssai, public ::testing::WithParamInterface<cas_c
 
 TEST_P(FacteurTemps, SimulatedTimeAndSystemVariablesFollowTheFactor) {
   const cas_coeff c = GetParam();
-  entete(projet).periode(static_cast<int16_t>(c.periode));
+  entete(projet().bloc).periode(static_cast<int16_t>(c.periode));
   fiche_projet(ENTIER, entier_coeff).initiale(c.coeff);
   demarre_run();
   cycles(c.cycles);
   const int64_t coeff = std::clamp<int64_t>(c.coeff, 0, coeff_temps_max);
   const int64_t attendu = reel_apres(c.periode, c.cycles) * coeff / 100;
-  const uint32_t ts = static_cast<uint32_t>(::cycle.temps_simule.load());
+  const uint32_t ts = static_cast<uint32_t>(run().cycle.temps_simule.load());
   EXPECT_EQ(ts, attendu) << "the remainder of each division is carried over";
   EXPECT_EQ(var_(ENTIER, entier_horloge_dixieme).courante(), static_cast<int32_t>(ts / 100));
   EXPECT_EQ(var_(BIT, bit_top_dixieme).courante(), static_cast<int32_t>((ts / 50) & 1));
   EXPECT_EQ(var_(BIT, bit_top_centieme).courante(), static_cast<int32_t>((ts / 5) & 1));
-  EXPECT_EQ(var_(ENTIER, entier_cycle).courante(), ::cycle.dt_cycle);
+  EXPECT_EQ(var_(ENTIER, entier_cycle).courante(), run().cycle.dt_cycle);
   int hors_limites = 0;
   for (const auto& l : journal_capture()) hors_limites += l.titre == "Time factor out of range";
   EXPECT_EQ(hors_limites, c.coeff < 0 || c.coeff > coeff_temps_max ? 1 : 0) << "said once, not every cycle";
@@ -41,13 +43,13 @@ INSTANTIATE_TEST_SUITE_P(Cycles, FacteurTemps,
                                            cas_coeff{1000000, 10, 5}));
 
 TEST_F(RunEssai, HalfSpeedAtOneMillisecondDoesNotStandStill) {
-  entete(projet).periode(1);
+  entete(projet().bloc).periode(1);
   fiche_projet(ENTIER, entier_coeff).initiale(50);
   demarre_run();
   cycles(3);
-  const int32_t avant = ::cycle.temps_simule;
+  const int32_t avant = run().cycle.temps_simule;
   cycles(100);
-  EXPECT_EQ(::cycle.temps_simule - avant, 50);
+  EXPECT_EQ(run().cycle.temps_simule - avant, 50);
 }
 
 TEST_F(RunEssai, PulseExpiresIntoAnUnforcedToggleExecutedTheNextCycle) {
@@ -59,7 +61,7 @@ TEST_F(RunEssai, PulseExpiresIntoAnUnforcedToggleExecutedTheNextCycle) {
   // Remaining: 50, 39, 29, 19, 9, then expired in cycle 6 and executed in cycle 7.
   cycles(6);
   EXPECT_EQ(var_(BIT, 10).courante(), 1);
-  EXPECT_EQ(::cycle.nb_impulsions, 0);
+  EXPECT_EQ(run().cycle.nb_impulsions, 0);
   cycles(1);
   EXPECT_EQ(var_(BIT, 10).courante(), 0);
   EXPECT_EQ(var_(BIT, 10).forcage(), 0);
@@ -71,7 +73,7 @@ TEST_F(RunEssai, PulsesNeverExpireWhileTimeStandsStill) {
   for (int i = 0; i < impulsions_max; ++i) ASSERT_TRUE(impulsion_ajoute(op(BIT, 10 + i), 1));
   EXPECT_FALSE(impulsion_ajoute(op(BIT, 25), 1)) << "ten entries at most";
   cycles(100);
-  EXPECT_EQ(::cycle.nb_impulsions, impulsions_max);
+  EXPECT_EQ(run().cycle.nb_impulsions, impulsions_max);
   EXPECT_EQ(var_(ENTIER, entier_cycle).courante(), 0);
 }
 
@@ -98,11 +100,11 @@ TEST_F(RunEssai, ForceResetUnforcesAndMarksTheVariablesChanged) {
   ASSERT_EQ(commande_poste(CMD_CLIC, &b12, 0), 1);
   cycles(1);
   EXPECT_EQ(var_(BIT, 12).forcage(), 1);
-  EXPECT_EQ(nombre_forcages, 1);
+  EXPECT_EQ(projet().nombre_forcages, 1);
   ASSERT_EQ(commande_poste(CMD_RAZ_FORCAGE, nullptr, 0), 1);
   cycles(1);
   EXPECT_EQ(var_(BIT, 12).forcage(), 0);
-  EXPECT_EQ(nombre_forcages, 0);
+  EXPECT_EQ(projet().nombre_forcages, 0);
   EXPECT_EQ(var_(BIT, bit_raz_forcage).courante(), 0);
 }
 
@@ -116,16 +118,16 @@ TEST_F(RunEssai, FinalPassSeesCycleMinusOneAndTheThreadEnds) {
     return int32_t{PAGE_TERMINEE};
   };
   demarre_run();
-  EXPECT_EQ(etat_run, 1);
+  EXPECT_EQ(projet().etat.load(), etat_run::en_marche);
   cycles(2);
-  etat_run = 6;
-  cycle_programmes.tache_enregistree = false;
+  projet().etat = etat_run::arret_demande;
+  run().cycle_programmes.tache_enregistree = false;
   tache_termine();
   ASSERT_EQ(cycles_vus.size(), 3u);
   EXPECT_EQ(cycles_vus[0], 0);
   EXPECT_EQ(cycles_vus[1], 11);
   EXPECT_EQ(cycles_vus[2], -1);
-  EXPECT_EQ(etat_run, 2);
+  EXPECT_EQ(projet().etat.load(), etat_run::tache_finie);
   EXPECT_TRUE(journal_contient("RUNTIME"));
   EXPECT_EQ(journal_capture().back().texte, "Exit");
 }
@@ -136,19 +138,19 @@ TEST_F(RunEssai, LateCycleIsNotMadeUpButTheNextTargetsStay) {
     if (++n == 3) horloge.t += 35;  // a heavy third cycle
   };
   demarre_run();
-  const uint32_t origine = origine_temps;
+  const uint32_t origine = run().origine_temps;
   std::vector<int32_t> retards;
   std::vector<uint32_t> debuts;
   for (int i = 0; i < 7; ++i) {
     debuts.push_back(horloge.t - origine);
     cycle_execute();
     cycle_rythme();
-    retards.push_back(::cycle.retard_cycle);
+    retards.push_back(run().cycle.retard_cycle);
   }
   // Targets 10, 20 ... : cycles 4 and 5 start at once, cycle 6 is on time again.
   EXPECT_EQ(debuts, (std::vector<uint32_t>{0, 11, 21, 56, 56, 56, 61}));
   EXPECT_EQ(retards, (std::vector<int32_t>{0, 0, 1, 1, 1, 0, 0}));
-  EXPECT_EQ(::cycle.dt_max, 35);
+  EXPECT_EQ(run().cycle.dt_max, 35);
 }
 
 // The program's own wiring: a page is empty when it holds no object, whatever slot.
@@ -156,8 +158,8 @@ TEST_F(RunEssai, TheInstalledRunRefusesAPageWithoutObjects) {
   run_installe();
   std::vector<int> vues;
   services.affiche_vue = [&](int v) { vues.push_back(v); };
-  objet_bloc(projet, 0, 0).type_objet(405);
-  objet_bloc(projet, 2, 9).type_objet(400);
+  objet_bloc(projet().bloc, 0, 0).type_objet(405);
+  objet_bloc(projet().bloc, 2, 9).type_objet(400);
   demarre_run();
   cycles(1);
   var_(ENTIER, entier_page).courante(1);
@@ -199,7 +201,7 @@ TEST_F(RunEssai, SystemVariablesChangeDetectedWithoutNamedVariables) {
   // previous-cycle value in step.
   demarre_run();
   cycles(30);
-  EXPECT_EQ(nombre_variables[ENTIER], 0);
+  EXPECT_EQ(run().nombre_variables[ENTIER], 0);
   EXPECT_EQ(var_(ENTIER, entier_horloge_dixieme).precedente(), var_(ENTIER, entier_horloge_dixieme).courante());
   EXPECT_GT(var_(ENTIER, entier_horloge_dixieme).courante(), 0);
 }
@@ -208,12 +210,12 @@ TEST_F(RunEssai, ExternalStopUnlocksAndArmsStopThenClose) {
   bool bit = false;
   services.arret_externe = [&] { return std::exchange(bit, false); };
   demarre_run();
-  verrou_actif = 1;
+  projet().verrou_actif = 1;
   cycles(2);
   EXPECT_TRUE(timers.empty());
   bit = true;
   cycles(1);
-  EXPECT_EQ(verrou_actif, 0);
+  EXPECT_EQ(projet().verrou_actif, 0);
   ASSERT_EQ(timers.size(), 2u);
   EXPECT_EQ(timers[0].id, 50000);
   EXPECT_EQ(timers[0].delai, 50);
@@ -226,7 +228,7 @@ TEST_F(RunEssai, ExternalStopUnlocksAndArmsStopThenClose) {
 namespace {
 
 TEST_F(RunEssai, BackupPeriodArmsTheAutoSaveAndTheCycleWritesOnRequest) {
-  entete(projet).periode_sauvegarde(2);
+  entete(projet().bloc).periode_sauvegarde(2);
   int ecritures = 0;
   services.sauve_retenues = [&] { ++ecritures; };
   demarre_run();
@@ -235,14 +237,14 @@ TEST_F(RunEssai, BackupPeriodArmsTheAutoSaveAndTheCycleWritesOnRequest) {
   EXPECT_EQ(timers[0].delai, 120000);
   cycles(2);
   EXPECT_EQ(ecritures, 0);
-  ::cycle.sauvegarde_demandee = true;  // timer 70000
+  run().cycle.sauvegarde_demandee = true;  // timer 70000
   cycles(2);
   EXPECT_EQ(ecritures, 1);
 }
 
 TEST_F(RunEssai, CommandsPostedBeforeTheStartAreDropped) {
   const operande v = op(ENTIER, 25);
-  etat_run = 0;
+  projet().etat = etat_run::edition;
   ASSERT_EQ(commande_poste(CMD_ECRIT, &v, 77), 1);
   demarre_run();
   cycles(1);
@@ -275,15 +277,15 @@ namespace {
 TEST_F(RunEssai, ATimeBaseThatGoesBackwardsStartsAgainAndKeepsTheLastCycleTime) {
   demarre_run();
   cycles(3);  // steady 10 ms cycles
-  const int32_t avant = ::cycle.temps_simule;
+  const int32_t avant = run().cycle.temps_simule;
   horloge.t -= 1000;
   cycle_execute();
-  EXPECT_EQ(::cycle.dt_brut, 1);
-  EXPECT_EQ(::cycle.dt_cycle, 10) << "the last cycle's time";
-  EXPECT_EQ(::cycle.temps_simule - avant, 10);
+  EXPECT_EQ(run().cycle.dt_brut, 1);
+  EXPECT_EQ(run().cycle.dt_cycle, 10) << "the last cycle's time";
+  EXPECT_EQ(run().cycle.temps_simule - avant, 10);
   cycle_rythme();
   cycles(2);
-  EXPECT_EQ(::cycle.dt_brut, 10) << "steady again";
+  EXPECT_EQ(run().cycle.dt_brut, 10) << "steady again";
 }
 
 }  // namespace

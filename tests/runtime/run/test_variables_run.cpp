@@ -1,5 +1,7 @@
 #include "runtime/run/fichier_scenario.h"
 #include "tests/runtime/run/run_essai.h"
+#include "shell/projet/projet_ouvert.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -12,13 +14,13 @@ TEST_F(RunEssai, FunctionKeyBindingsFromSymbols) {
   fiche_projet(ENTREE, 1).symbole("{F12A}");
   std::vector<std::string> erreurs;
   variables_prepare_run(false, [&](const std::string& s) { erreurs.push_back(s); });
-  EXPECT_EQ(touches_fonction[2][2], BIT * 32 + 10);
-  EXPECT_EQ(touches_fonction[2][0], ENTIER * 32 + 22);
-  EXPECT_EQ(touches_fonction[11][3], ENTREE * 32 + 1);
+  EXPECT_EQ(run().touches_fonction[2][2], BIT * 32 + 10);
+  EXPECT_EQ(run().touches_fonction[2][0], ENTIER * 32 + 22);
+  EXPECT_EQ(run().touches_fonction[11][3], ENTREE * 32 + 1);
   EXPECT_EQ(erreurs, (std::vector<std::string>{"{F13C}", "Valve{F03S}", "{F00x}"}));
-  EXPECT_EQ(nombre_variables[BIT], 13);
-  EXPECT_EQ(nombre_variables[ENTIER], 23);
-  EXPECT_EQ(nombre_variables[REEL], 0);
+  EXPECT_EQ(run().nombre_variables[BIT], 13);
+  EXPECT_EQ(run().nombre_variables[ENTIER], 23);
+  EXPECT_EQ(run().nombre_variables[REEL], 0);
 }
 
 TEST_F(RunEssai, RunUnforcesSystemVariablesAndCountsTheOthers) {
@@ -31,7 +33,7 @@ TEST_F(RunEssai, RunUnforcesSystemVariablesAndCountsTheOthers) {
   variables_prepare_run(false, nullptr);
   EXPECT_EQ(fiche_projet(BIT, 1).forcage(), 0);
   EXPECT_EQ(fiche_projet(BIT, 1).courante(), 0);
-  EXPECT_EQ(nombre_forcages, 1);
+  EXPECT_EQ(projet().nombre_forcages, 1);
   EXPECT_EQ(fiche_projet(ENTIER, 30).courante(), 9) << "kept without INIT";
   variables_prepare_run(true, nullptr);
   EXPECT_EQ(fiche_projet(ENTIER, 30).courante(), 4);
@@ -60,14 +62,14 @@ TEST_F(RunEssai, ScenarioReplaySkipsRecordsOutOfRange) {
   std::vector<std::string> barre;
   services.message_barre = [&](const std::string& t, int) { barre.push_back(t); };
   fiche_projet(ENTIER, 25).symbole("LEVEL");
-  scenario = std::make_unique<fichier_scenario>();
-  ASSERT_TRUE(scenario->ouvre(chemin, false));
-  mode_scenario = SCENARIO_REJOUE;
+  run().scenario = std::make_unique<fichier_scenario>();
+  ASSERT_TRUE(run().scenario->ouvre(chemin, false));
+  run().mode_scenario = SCENARIO_REJOUE;
   demarre_run();
   cycles(1);
   EXPECT_EQ(fiche_projet(ENTIER, 25).courante(), 9);
   EXPECT_EQ(fiche_projet(ENTIER, 25).forcage(), 1);
-  EXPECT_EQ(nombre_forcages, 1);
+  EXPECT_EQ(projet().nombre_forcages, 1);
   cycles(2);  // one record per cycle: both bad ones skipped
   int erreurs = 0;
   for (const auto& l : journal_capture()) erreurs += l.titre == "Scenario record error";
@@ -76,7 +78,7 @@ TEST_F(RunEssai, ScenarioReplaySkipsRecordsOutOfRange) {
   cycles(3);
   EXPECT_EQ(fiche_projet(BIT, 12).courante(), 1);
   cycles(1);
-  EXPECT_FALSE(scenario->ouvert()) << "the file closes at its end";
+  EXPECT_FALSE(run().scenario->ouvert()) << "the file closes at its end";
   EXPECT_EQ(barre.front(), "SC:LEVEL(0ms)");
   std::filesystem::remove(chemin);
 }

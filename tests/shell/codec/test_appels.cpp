@@ -3,6 +3,7 @@
 #include "platform/bytes.h"
 #include "shell/codec/appels.h"
 #include "tests/shell/projet_essai.h"
+#include "shell/projet/projet_ouvert.h"
 
 namespace {
 
@@ -11,9 +12,9 @@ class Appels : public ProjetEssai {
   void SetUp() override {
     ProjetEssai::SetUp();
     for (int p = 0; p < nombre_programmes; ++p)
-      platform::put_text(adresse_nom_programme(projet, p), taille_nom_page, "Sr" + std::to_string(p));
-    platform::put_text(adresse_nom_programme(projet, 9), taille_nom_page, "Pumps");
-    platform::put_text(adresse_nom_programme(projet, 0), taille_nom_page, "Main");
+      platform::put_text(adresse_nom_programme(projet().bloc, p), taille_nom_page, "Sr" + std::to_string(p));
+    platform::put_text(adresse_nom_programme(projet().bloc, 9), taille_nom_page, "Pumps");
+    platform::put_text(adresse_nom_programme(projet().bloc, 0), taille_nom_page, "Main");
   }
 };
 

@@ -6,8 +6,9 @@
 
 #include "platform/bytes.h"
 #include "shell/codec/constantes.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 #include "tests/shell/projet_essai.h"
+#include "shell/projet/projet_ouvert.h"
 
 namespace {
 
@@ -49,16 +50,16 @@ TEST_F(Constantes, EveryBaseAndType) {
 }
 
 TEST_F(Constantes, QuotedPageAndObjectNames) {
-  platform::put_text(adresse_nom_page_synoptique(projet, 0), taille_nom_page, "Page 0");
-  platform::put_text(adresse_nom_page_synoptique(projet, 3), taille_nom_page, "Chaudi\xE8re");
-  objet_graphique& o0 = objet_bloc(projet, 2, 0);
+  platform::put_text(adresse_nom_page_synoptique(projet().bloc, 0), taille_nom_page, "Page 0");
+  platform::put_text(adresse_nom_page_synoptique(projet().bloc, 3), taille_nom_page, "Chaudi\xE8re");
+  objet_graphique& o0 = objet_bloc(projet().bloc, 2, 0);
   o0.type_objet(200);
   o0.libelle(u"tank.level");
-  objet_graphique& o1 = objet_bloc(projet, 2, 1);
+  objet_graphique& o1 = objet_bloc(projet().bloc, 2, 1);
   o1.type_objet(300);
   o1.libelle(u"Valve");
-  objet_bloc(projet, 2, 3).type_objet(300);  // behind the end of the page's list
-  objet_bloc(projet, 2, 3).libelle(u"HIDDEN");
+  objet_bloc(projet().bloc, 2, 3).type_objet(300);  // behind the end of the page's list
+  objet_bloc(projet().bloc, 2, 3).libelle(u"HIDDEN");
   struct { const char* texte; int masque; int type; int32_t valeur; } cas[] = {
       {"\"CHAUDI\xC8RE\"", 2, 11, 3},   {"\"PAGE 0\"", 15, 11, 0},  {"\"TANK\"", 2, 11, 2 * 1024 + 0},
       {"\"VALVE\"", 2, 11, 2 * 1024 + 1}, {"\"Valve\"", 2, -1, 0},   {"\"HIDDEN\"", 2, -1, 0},

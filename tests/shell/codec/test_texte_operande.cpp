@@ -6,6 +6,7 @@
 #include "shell/codec/texte_operande.h"
 #include "tests/shell/journal_capture.h"
 #include "tests/shell/projet_essai.h"
+#include "shell/projet/projet_ouvert.h"
 
 namespace {
 
@@ -25,8 +26,8 @@ class TexteOperande : public ProjetEssai {
     fiche_projet(ENTREE, 5).symbole("DOUBLE");
     fiche_projet(BIT, 3).symbole("DOUBLE");
     for (int p = 0; p < nombre_programmes; ++p)
-      platform::put_text(adresse_nom_programme(projet, p), taille_nom_page, "Sr" + std::to_string(p));
-    platform::put_text(adresse_nom_programme(projet, 9), taille_nom_page, "Pumps");
+      platform::put_text(adresse_nom_programme(projet().bloc, p), taille_nom_page, "Sr" + std::to_string(p));
+    platform::put_text(adresse_nom_programme(projet().bloc, 9), taille_nom_page, "Pumps");
   }
 };
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "shell/globaux.h"
+#include "shell/demarrage/programme_en_cours.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ TEST(ChangementLangue, AnotherCodeTranslatesOnceAndBecomesCurrent) {
     appels.push_back({de, vers, en_marche});
     return true;
   });
-  langue_courante = "ENG";
+  programme().langue = "ENG";
   EXPECT_FALSE(change_langue_creation("ENG"));
   EXPECT_FALSE(change_langue_creation(""));
   EXPECT_TRUE(appels.empty()) << "the same language translates and saves nothing";
@@ -28,12 +28,12 @@ TEST(ChangementLangue, AnotherCodeTranslatesOnceAndBecomesCurrent) {
   EXPECT_EQ(appels[0].de, "ENG");
   EXPECT_EQ(appels[0].vers, "FRA");
   EXPECT_FALSE(appels[0].en_marche);
-  EXPECT_EQ(langue_courante, "FRA");
+  EXPECT_EQ(programme().langue, "FRA");
 
   installe_traduction_application({});
   EXPECT_TRUE(change_langue_creation("DEU")) << "without a translation the language still changes";
-  EXPECT_EQ(langue_courante, "DEU");
-  langue_courante = "??";
+  EXPECT_EQ(programme().langue, "DEU");
+  programme().langue = "??";
 }
 
 }  // namespace

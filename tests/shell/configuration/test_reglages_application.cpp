@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "shell/dictionnaire/dictionnaire.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 
 namespace {
 

@@ -14,10 +14,11 @@
 
 #include "platform/qt/message_box.h"
 #include "runtime/run/fil_run.h"
+#include "runtime/run/run_en_cours.h"
 #include "shell/barre_etat/barre_etat.h"
 #include "shell/demarrage/demarrage.h"
 #include "shell/fenetres/dor32_appli.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 
 struct boite_vue {
   QString texte, titre;
@@ -31,8 +32,8 @@ class FenetreTest : public ::testing::Test {
               ("fenetre_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dossier);
     std::filesystem::create_directories(dossier);
-    etat_run = 0;
-    verrou_actif = 0;
+    projet().etat = etat_run::edition;
+    projet().verrou_actif = 0;
     ASSERT_TRUE(prepare_demarrage(arguments(), (dossier / "dor32nexoEN").string(), dossier.string()));
     platform::set_message_box_hook([this](const QString& t, const QString& c, unsigned f) {
       boites.push_back({t, c, f});
@@ -52,17 +53,16 @@ class FenetreTest : public ::testing::Test {
       fil_run_demande_arret();
       fil_run_attend(2000);
     }
-    verrou_dessin = nullptr;
-    verrou_actif = 0;
-    etat_run = 0;
     appli.reset();
     libere_bloc_projet();
+    projet_neuf();
+    run_neuf();
     platform::set_message_box_hook({});
     std::filesystem::remove_all(dossier);
   }
   virtual std::vector<std::string> arguments() { return {}; }
   // Status texts need the instance's drawing lock, which a project open creates.
-  void donne_verrou_dessin() { verrou_dessin = &verrou; }
+  void donne_verrou_dessin() { projet().verrou_dessin = &verrou; }
   // Waits on the machine's clock for what the run thread does (never a timing check).
   template <class F>
   bool attend(F condition) {

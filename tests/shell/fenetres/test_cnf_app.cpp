@@ -18,11 +18,14 @@
 #include "shell/fenetres/navigateur.h"
 #include "shell/fenetres/traductions.h"
 #include "shell/fenetres/vues_enregistrees.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 #include "shell/projet/fichier_sim.h"
 #include "shell/projet/nouveau_projet.h"
 #include "shell/variables/tables_variables.h"
 #include "fenetre_test.h"
+#include "shell/projet/projet_ouvert.h"
+#include "shell/demarrage/programme_en_cours.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -32,23 +35,23 @@ class CnfApp : public FenetreTest {
     FenetreTest::SetUp();
     efface_enregistrements_vues();
     enregistre_cnf_app();
-    remplit_nouveau_projet(projet, dictionnaire_projet, 1);
+    remplit_nouveau_projet(projet().bloc, projet().dico, 1);
     tables_vers_projet();
-    langue_courante = "??";
+    programme().langue = "??";
     w = fenetre_principale;
     w->resize(800, 600);
     w->place_vues();
     w->construit_navigateur();
     ASSERT_NE(w->navigateur.data(), nullptr);
     // As read from a file: the lock byte equals the copy taken by the read.
-    entete(projet).octet_verrou(copie_verrou_lue());
-    std::memcpy(avant, projet, entete_projet::taille);
+    entete(projet().bloc).octet_verrou(copie_verrou_lue());
+    std::memcpy(avant, projet().bloc, entete_projet::taille);
   }
   void TearDown() override {
     installe_traduction_application({});
     efface_enregistrements_vues();
-    langue_courante = "??";
-    mode_superviseur = false;
+    programme().langue = "??";
+    run().mode_superviseur = false;
     FenetreTest::TearDown();
   }
 
@@ -87,15 +90,15 @@ class CnfApp : public FenetreTest {
     champ(d, 1016)->setText("4");
     champ(d, 1014)->setText("gedit");
   }
-  uint16_t mot(size_t offset) const { return static_cast<uint16_t>(projet[offset] | projet[offset + 1] << 8); }
-  bool entete_intacte() const { return std::memcmp(avant, projet, entete_projet::taille) == 0; }
+  uint16_t mot(size_t offset) const { return static_cast<uint16_t>(projet().bloc[offset] | projet().bloc[offset + 1] << 8); }
+  bool entete_intacte() const { return std::memcmp(avant, projet().bloc, entete_projet::taille) == 0; }
 
   dor32_win* w = nullptr;
   uint8_t avant[entete_projet::taille];
 };
 
 TEST_F(CnfApp, NavigatorOpensItWithTheHeaderShown) {
-  projet[48] = avant[48] = 0;
+  projet().bloc[48] = avant[48] = 0;
   ouvre([](cnf_app& d) {
     EXPECT_EQ(d.windowTitle(), "Application Configuration");
     EXPECT_TRUE(d.isModal());
@@ -112,8 +115,8 @@ TEST_F(CnfApp, NavigatorOpensItWithTheHeaderShown) {
     EXPECT_EQ(creation->currentItem()->text(), "??");
     ok(d);
   });
-  EXPECT_EQ(projet[48], 9) << "the stored 0 goes back as Auto";
-  projet[48] = 0;
+  EXPECT_EQ(projet().bloc[48], 9) << "the stored 0 goes back as Auto";
+  projet().bloc[48] = 0;
   EXPECT_TRUE(entete_intacte());
 }
 
@@ -126,15 +129,15 @@ TEST_F(CnfApp, OkWritesEveryFieldIntoTheHeaderBytes) {
   });
   EXPECT_EQ(mot(54), 0x0103);
   EXPECT_EQ(mot(56), 2);
-  EXPECT_EQ(projet[19], 0x28);
+  EXPECT_EQ(projet().bloc[19], 0x28);
   EXPECT_EQ(mot(58), 6);
-  EXPECT_EQ(projet[48], 11);
-  EXPECT_EQ(projet[20], projet[33]) << "protection sets the lock byte";
-  EXPECT_EQ(projet[49], 4 + 1) << "slave data was not changeable";
+  EXPECT_EQ(projet().bloc[48], 11);
+  EXPECT_EQ(projet().bloc[20], projet().bloc[33]) << "protection sets the lock byte";
+  EXPECT_EQ(projet().bloc[49], 4 + 1) << "slave data was not changeable";
   EXPECT_EQ(mot(21), 5);
   EXPECT_EQ(mot(46), 250);
-  EXPECT_EQ(projet[42], 4);
-  EXPECT_EQ(dictionnaire_projet.editeur_unicode(), "gedit");
+  EXPECT_EQ(projet().bloc[42], 4);
+  EXPECT_EQ(projet().dico.editeur_unicode(), "gedit");
   EXPECT_TRUE(boites.empty());
 
   // Opened again, the dialog shows what was stored; the slave box is free now.
@@ -147,8 +150,8 @@ TEST_F(CnfApp, OkWritesEveryFieldIntoTheHeaderBytes) {
     coche(d, 1022, false);
     ok(d);
   });
-  EXPECT_EQ(projet[49], 3);
-  EXPECT_EQ(projet[20], projet[33]) << "unchecking does not unlock";
+  EXPECT_EQ(projet().bloc[49], 3);
+  EXPECT_EQ(projet().bloc[20], projet().bloc[33]) << "unchecking does not unlock";
 }
 
 TEST_F(CnfApp, EachFailedCheckWarnsAndTheDialogStaysOpen) {
@@ -180,7 +183,7 @@ TEST_F(CnfApp, EachFailedCheckWarnsAndTheDialogStaysOpen) {
     annule(d);
   });
   EXPECT_TRUE(entete_intacte()) << "Cancel after refused OKs";
-  EXPECT_EQ(dictionnaire_projet.editeur_unicode(), "WordPad.exe");
+  EXPECT_EQ(projet().dico.editeur_unicode(), "WordPad.exe");
 }
 
 TEST_F(CnfApp, CancelAndEscapeChangeNothing) {
@@ -194,7 +197,7 @@ TEST_F(CnfApp, CancelAndEscapeChangeNothing) {
     d.reject();
   });
   EXPECT_TRUE(entete_intacte());
-  EXPECT_EQ(dictionnaire_projet.editeur_unicode(), "WordPad.exe");
+  EXPECT_EQ(projet().dico.editeur_unicode(), "WordPad.exe");
 }
 
 TEST_F(CnfApp, CloseBoxActsAsOkWithTheSameChecks) {
@@ -210,7 +213,7 @@ TEST_F(CnfApp, CloseBoxActsAsOkWithTheSameChecks) {
 }
 
 TEST_F(CnfApp, WhileRunningOnlySupervisorIsLiveAndNotStored) {
-  etat_run = 1;
+  projet().etat = etat_run::en_marche;
   ouvre([](cnf_app& d) {
     for (int k = 0; k < cnf_app::nombre_radios; ++k) EXPECT_FALSE(d.controle(999 + k)->isEnabled());
     for (int id : {1021, 1019, 1014, 1016, 1012, 1013, 1022, 1023, 1024, 1027, 1015})
@@ -219,23 +222,23 @@ TEST_F(CnfApp, WhileRunningOnlySupervisorIsLiveAndNotStored) {
     coche(d, 1028);
     ok(d);
   });
-  EXPECT_TRUE(mode_superviseur.load());
+  EXPECT_TRUE(run().mode_superviseur.load());
   EXPECT_TRUE(entete_intacte()) << "byte 19 keeps its value";
   ouvre([](cnf_app& d) {
     coche(d, 1028, false);
     annule(d);
   });
-  EXPECT_TRUE(mode_superviseur.load()) << "Cancel leaves the supervisor mode";
-  etat_run = 0;
+  EXPECT_TRUE(run().mode_superviseur.load()) << "Cancel leaves the supervisor mode";
+  projet().etat = etat_run::edition;
 }
 
 TEST_F(CnfApp, AnotherCreationLanguageTranslatesAndRetitles) {
-  dictionnaire_projet.nombre_langues(2);
-  dictionnaire_projet.code_langue(0, "FRA");
-  dictionnaire_projet.code_langue(1, "ENG");
-  entete(projet).langue_creation("ENG");
-  entete(projet).langue_run("ENG");
-  langue_courante = "ENG";
+  projet().dico.nombre_langues(2);
+  projet().dico.code_langue(0, "FRA");
+  projet().dico.code_langue(1, "ENG");
+  entete(projet().bloc).langue_creation("ENG");
+  entete(projet().bloc).langue_run("ENG");
+  programme().langue = "ENG";
   int traductions = 0;
   installe_traduction_application([&](const std::string& de, const std::string& vers, bool en_marche) {
     EXPECT_EQ(de, "ENG");
@@ -255,13 +258,13 @@ TEST_F(CnfApp, AnotherCreationLanguageTranslatesAndRetitles) {
     ok(d);
   });
   EXPECT_EQ(traductions, 1);
-  EXPECT_EQ(langue_courante, "FRA");
-  EXPECT_EQ(0, std::memcmp(projet + 25, "FRA\0ENG\0", 8));
+  EXPECT_EQ(programme().langue, "FRA");
+  EXPECT_EQ(0, std::memcmp(projet().bloc + 25, "FRA\0ENG\0", 8));
   EXPECT_TRUE(cadre->windowTitle().endsWith("[FRA]")) << cadre->windowTitle().toStdString();
 }
 
 TEST_F(CnfApp, HelpOpensTheManualAndKeepsTheDialog) {
-  std::ofstream(std::filesystem::path(dossier_programme) / edition.manuel_pdf) << "%PDF";
+  std::ofstream(std::filesystem::path(programme().dossier) / edition.manuel_pdf) << "%PDF";
   std::vector<QString> ouverts;
   platform::set_document_opener([&](const QString& chemin) {
     ouverts.push_back(chemin);

@@ -19,6 +19,8 @@
 #include "shell/journal/message_journal.h"
 #include "shell/menus/commandes.h"
 #include "fenetre_test.h"
+#include "shell/projet/projet_ouvert.h"
+#include "shell/demarrage/programme_en_cours.h"
 
 namespace {
 
@@ -177,7 +179,7 @@ TEST_F(FenetrePrincipale, AboutBoxText) {
   EXPECT_TRUE(boites[0].texte.contains(QRegularExpression(" MB \\(OS:Win(64|32)\\)\nTimerRes=1ms$")))
       << boites[0].texte.toStdString();
   EXPECT_EQ(boites[0].drapeaux, platform::MB_OK | platform::MB_ICONINFORMATION);
-  verrou_actif = 1;
+  projet().verrou_actif = 1;
   fenetre_principale->EvCommand(CM_A_PROPOS);
   EXPECT_EQ(boites.size(), 1u) << "nothing while locked";
 }
@@ -215,20 +217,20 @@ TEST_F(FenetrePrincipale, PriorityIsClampedToOneToSix) {
     int cle;
     int16_t attendu;
   } table[] = {{"9", 14, 6}, {"0", 14, 1}, {"abc", 14, 1}, {"4", 14, 4}, {"2", -1, 4}};
-  platform::put_i16(projet + 21, 3);
+  platform::put_i16(projet().bloc + 21, 3);
   for (const auto& c : table) {
     repond_saisie(c.saisi, c.cle);
     fenetre_principale->EvCommand(CM_PRIORITE);
-    EXPECT_EQ(platform::get_i16(projet + 21), c.attendu) << c.saisi;
+    EXPECT_EQ(platform::get_i16(projet().bloc + 21), c.attendu) << c.saisi;
     EXPECT_TRUE(dialogue_courant.isNull());
   }
-  verrou_actif = 1;
+  projet().verrou_actif = 1;
   // Should a dialog open while locked, close it so the test fails instead of hanging.
   QTimer::singleShot(200, [] {
     if (QWidget* w = QApplication::activeModalWidget()) w->close();
   });
   fenetre_principale->EvCommand(CM_PRIORITE);
-  EXPECT_EQ(platform::get_i16(projet + 21), 4);
+  EXPECT_EQ(platform::get_i16(projet().bloc + 21), 4);
 }
 
 TEST_F(FenetrePrincipale, ResetMessagesDeletesTheJournal) {
@@ -239,11 +241,11 @@ TEST_F(FenetrePrincipale, ResetMessagesDeletesTheJournal) {
 }
 
 TEST_F(FenetrePrincipale, QuitClosesOnlyWhenIdleAndUnlocked) {
-  EXPECT_EQ(nom_projet, "EV0_APPELS.SIM");
+  EXPECT_EQ(projet().nom, "EV0_APPELS.SIM");
   fenetre_principale->timers().advance(250);
-  EXPECT_EQ(nom_projet, "") << "the default project does not exist";
+  EXPECT_EQ(projet().nom, "") << "the default project does not exist";
 
-  etat_run = 1;
+  projet().etat = etat_run::en_marche;
   fenetre_principale->EvCommand(CM_QUITTER);
   EXPECT_TRUE(cadre->isVisible());
   donne_verrou_dessin();
@@ -251,8 +253,8 @@ TEST_F(FenetrePrincipale, QuitClosesOnlyWhenIdleAndUnlocked) {
   messages_affiches();
   EXPECT_EQ(lit_gadget(1).texte, "RUN mode actif ---> menu STOP...");
 
-  etat_run = 0;
-  verrou_actif = 1;
+  projet().etat = etat_run::edition;
+  projet().verrou_actif = 1;
   cadre->close();
   EXPECT_TRUE(cadre->isVisible()) << "the locked frame cannot be closed";
 
@@ -264,17 +266,17 @@ TEST_F(FenetrePrincipale, QuitClosesOnlyWhenIdleAndUnlocked) {
   for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
   EXPECT_EQ(cadre->geometry(), avant);
 
-  verrou_actif = 0;
+  projet().verrou_actif = 0;
   fenetre_principale->menu(MENU_INI)->command(CM_QUITTER);
   EXPECT_FALSE(cadre->isVisible());
-  EXPECT_EQ(projet, nullptr) << "the project block goes with the main window";
+  EXPECT_EQ(projet().bloc, nullptr) << "the project block goes with the main window";
   EXPECT_EQ(fenetre_principale, nullptr);
 }
 
 TEST_F(FenetrePrincipale, SelectScreenWithOneMonitorStaysOnIt) {
   fenetre_principale->EvCommand(CM_CHOIX_ECRAN);
-  EXPECT_EQ(ecran_courant, 0);
-  EXPECT_EQ(cadre->geometrie_stockee(), QRect(ecrans[0].x, ecrans[0].y, ecrans[0].largeur, ecrans[0].hauteur));
+  EXPECT_EQ(programme().ecran_courant, 0);
+  EXPECT_EQ(cadre->geometrie_stockee(), QRect(programme().ecrans[0].x, programme().ecrans[0].y, programme().ecrans[0].largeur, programme().ecrans[0].hauteur));
 }
 
 TEST_F(FenetrePrincipale, LayoutPutsTheViewsRightOfTheNavigator) {
@@ -295,13 +297,13 @@ class FenetreRunwin : public FenetreTest {
 }  // namespace
 
 TEST_F(FenetreRunwin, RunwinStartsNormallyAndEveryStartRunsInMode1) {
-  EXPECT_EQ(mode_lancement, 1);
-  EXPECT_EQ(nom_projet, "P.SIM");
+  EXPECT_EQ(programme().mode_lancement, lancement::run_formation);
+  EXPECT_EQ(projet().nom, "P.SIM");
   EXPECT_TRUE(cadre->isVisible());
 }
 
 TEST(Demarrage, TheAboutBoxIsShownAtStartAndClosingItKeepsTheProgramRunning) {
-  etat_run = 0;
+  projet().etat = etat_run::edition;
   ASSERT_TRUE(prepare_demarrage({}, "/nowhere/dor32nexoEN", "/"));
   static int argc = 1;
   static char nom[] = "tests";

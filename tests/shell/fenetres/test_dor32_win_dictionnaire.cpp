@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <fstream>
 
-#include "editors/ladder/ligne_programme.h"
+#include "enregistrements/ligne_programme.h"
 #include "platform/files.h"
 #include "platform/qt/document.h"
 #include "platform/qt/file_dialog.h"
@@ -21,12 +21,15 @@
 #include "shell/fenetres/dor32_win.h"
 #include "shell/fenetres/dor32_wp.h"
 #include "shell/menus/commandes.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 #include "shell/projet/fichier_sim.h"
 #include "shell/projet/nouveau_projet.h"
-#include "synoptic/objets/champs_objet.h"
+#include "enregistrements/champs_objet.h"
 #include "fenetre_test.h"
 #include "noms_isoles.h"
+#include "shell/projet/projet_ouvert.h"
+#include "shell/demarrage/programme_en_cours.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -71,7 +74,7 @@ class DictionnaireFenetre : public FenetreTest {
   }
   void SetUp() override {
     FenetreTest::SetUp();
-    attente_fin_ms = 0;
+    run().attente_fin_ms = 0;
     donne_verrou_dessin();
     platform::set_file_dialog_hook([this](const QString&, const QString&) { return choisi; });
     platform::set_document_opener([this](const QString& c) {
@@ -83,17 +86,17 @@ class DictionnaireFenetre : public FenetreTest {
       return reponse;
     });
     fenetre_principale->timers().advance(250);
-    ASSERT_EQ(nom_projet, "DICO.SIM");
-    langue_courante = "EN";
+    ASSERT_EQ(projet().nom, "DICO.SIM");
+    programme().langue = "EN";
   }
   void TearDown() override {
-    if (etat_run == 1) fenetre_principale->EvCommand(CM_STOP);
-    attente_fin_ms = 500;
+    if (projet().etat == etat_run::en_marche) fenetre_principale->EvCommand(CM_STOP);
+    run().attente_fin_ms = 500;
     platform::set_file_dialog_hook({});
     platform::set_document_opener({});
     FenetreTest::TearDown();
   }
-  std::u16string libelle(int i) { return reinterpret_cast<objet*>(adresse_objet(projet, 0, i))->libelle(); }
+  std::u16string libelle(int i) { return reinterpret_cast<objet*>(adresse_objet(projet().bloc, 0, i))->libelle(); }
   QStringList langues_du_menu(int popup) {
     platform::Menu* m = fenetre_principale->menu(popup == CM_POPUP_DICO_STP ? MENU_STP : MENU_RUN);
     m->open_popup(popup);
@@ -120,17 +123,17 @@ class DictionnaireFenetre : public FenetreTest {
 TEST_F(DictionnaireFenetre, LanguageItemsCarryTheCheckMarkAndSwitchTheLabels) {
   EXPECT_EQ(langues_du_menu(CM_POPUP_DICO_STP), QStringList({"[EN]*", "[FR]"}));
   fenetre_principale->EvCommand(CM_LANGUE_0 + 1);
-  EXPECT_TRUE(libelles_traduits);
+  EXPECT_TRUE(projet().libelles_traduits);
   EXPECT_EQ(libelle(0), u"D\u00E9marrer");
   EXPECT_EQ(libelle(1), u"Start") << "valves keep their label";
-  EXPECT_EQ(langue_courante, "FR");
-  EXPECT_EQ(entete(projet).langue_creation(), "FR") << "editing: FR is the new creation language";
+  EXPECT_EQ(programme().langue, "FR");
+  EXPECT_EQ(entete(projet().bloc).langue_creation(), "FR") << "editing: FR is the new creation language";
   EXPECT_EQ(langues_du_menu(CM_POPUP_DICO_STP), QStringList({"[EN]", "[FR]*"}));
   EXPECT_TRUE(cadre->windowTitle().endsWith("[FR]")) << "the caption names the language";
   fenetre_principale->EvCommand(CM_LANGUE_0 + 1);
-  EXPECT_FALSE(libelles_traduits) << "already in French";
+  EXPECT_FALSE(projet().libelles_traduits) << "already in French";
   fenetre_principale->EvCommand(CM_LANGUE_0 + 5);
-  EXPECT_EQ(langue_courante, "FR") << "no sixth language";
+  EXPECT_EQ(programme().langue, "FR") << "no sixth language";
   fenetre_principale->EvCommand(CM_LANGUE_0);
   EXPECT_EQ(libelle(0), u"Start");
 }
@@ -145,7 +148,7 @@ TEST_F(DictionnaireFenetre, ExportWritesTheChosenRowsAndImportTakesThemBack) {
   fenetre_principale->EvCommand(CM_DICO_EXPORTER);
   const auto octets = platform::read_file(choisi.toStdString());
   ASSERT_TRUE(octets);
-  EXPECT_EQ(*octets, texte_dictionnaire(dictionnaire_projet, {true, false})) << "only the used row";
+  EXPECT_EQ(*octets, texte_dictionnaire(projet().dico, {true, false})) << "only the used row";
   EXPECT_TRUE(boites.empty());
 
   // A damaged file: refused, the dictionary as it was.
@@ -157,17 +160,17 @@ TEST_F(DictionnaireFenetre, ExportWritesTheChosenRowsAndImportTakesThemBack) {
   ASSERT_EQ(boites.size(), 1u);
   EXPECT_EQ(boites[0].texte, "UNICODE : File or format fault");
   EXPECT_EQ(boites[0].titre, "Import UNICODE");
-  EXPECT_EQ(dictionnaire_projet.nombre_mots(), 2);
-  EXPECT_EQ(dictionnaire_projet.mot(1, 1), u"Arr\u00EAt");
+  EXPECT_EQ(projet().dico.nombre_mots(), 2);
+  EXPECT_EQ(projet().dico.mot(1, 1), u"Arr\u00EAt");
 
   choisi = QString::fromStdString((dossier / "D.TXT").string());
   fenetre_principale->EvCommand(CM_DICO_IMPORTER);
   ASSERT_EQ(boites.size(), 2u);
   EXPECT_EQ(boites[1].texte, "Configure Source Language");
-  EXPECT_EQ(dictionnaire_projet.nombre_mots(), 2) << "one line and the empty row after it";
-  EXPECT_EQ(dictionnaire_projet.mot(1, 0), u"D\u00E9marrer");
-  EXPECT_EQ(dictionnaire_projet.mot(1, 1), u"");
-  EXPECT_EQ(langue_courante, "??");
+  EXPECT_EQ(projet().dico.nombre_mots(), 2) << "one line and the empty row after it";
+  EXPECT_EQ(projet().dico.mot(1, 0), u"D\u00E9marrer");
+  EXPECT_EQ(projet().dico.mot(1, 1), u"");
+  EXPECT_EQ(programme().langue, "??");
   ASSERT_EQ(documents.size(), 1u);
   EXPECT_TRUE(documents[0].endsWith("TANDORIL.LOG"));
 
@@ -186,25 +189,25 @@ TEST_F(DictionnaireFenetre, InitializeEmptiesUnlessNo) {
   ASSERT_EQ(boites.size(), 1u);
   EXPECT_EQ(boites[0].texte, "Initialisation ?");
   EXPECT_EQ(boites[0].titre, "Dictionary");
-  EXPECT_EQ(dictionnaire_projet.nombre_langues(), 2);
+  EXPECT_EQ(projet().dico.nombre_langues(), 2);
   reponse = platform::IDYES;
   fenetre_principale->EvCommand(CM_DICO_INITIALISER);
-  EXPECT_EQ(dictionnaire_projet.nombre_langues(), 0);
-  EXPECT_EQ(entete(projet).langue_creation(), "??");
+  EXPECT_EQ(projet().dico.nombre_langues(), 0);
+  EXPECT_EQ(entete(projet().bloc).langue_creation(), "??");
   EXPECT_EQ(langues_du_menu(CM_POPUP_DICO_STP), QStringList());
 }
 
 TEST_F(DictionnaireFenetre, RunShowsTheRunLanguageAndStopTheEditOne) {
   fenetre_principale->timers().advance(250);
-  ASSERT_TRUE(attend([] { return etat_run == 1; }));
+  ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche; }));
   EXPECT_EQ(libelle(0), u"D\u00E9marrer");
-  EXPECT_EQ(langue_courante, "FR");
+  EXPECT_EQ(programme().langue, "FR");
   EXPECT_EQ(langues_du_menu(CM_POPUP_DICO_RUN), QStringList({"[EN]", "[FR]*"}));
   fenetre_principale->EvCommand(CM_STOP);
-  ASSERT_EQ(etat_run, 0);
+  ASSERT_EQ(projet().etat.load(), etat_run::edition);
   EXPECT_EQ(libelle(0), u"Start");
-  EXPECT_EQ(langue_courante, "EN");
-  EXPECT_EQ(entete(projet).langue_creation(), "EN");
+  EXPECT_EQ(programme().langue, "EN");
+  EXPECT_EQ(entete(projet().bloc).langue_creation(), "EN");
 }
 
 }  // namespace
@@ -214,8 +217,8 @@ namespace {
 TEST_F(DictionnaireFenetre, TheSettingsDialogsLanguageChangeTranslatesTheLabels) {
   EXPECT_TRUE(change_langue_creation("FR"));
   EXPECT_EQ(libelle(0), u"D\u00E9marrer");
-  EXPECT_EQ(entete(projet).langue_creation(), "FR");
-  EXPECT_EQ(langue_courante, "FR");
+  EXPECT_EQ(entete(projet().bloc).langue_creation(), "FR");
+  EXPECT_EQ(programme().langue, "FR");
 }
 
 }  // namespace

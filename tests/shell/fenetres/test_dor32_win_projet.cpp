@@ -15,11 +15,12 @@
 #include "shell/fenetres/vues_enregistrees.h"
 #include "shell/instances/session_instance.h"
 #include "shell/menus/commandes.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 #include "shell/projet/fermeture_projet.h"
 #include "shell/projet/interface_session.h"
 #include "fenetre_test.h"
 #include "tests/shell/variable_gardee.h"
+#include "shell/projet/projet_ouvert.h"
 
 namespace ze = zone_echange;
 using namespace std::chrono_literals;
@@ -51,7 +52,7 @@ class SessionFenetre : public FenetreTest {
     platform::set_file_dialog_hook([this](const QString&, const QString&) { return choisi; });
   }
   void TearDown() override {
-    if (!nom_projet.empty()) ferme_session();
+    if (!projet().nom.empty()) ferme_session();
     platform::set_file_dialog_hook({});
     FenetreTest::TearDown();
   }
@@ -70,14 +71,14 @@ TEST_F(SessionFenetre, NewSavesUnderTheChosenNameAndOpensIt) {
   choisi = QString::fromStdString((dossier / "Atelier.SIM").string());
   fenetre_principale->menu(MENU_INI)->command(CM_NOUVEAU);
   EXPECT_TRUE(std::filesystem::exists(dossier / "Atelier.SIM"));
-  EXPECT_EQ(nom_projet, "ATELIER.SIM");
+  EXPECT_EQ(projet().nom, "ATELIER.SIM");
   EXPECT_EQ(fenetre_principale->menu_affiche(), MENU_STP);
   EXPECT_EQ(slot_instance(), 0);
   EXPECT_EQ(fenetre_principale->timers().period(30005), 1000);
   EXPECT_EQ(fenetres_du_menu(), QStringList({"Select screen", "-", "ATELIER.SIM"}));
 
   fenetre_principale->menu(MENU_STP)->command(CM_FERMER);
-  EXPECT_EQ(nom_projet, "");
+  EXPECT_EQ(projet().nom, "");
   EXPECT_EQ(slot_instance(), -1);
   EXPECT_EQ(fenetre_principale->menu_affiche(), MENU_INI);
   EXPECT_EQ(cadre->windowTitle(), QString::fromUtf8("Oska®-Tandoril©Nexo32"));
@@ -131,7 +132,7 @@ TEST_F(SessionFenetre, ThePageShownWhileNewSavesBelongsToTheNewProject) {
 TEST_F(SessionFenetre, ACancelledOpenLeavesTheWindowWithoutProject) {
   choisi.clear();
   fenetre_principale->menu(MENU_INI)->command(CM_OUVRIR);
-  EXPECT_EQ(nom_projet, "");
+  EXPECT_EQ(projet().nom, "");
   EXPECT_EQ(fenetre_principale->menu_affiche(), MENU_INI);
   EXPECT_EQ(mutex_registre(), nullptr);
 }
@@ -164,7 +165,7 @@ TEST_F(SessionFenetre, RequestsToMinimiseHideAndClose) {
   EXPECT_FALSE(demande_instance(7, DEMANDE_FERMETURE));
   ASSERT_TRUE(demande_instance(0, DEMANDE_FERMETURE));
   fenetre_principale->timers().advance(1000);
-  EXPECT_EQ(nom_projet, "") << "closing the window closed the project";
+  EXPECT_EQ(projet().nom, "") << "closing the window closed the project";
 }
 
 TEST_F(SessionFenetre, TheCloseTimerClosesAnIdleWindow) {
@@ -196,13 +197,13 @@ TEST_F(SessionFenetre, AnOlderProjectIsUpgradedOnlyWhenTheUserSaysYes) {
     EXPECT_EQ(boites[0].titre, "Version V11.02 -> V12.07A4");
     EXPECT_EQ(boites[0].drapeaux, platform::MB_YESNO | platform::MB_ICONWARNING);
     if (reponse == platform::IDNO) {
-      EXPECT_EQ(nom_projet, "");
+      EXPECT_EQ(projet().nom, "");
       EXPECT_EQ(fenetre_principale->menu_affiche(), MENU_INI);
     } else {
-      EXPECT_EQ(nom_projet, "ATELIER.SIM");
+      EXPECT_EQ(projet().nom, "ATELIER.SIM");
       EXPECT_EQ(fenetre_principale->menu_affiche(), MENU_STP);
-      EXPECT_EQ(entete(projet).version_majeure(), 12);
-      EXPECT_EQ(entete(projet).texte_version(), "V12.07A4");
+      EXPECT_EQ(entete(projet().bloc).version_majeure(), 12);
+      EXPECT_EQ(entete(projet().bloc).texte_version(), "V12.07A4");
     }
     // Opening never writes the old file; the next save does, keeping it as NAME.BAK.
     EXPECT_TRUE(*platform::read_file(fichier.string()) == ancien);

@@ -8,7 +8,7 @@
 #include <vector>
 #include <thread>
 
-#include "editors/ladder/ligne_programme.h"
+#include "enregistrements/ligne_programme.h"
 #include "platform/bytes.h"
 #include "platform/files.h"
 #include "runtime/run/base_temps.h"
@@ -21,7 +21,7 @@
 #include "shell/instances/session_instance.h"
 #include "shell/fenetres/dor32_wp.h"
 #include "shell/menus/commandes.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 #include "shell/projet/fichier_projet.h"
 #include "shell/projet/fichier_sim.h"
 #include "shell/projet/interface_projet.h"
@@ -30,6 +30,8 @@
 #include "shell/variables/tables_variables.h"
 #include "fenetre_test.h"
 #include "tests/shell/variable_gardee.h"
+#include "shell/projet/projet_ouvert.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -88,24 +90,24 @@ class RunFenetre : public FenetreTest {
   }
   void SetUp() override {
     FenetreTest::SetUp();
-    attente_fin_ms = 0;
+    run().attente_fin_ms = 0;
     donne_verrou_dessin();
   }
   void TearDown() override {
-    if (etat_run == 1) fenetre_principale->EvCommand(CM_STOP);
-    attente_fin_ms = 500;
+    if (projet().etat == etat_run::en_marche) fenetre_principale->EvCommand(CM_STOP);
+    run().attente_fin_ms = 500;
     FenetreTest::TearDown();
   }
   // Open 250 ms after the start, Run 250 ms after the open.
   void ouvre() {
     fenetre_principale->timers().advance(250);
-    ASSERT_EQ(nom_projet, "ESSAI.SIM") << "the start-up project is open";
+    ASSERT_EQ(projet().nom, "ESSAI.SIM") << "the start-up project is open";
     EXPECT_EQ(fenetre_principale->menu_affiche(), MENU_STP);
   }
   void demarre() {
     ouvre();
     fenetre_principale->timers().advance(250);
-    ASSERT_TRUE(attend([] { return etat_run == 1; }));
+    ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche; }));
   }
   static int16_t mot(int slot) { return zone_echange::mot(zone_echange_partagee(), slot); }
   static void mot(int slot, int16_t v) { zone_echange::mot(zone_echange_partagee(), slot, v); }
@@ -124,7 +126,7 @@ TEST_F(RunFenetre, StartUpProjectOpensRunsAndStopRestoresEditStateAndSaves) {
 
   std::this_thread::sleep_for(std::chrono::milliseconds(5));
   fenetre_principale->EvCommand(CM_STOP);
-  EXPECT_EQ(etat_run, 0);
+  EXPECT_EQ(projet().etat.load(), etat_run::edition);
   EXPECT_FALSE(fil_run_existe());
   EXPECT_EQ(fenetre_principale->menu_affiche(), MENU_STP);
   EXPECT_EQ(fiche_projet(ENTIER, 1).courante(), -1) << "the final pass saw the stop";
@@ -144,16 +146,16 @@ TEST_F(RunFenetre, StartUpProjectOpensRunsAndStopRestoresEditStateAndSaves) {
 TEST_F(RunFenetre, StopIsRefusedWhileLockedAndLockTogglesTheMenuItem) {
   demarre();
   fenetre_principale->EvCommand(CM_VERROU);
-  EXPECT_EQ(verrou_actif, 1);
+  EXPECT_EQ(projet().verrou_actif, 1);
   fenetre_principale->EvCommand(CM_STOP);
-  EXPECT_EQ(etat_run, 1) << "Please UnLock Application";
+  EXPECT_EQ(projet().etat.load(), etat_run::en_marche) << "Please UnLock Application";
   fenetre_principale->EvCommand(CM_VERROU);
-  EXPECT_EQ(verrou_actif, 0);
+  EXPECT_EQ(projet().verrou_actif, 0);
   fenetre_principale->EvCommand(CM_RUN);
-  EXPECT_EQ(etat_run, 1) << "a second Run does nothing";
+  EXPECT_EQ(projet().etat.load(), etat_run::en_marche) << "a second Run does nothing";
   fenetre_principale->timers().arm(50000, 100);
   fenetre_principale->timers().advance(100);
-  EXPECT_EQ(etat_run, 0);
+  EXPECT_EQ(projet().etat.load(), etat_run::edition);
 }
 
 TEST_F(RunFenetre, EscTwiceWithinTheDoubleKeyWindowStops) {
@@ -165,10 +167,10 @@ TEST_F(RunFenetre, EscTwiceWithinTheDoubleKeyWindowStops) {
   t.advance(900);  // the double-key window is over
   QApplication::sendEvent(fenetre_principale, &esc);
   t.advance(200);
-  EXPECT_EQ(etat_run, 1) << "two Esc 900 ms apart";
+  EXPECT_EQ(projet().etat.load(), etat_run::en_marche) << "two Esc 900 ms apart";
   QApplication::sendEvent(fenetre_principale, &esc);
   t.advance(100);
-  EXPECT_EQ(etat_run, 0);
+  EXPECT_EQ(projet().etat.load(), etat_run::edition);
 }
 
 TEST_F(RunFenetre, RunningBitAndRoleLiveInTheRegistryForTheLifeOfTheLoop) {
@@ -198,7 +200,7 @@ TEST_F(RunFenetre, RunShowsTheRunViewsAndStopTheViewOfBefore) {
   liaisons_projet().affiche_vue = [&](int v) { vues.push_back(v); };
   fenetre_principale->vue_courante = 405;  // a variables view
   fenetre_principale->timers().advance(250);
-  ASSERT_TRUE(attend([] { return etat_run == 1; }));
+  ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche; }));
   std::vector<int> attendu{701, 601};
   for (int p = 0; p < 16; ++p) attendu.push_back(501 + p);
   attendu.push_back(301);
@@ -213,14 +215,14 @@ TEST_F(RunFenetre, AStopThatCannotSaveKeepsItsStateAndIsGivenAgain) {
   demarre();
   platform::set_file_fault_hook([](const char* operation) { return std::string(operation) != "rename"; });
   fenetre_principale->EvCommand(CM_STOP);
-  EXPECT_EQ(etat_run, 2) << "the thread has ended, the project is not closed";
+  EXPECT_EQ(projet().etat.load(), etat_run::tache_finie) << "the thread has ended, the project is not closed";
   EXPECT_FALSE(fil_run_existe());
   EXPECT_EQ(fenetre_principale->menu_affiche(), MENU_RUN);
   platform::set_file_fault_hook(nullptr);
   fenetre_principale->EvCommand(CM_STOP);
-  EXPECT_EQ(etat_run, 0);
+  EXPECT_EQ(projet().etat.load(), etat_run::edition);
   EXPECT_EQ(fenetre_principale->menu_affiche(), MENU_STP);
-  EXPECT_EQ(nom_projet, "ESSAI.SIM");
+  EXPECT_EQ(projet().nom, "ESSAI.SIM");
 }
 
 class RunPartage : public RunFenetre {
@@ -237,18 +239,18 @@ TEST_F(RunPartage, OnlyOneMasterAndTheRoleIsReservedWithTheCheck) {
   const int autre = (slot + 1) % zone_echange::nombre_slots;
   mot(autre, zone_echange::role_maitre | zone_echange::en_run);
   fenetre_principale->timers().advance(250);
-  EXPECT_EQ(etat_run, 0) << "One Unic Master must be started first";
+  EXPECT_EQ(projet().etat.load(), etat_run::edition) << "One Unic Master must be started first";
   EXPECT_EQ(mot(slot), 0);
   mot(autre, 0);
   fenetre_principale->EvCommand(CM_RUN);
-  ASSERT_TRUE(attend([] { return etat_run == 1; }));
+  ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche; }));
   EXPECT_EQ(mot(slot), zone_echange::role_maitre | zone_echange::en_run);
-  EXPECT_EQ(tables_variables[BIT], reinterpret_cast<fiche_variable*>(zone_echange_partagee() + zone_echange::tables +
+  EXPECT_EQ(projet().tables_variables[BIT], reinterpret_cast<fiche_variable*>(zone_echange_partagee() + zone_echange::tables +
                                                                      BIT * taille_table_variables))
       << "a master's live tables are the shared ones";
   fenetre_principale->EvCommand(CM_STOP);
-  EXPECT_EQ(etat_run, 0);
-  EXPECT_EQ(reinterpret_cast<uint8_t*>(tables_variables[BIT]), adresse_variable(projet, BIT, 0))
+  EXPECT_EQ(projet().etat.load(), etat_run::edition);
+  EXPECT_EQ(reinterpret_cast<uint8_t*>(projet().tables_variables[BIT]), adresse_variable(projet().bloc, BIT, 0))
       << "back to the project block";
 }
 
@@ -257,14 +259,14 @@ TEST_F(RunFenetre, ExternalStopWaitsForTheModalDialogThenStopsAndCloses) {
   const int slot = slot_instance();
   dialogue_courant = new QWidget;
   mot(slot, static_cast<int16_t>(mot(slot) | zone_echange::arret_externe));
-  ASSERT_TRUE(attend([] { return verrou_actif == 0 && fenetre_principale->timers().period(50000) == 50; }));
+  ASSERT_TRUE(attend([] { return projet().verrou_actif == 0 && fenetre_principale->timers().period(50000) == 50; }));
   platform::WindowTimers& t = fenetre_principale->timers();
   t.advance(300);
-  EXPECT_EQ(etat_run, 1) << "kept while the dialog is open";
+  EXPECT_EQ(projet().etat.load(), etat_run::en_marche) << "kept while the dialog is open";
   EXPECT_TRUE(mot(slot) & zone_echange::arret_externe) << "the bit stays until Stop has run";
   delete dialogue_courant.data();
   t.advance(100);
-  EXPECT_EQ(etat_run, 0);
+  EXPECT_EQ(projet().etat.load(), etat_run::edition);
   EXPECT_EQ(mot(slot) & zone_echange::arret_externe, 0);
   t.advance(250);
   EXPECT_FALSE(cadre && cadre->isVisible()) << "the instance closes once stopped";

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <thread>
 
-#include "editors/ladder/ligne_programme.h"
-#include "editors/litteral/couleurs_litteral.h"
+#include "enregistrements/ligne_programme.h"
+#include "runtime/litteral/couleurs_litteral.h"
 #include "platform/bytes.h"
 #include "shell/dictionnaire/dictionnaire.h"
 #include "shell/fenetres/dor32_wp.h"
@@ -21,10 +21,12 @@
 #include "shell/navigateur/etat_vues.h"
 #include "shell/preferences/preferences.h"
 #include "shell/projet/nouveau_projet.h"
-#include "shell/variables/operande.h"
+#include "enregistrements/operande.h"
 #include "shell/variables/tables_variables.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 #include "fenetre_test.h"
+#include "shell/projet/projet_ouvert.h"
+#include "shell/demarrage/programme_en_cours.h"
 
 namespace {
 
@@ -61,15 +63,15 @@ class Navigateur : public FenetreTest {
   void SetUp() override {
     FenetreTest::SetUp();
     efface_enregistrements_vues();
-    remplit_nouveau_projet(projet, dico, 1);
+    remplit_nouveau_projet(projet().bloc, dico, 1);
     tables_vers_projet();
-    objet_bloc(projet, 0, 0).type_objet(700);
-    objet_bloc(projet, 5, 0).type_objet(700);
-    platform::put_text(adresse_nom_page_synoptique(projet, 5), taille_nom_page, "Pumps");
-    ligne_bloc(projet, 1, 0).code(LIGNE_EQUATION);
-    ligne_bloc(projet, 2, 0).code(LIGNE_LITTERALE);
-    ligne_bloc(projet, 2, 0).commentaire("LITTERAL");
-    preferences = preferences_utilisateur{};
+    objet_bloc(projet().bloc, 0, 0).type_objet(700);
+    objet_bloc(projet().bloc, 5, 0).type_objet(700);
+    platform::put_text(adresse_nom_page_synoptique(projet().bloc, 5), taille_nom_page, "Pumps");
+    ligne_bloc(projet().bloc, 1, 0).code(LIGNE_EQUATION);
+    ligne_bloc(projet().bloc, 2, 0).code(LIGNE_LITTERALE);
+    ligne_bloc(projet().bloc, 2, 0).commentaire("LITTERAL");
+    programme().preferences = preferences_utilisateur{};
     w = fenetre_principale;
     w->resize(800, 600);
     w->place_vues();
@@ -108,7 +110,7 @@ class Navigateur : public FenetreTest {
 
 TEST_F(Navigateur, OpeningAProjectBuildsItsTree) {
   w->vue_courante = 301;
-  w->historique_vues.empile(HISTO_CHRONO, 202, 0);
+  w->historique_vues.empile(HISTO_CHRONO, 202, etat_run::edition);
   construit();
   EXPECT_TRUE(w->navigateur_construit);
   EXPECT_EQ(nav->objectName(), "500");
@@ -179,7 +181,7 @@ TEST_F(Navigateur, PreferencesFileIsReadAtBuild) {
   EXPECT_EQ(couleurs_litteral.commentaire, 5);
   EXPECT_EQ(texte(2302), "Profil.1=office");
   EXPECT_EQ(texte(2303), "Profil.2");
-  EXPECT_EQ(preferences.tabulations, 7);
+  EXPECT_EQ(programme().preferences.tabulations, 7);
   EXPECT_EQ(ini(), "Network.SendMail.Profil.1=office\nLiteral.Tabulations=7\nLiteral.Colors.Keywords=7\n")
       << "a readable file is not rewritten";
 }
@@ -266,7 +268,7 @@ TEST_F(Navigateur, AnEmptyProgramAsksForItsLanguage) {
                                                  QTimer::singleShot(0, d, [d, &reponse] {
                                                    EXPECT_EQ(dialogue_courant.data(), d);
                                                    if (reponse == QDialog::Accepted)
-                                                     ligne_bloc(projet, 3, 0).commentaire("LITTERAL");
+                                                     ligne_bloc(projet().bloc, 3, 0).commentaire("LITTERAL");
                                                    d->done(reponse);
                                                  });
                                                  return d;
@@ -309,7 +311,7 @@ TEST_F(Navigateur, LabelEditingRenamesPagesAndPrograms) {
   touche(editeur, Qt::Key_Return);
   QCoreApplication::processEvents();
   EXPECT_EQ(texte(503), "Pump_(ST)");
-  EXPECT_EQ(platform::get_text(adresse_nom_programme(projet, 2), taille_nom_page), "Pump");
+  EXPECT_EQ(platform::get_text(adresse_nom_programme(projet().bloc, 2), taille_nom_page), "Pump");
 
   // The selection moving away before the edit ends still renames the edited page.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -322,28 +324,28 @@ TEST_F(Navigateur, LabelEditingRenamesPagesAndPrograms) {
   QCoreApplication::processEvents();
   EXPECT_EQ(texte(306), "Tanks");
   EXPECT_EQ(texte(301), "Page 0");
-  EXPECT_EQ(platform::get_text(adresse_nom_page_synoptique(projet, 5), taille_nom_page), "Tanks");
+  EXPECT_EQ(platform::get_text(adresse_nom_page_synoptique(projet().bloc, 5), taille_nom_page), "Tanks");
 
-  etat_run = 1;
+  projet().etat = etat_run::en_marche;
   EXPECT_FALSE(nav->edite_libelle(nav->item_de(306))) << "no renaming while running";
-  etat_run = 0;
+  projet().etat = etat_run::edition;
 }
 
 TEST_F(Navigateur, PreferenceEditsCheckTheirRange) {
   construit();
   repond_saisie("10");
   nav->setCurrentItem(nav->item_de(2208));
-  EXPECT_EQ(preferences.tabulations, 4) << "10 is refused";
+  EXPECT_EQ(programme().preferences.tabulations, 4) << "10 is refused";
   EXPECT_EQ(w->vue_courante, 2000);
   repond_saisie("9");
   w->affiche_vue(2208);  // the item is still the selected one
-  EXPECT_EQ(preferences.tabulations, 9);
+  EXPECT_EQ(programme().preferences.tabulations, 9);
   EXPECT_NE(ini().find("Literal.Tabulations=9\n"), std::string::npos);
 
   repond_saisie("1");
   nav->setCurrentItem(nav->item_de(2601));
-  EXPECT_EQ(preferences.inverse_clic, 1);
-  EXPECT_EQ(projet[45], 1);
+  EXPECT_EQ(programme().preferences.inverse_clic, 1);
+  EXPECT_EQ(projet().bloc[45], 1);
 
   // Colours go through the colour chooser: WHITE is refused.
   int choix = 15;
@@ -355,17 +357,17 @@ TEST_F(Navigateur, PreferenceEditsCheckTheirRange) {
                                                },
                                                [&](QDialog*) { return choix; }});
   nav->setCurrentItem(nav->item_de(2202));
-  EXPECT_EQ(preferences.couleur_commentaires, 5);
+  EXPECT_EQ(programme().preferences.couleur_commentaires, 5);
   choix = 3;
   nav->setCurrentItem(nav->item_de(2106));
-  EXPECT_EQ(preferences.couleur_commentaires, 3);
+  EXPECT_EQ(programme().preferences.couleur_commentaires, 3);
   EXPECT_NE(ini().find("Ladder.Colors.Comments=3\n"), std::string::npos);
   EXPECT_NE(ini().find("Literal.Colors.Comments=3\n"), std::string::npos);
 
   // Custom colours: the system's colour dialog.
   remplace_dialogue_couleur_systeme([](QWidget*, QColor) { return QColor(0x11, 0x22, 0x33); });
   nav->setCurrentItem(nav->item_de(2403));
-  EXPECT_EQ(palette[18], 0x332211u);
+  EXPECT_EQ(programme().palette[18], 0x332211u);
   EXPECT_NE(ini().find("CustColors.c18=00332211\n"), std::string::npos);
 }
 
@@ -409,7 +411,7 @@ TEST_F(Navigateur, AfterAReportTheMostRecentViewComesBack) {
     static_cast<QDialog*>(d)->reject();
   });
   w->affiche_vue(201);
-  EXPECT_EQ(masque_impression, 0);
+  EXPECT_EQ(projet().masque_impression, 0);
   EXPECT_EQ(synoptique.montrees, (std::vector<int32_t>{306, 306}));
   EXPECT_EQ(w->vue_courante, 306);
 }
@@ -440,20 +442,20 @@ TEST_F(Navigateur, KeysAndMouseOfTheTree) {
   // The right button: the pop-up on a group, nothing while running.
   w->vue_courante = 300;
   nav->setCurrentItem(nav->item_de(300));
-  etat_run = 1;
+  projet().etat = etat_run::en_marche;
   souris(nav->viewport(), QEvent::MouseButtonPress, Qt::RightButton);
   EXPECT_FALSE(nav->menu_ajout()->isVisible());
-  etat_run = 0;
+  projet().etat = etat_run::edition;
   souris(nav->viewport(), QEvent::MouseButtonPress, Qt::RightButton);
   EXPECT_TRUE(nav->menu_ajout()->isVisible());
   EXPECT_EQ(w->noeud_courant, 300);
   nav->menu_ajout()->hide();
 
   // While locked, choosing an item opens nothing.
-  verrou_actif = 1;
+  projet().verrou_actif = 1;
   nav->setCurrentItem(nav->item_de(301));
   EXPECT_EQ(synoptique.montrees.size(), 2u);
-  verrou_actif = 0;
+  projet().verrou_actif = 0;
 }
 
 TEST_F(Navigateur, VariablesPageOnAnOperandsKind) {

@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <thread>
 
-#include "runtime/run/commande.h"
+#include "enregistrements/commande.h"
 #include "runtime/run/file_commandes.h"
 #include "runtime/run/services_run.h"
 #include "shell/dictionnaire/dictionnaire.h"
@@ -29,9 +29,11 @@
 #include "shell/navigateur/etat_vues.h"
 #include "shell/page_var/crochets_page_var.h"
 #include "shell/projet/nouveau_projet.h"
-#include "shell/variables/forcages.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/variables/tables_variables.h"
 #include "fenetre_test.h"
+#include "shell/demarrage/programme_en_cours.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -46,16 +48,16 @@ class PageVar : public FenetreTest {
   void SetUp() override {
     FenetreTest::SetUp();
     efface_enregistrements_vues();
-    remplit_nouveau_projet(projet, dico, 1);
+    remplit_nouveau_projet(projet().bloc, dico, 1);
     tables_vers_projet();
     w = fenetre_principale;
     w->resize(900, 600);
     w->place_vues();
     enregistre_page_var();
     installe_temoin_journal([this](const char* t, const char* x, int c) { journal.push_back({t, x, c}); });
-    file_commandes.index_poste = 0;
-    file_commandes.index_lu = 0;
-    nombre_forcages = 0;
+    run().file_commandes.index_poste = 0;
+    run().file_commandes.index_lu = 0;
+    projet().nombre_forcages = 0;
     w->construit_navigateur();
   }
   void TearDown() override {
@@ -177,12 +179,12 @@ TEST_F(PageVar, CurrentValueWhileRunningIsPostedAsAWrite) {
   ASSERT_NE(p, nullptr);
   p->defilement()->setValue(16);
   fiche_projet(ENTIER, 25).courante(3);
-  etat_run = 1;
+  projet().etat = etat_run::en_marche;
   EXPECT_TRUE(saisit(p, courante + 25 - 16, "77"));
-  etat_run = 0;
+  projet().etat = etat_run::edition;
   EXPECT_EQ(fiche_projet(ENTIER, 25).courante(), 3) << "the run thread writes it";
-  ASSERT_EQ(file_commandes.index_poste.load(), 1);
-  const commande& c = file_commandes.entrees[0];
+  ASSERT_EQ(run().file_commandes.index_poste.load(), 1);
+  const commande& c = run().file_commandes.entrees[0];
   EXPECT_EQ(c.code(), CMD_ECRIT);
   EXPECT_EQ(c.variable().type(), ENTIER);
   EXPECT_EQ(c.variable().valeur(), 25);
@@ -193,25 +195,25 @@ TEST_F(PageVar, CurrentValueWhileRunningIsPostedAsAWrite) {
   // In edit mode the value is stored.
   EXPECT_TRUE(saisit(p, courante + 25 - 16, "78"));
   EXPECT_EQ(fiche_projet(ENTIER, 25).courante(), 78);
-  EXPECT_EQ(file_commandes.index_poste.load(), 1);
+  EXPECT_EQ(run().file_commandes.index_poste.load(), 1);
 }
 
 TEST_F(PageVar, ForceBoxesWriteTheFlagAndCountWhileRunning) {
   page_var* p = ouvre(SORTIE);
   ASSERT_NE(p, nullptr);
-  etat_run = 1;
+  projet().etat = etat_run::en_marche;
   p->forcage(4)->click();
   EXPECT_EQ(fiche_projet(SORTIE, 4).forcage(), 1);
-  EXPECT_EQ(nombre_forcages.load(), 1);
+  EXPECT_EQ(projet().nombre_forcages.load(), 1);
   p->forcage(6)->click();
-  EXPECT_EQ(nombre_forcages.load(), 2);
+  EXPECT_EQ(projet().nombre_forcages.load(), 2);
   p->forcage(4)->click();
   EXPECT_EQ(fiche_projet(SORTIE, 4).forcage(), 0);
-  EXPECT_EQ(nombre_forcages.load(), 1);
-  etat_run = 0;
+  EXPECT_EQ(projet().nombre_forcages.load(), 1);
+  projet().etat = etat_run::edition;
   p->forcage(6)->click();
   EXPECT_EQ(fiche_projet(SORTIE, 6).forcage(), 0);
-  EXPECT_EQ(nombre_forcages.load(), 1) << "counted while running only";
+  EXPECT_EQ(projet().nombre_forcages.load(), 1) << "counted while running only";
 }
 
 TEST_F(PageVar, CopyCutAndPasteThroughTheClipboard) {
@@ -269,7 +271,7 @@ TEST_F(PageVar, DamagedClipboardBlockIsRefused) {
 TEST_F(PageVar, RunThreadRefreshesThePageThroughPosts) {
   page_var* p = ouvre(ENTIER);
   ASSERT_NE(p, nullptr);
-  etat_run = 1;
+  projet().etat = etat_run::en_marche;
   p->rafraichit_page_var();
   EXPECT_GT(demandes_page_var.load(), 0);
   fiche_acces(ENTIER, 2)->courante(7);
@@ -301,7 +303,7 @@ TEST_F(PageVar, RunThreadRefreshesThePageThroughPosts) {
   QCoreApplication::processEvents();
   EXPECT_EQ(p->cellule(courante + 2)->text(), "12");
   EXPECT_EQ(p->cellule(courante + 1)->text(), "5");
-  etat_run = 0;
+  projet().etat = etat_run::edition;
 }
 
 }  // namespace
@@ -326,7 +328,7 @@ TEST_F(PageVar, RowLabelsSelectSystemRowsExcepted) {
   // A selected row is drawn on the palette's blue.
   p->resize(640, 420);
   const QImage image = p->cellule(16 + 7)->grab().toImage();
-  const QColor bleu(palette[9] & 0xFF, (palette[9] >> 8) & 0xFF, (palette[9] >> 16) & 0xFF);
+  const QColor bleu(programme().palette[9] & 0xFF, (programme().palette[9] >> 8) & 0xFF, (programme().palette[9] >> 16) & 0xFF);
   EXPECT_EQ(image.pixelColor(image.width() - 6, image.height() / 2), bleu);
   const QImage autre = p->cellule(16 + 8)->grab().toImage();
   EXPECT_NE(autre.pixelColor(autre.width() - 6, autre.height() / 2), bleu);
@@ -436,7 +438,7 @@ TEST_F(PageVar, FormatListAndCopyWhileRunning) {
   EXPECT_EQ(p->cellule(5)->text(), "16#a");
 
   // While running Copy gives the symbol of the row last focused as text.
-  etat_run = 1;
+  projet().etat = etat_run::en_marche;
   p->affiche_lignes_var(true);
   EXPECT_FALSE(p->bouton(page_var::id_coller)->isEnabled());
   EXPECT_TRUE(p->bouton(page_var::id_copier)->isEnabled());
@@ -447,7 +449,7 @@ TEST_F(PageVar, FormatListAndCopyWhileRunning) {
   p->EvCommand(page_var::id_copier);
   EXPECT_EQ(texte_recherche, "TANK");
   EXPECT_EQ(QApplication::clipboard()->text(), "TANK");
-  etat_run = 0;
+  projet().etat = etat_run::edition;
 }
 
 }  // namespace

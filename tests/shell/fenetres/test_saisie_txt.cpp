@@ -10,7 +10,7 @@
 #include "shell/fenetres/dossier_choix.h"
 #include "shell/fenetres/saisie_txt.h"
 #include "shell/fenetres/saisie_wtxt.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -136,7 +136,7 @@ TEST(DossierChoix, CheckedBoxesMakeTheMask) {
     bool ok;
     int32_t attendu;
   } table[] = {{{1, 5}, true, 0x22}, {{}, true, 0}, {{0, 2, 3, 4}, true, 0x1D}, {{0}, false, 0x1D}};
-  masque_impression = 0;
+  projet().masque_impression = 0;
   for (const auto& c : table) {
     dossier_choix d(nullptr);
     for (int i : c.cochees) d.case_a_cocher(i)->setChecked(true);
@@ -146,9 +146,9 @@ TEST(DossierChoix, CheckedBoxesMakeTheMask) {
     } else {
       d.reject();
     }
-    EXPECT_EQ(masque_impression, c.attendu);
+    EXPECT_EQ(projet().masque_impression, c.attendu);
   }
-  masque_impression = 0;
+  projet().masque_impression = 0;
 }
 
 TEST(AffValue, CaptionAndTextKeptTo299Characters) {

@@ -4,11 +4,11 @@
 #include <QListWidget>
 #include <thread>
 
-#include "runtime/run/commande.h"
+#include "enregistrements/commande.h"
 #include "runtime/run/file_commandes.h"
 #include "runtime/run/services_run.h"
 #include "runtime/run/tables_run.h"
-#include "editors/ladder/ligne_programme.h"
+#include "enregistrements/ligne_programme.h"
 #include "shell/dictionnaire/dictionnaire.h"
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/dor32_win.h"
@@ -16,14 +16,15 @@
 #include "shell/fenetres/var_dyn.h"
 #include "shell/menus/commandes.h"
 #include "shell/page_var/crochets_page_var.h"
-#include "shell/projet/liste_surveillance.h"
+#include "enregistrements/liste_surveillance.h"
 #include "shell/projet/nouveau_projet.h"
 #include "shell/variables/crochets_variables.h"
 #include "shell/variables/ecriture_variable.h"
-#include "shell/variables/forcages.h"
-#include "shell/variables/operande.h"
+#include "shell/projet/projet_ouvert.h"
+#include "enregistrements/operande.h"
 #include "shell/variables/tables_variables.h"
 #include "fenetre_test.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -31,27 +32,27 @@ class VarDyn : public FenetreTest {
  protected:
   void SetUp() override {
     FenetreTest::SetUp();
-    remplit_nouveau_projet(projet, dico, 1);
+    remplit_nouveau_projet(projet().bloc, dico, 1);
     tables_vers_projet();
     w = fenetre_principale;
-    file_commandes.index_poste = 0;
-    file_commandes.index_lu = 0;
-    nombre_forcages = 0;
-    for (int t = 0; t < nombre_types_var; ++t) nombre_variables[t] = variables_par_type;
+    run().file_commandes.index_poste = 0;
+    run().file_commandes.index_lu = 0;
+    projet().nombre_forcages = 0;
+    for (int t = 0; t < nombre_types_var; ++t) run().nombre_variables[t] = variables_par_type;
     nomme(BIT, 7, "MOTEUR");
     nomme(ENTIER, 22, "COMPTE");
     nomme(ENTIER, 23, "NIVEAU");
-    etat_run = 1;
+    projet().etat = etat_run::en_marche;
   }
   void TearDown() override {
-    etat_run = 0;
+    projet().etat = etat_run::edition;
     for (auto& l : w->listes)
       if (l) delete l.data();
     FenetreTest::TearDown();
   }
   // The monitored list: these integers, in order.
   static void surveille(std::initializer_list<int16_t> entiers) {
-    liste_surveillance& s = surveillance(projet);
+    liste_surveillance& s = surveillance(projet().bloc);
     s.nombre(static_cast<uint8_t>(entiers.size()));
     int i = 0;
     for (int16_t e : entiers) {
@@ -62,7 +63,7 @@ class VarDyn : public FenetreTest {
   static void nomme(int type, int i, const char* s) { fiche_projet(type, i).symbole(s); }
   static void force(int type, int i) {
     fiche_projet(type, i).forcage(1);
-    nombre_forcages.fetch_add(1);
+    projet().nombre_forcages.fetch_add(1);
   }
   // The run thread executes the queued commands, then its display period.
   static void cycle_run() {
@@ -113,9 +114,9 @@ TEST_F(VarDyn, ForcingFromMonitoredListAddsToForcedList) {
   m->boite()->setCurrentRow(1);
   m->rafraichit_var_dyn();
   m->case_f()->click();
-  EXPECT_EQ(file_commandes.entrees[0].code(), CMD_FORCE);
+  EXPECT_EQ(run().file_commandes.entrees[0].code(), CMD_FORCE);
   cycle_run();
-  EXPECT_EQ(nombre_forcages.load(), 1);
+  EXPECT_EQ(projet().nombre_forcages.load(), 1);
   EXPECT_EQ(lignes(forcees()), (QStringList{"NIVEAU\t0 *"}));
   EXPECT_EQ(lignes(m), (QStringList{"COMPTE\t0", "NIVEAU\t0 *"}));
 
@@ -128,7 +129,7 @@ TEST_F(VarDyn, ForcingFromMonitoredListAddsToForcedList) {
   EXPECT_TRUE(f->edit_valeur()->text().isEmpty());
   cycle_run();
   EXPECT_EQ(fiche_projet(ENTIER, 23).forcage(), 0);
-  EXPECT_EQ(nombre_forcages.load(), 0);
+  EXPECT_EQ(projet().nombre_forcages.load(), 0);
   EXPECT_EQ(lignes(m), (QStringList{"COMPTE\t0", "NIVEAU\t0"}));
 }
 
@@ -161,23 +162,23 @@ TEST_F(VarDyn, TypedValuePostsWriteCommand) {
     int32_t valeur;
   };
   for (const cas& c : {cas{"16#10", true, 16}, cas{"abc", false, 0}, cas{"-5", true, -5}}) {
-    file_commandes.index_poste = 0;
-    file_commandes.index_lu = 0;
+    run().file_commandes.index_poste = 0;
+    run().file_commandes.index_lu = 0;
     l->edit_valeur()->setText(c.texte);
     l->valide();
-    EXPECT_EQ(file_commandes.index_poste.load(), c.poste ? 1 : 0) << c.texte;
+    EXPECT_EQ(run().file_commandes.index_poste.load(), c.poste ? 1 : 0) << c.texte;
     if (!c.poste) continue;
-    EXPECT_EQ(file_commandes.entrees[0].code(), CMD_ECRIT);
-    EXPECT_EQ(file_commandes.entrees[0].variable().type(), ENTIER);
-    EXPECT_EQ(file_commandes.entrees[0].variable().valeur(), 22);
-    EXPECT_EQ(file_commandes.entrees[0].valeur(), c.valeur);
+    EXPECT_EQ(run().file_commandes.entrees[0].code(), CMD_ECRIT);
+    EXPECT_EQ(run().file_commandes.entrees[0].variable().type(), ENTIER);
+    EXPECT_EQ(run().file_commandes.entrees[0].variable().valeur(), 22);
+    EXPECT_EQ(run().file_commandes.entrees[0].valeur(), c.valeur);
   }
   // Not while stopping.
-  etat_run = 2;
-  file_commandes.index_poste = 0;
+  projet().etat = etat_run::tache_finie;
+  run().file_commandes.index_poste = 0;
   l->edit_valeur()->setText("3");
   l->valide();
-  EXPECT_EQ(file_commandes.index_poste.load(), 0);
+  EXPECT_EQ(run().file_commandes.index_poste.load(), 0);
 }
 
 TEST_F(VarDyn, RunThreadRefreshReachesListByPost) {
@@ -195,7 +196,7 @@ TEST_F(VarDyn, SystemRowReadsProjectBlockWhileShared) {
   // Shared tables of a master: a system integer still comes from the project block.
   fiche_variable partagees[variables_par_type];
   for (int i = 0; i < variables_par_type; ++i) partagees[i] = fiche_projet(ENTIER, i);
-  tables_variables[ENTIER] = partagees;
+  projet().tables_variables[ENTIER] = partagees;
   partagees[1].courante(5);
   partagees[22].courante(6);
   fiche_projet(ENTIER, 1).courante(77);
@@ -212,8 +213,8 @@ TEST_F(VarDyn, SystemRowReadsProjectBlockWhileShared) {
 
 TEST_F(VarDyn, ProgramListFollowsTheProgramAskedFor) {
   for (int p : {3, 4}) {
-    platform::put_text(adresse_nom_programme(projet, p), taille_nom_page, p == 3 ? "POMPE" : "VANNE");
-    ligne_programme& l = ligne_bloc(projet, p, 0);
+    platform::put_text(adresse_nom_programme(projet().bloc, p), taille_nom_page, p == 3 ? "POMPE" : "VANNE");
+    ligne_programme& l = ligne_bloc(projet().bloc, p, 0);
     l.code(LIGNE_EQUATION);
     for (int k = 0; k < ligne_programme::nombre_operandes; ++k) {
       operande o{};
@@ -225,7 +226,7 @@ TEST_F(VarDyn, ProgramListFollowsTheProgramAskedFor) {
     o.valeur(p == 3 ? 22 : 23);
     l.operande_ligne(0) = o;
     l.operande_ligne(1) = o;
-    ligne_bloc(projet, p, 1).code(LIGNE_FIN);
+    ligne_bloc(projet().bloc, p, 1).code(LIGNE_FIN);
   }
   var_dyn* l = liste_dyn_ouvre(*w, 3);
   EXPECT_EQ(l->windowTitle(), "Program POMPE");

@@ -17,10 +17,11 @@
 #include "platform/text_codec.h"
 #include "platform/timers.h"
 #include "shell/demarrage/timers_principaux.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
+#include "shell/demarrage/programme_en_cours.h"
 #include "shell/instances/session_instance.h"
 #include "shell/journal/horloge.h"
-#include "shell/projet/bloc_projet.h"
+#include "enregistrements/bloc_projet.h"
 #include "shell/projet/fermeture_projet.h"
 #include "shell/projet/interface_session.h"
 #include "shell/projet/ouverture_projet.h"
@@ -77,11 +78,11 @@ const char* nom_resultat(resultat_ouverture r) {
 
 int main(int argc, char** argv) {
   if (argc < 3) return 2;
-  dossier_programme = dossier_projet = argv[1];
-  fichier_projet = argv[2];
-  nom_projet = platform::utf8_upper(fichier_projet);
-  texte_version = "V12.07A4";
-  projet = alloue_bloc_projet();
+  programme().dossier = projet().dossier = argv[1];
+  projet().fichier = argv[2];
+  projet().nom = platform::utf8_upper(projet().fichier);
+  programme().version = "V12.07A4";
+  projet().bloc = alloue_bloc_projet();
   rafraichit_horloge();
   minuterie timers;
   minuterie_principale = &timers;

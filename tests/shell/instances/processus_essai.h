@@ -20,7 +20,7 @@
 #include "platform/shared_block.h"
 #include "shared/noms_blocs.h"
 #include "shell/dictionnaire/dictionnaire.h"
-#include "shell/projet/bloc_projet.h"
+#include "enregistrements/bloc_projet.h"
 #include "shell/projet/fichier_sim.h"
 #include "shell/projet/nouveau_projet.h"
 #include "tests/shell/variable_gardee.h"

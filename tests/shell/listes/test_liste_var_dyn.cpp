@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "shell/listes/liste_var_dyn.h"
-#include "shell/projet/liste_surveillance.h"
+#include "enregistrements/liste_surveillance.h"
 #include "tests/shell/projet_essai.h"
+#include "shell/projet/projet_ouvert.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ TEST_F(ListeVarDyn, ForcedListTakesForcedVariablesInUseSorted) {
 }
 
 TEST_F(ListeVarDyn, MonitoredListKeepsEachVariableOnceAndSkipsBadEntries) {
-  liste_surveillance& s = surveillance(projet);
+  liste_surveillance& s = surveillance(projet().bloc);
   const struct {
     uint8_t type;
     int16_t index;

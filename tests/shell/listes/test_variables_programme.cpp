@@ -2,11 +2,12 @@
 
 #include <cstring>
 
-#include "editors/ladder/ligne_programme.h"
-#include "editors/litteral/page_litterale.h"
-#include "runtime/litteral/ligne_compil.h"
+#include "enregistrements/ligne_programme.h"
+#include "enregistrements/page_litterale.h"
+#include "enregistrements/ligne_compil.h"
 #include "shell/listes/variables_programme.h"
 #include "tests/shell/projet_essai.h"
+#include "shell/projet/projet_ouvert.h"
 
 namespace {
 
@@ -31,23 +32,23 @@ class VariablesProgramme : public ProjetEssai {
 };
 
 TEST_F(VariablesProgramme, InstructionListTakesVariableOperandsUpToTheEnd) {
-  ligne_bloc(projet, 2, 0).code(LIGNE_EQUATION);
-  ligne_bloc(projet, 2, 0).operande_ligne(0) = op(T_BOOL, BIT, 6);
-  ligne_bloc(projet, 2, 0).operande_ligne(1) = op(T_INT, K_CONST_DEC, 7);
-  ligne_bloc(projet, 2, 0).operande_ligne(2) = op(T_BOOL, SORTIE, 3);
-  ligne_bloc(projet, 2, 0).operande_ligne(3) = op(T_BOOL, BIT, 6);
-  for (int k = 4; k < 10; ++k) ligne_bloc(projet, 2, 0).operande_ligne(k) = op(0, K_VIDE, 0);
-  ligne_bloc(projet, 2, 1).code(LIGNE_COMMENTAIRE);
-  ligne_bloc(projet, 2, 1).operande_ligne(0) = op(T_INT, ENTIER, 9);
-  ligne_bloc(projet, 2, 2).code(LIGNE_FIN);
-  ligne_bloc(projet, 2, 3).code(LIGNE_EQUATION);
-  ligne_bloc(projet, 2, 3).operande_ligne(0) = op(T_INT, ENTIER, 10);
-  EXPECT_EQ(variables_programme(projet, 2, nullptr),
+  ligne_bloc(projet().bloc, 2, 0).code(LIGNE_EQUATION);
+  ligne_bloc(projet().bloc, 2, 0).operande_ligne(0) = op(T_BOOL, BIT, 6);
+  ligne_bloc(projet().bloc, 2, 0).operande_ligne(1) = op(T_INT, K_CONST_DEC, 7);
+  ligne_bloc(projet().bloc, 2, 0).operande_ligne(2) = op(T_BOOL, SORTIE, 3);
+  ligne_bloc(projet().bloc, 2, 0).operande_ligne(3) = op(T_BOOL, BIT, 6);
+  for (int k = 4; k < 10; ++k) ligne_bloc(projet().bloc, 2, 0).operande_ligne(k) = op(0, K_VIDE, 0);
+  ligne_bloc(projet().bloc, 2, 1).code(LIGNE_COMMENTAIRE);
+  ligne_bloc(projet().bloc, 2, 1).operande_ligne(0) = op(T_INT, ENTIER, 9);
+  ligne_bloc(projet().bloc, 2, 2).code(LIGNE_FIN);
+  ligne_bloc(projet().bloc, 2, 3).code(LIGNE_EQUATION);
+  ligne_bloc(projet().bloc, 2, 3).operande_ligne(0) = op(T_INT, ENTIER, 10);
+  EXPECT_EQ(variables_programme(projet().bloc, 2, nullptr),
             (std::vector<int32_t>{BIT * 32 + 6, SORTIE * 32 + 3}));
 }
 
 TEST_F(VariablesProgramme, LiteralTakesCompiledOperandsArraysAndIndexes) {
-  ligne_bloc(projet, 1, 0).code(LIGNE_LITTERALE);
+  ligne_bloc(projet().bloc, 1, 0).code(LIGNE_LITTERALE);
   std::vector<ligne_compil> c(3);
   for (auto& l : c) vide(l);
   remplit(c[0].destination(), ENTIER, 30, -1, 4);  // array cut at the table's end
@@ -58,14 +59,14 @@ TEST_F(VariablesProgramme, LiteralTakesCompiledOperandsArraysAndIndexes) {
   remplit(c[1].b(0), BIT, 8);
   remplit(c[1].a(2), BIT, 9);               // after the first empty item
   remplit(c[2].destination(), ENTIER, 20);  // beyond the compiled count
-  page_litterale_bloc(projet, 1).nombre_compile(2);
-  EXPECT_EQ(variables_programme(projet, 1, c.data()),
+  page_litterale_bloc(projet().bloc, 1).nombre_compile(2);
+  EXPECT_EQ(variables_programme(projet().bloc, 1, c.data()),
             (std::vector<int32_t>{ENTIER * 32 + 30, ENTIER * 32 + 31, ENTIER * 32 + 2, ENTIER * 32 + 5, BIT * 32 + 3,
                                   BIT * 32 + 8}));
   // Not compiled: nothing.
-  page_litterale_bloc(projet, 1).nombre_compile(-1);
-  EXPECT_TRUE(variables_programme(projet, 1, c.data()).empty());
-  EXPECT_TRUE(variables_programme(projet, 16, c.data()).empty());
+  page_litterale_bloc(projet().bloc, 1).nombre_compile(-1);
+  EXPECT_TRUE(variables_programme(projet().bloc, 1, c.data()).empty());
+  EXPECT_TRUE(variables_programme(projet().bloc, 16, c.data()).empty());
 }
 
 }  // namespace

@@ -3,13 +3,13 @@
 // object on a page, a cell on a GRAFCET page and a line in a program.
 #include <memory>
 
-#include "editors/grafcet/case_grafcet.h"
-#include "editors/ladder/ligne_programme.h"
+#include "enregistrements/case_grafcet.h"
+#include "enregistrements/ligne_programme.h"
 #include "platform/bytes.h"
 #include "shell/dictionnaire/dictionnaire.h"
-#include "shell/projet/bloc_projet.h"
+#include "enregistrements/bloc_projet.h"
 #include "shell/projet/nouveau_projet.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 
 struct bloc_navigateur {
   std::unique_ptr<uint8_t[]> octets{alloue_bloc_projet()};

@@ -2,7 +2,7 @@
 
 #include "shell/journal/message_journal.h"
 #include "shell/navigateur/genre_page_var.h"
-#include "shell/variables/operande.h"
+#include "enregistrements/operande.h"
 
 TEST(GenrePageVar, KindFromTheOperandOrItsAllowedTypes) {
   struct cas {

@@ -3,7 +3,7 @@
 #include "shell/navigateur/historique_vues.h"
 
 namespace {
-constexpr int32_t edition = 0, marche = 1;
+constexpr etat_run edition = etat_run::edition, marche = etat_run::en_marche;
 
 std::vector<int32_t> ages(const historique_vues& h) {
   std::vector<int32_t> a;
@@ -59,9 +59,9 @@ TEST(HistoriqueVues, RunSequenceRemembersOnePreviousView) {
 TEST(HistoriqueVues, NothingChangesWhileStopping) {
   historique_vues h;
   h.empile(HISTO_SYNOPTIQUE, 301, edition);
-  for (int32_t etat : {2, 3, 6, 7}) {
+  for (etat_run etat : {etat_run::tache_finie, etat_run::demarrage, etat_run::arret_demande, etat_run::run_accepte}) {
     h.empile(HISTO_CHRONO, 202, etat);
-    EXPECT_EQ(h.ferme(HISTO_SYNOPTIQUE, etat), -1) << etat;
+    EXPECT_EQ(h.ferme(HISTO_SYNOPTIQUE, etat), -1) << numero(etat);
   }
   EXPECT_EQ(ages(h), (std::vector<int32_t>{0, 0, 1, 0, 0, 0}));
 }

@@ -4,7 +4,7 @@
 #include "shell/navigateur/libelle_programme.h"
 
 namespace {
-std::string nom_programme(uint8_t* bloc, int p) { return platform::get_text(adresse_nom_programme(bloc, p), taille_nom_page); }
+std::string nom_stocke(uint8_t* bloc, int p) { return platform::get_text(adresse_nom_programme(bloc, p), taille_nom_page); }
 }  // namespace
 
 TEST(LibelleProgramme, RenamingAProgramKeepsItsSuffixOutOfTheName) {
@@ -31,7 +31,7 @@ TEST(LibelleProgramme, RenamingAProgramKeepsItsSuffixOutOfTheName) {
     const auto libelle = renomme_page(b.bloc(), 503, c.tape);
     ASSERT_TRUE(libelle) << c.nom;
     EXPECT_EQ(*libelle, c.libelle) << c.nom;
-    EXPECT_EQ(nom_programme(b.bloc(), 2), c.stocke) << c.nom;
+    EXPECT_EQ(nom_stocke(b.bloc(), 2), c.stocke) << c.nom;
   }
 }
 

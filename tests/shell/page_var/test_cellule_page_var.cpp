@@ -4,14 +4,15 @@
 #include <fstream>
 #include <sstream>
 
-#include "editors/litteral/page_litterale.h"
+#include "enregistrements/page_litterale.h"
 #include "shell/codec/symboles_recents.h"
 #include "shell/page_var/cellule_page_var.h"
 #include "shell/page_var/crochets_page_var.h"
-#include "shell/projet/liste_surveillance.h"
-#include "shell/variables/operande.h"
+#include "enregistrements/liste_surveillance.h"
+#include "enregistrements/operande.h"
 #include "tests/shell/journal_capture.h"
 #include "tests/shell/projet_essai.h"
+#include "shell/projet/projet_ouvert.h"
 
 namespace fs = std::filesystem;
 
@@ -22,7 +23,7 @@ class CellulePageVar : public ProjetEssai {
   capture_journal journal;
   void SetUp() override {
     ProjetEssai::SetUp();
-    fichier_projet = "Plant.SIM";
+    projet().fichier = "Plant.SIM";
     fiche_projet(ENTIER, 24).format(1);
     fiche_projet(BIT, 6).symbole("MOTOR");
     fiche_projet(ENTREE, 2).symbole("START");
@@ -32,13 +33,13 @@ class CellulePageVar : public ProjetEssai {
     ProjetEssai::TearDown();
   }
   std::string historique() {
-    std::ifstream f(fs::path(dossier_projet) / "Plant.SIM_SYMB-HISTORY.txt", std::ios::binary);
+    std::ifstream f(fs::path(projet().dossier) / "Plant.SIM_SYMB-HISTORY.txt", std::ios::binary);
     std::stringstream s;
     s << f.rdbuf();
     return s.str();
   }
   void litteral(int p, const char* texte) {
-    page_litterale& l = page_litterale_bloc(projet, p);
+    page_litterale& l = page_litterale_bloc(projet().bloc, p);
     l.code(2);
     l.texte(texte);
     l.longueur_texte(static_cast<int16_t>(std::string(texte).size()));
@@ -121,12 +122,12 @@ TEST_F(CellulePageVar, RenameGoesIntoLiteralProgramsAndTheHistoryOfMonitoredVari
   std::vector<int> recharges;
   crochets_page_var.litteral_modifie = [&](int p) { recharges.push_back(p); };
   ASSERT_TRUE(valide_symbole(BIT, 6, "PUMP").accepte);
-  EXPECT_EQ(page_litterale_bloc(projet, 3).texte(), "IF PUMP THEN\r\nMOTOR1 := PUMP ;\r\n");
-  EXPECT_EQ(page_litterale_bloc(projet, 3).longueur_texte(), 32);
+  EXPECT_EQ(page_litterale_bloc(projet().bloc, 3).texte(), "IF PUMP THEN\r\nMOTOR1 := PUMP ;\r\n");
+  EXPECT_EQ(page_litterale_bloc(projet().bloc, 3).longueur_texte(), 32);
   EXPECT_EQ(recharges, std::vector<int>{3});
   EXPECT_EQ(historique(), "") << "not monitored";
 
-  liste_surveillance& l = surveillance(projet);
+  liste_surveillance& l = surveillance(projet().bloc);
   l.nombre(2);
   l.type(0, ENTREE);
   l.index(0, 2);
@@ -143,7 +144,7 @@ TEST_F(CellulePageVar, RenameThatWouldOverflowAProgramLeavesItsText) {
   litteral(1, texte.c_str());
   fiche_projet(BIT, 7).symbole("M");
   ASSERT_TRUE(valide_symbole(BIT, 7, "MM").accepte);
-  EXPECT_EQ(page_litterale_bloc(projet, 1).texte(), texte);
+  EXPECT_EQ(page_litterale_bloc(projet().bloc, 1).texte(), texte);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "editors/litteral/page_litterale.h"
+#include "enregistrements/page_litterale.h"
 #include "shell/page_var/increment_symbole.h"
 #include "tests/shell/projet_essai.h"
+#include "shell/projet/projet_ouvert.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ TEST_F(Prefixe, KindLetterInFrontOfTheNamedRows) {
   fiche_projet(ENTIER, 21).symbole("COUNT");
   fiche_projet(ENTIER, 22).symbole("WATER");
   fiche_projet(ENTIER, 23).symbole(std::string(28, 'L'));
-  page_litterale& l = page_litterale_bloc(projet, 2);
+  page_litterale& l = page_litterale_bloc(projet().bloc, 2);
   l.code(2);
   l.texte("COUNT := COUNT + 1 ;");
   prefixe_symboles(ENTIER);

@@ -4,7 +4,7 @@
 #include "shell/page_var/forcage_page_var.h"
 #include "shell/page_var/lignes_page_var.h"
 #include "shell/page_var/recherche_variable.h"
-#include "shell/variables/forcages.h"
+#include "shell/projet/projet_ouvert.h"
 #include "tests/shell/projet_essai.h"
 
 namespace {
@@ -16,7 +16,7 @@ class RecherchePageVar : public ProjetEssai {
     fiche_projet(SORTIE, 9).symbole("MOTOR");
     fiche_projet(BIT, 9).symbole("XMOTER");
     fiche_projet(ENTREE, 12).symbole("MOTXR");
-    nombre_forcages = 0;
+    projet().nombre_forcages = 0;
   }
 };
 
@@ -40,7 +40,7 @@ TEST_F(RecherchePageVar, ForcedVariablesAndTheirCount) {
   force_variable(ENTIER, 25, true, true);
   force_variable(ENTIER, 25, true, true);
   force_variable(REEL, 3, true, false);
-  EXPECT_EQ(nombre_forcages.load(), 1) << "counted while running only, once";
+  EXPECT_EQ(projet().nombre_forcages.load(), 1) << "counted while running only, once";
   auto t = cherche_variable("F#", 0, 0);
   ASSERT_TRUE(t);
   EXPECT_EQ(t->genre, REEL);
@@ -50,7 +50,7 @@ TEST_F(RecherchePageVar, ForcedVariablesAndTheirCount) {
   EXPECT_EQ(t->genre, ENTIER);
   EXPECT_EQ(t->ligne, 25);
   force_variable(ENTIER, 25, false, true);
-  EXPECT_EQ(nombre_forcages.load(), 0);
+  EXPECT_EQ(projet().nombre_forcages.load(), 0);
   EXPECT_EQ(fiche_projet(ENTIER, 25).forcage(), 0);
 }
 

@@ -3,9 +3,10 @@
 #include "shell/page_var/presse_papier_variables.h"
 #include "shell/page_var/structure_page_var.h"
 #include "shell/variables/variables_systeme.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 #include "tests/shell/journal_capture.h"
 #include "tests/shell/projet_essai.h"
+#include "shell/projet/projet_ouvert.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ class StructurePageVar : public ProjetEssai {
       f.courante(10 + i);
     }
     // An object of page 0 animated by bit 7.
-    objet_graphique& o = objet_bloc(projet, 0, 0);
+    objet_graphique& o = objet_bloc(projet().bloc, 0, 0);
     o.type_objet(700);
     o.variable(0) = op(T_BOOL, BIT, 7);
   }
@@ -48,7 +49,7 @@ TEST_F(StructurePageVar, CutThenPasteMovesVariablesWithTheirReferences) {
   EXPECT_EQ(fiche_projet(BIT, 21).symbole(), "B");
   EXPECT_EQ(fiche_projet(BIT, 21).courante(), 11);
   EXPECT_EQ(fiche_projet(BIT, 22).symbole(), "C");
-  EXPECT_EQ(objet_bloc(projet, 0, 0).variable(0).valeur(), 21) << "the object follows B";
+  EXPECT_EQ(objet_bloc(projet().bloc, 0, 0).variable(0).valeur(), 21) << "the object follows B";
 }
 
 TEST_F(StructurePageVar, CopyOfADefinedVariableIsNotPastedElsewhere) {
@@ -103,12 +104,12 @@ TEST_F(StructurePageVar, InsertAndDelete) {
   EXPECT_EQ(fiche_projet(BIT, 8).symbole(), "A");
   EXPECT_EQ(fiche_projet(BIT, 9).symbole(), "B");
   EXPECT_EQ(fiche_projet(BIT, 31).symbole(), "") << "the last two are lost";
-  EXPECT_EQ(objet_bloc(projet, 0, 0).variable(0).valeur(), 9);
+  EXPECT_EQ(objet_bloc(projet().bloc, 0, 0).variable(0).valeur(), 9);
 
   ASSERT_TRUE(supprime_lignes(e));
   EXPECT_EQ(fiche_projet(BIT, 6).symbole(), "A");
   EXPECT_EQ(fiche_projet(BIT, 7).symbole(), "B");
-  EXPECT_EQ(objet_bloc(projet, 0, 0).variable(0).valeur(), 7);
+  EXPECT_EQ(objet_bloc(projet().bloc, 0, 0).variable(0).valeur(), 7);
 
   e.genre = ETAPE;
   EXPECT_FALSE(insere_lignes(e));

@@ -8,7 +8,9 @@
 #include "shell/navigateur/arbre_navigateur.h"
 #include "shell/palette.h"
 #include "shell/preferences/fichier_preferences.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
+#include "shell/projet/projet_ouvert.h"
+#include "shell/demarrage/programme_en_cours.h"
 
 namespace {
 
@@ -58,18 +60,18 @@ class FichierPreferences : public ::testing::Test {
               ("preferences_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dossier);
     std::filesystem::create_directories(dossier);
-    dossier_programme = dossier.string();
+    programme().dossier = dossier.string();
     bloc.assign(taille_bloc_projet, 0);
-    projet = bloc.data();
+    projet().bloc = bloc.data();
     remplit_palette();
-    for (int k = 0; k < 15; ++k) palette[16 + k] = static_cast<COLORREF>(16 + k);
-    palette[31] = 0xABCDEF;
-    preferences = preferences_utilisateur{};
+    for (int k = 0; k < 15; ++k) programme().palette[16 + k] = static_cast<COLORREF>(16 + k);
+    programme().palette[31] = 0xABCDEF;
+    programme().preferences = preferences_utilisateur{};
     arbre = liste_preferences();
   }
   void TearDown() override {
-    projet = nullptr;
-    dossier_programme.clear();
+    projet().bloc = nullptr;
+    programme().dossier.clear();
     std::filesystem::remove_all(dossier);
   }
   void ecrit_ini(const std::string& texte) { std::ofstream(dossier / "TANDORIL.INI", std::ios::binary) << texte; }
@@ -118,18 +120,18 @@ TEST_F(FichierPreferences, ReadingRules) {
       "Network.Local_IP.Addr.1=caf\xE9\r\n"
       "DataBase.IO_HexaMode=1\r\n");
   EXPECT_TRUE(preferences_ini(true, arbre));
-  EXPECT_EQ(preferences.police_ladder, 14) << "keys are found whatever their case";
-  EXPECT_EQ(preferences.couleur_commentaires, 3) << "the later of the two comment keys wins";
-  EXPECT_EQ(preferences.tabulations, 6) << "a number reads as far as its digits go";
-  EXPECT_EQ(preferences.police_litteral, 11) << "no digits: the default stays";
-  EXPECT_STREQ(preferences.profils_mail[0], "");
+  EXPECT_EQ(programme().preferences.police_ladder, 14) << "keys are found whatever their case";
+  EXPECT_EQ(programme().preferences.couleur_commentaires, 3) << "the later of the two comment keys wins";
+  EXPECT_EQ(programme().preferences.tabulations, 6) << "a number reads as far as its digits go";
+  EXPECT_EQ(programme().preferences.police_litteral, 11) << "no digits: the default stays";
+  EXPECT_STREQ(programme().preferences.profils_mail[0], "");
   EXPECT_EQ(texte_item(2302), "Profil.1=");
-  EXPECT_STREQ(preferences.profils_mail[1], "smtp.example.org");
+  EXPECT_STREQ(programme().preferences.profils_mail[1], "smtp.example.org");
   EXPECT_EQ(texte_item(2303), "Profil.2=smtp.example.org");
-  EXPECT_STREQ(preferences.adresses_ip[0], "caf\xC3\xA9") << "a Windows-1252 file is read as such";
+  EXPECT_STREQ(programme().preferences.adresses_ip[0], "caf\xC3\xA9") << "a Windows-1252 file is read as such";
   EXPECT_EQ(texte_item(2307), "Addr.3") << "a key not in the file leaves its item";
-  EXPECT_EQ(preferences.hexa_es, 1);
-  EXPECT_EQ(preferences.couleur_fonctions, 9);
+  EXPECT_EQ(programme().preferences.hexa_es, 1);
+  EXPECT_EQ(programme().preferences.couleur_fonctions, 9);
   // The next write starts from these values, in the program's own line ends.
   EXPECT_TRUE(preferences_ini(false, arbre));
   const std::string ecrit = lit_ini();
@@ -139,45 +141,45 @@ TEST_F(FichierPreferences, ReadingRules) {
 }
 
 TEST_F(FichierPreferences, AnEmptyFileGivesTheDefaults) {
-  preferences.police_ladder = 20;
+  programme().preferences.police_ladder = 20;
   ecrit_ini("");
   EXPECT_TRUE(preferences_ini(true, arbre)) << "an empty file can be opened: the caller does not rewrite it";
-  EXPECT_EQ(preferences.police_ladder, 11);
+  EXPECT_EQ(programme().preferences.police_ladder, 11);
   EXPECT_EQ(lit_ini(), "");
 }
 
 TEST_F(FichierPreferences, OnlyTheFirst4096CharactersAreLookedAt) {
   ecrit_ini(std::string(4096 - 17, '#') + "Ladder.FontSize=9\nLiteral.FontSize=8\n");
   EXPECT_TRUE(preferences_ini(true, arbre));
-  EXPECT_EQ(preferences.police_ladder, 9);
-  EXPECT_EQ(preferences.police_litteral, 11);
+  EXPECT_EQ(programme().preferences.police_ladder, 9);
+  EXPECT_EQ(programme().preferences.police_litteral, 11);
 }
 
 TEST_F(FichierPreferences, CustomColoursMoveIntoAProjectWithoutItsOwn) {
   ecrit_ini("CustColors.c16=00112233\nCustColors.c31=0000ff00\n");
   EXPECT_TRUE(preferences_ini(true, arbre));
-  EXPECT_EQ(palette[16], 0x112233u);
-  EXPECT_EQ(palette[31], 0xff00u);
-  EXPECT_EQ(palette[17], 17u) << "a colour missing from the file is left";
-  EXPECT_EQ(entete(projet).couleur_perso(0), 0x112233u);
-  EXPECT_EQ(entete(projet).couleurs_valides(), 16);
+  EXPECT_EQ(programme().palette[16], 0x112233u);
+  EXPECT_EQ(programme().palette[31], 0xff00u);
+  EXPECT_EQ(programme().palette[17], 17u) << "a colour missing from the file is left";
+  EXPECT_EQ(entete(projet().bloc).couleur_perso(0), 0x112233u);
+  EXPECT_EQ(entete(projet().bloc).couleurs_valides(), 16);
 }
 
 TEST_F(FichierPreferences, AProjectWithItsOwnColoursIgnoresTheFile) {
-  entete(projet).couleurs_valides(16);
-  entete(projet).couleur_perso(0, 0x445566);
-  palette[16] = 0x445566;
+  entete(projet().bloc).couleurs_valides(16);
+  entete(projet().bloc).couleur_perso(0, 0x445566);
+  programme().palette[16] = 0x445566;
   ecrit_ini("CustColors.c16=00112233\n");
   EXPECT_TRUE(preferences_ini(true, arbre));
-  EXPECT_EQ(palette[16], 0x445566u);
-  EXPECT_EQ(entete(projet).couleur_perso(0), 0x445566u);
+  EXPECT_EQ(programme().palette[16], 0x445566u);
+  EXPECT_EQ(entete(projet().bloc).couleur_perso(0), 0x445566u);
   EXPECT_TRUE(preferences_ini(false, arbre));
   EXPECT_NE(lit_ini().find("CustColors.c16=00445566\n"), std::string::npos);
 }
 
 TEST_F(FichierPreferences, FileLivesInTheUserFolderWhenTheProgramFolderIsNotWritable) {
   EXPECT_EQ(chemin_preferences(), (dossier / "TANDORIL.INI").string());
-  dossier_programme = (dossier / "absent").string();
+  programme().dossier = (dossier / "absent").string();
   const char* ancien = std::getenv("XDG_CONFIG_HOME");
   const std::string sauve = ancien ? ancien : "";
   setenv("XDG_CONFIG_HOME", (dossier / "config").c_str(), 1);

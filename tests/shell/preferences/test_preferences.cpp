@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "shell/preferences/preferences.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
+#include "shell/demarrage/programme_en_cours.h"
 
 TEST(Preferences, EditedValuesOutOfRangeAreRefused) {
   struct cas {
@@ -39,7 +40,7 @@ TEST(Preferences, TheTwoSwitchesGoIntoTheProjectHeader) {
   EXPECT_FALSE(modifie_preference(p, 2601, 3, bloc.data()));
   EXPECT_EQ(bloc[45], 1);
   modifie_couleur_perso(2, 0x123456, bloc.data());
-  EXPECT_EQ(palette[18], 0x123456u);
+  EXPECT_EQ(programme().palette[18], 0x123456u);
   EXPECT_EQ(entete(bloc.data()).couleur_perso(2), 0x123456u);
 }
 

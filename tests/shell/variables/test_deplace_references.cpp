@@ -4,13 +4,14 @@
 #include <fstream>
 #include <iterator>
 
-#include "editors/fonctions/bloc_fonction.h"
-#include "editors/grafcet/case_grafcet.h"
-#include "editors/ladder/ligne_programme.h"
-#include "shell/projet/liste_surveillance.h"
+#include "enregistrements/bloc_fonction.h"
+#include "enregistrements/case_grafcet.h"
+#include "enregistrements/ligne_programme.h"
+#include "enregistrements/liste_surveillance.h"
 #include "shell/variables/deplace_references.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 #include "tests/shell/projet_essai.h"
+#include "shell/projet/projet_ouvert.h"
 
 namespace fs = std::filesystem;
 
@@ -31,17 +32,17 @@ class DeplaceReferences : public ProjetEssai {
     dossier = fs::temp_directory_path() / ("deplace_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dossier);
     fs::create_directories(dossier);
-    dossier_projet = dossier.string();
-    fichier_projet = "Essai.sim";
+    projet().dossier = dossier.string();
+    projet().fichier = "Essai.sim";
     // Every program holds one empty line, as in a new project.
-    for (int p = 0; p < nombre_programmes; ++p) ligne_bloc(projet, p, 0).code(LIGNE_FIN);
-    platform::put_i16(projet + 487, 128);
-    platform::put_i16(projet + 491, 128);
+    for (int p = 0; p < nombre_programmes; ++p) ligne_bloc(projet().bloc, p, 0).code(LIGNE_FIN);
+    platform::put_i16(projet().bloc + 487, 128);
+    platform::put_i16(projet().bloc + 491, 128);
   }
   void TearDown() override {
     fs::remove_all(dossier);
-    dossier_projet.clear();
-    fichier_projet.clear();
+    projet().dossier.clear();
+    projet().fichier.clear();
     ProjetEssai::TearDown();
   }
 
@@ -78,7 +79,7 @@ class DeplaceReferences : public ProjetEssai {
 
 // Integers 5..15 move to 21..31 (the move of the version-7 upgrade).
 TEST_F(DeplaceReferences, EveryHolderOfAReferenceFollows) {
-  liste_surveillance& l = surveillance(projet);
+  liste_surveillance& l = surveillance(projet().bloc);
   l.nombre(4);
   const std::pair<uint8_t, int16_t> suivies[] = {{3, 5}, {3, 15}, {3, 16}, {2, 5}, {3, 6}};
   for (int i = 0; i < 5; ++i) {
@@ -86,43 +87,43 @@ TEST_F(DeplaceReferences, EveryHolderOfAReferenceFollows) {
     l.index(i, suivies[i].second);
   }
 
-  objet_graphique& o1 = objet_bloc(projet, 2, 0);
+  objet_graphique& o1 = objet_bloc(projet().bloc, 2, 0);
   o1.type_objet(300);
   reference(o1.variable(2), 3, 10);
   reference(o1.variable(3), 3, 4);
-  objet_graphique& o2 = objet_bloc(projet, 15, 127);
+  objet_graphique& o2 = objet_bloc(projet().bloc, 15, 127);
   o2.type_objet(1600);
   reference(o2.variable(4), 3, 15);
-  objet_graphique& o3 = objet_bloc(projet, 0, 0);
+  objet_graphique& o3 = objet_bloc(projet().bloc, 0, 0);
   o3.type_objet(10);
   reference(o3.variable(0), 3, 7);
 
-  ligne_bloc(projet, 4, 0).code(LIGNE_EQUATION);
-  ligne_bloc(projet, 4, 3).code(LIGNE_CALCUL);
-  reference(ligne_bloc(projet, 4, 3).operande_ligne(9), 3, 5);
-  ligne_bloc(projet, 4, 1).code(LIGNE_COMPTEUR);
-  ligne_bloc(projet, 4, 2).code(LIGNE_COMMENTAIRE);
-  ligne_bloc(projet, 4, 4).code(LIGNE_FIN);
-  reference(ligne_bloc(projet, 4, 5).operande_ligne(0), 3, 6);
-  ligne_bloc(projet, 9, 0).code(LIGNE_LITTERALE);
-  reference(ligne_bloc(projet, 9, 1).operande_ligne(0), 3, 6);
+  ligne_bloc(projet().bloc, 4, 0).code(LIGNE_EQUATION);
+  ligne_bloc(projet().bloc, 4, 3).code(LIGNE_CALCUL);
+  reference(ligne_bloc(projet().bloc, 4, 3).operande_ligne(9), 3, 5);
+  ligne_bloc(projet().bloc, 4, 1).code(LIGNE_COMPTEUR);
+  ligne_bloc(projet().bloc, 4, 2).code(LIGNE_COMMENTAIRE);
+  ligne_bloc(projet().bloc, 4, 4).code(LIGNE_FIN);
+  reference(ligne_bloc(projet().bloc, 4, 5).operande_ligne(0), 3, 6);
+  ligne_bloc(projet().bloc, 9, 0).code(LIGNE_LITTERALE);
+  reference(ligne_bloc(projet().bloc, 9, 1).operande_ligne(0), 3, 6);
 
-  case_grafcet& c1 = case_bloc(projet, 7, 25, 19);
+  case_grafcet& c1 = case_bloc(projet().bloc, 7, 25, 19);
   c1.nature(CASE_TRANSITION);
   reference(c1.variable(), 3, 12);
-  reference(case_bloc(projet, 0, 0, 0).variable(), 3, 12);  // empty cell
+  reference(case_bloc(projet().bloc, 0, 0, 0).variable(), 3, 12);  // empty cell
 
-  bloc_fonction& b1 = bloc_fonction_bloc(projet, 15);
+  bloc_fonction& b1 = bloc_fonction_bloc(projet().bloc, 15);
   b1.type(300);
   reference(b1.operande_bloc(8), 3, 9);
-  bloc_fonction& b2 = bloc_fonction_bloc(projet, 0);
+  bloc_fonction& b2 = bloc_fonction_bloc(projet().bloc, 0);
   b2.type(99);
   reference(b2.operande_bloc(0), 3, 9);
 
-  platform::put_i16(projet + 487, 3);
-  platform::put_i16(projet + 489, 5);
-  platform::put_i16(projet + 491, 3);
-  platform::put_i16(projet + 493, 16);
+  platform::put_i16(projet().bloc + 487, 3);
+  platform::put_i16(projet().bloc + 489, 5);
+  platform::put_i16(projet().bloc + 491, 3);
+  platform::put_i16(projet().bloc + 493, 16);
 
   ecrit_scenario({{100, 3, 5, 42, 0}, {200, 3, 15, -1, 1}, {300, 3, 16, 7, 0}, {400, 2, 5, 1, 0}, {500, 50, 5, 0, 0}});
 
@@ -137,16 +138,16 @@ TEST_F(DeplaceReferences, EveryHolderOfAReferenceFollows) {
   attendu(o1.variable(3), 3, 4, "object, index below the range");
   attendu(o2.variable(4), 3, 31, "last object of the last page");
   attendu(o3.variable(0), 3, 7, "type below 50");
-  attendu(ligne_bloc(projet, 4, 3).operande_ligne(9), 3, 21, "program line");
-  attendu(ligne_bloc(projet, 4, 5).operande_ligne(0), 3, 6, "line after the end of the list");
-  attendu(ligne_bloc(projet, 9, 1).operande_ligne(0), 3, 6, "literal program");
+  attendu(ligne_bloc(projet().bloc, 4, 3).operande_ligne(9), 3, 21, "program line");
+  attendu(ligne_bloc(projet().bloc, 4, 5).operande_ligne(0), 3, 6, "line after the end of the list");
+  attendu(ligne_bloc(projet().bloc, 9, 1).operande_ligne(0), 3, 6, "literal program");
   attendu(c1.variable(), 3, 28, "GRAFCET cell");
-  attendu(case_bloc(projet, 0, 0, 0).variable(), 3, 12, "empty cell");
+  attendu(case_bloc(projet().bloc, 0, 0, 0).variable(), 3, 12, "empty cell");
   attendu(b1.operande_bloc(8), 3, 25, "block");
   attendu(b2.operande_bloc(0), 3, 9, "type below 100");
-  EXPECT_EQ(platform::get_i16(projet + 487), 3);
-  EXPECT_EQ(platform::get_i16(projet + 489), 21);
-  EXPECT_EQ(platform::get_i16(projet + 493), 16);
+  EXPECT_EQ(platform::get_i16(projet().bloc + 487), 3);
+  EXPECT_EQ(platform::get_i16(projet().bloc + 489), 21);
+  EXPECT_EQ(platform::get_i16(projet().bloc + 493), 16);
 
   std::vector<enreg> s = lit_scenario();
   ASSERT_EQ(s.size(), 5u);
@@ -171,22 +172,22 @@ TEST_F(DeplaceReferences, ASingleVariableMovesInTheScenarioToo) {
 }
 
 TEST_F(DeplaceReferences, ToAnotherKind) {
-  objet_graphique& o = objet_bloc(projet, 0, 0);
+  objet_graphique& o = objet_bloc(projet().bloc, 0, 0);
   o.type_objet(200);
   reference(o.variable(0), 2, 8);
-  platform::put_i16(projet + 491, 2);
-  platform::put_i16(projet + 493, 9);
+  platform::put_i16(projet().bloc + 491, 2);
+  platform::put_i16(projet().bloc + 493, 9);
   ecrit_scenario({{1, 2, 9, 1, 0}});
   deplace_references(2, 2, 8, 1, 0);
   attendu(o.variable(0), 1, 0, "object");
-  EXPECT_EQ(platform::get_i16(projet + 491), 1) << "the exchange setting follows to the new kind";
-  EXPECT_EQ(platform::get_i16(projet + 493), 1);
+  EXPECT_EQ(platform::get_i16(projet().bloc + 491), 1) << "the exchange setting follows to the new kind";
+  EXPECT_EQ(platform::get_i16(projet().bloc + 493), 1);
   EXPECT_EQ(lit_scenario()[0].classe, 1);
   EXPECT_EQ(lit_scenario()[0].indice, 1);
 }
 
 TEST_F(DeplaceReferences, RangesShrinkToFitTheTables) {
-  objet_graphique& o = objet_bloc(projet, 0, 0);
+  objet_graphique& o = objet_bloc(projet().bloc, 0, 0);
   o.type_objet(200);
   reference(o.variable(0), 3, 26);
   reference(o.variable(1), 3, 27);
@@ -200,12 +201,12 @@ TEST_F(DeplaceReferences, RangesShrinkToFitTheTables) {
 }
 
 TEST_F(DeplaceReferences, PidBlocksNameTheirRealsByNumberPlusOne) {
-  bloc_fonction& b = bloc_fonction_bloc(projet, 3);
+  bloc_fonction& b = bloc_fonction_bloc(projet().bloc, 3);
   b.type(307);
   b.port(4, 0, 3.0f);   // real 2
   b.port(4, 1, 1.0f);   // real 0
   b.port(4, 2, 0.0f);   // none
-  bloc_fonction& s = bloc_fonction_bloc(projet, 4);
+  bloc_fonction& s = bloc_fonction_bloc(projet().bloc, 4);
   s.type(308);
   s.port(4, 0, 4.0f);   // real 3
   deplace_references(2, 4, 2, 4, 10);

@@ -5,7 +5,7 @@
 #include "platform/bytes.h"
 #include "shell/variables/crochets_variables.h"
 #include "shell/variables/ecriture_variable.h"
-#include "shell/variables/forcages.h"
+#include "shell/projet/projet_ouvert.h"
 #include "tests/shell/projet_essai.h"
 
 namespace {
@@ -23,7 +23,7 @@ class EcritureVariable : public ProjetEssai {
     etapes_activees.clear();
     etapes_aval.clear();
     deforcees.clear();
-    nombre_forcages = 0;
+    projet().nombre_forcages = 0;
     crochets_ecriture.etape_active = [](int s) { etapes_activees.push_back(s); return s == 4 ? 0 : 1; };
     crochets_ecriture.etape_aval = [](int s, int controle) { etapes_aval.push_back(s * 10 + controle); return 1; };
     crochets_ecriture.variable_deforcee = [](int t, int i) { deforcees.push_back({t, i}); };
@@ -77,8 +77,8 @@ TEST_F(EcritureVariable, WholeValueWritesByKindAndType) {
 }
 
 TEST_F(EcritureVariable, ForcedVariablesIgnoreWritesButUnforce) {
-  etat_run = 1;
-  nombre_forcages = 3;
+  projet().etat = etat_run::en_marche;
+  projet().nombre_forcages = 3;
   f(BIT, 21).forcage(1);
   f(BIT, 21).courante(0);
   f(BIT, 21).precedente(0);
@@ -88,14 +88,14 @@ TEST_F(EcritureVariable, ForcedVariablesIgnoreWritesButUnforce) {
   ecrit_variable(op(T_BOOL, BIT, 21, M_DEFORCE | M_INHIBE), 0x100, 1);  // low byte 0: nothing
   EXPECT_EQ(f(BIT, 21).courante(), 0);
   EXPECT_EQ(f(BIT, 21).forcage(), 1);
-  EXPECT_EQ(nombre_forcages, 3);
+  EXPECT_EQ(projet().nombre_forcages, 3);
   EXPECT_TRUE(deforcees.empty());
 
   ecrit_variable(op(T_BOOL, BIT, 21, M_DEFORCE | M_INHIBE), 1, 1);
   EXPECT_EQ(f(BIT, 21).forcage(), 0);
   EXPECT_EQ(f(BIT, 21).precedente(), -1) << "the next cycle sees a change";
   EXPECT_EQ(f(BIT, 21).courante(), 0) << "unforcing writes no value";
-  EXPECT_EQ(nombre_forcages, 2);
+  EXPECT_EQ(projet().nombre_forcages, 2);
   ASSERT_EQ(deforcees.size(), 1u);
   EXPECT_EQ(deforcees[0], std::make_pair(int(BIT), 21));
 }
@@ -121,7 +121,7 @@ TEST_F(EcritureVariable, StepActivationThroughTheHook) {
   EXPECT_TRUE(etapes_activees.empty()) << "no activation while editing";
   EXPECT_EQ(f(ETAPE, 3).courante(), 1);
 
-  etat_run = 1;
+  projet().etat = etat_run::en_marche;
   ecrit_variable(op(T_STEP, ETAPE, 3, M_SET | M_INHIBE), 1, 1);
   ecrit_variable(op(T_STEP, ETAPE, 4, M_SET | M_INHIBE), 1, 1);    // the hook refuses step 4
   ecrit_variable(op(T_STEP, ETAPE, 6, M_FRONT_MONTANT), 1, 1);    // writes nothing, still activates

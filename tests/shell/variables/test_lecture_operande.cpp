@@ -5,6 +5,7 @@
 #include "platform/bytes.h"
 #include "shell/variables/lecture_operande.h"
 #include "tests/shell/projet_essai.h"
+#include "shell/projet/projet_ouvert.h"
 
 namespace {
 
@@ -31,10 +32,10 @@ TEST_F(LectureOperande, EditReadsInitialValueRunningReadsCurrentValue) {
       {op(T_INT, K_CONST_DEC, -9), -9, -9},
   };
   for (int etat : {0, 7, 3, 1, 6, 2}) {
-    etat_run = etat;
+    projet().etat = static_cast<etat_run>(etat);
     for (auto& c : cas) EXPECT_EQ(valeur_operande(c.o), etat == 0 ? c.edition : c.marche) << "state " << etat;
   }
-  etat_run = 0;
+  projet().etat = etat_run::edition;
   EXPECT_EQ(valeur_courante(op(T_INT, ENTIER, 25)), 22) << "valeur_courante ignores the run state";
 }
 
@@ -62,7 +63,7 @@ TEST_F(LectureOperande, TheErrorCodeBelongsToTheReadingThread) {
 }
 
 TEST_F(LectureOperande, ModifiersOnBitsAndEdges) {
-  etat_run = 1;
+  projet().etat = etat_run::en_marche;
   // current, previous: the four histories of a bit between two cycles
   struct { int32_t courante, precedente; uint8_t modificateur; int32_t attendu; const char* nom; } cas[] = {
       {1, 0, 0, 1, "plain"},          {0, 1, 0, 0, "plain 0"},
@@ -92,7 +93,7 @@ TEST_F(LectureOperande, ModifiersOnBitsAndEdges) {
 TEST_F(LectureOperande, EdgesUseTheProjectBlockWhileTablesAreShared) {
   std::vector<uint8_t> partage(nombre_types_var * taille_table_variables, 0);
   tables_vers_partage(partage.data());
-  etat_run = 1;
+  projet().etat = etat_run::en_marche;
   auto* table_bits = reinterpret_cast<fiche_variable*>(partage.data() + BIT * taille_table_variables);
   table_bits[9].courante(1);
   table_bits[9].precedente(1);    // stale in the shared table
@@ -111,7 +112,7 @@ TEST_F(LectureOperande, EdgesUseTheProjectBlockWhileTablesAreShared) {
 }
 
 TEST_F(LectureOperande, IntegerToRealUnderMaskFifteen) {
-  etat_run = 1;
+  projet().etat = etat_run::en_marche;
   variable(ENTIER, 22, 0, 3);
   variable(REEL, 1, 0, float_bits(-0.25f), float_bits(6.5f));
   variable(BIT, 8, 0, 1, 1);
@@ -157,7 +158,7 @@ TEST_F(LectureOperande, CallsJumpsAndKeywords) {
 }
 
 TEST_F(LectureOperande, TruthOfVariables) {
-  etat_run = 1;
+  projet().etat = etat_run::en_marche;
   variable(BIT, 10, 0, 1);
   variable(ETAPE, 3, 0, 1);
   variable(ENTIER, 23, 0, 1);

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "editors/fonctions/bloc_fonction.h"
-#include "editors/ladder/ligne_programme.h"
+#include "enregistrements/bloc_fonction.h"
+#include "enregistrements/ligne_programme.h"
 #include "shell/variables/operandes_defaut.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 
 namespace {
 

@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "shell/variables/operandes_objet.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 #include "tests/shell/projet_essai.h"
+#include "shell/projet/projet_ouvert.h"
 
 namespace {
 
 class OperandesObjet : public ProjetEssai {
  protected:
-  operande& o(int k) { return objet_bloc(projet, 3, 7).variable(k); }
+  operande& o(int k) { return objet_bloc(projet().bloc, 3, 7).variable(k); }
 };
 
 TEST_F(OperandesObjet, IntegerVariableTakesTheValue) {
@@ -20,7 +21,7 @@ TEST_F(OperandesObjet, IntegerVariableTakesTheValue) {
   EXPECT_EQ(fiche_projet(ENTIER, 25).courante(), 42);
   EXPECT_EQ(fiche_projet(ENTIER, 25).initiale(), 42);
 
-  etat_run = 1;
+  projet().etat = etat_run::en_marche;
   ecrit_operande_objet(3, 7, 0, 7, 10);
   EXPECT_EQ(fiche_projet(ENTIER, 25).courante(), 7);
   EXPECT_EQ(fiche_projet(ENTIER, 25).initiale(), 42) << "running: the current value only";
@@ -32,7 +33,7 @@ TEST_F(OperandesObjet, IntegerVariableTakesTheValue) {
 TEST_F(OperandesObjet, SharedTablesAndSystemIntegersFollowTheAccessRule) {
   std::vector<uint8_t> partage(nombre_types_var * taille_table_variables, 0);
   tables_vers_partage(partage.data());
-  etat_run = 1;
+  projet().etat = etat_run::en_marche;
   auto* entiers = reinterpret_cast<fiche_variable*>(partage.data() + ENTIER * taille_table_variables);
   o(1) = op(2, ENTIER, 2);  // a system integer lives in the project block
   ecrit_operande_objet(3, 7, 1, 150, 10);
@@ -57,7 +58,7 @@ TEST_F(OperandesObjet, OtherOperandsBecomeConstantsWhileEditing) {
   o(3) = op(15, BIT, 6);
   ecrit_operande_objet(3, 7, 3, 5, 10);
   EXPECT_EQ(o(3).type(), K_CONST_DEC) << "a variable other than an integer is replaced";
-  etat_run = 1;
+  projet().etat = etat_run::en_marche;
   o(4) = op(2, K_CONST_DEC, 1);
   ecrit_operande_objet(3, 7, 4, 99, 10);
   EXPECT_EQ(o(4).valeur(), 1) << "running: constants stay";

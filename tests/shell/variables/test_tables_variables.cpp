@@ -2,14 +2,15 @@
 
 #include "shell/variables/types_donnees.h"
 #include "tests/shell/projet_essai.h"
+#include "shell/projet/projet_ouvert.h"
 
 namespace {
 
 class TablesVariables : public ProjetEssai {};
 
 TEST_F(TablesVariables, RecordsLieAtTheirOffsets) {
-  EXPECT_EQ(reinterpret_cast<uint8_t*>(&fiche_projet(0, 0)) - projet, 318997);
-  EXPECT_EQ(reinterpret_cast<uint8_t*>(&fiche_projet(6, 31)) - projet, 318997 + 1408 * 6 + 44 * 31);
+  EXPECT_EQ(reinterpret_cast<uint8_t*>(&fiche_projet(0, 0)) - projet().bloc, 318997);
+  EXPECT_EQ(reinterpret_cast<uint8_t*>(&fiche_projet(6, 31)) - projet().bloc, 318997 + 1408 * 6 + 44 * 31);
   EXPECT_EQ(fiche_acces(3, 7), &fiche_projet(3, 7));
   EXPECT_EQ(fiche_acces(7, 0), nullptr);
   EXPECT_EQ(erreur_execution, 0);

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "platform/bytes.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/palette.h"
-#include "shell/projet/bloc_projet.h"
-#include "shell/variables/fiche_variable.h"
+#include "enregistrements/bloc_projet.h"
+#include "enregistrements/fiche_variable.h"
 #include "shell/variables/tables_variables.h"
 #include "synoptic/animation/etat_objet.h"
-#include "synoptic/objets/objet_ima_dyn.h"
+#include "enregistrements/objet_ima_dyn.h"
 
 class ObjetEssai : public ::testing::Test {
  protected:
@@ -20,17 +20,13 @@ class ObjetEssai : public ::testing::Test {
 
   void SetUp() override {
     bloc.assign(taille_bloc_projet, 0);
-    projet = bloc.data();
+    projet().bloc = bloc.data();
     tables_vers_projet();
     remplit_palette();
-    etat_run = 1;
-    contexte.etat_run = 1;
+    projet().etat = etat_run::en_marche;
+    contexte.etat = static_cast<etat_run>(1);
   }
-  void TearDown() override {
-    for (auto& t : tables_variables) t = nullptr;
-    projet = nullptr;
-    etat_run = 0;
-  }
+  void TearDown() override { projet_neuf(); }
 
   // A copy of type t with corners (xa, ya, xb, yb), five empty variables and the
   // colours 0x11 .. 0x55 so that colour k reads 0x11 x k.

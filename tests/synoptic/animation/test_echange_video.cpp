@@ -174,11 +174,11 @@ TEST_F(EchangeVideo, AViewerThatCannotStartOrAFolderTooLongLeavesTheRecordFree) 
 }
 
 TEST_F(EchangeVideo, NothingIsExchangedOutsideTheRunOrForARecordNumberOutsideTheTen) {
-  etat_run = 0;
+  projet().etat = etat_run::edition;
   demande(0x03);
   EXPECT_TRUE(demarrages.empty());
   EXPECT_EQ(etat(), 0x03);
-  etat_run = 1;
+  projet().etat = etat_run::en_marche;
   video.variable(0).valeur(10);
   demande(0x03);
   EXPECT_TRUE(demarrages.empty());

@@ -1,4 +1,5 @@
 #include "tests/synoptic/animation/objet_essai.h"
+#include "shell/demarrage/programme_en_cours.h"
 
 namespace {
 
@@ -10,13 +11,13 @@ TEST_F(EtatImages, FillModeAndColour) {
   c.variable(2).type(K_VIDE);
   EXPECT_EQ(anime(c), -1);
   EXPECT_TRUE(contexte.copie_page_due);
-  EXPECT_EQ(c.couleur_fond(), palette[4]);
+  EXPECT_EQ(c.couleur_fond(), programme().palette[4]);
   EXPECT_FLOAT_EQ(c.valeur_1(), -1.0f);
   contexte.copie_page_due = false;
   entiers(c, {12, 3, 5, 2, 4});  // ((12 - 5) % 4) + 2 = 5
   EXPECT_EQ(anime(c), 0);
   EXPECT_FALSE(contexte.copie_page_due);
-  EXPECT_EQ(c.couleur_fond(), palette[5]);
+  EXPECT_EQ(c.couleur_fond(), programme().palette[5]);
   c.couleur_fond(0x99);
   entiers(c, {12, 3, 5, 2, 0});
   anime(c);
@@ -45,7 +46,7 @@ TEST_F(EtatImages, ImageRatioMoveAndRotation) {
   anime(c);
   EXPECT_EQ(c.xb(), 0);
   EXPECT_EQ(c.yb(), 0);
-  contexte.etat_run = 0;
+  contexte.etat = static_cast<etat_run>(0);
   c = objet(1503, 0, 0, 100, 40);
   anime(c);
   EXPECT_EQ(c.xb(), 10);
@@ -60,12 +61,12 @@ TEST_F(EtatImages, BitmapAnimatesOnlyInTheRunningStates) {
   EXPECT_EQ(c.xa(), 35);
   EXPECT_EQ(c.xb(), 85);
   EXPECT_EQ(c.ya(), 0);
-  for (int32_t e : {0, 2, 6}) {
-    contexte.etat_run = e;
+  for (etat_run e : {etat_run::edition, etat_run::tache_finie, etat_run::arret_demande}) {
+    contexte.etat = e;
     c = objet(1501, 0, 0, 100, 40);
     entiers(c, {1, 10, 0, 50, 100});
     anime(c);
-    EXPECT_EQ(c.xa(), 0) << e;
+    EXPECT_EQ(c.xa(), 0) << numero(e);
   }
 }
 
@@ -90,7 +91,7 @@ TEST_F(EtatImages, ViewersAndFaceplatesGoThroughTheirHooks) {
   EXPECT_EQ(anime(c), 0);
   c = objet(1600);
   EXPECT_EQ(anime(c), 0);
-  contexte.etat_run = 3;
+  contexte.etat = static_cast<etat_run>(3);
   anime(c);
   EXPECT_EQ(videos, 1);
   EXPECT_EQ(boites, 1) << "faceplates refresh only while running";

@@ -1,4 +1,5 @@
 #include "tests/synoptic/animation/objet_essai.h"
+#include "shell/demarrage/programme_en_cours.h"
 
 namespace {
 
@@ -17,8 +18,8 @@ TEST_F(EtatMecanismes, LineAnimationTypesMoveTheirEnds) {
     EXPECT_EQ(c.ya(), k.ya) << k.genre;
     EXPECT_EQ(c.xb(), k.xb) << k.genre;
     EXPECT_EQ(c.yb(), k.yb) << k.genre;
-    EXPECT_EQ(c.couleur_trait(), palette[3]);
-    EXPECT_EQ(c.couleur_fond(), palette[12]);
+    EXPECT_EQ(c.couleur_trait(), programme().palette[3]);
+    EXPECT_EQ(c.couleur_fond(), programme().palette[12]);
   }
   objet_ima_dyn c = objet(1203);
   entiers(c, {2, 10, 5, -1, -1});
@@ -27,8 +28,8 @@ TEST_F(EtatMecanismes, LineAnimationTypesMoveTheirEnds) {
   EXPECT_EQ(c.style_fond(), 7);
   entiers(c, {0, 0, 0, 35, 40});
   anime(c);
-  EXPECT_EQ(c.couleur_trait(), palette[3]);
-  EXPECT_EQ(c.couleur_fond(), palette[8]);
+  EXPECT_EQ(c.couleur_trait(), programme().palette[3]);
+  EXPECT_EQ(c.couleur_fond(), programme().palette[8]);
 }
 
 TEST_F(EtatMecanismes, ConveyorAboutAFixedPoint) {

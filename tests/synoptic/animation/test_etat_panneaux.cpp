@@ -1,6 +1,7 @@
 #include <cfenv>
 
 #include "tests/synoptic/animation/objet_essai.h"
+#include "shell/demarrage/programme_en_cours.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST_F(EtatPanneaux, LineAndFillColoursOfTexts) {
   c = objet(704);
   entiers(c, {0x100, 33});
   anime(c);
-  EXPECT_EQ(c.couleur_fond(), palette[1]);
+  EXPECT_EQ(c.couleur_fond(), programme().palette[1]);
   EXPECT_FLOAT_EQ(c.valeur_1(), 0.0f) << "only the low byte of V1 counts";
   entiers(c, {1, -3});
   c.couleur_fond(0x123);

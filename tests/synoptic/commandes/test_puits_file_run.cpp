@@ -6,6 +6,7 @@
 #include "runtime/run/file_commandes.h"
 #include "shell/journal/message_journal.h"
 #include "tests/synoptic/commandes/file_essai.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -14,16 +15,16 @@ class PuitsFileRun : public ObjetEssai {
   void SetUp() override {
     ObjetEssai::SetUp();
     file_commandes_vide();
-    std::lock_guard<std::mutex> g(verrou_impulsions);
-    cycle.nb_impulsions = 0;
+    std::lock_guard<std::mutex> g(run().verrou_impulsions);
+    run().cycle.nb_impulsions = 0;
   }
   void TearDown() override {
     file_commandes_vide();
-    cycle.nb_impulsions = 0;
+    run().cycle.nb_impulsions = 0;
     ObjetEssai::TearDown();
   }
   static int en_attente() {
-    return (file_commandes.index_poste - file_commandes.index_lu + taille_file_commandes) % taille_file_commandes;
+    return (run().file_commandes.index_poste - run().file_commandes.index_lu + taille_file_commandes) % taille_file_commandes;
   }
   maintien_objet maintien;
   contexte_clic clic{puits_run(), maintien};
@@ -42,10 +43,10 @@ TEST_F(PuitsFileRun, ASwitchClickTheRingCannotHoldIsRefusedWhole) {
   file_commandes_vide();
   clic_run(clic, inter, 0, 10, 5, 1);
   EXPECT_EQ(en_attente(), 6);
-  EXPECT_EQ(file_commandes.entrees[0].code(), CLIC_DEFORCE);
-  EXPECT_EQ(file_commandes.entrees[2].code(), CLIC_ECRIT);
-  EXPECT_EQ(file_commandes.entrees[2].valeur(), 1);
-  EXPECT_EQ(file_commandes.entrees[5].code(), CLIC_FORCE);
+  EXPECT_EQ(run().file_commandes.entrees[0].code(), CLIC_DEFORCE);
+  EXPECT_EQ(run().file_commandes.entrees[2].code(), CLIC_ECRIT);
+  EXPECT_EQ(run().file_commandes.entrees[2].valeur(), 1);
+  EXPECT_EQ(run().file_commandes.entrees[5].code(), CLIC_FORCE);
 }
 
 TEST_F(PuitsFileRun, PulsesStartWithTheirCommandOnlyAndTheEleventhIsRefused) {
@@ -57,14 +58,14 @@ TEST_F(PuitsFileRun, PulsesStartWithTheirCommandOnlyAndTheEleventhIsRefused) {
   for (int k = 0; k < 7; ++k) clic_run(clic, bouton, 0, 5, 5, 1);
   EXPECT_EQ(en_attente(), 7);
   clic_run(clic, bouton, 0, 5, 5, 1);
-  EXPECT_EQ(cycle.nb_impulsions, 7) << "a refused click starts no pulse";
+  EXPECT_EQ(run().cycle.nb_impulsions, 7) << "a refused click starts no pulse";
   file_commandes_vide();
   for (int k = 0; k < 4; ++k) clic_run(clic, bouton, 0, 5, 5, 1);
   installe_temoin_journal(nullptr);
-  EXPECT_EQ(cycle.nb_impulsions, 10);
+  EXPECT_EQ(run().cycle.nb_impulsions, 10);
   EXPECT_EQ(en_attente(), 3);
   EXPECT_EQ(lignes, std::vector<std::string>{"Pulse command/Too much timer"});
-  EXPECT_EQ(cycle.impulsions[0].reste, 300);
+  EXPECT_EQ(run().cycle.impulsions[0].reste, 300);
 }
 
 TEST_F(PuitsFileRun, ClicksAndTheRunThreadShareThePulseTable) {
@@ -73,10 +74,10 @@ TEST_F(PuitsFileRun, ClicksAndTheRunThreadShareThePulseTable) {
   bit(bouton, 1, 0);
   std::atomic<bool> fin{false};
   // The run thread takes its pulses out as the clicks put them in.
-  std::thread run([&] {
+  std::thread fil([&] {
     while (!fin) {
-      std::lock_guard<std::mutex> g(verrou_impulsions);
-      if (cycle.nb_impulsions > 0) --cycle.nb_impulsions;
+      std::lock_guard<std::mutex> g(run().verrou_impulsions);
+      if (run().cycle.nb_impulsions > 0) --run().cycle.nb_impulsions;
     }
   });
   for (int k = 0; k < 2000; ++k) {
@@ -84,8 +85,8 @@ TEST_F(PuitsFileRun, ClicksAndTheRunThreadShareThePulseTable) {
     file_commandes_vide();
   }
   fin = true;
-  run.join();
-  EXPECT_LE(cycle.nb_impulsions, impulsions_max);
+  fil.join();
+  EXPECT_LE(run().cycle.nb_impulsions, impulsions_max);
 }
 
 }  // namespace

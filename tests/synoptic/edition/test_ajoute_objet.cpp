@@ -5,7 +5,7 @@
 #include <cstring>
 #include <memory>
 
-#include "shell/projet/nb_objets_page.h"
+#include "shell/projet/projet_ouvert.h"
 #include "synoptic/objets/etat_page.h"
 
 namespace {
@@ -35,7 +35,7 @@ TEST(AjouteObjet, StoresInTheNextSlotSelectsItAndCountsThePage) {
   EXPECT_EQ(e->marques[0], 0);
   EXPECT_EQ(e->marques[1], 1);
   EXPECT_EQ(e->nb_selection, 1);
-  EXPECT_EQ(nb_objets_page[2], 2);
+  EXPECT_EQ(projet().nb_objets_page[2], 2);
 }
 
 TEST(AjouteObjet, AFullPageTakesNoMoreAndDeletionKeepsTheOrder) {
@@ -50,7 +50,7 @@ TEST(AjouteObjet, AFullPageTakesNoMoreAndDeletionKeepsTheOrder) {
   e->marques[1] = e->marques[5] = 1;
   EXPECT_EQ(supprime_selection(*e, bloc.get(), contexte_3d{}), 2);
   EXPECT_EQ(e->nb_objets, 126);
-  EXPECT_EQ(nb_objets_page[0], 126);
+  EXPECT_EQ(projet().nb_objets_page[0], 126);
   EXPECT_EQ(objet_bloc(bloc.get(), 0, 1).xa(), 2);
   EXPECT_EQ(objet_bloc(bloc.get(), 0, 4).xa(), 6);
   EXPECT_EQ(e->nb_selection, 0);

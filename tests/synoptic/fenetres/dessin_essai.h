@@ -9,14 +9,14 @@
 #include "platform/bytes.h"
 #include "platform/qt/dc.h"
 #include "platform/qt/graphics.h"
-#include "shell/variables/operande.h"
-#include "shell/globaux.h"
+#include "enregistrements/operande.h"
+#include "shell/projet/projet_ouvert.h"
 #include "synoptic/fenetres/dessin_panneau.h"
 #include "synoptic/fenetres/dessin_textes.h"
 #include "synoptic/fenetres/dessine_objet.h"
 #include "synoptic/fenetres/rendu_page.h"
-#include "shell/variables/fiche_variable.h"
-#include "synoptic/objets/objet_ima_dyn.h"
+#include "enregistrements/fiche_variable.h"
+#include "enregistrements/objet_ima_dyn.h"
 #include "synoptic/rendu/formats_valeur.h"
 
 constexpr uint32_t blanc = 0xFFFFFF, noir = 0, rouge = 0x0000FF, vert = 0x00FF00, bleu = 0xFF0000,
@@ -87,13 +87,13 @@ struct toile_essai {
     enregistre_dessin_panneaux();
     enregistre_dessin_textes();
     installe_heure_textes(heure_essai);
-    etat_run = edition ? 0 : 1;
-    dossier_projet = dossier;
+    projet().etat = edition ? etat_run::edition : etat_run::en_marche;
+    projet().dossier = dossier;
   }
   ~toile_essai() {
     page->graphique.end();
-    etat_run = 0;
-    dossier_projet.clear();
+    projet().etat = etat_run::edition;
+    projet().dossier.clear();
     installe_heure_textes(nullptr);
   }
 

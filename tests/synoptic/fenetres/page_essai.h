@@ -8,14 +8,14 @@
 #include "platform/gui_post.h"
 #include "platform/qt/application.h"
 #include "platform/qt/back_buffer.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 // Declared here: shell/palette.h and the object bitmaps name their colours alike.
 void remplit_palette();
-#include "shell/projet/bloc_projet.h"
-#include "shell/projet/couleurs_pages.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/bloc_projet.h"
+#include "enregistrements/couleurs_pages.h"
+#include "enregistrements/entete_projet.h"
 #include "synoptic/fenetres/page_ima.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 
 struct page_essai {
   std::unique_ptr<uint8_t[]> bloc{alloue_bloc_projet()};
@@ -24,18 +24,17 @@ struct page_essai {
   page_essai() {
     platform::install_qt_gui_poster();
     remplit_palette();
-    projet = bloc.get();
-    etat_run = 0;
-    couleurs_des_pages(projet).fond(0, 0xFFFFFF);
-    couleurs_des_pages(projet).trait(0x0000FF);
+    projet().bloc = bloc.get();
+    projet().etat = etat_run::edition;
+    couleurs_des_pages(projet().bloc).fond(0, 0xFFFFFF);
+    couleurs_des_pages(projet().bloc).trait(0x0000FF);
   }
   ~page_essai() {
     if (fenetre) {
       fenetre->CanClose();
       delete fenetre;
     }
-    projet = nullptr;
-    etat_run = 0;
+    projet_neuf();
     mode_animation = 0;
     format_ecran_page = -1;
     // Work posted by later tests waits for run_posted() again, as those tests expect.
@@ -44,7 +43,7 @@ struct page_essai {
 
   objet_graphique& objet(int i, int type, int xa, int ya, int xb, int yb, uint32_t trait = 0x000000,
                          uint32_t fond = 0x00FF00, int16_t style_fond = 6) {
-    objet_graphique& o = objet_bloc(projet, 0, i);
+    objet_graphique& o = objet_bloc(projet().bloc, 0, i);
     std::memset(o.octets, 0, sizeof o.octets);
     o.type_objet(static_cast<int16_t>(type));
     o.xa(xa);

@@ -15,6 +15,8 @@
 #include "synoptic/fenetres/rendu_page.h"
 #include "synoptic/projet_defaut/projet_defaut.h"
 #include "tests/synoptic/fenetres/page_essai.h"
+#include "shell/projet/projet_ouvert.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -47,18 +49,18 @@ class AnimationPage : public ::testing::Test {
     tables_vers_projet();
     installe_animation_synoptique();
     table_fonctions_init();
-    cycle_programmes.tache_enregistree = true;
+    run().cycle_programmes.tache_enregistree = true;
     essai.ouvre(420, 260);
-    etat_run = 1;
+    projet().etat = etat_run::en_marche;
     mode_animation = 3;
-    service.demarre(projet, 11);
+    service.demarre(projet().bloc, 11);
     page = std::make_unique<page_animee_ima>(essai.fenetre->rendu_partage());
-    service.redessin(*page, projet, 0);
+    service.redessin(*page, projet().bloc, 0);
   }
   void TearDown() override {
-    cycle_programmes.tache_enregistree = false;
     installe_etat_objet(nullptr);
-    for (auto& t : tables_variables) t = nullptr;
+    run_neuf();
+    projet_neuf();
   }
 
   // One cycle: commands, the main program, the animation, the change detection.
@@ -66,8 +68,8 @@ class AnimationPage : public ::testing::Test {
     file.execute();
     programme_execute(0);
     contexte_animation contexte;
-    contexte.etat_run = 1;
-    service.anime(page.get(), projet, 0, 100, contexte, [] { return 0u; });
+    contexte.etat = static_cast<etat_run>(1);
+    service.anime(page.get(), projet().bloc, 0, 100, contexte, [] { return 0u; });
     for (int t = 0; t < nombre_types_var; ++t)
       for (int i = 0; i < 32; ++i) fiche_projet(t, i).precedente(fiche_projet(t, i).courante());
   }

@@ -4,6 +4,8 @@
 
 #include "runtime/affichage/tampons_tendance.h"
 #include "tests/synoptic/fenetres/dessin_essai.h"
+#include "shell/projet/projet_ouvert.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -29,7 +31,7 @@ struct Courbes : ::testing::Test {
   }
   void TearDown() override {
     courbes_page_entiere = false;
-    tampons_tendance.reset();
+    run().tampons_tendance.reset();
     installe_heure_courbes(nullptr);
   }
   int rangee(uint32_t c, int y, int l = 51, int r = 249) const { return p.compte(c, l, y, r, y + 1); }
@@ -94,8 +96,8 @@ TEST_F(Courbes, FrameAndGridsByType) {
 
 TEST_F(Courbes, WholePageRedrawReplaysTheTrendBuffer) {
   fiche_variable valeur{};
-  tampons_tendance = std::make_unique<tampons_tendance_t>();
-  tampon_tendance& t = tampons_tendance->tampons[0];
+  run().tampons_tendance = std::make_unique<tampons_tendance_t>();
+  tampon_tendance& t = run().tampons_tendance->tampons[0];
   t.page = 0;
   t.objet = 3;
   t.variables[1] = &valeur;
@@ -108,7 +110,7 @@ TEST_F(Courbes, WholePageRedrawReplaysTheTrendBuffer) {
   t.courbes[0][5] = 45;  // the sampler's mark in the slot being filled
   p.page->etat.page = 0;
   p.page->objet_courant = 3;
-  etat_run = 1;
+  projet().etat = etat_run::en_marche;
   courbes_page_entiere = true;
 
   objet_ima_dyn o = courbe(1400, 40, 40);
@@ -137,7 +139,7 @@ TEST_F(Courbes, WholePageRedrawReplaysTheTrendBuffer) {
 }
 
 TEST_F(Courbes, EachRefreshAppendsOneSegment) {
-  etat_run = 1;
+  projet().etat = etat_run::en_marche;
   courbes_page_entiere = true;
   objet_ima_dyn o = courbe(1400, 40, 30);
   constante(o, 1, 50);
@@ -161,7 +163,7 @@ TEST_F(Courbes, EachRefreshAppendsOneSegment) {
 }
 
 TEST_F(Courbes, WrappedAbscissaScrollsThePlot) {
-  etat_run = 1;
+  projet().etat = etat_run::en_marche;
   objet_ima_dyn o = courbe(1400, 249, 248);
   constante(o, 1, 50);
   courbes_page_entiere = true;
@@ -181,7 +183,7 @@ TEST_F(Courbes, WrappedAbscissaScrollsThePlot) {
 }
 
 TEST_F(Courbes, AWipedPlotIsRebuiltWhileRunning) {
-  etat_run = 1;
+  projet().etat = etat_run::en_marche;
   objet_ima_dyn o = courbe(1400, 40, 30);
   p.dessine(o);  // white page: the frame is missing, it is drawn as on a whole redraw
   EXPECT_EQ(p.px(50, 10), noir);
@@ -193,7 +195,7 @@ platform::SystemTime dix_heures() { return {2026, 12, 0, 13, 10, 0, 0, 0}; }
 
 TEST_F(Courbes, AutoCurveNotMovedYetLabelsItsTimeGridFromTheTimeOfDay) {
   installe_heure_courbes(dix_heures);
-  etat_run = 1;
+  projet().etat = etat_run::en_marche;
   courbes_page_entiere = true;
   struct {
     float base;

@@ -99,7 +99,7 @@ TEST(DessinCuvesMobiles, AnimatedTankLevelAndColour) {
     variable_reelle(o, 3, 100);
     variable_reelle(o, 4, 120);
     contexte_animation x;
-    x.etat_run = 1;
+    x.etat = static_cast<etat_run>(1);
     etat_objet(x, o);
     p.dessine(o);
     EXPECT_EQ(p.px(60, c.y_liquide + 2), c.couleur) << c.hauteur;
@@ -212,7 +212,7 @@ TEST(DessinCuvesMobiles, AnimatedMobileMovesAndFills) {
   variable_reelle(o, 3, 50);
   variable_reelle(o, 4, 100);
   contexte_animation x;
-  x.etat_run = 1;
+  x.etat = static_cast<etat_run>(1);
   etat_objet(x, o);
   p.dessine(o);
   verifie(p, {{120, 110, vert}, {160, 110, cyan}, {60, 30, blanc}}, "moved by (100, 80), a quarter full");

@@ -176,7 +176,7 @@ TEST(DessinMecanismes, CrankThroughTheAnimation) {
     o.mode(0x80);
     variable_entiere(o, 0, angle);
     contexte_animation x;
-    x.etat_run = 1;
+    x.etat = static_cast<etat_run>(1);
     etat_objet(x, o);
     p.dessine(o);
     const bielle_manivelle b = geometrie_bielle({20, 20, 220, 80}, angle, std::nullopt);

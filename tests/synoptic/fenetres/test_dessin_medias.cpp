@@ -11,9 +11,10 @@
 #include "shared/fiche_3d.h"
 #include "shell/journal/message_journal.h"
 #include "shell/variables/lecture_operande.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 #include "tests/shell/projet_essai.h"
 #include "tests/synoptic/fenetres/dessin_essai.h"
+#include "shell/projet/projet_ouvert.h"
 
 namespace {
 
@@ -65,8 +66,8 @@ struct Medias : ProjetEssai {
   void dessine(objet_ima_dyn& o, int marque = 0) { dessine_objet(*p->page, p->dc, o, marque); }
   // The picture shows the resource icon `nom` stretched over the object.
   void montre_icone(const objet_ima_dyn& o, const char* nom, const char* cas) {
-    const std::string dossier_avant = dossier_projet;
-    const int32_t etat_avant = etat_run;
+    const std::string dossier_avant = projet().dossier;
+    const etat_run etat_avant = projet().etat;
     int differents = 0;
     {
       toile_essai attendu{200, 120};
@@ -75,8 +76,8 @@ struct Medias : ProjetEssai {
         for (int x = o.xa(); x < o.xb(); x += 3) differents += p->px(x, y) != attendu.px(x, y);
     }
     // The second page put the globals back to their defaults.
-    dossier_projet = dossier_avant;
-    etat_run = etat_avant;
+    projet().dossier = dossier_avant;
+    projet().etat = etat_avant;
     EXPECT_EQ(differents, 0) << cas << ": " << nom;
   }
   void efface() { p->image.fill(Qt::white); }
@@ -244,7 +245,7 @@ TEST_F(Medias, SoundPlaysWhenSelectedOrChangedWhileRunning) {
   EXPECT_EQ(joues[0], chemin("bip.wav"));
   montre_icone(o, "BMP_SOUND", "sound in the editor");
 
-  etat_run = 1;
+  projet().etat = etat_run::en_marche;
   efface();
   dessine(o, -2);
   EXPECT_EQ(joues.size(), 2u);
@@ -256,7 +257,7 @@ TEST_F(Medias, SoundPlaysWhenSelectedOrChangedWhileRunning) {
   dessine(o, -2);
   EXPECT_EQ(joues.size(), 2u);
 
-  etat_run = 0;
+  projet().etat = etat_run::edition;
   nomme(o, "absent.wav");
   o.options(1);
   dessine(o, 1);
@@ -284,11 +285,11 @@ TEST_F(Medias, VideoAndCustomObjects) {
   EXPECT_EQ(p->px(150, 20), noir);
   EXPECT_EQ(p->px(125, 40), noir);  // the circle's left edge
   EXPECT_EQ(p->px(100 + 15, 40), blanc);
-  etat_run = 1;
+  projet().etat = etat_run::en_marche;
   efface();
   dessine(c);
   EXPECT_EQ(p->compte(blanc, 0, 0, 200, 120), 200 * 120);
-  etat_run = 0;
+  projet().etat = etat_run::edition;
   nomme(c, "absent.txt");
   dessine(c);
   montre_icone(c, "BMP_CUSTOM", "missing faceplate");
@@ -345,7 +346,7 @@ TEST_F(Medias, ThreeDObjectExchangesWithItsSlot) {
   f.couleur_lumiere(0xFF8000);
   f.indicateurs(fiche_3d::vivant | fiche_3d::change_par_utilisateur);
   dessine(o);
-  const objet_graphique& stocke = objet_bloc(projet, 2, 5);
+  const objet_graphique& stocke = objet_bloc(projet().bloc, 2, 5);
   EXPECT_EQ(stocke.variable(0).valeur(), 250);
   EXPECT_EQ(stocke.variable(0).type(), K_CONST_DEC);
   EXPECT_EQ(stocke.variable(1).valeur(), 10020030);
@@ -357,7 +358,7 @@ TEST_F(Medias, ThreeDObjectExchangesWithItsSlot) {
   o.police(-1);
   dessine(o);
   montre_icone(o, "BMP_NOOBJ", "3D without slot");
-  etat_run = 1;
+  projet().etat = etat_run::en_marche;
   efface();
   dessine(o);
   EXPECT_EQ(p->compte(blanc, 0, 0, 200, 120), 200 * 120);

@@ -6,6 +6,7 @@
 #include "synoptic/animation/etat_objet.h"
 #include "synoptic/fenetres/icones_objets.h"
 #include "tests/synoptic/fenetres/dessin_essai.h"
+#include "shell/demarrage/programme_en_cours.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ objet_ima_dyn anime(objet_ima_dyn o, std::initializer_list<int32_t> variables) {
   int k = 0;
   for (int32_t v : variables) variable_entiere(o, k++, v);
   contexte_animation x;
-  x.etat_run = 1;
+  x.etat = static_cast<etat_run>(1);
   etat_objet(x, o);
   return o;
 }
@@ -140,9 +141,9 @@ TEST(DessinRobotLignes, DistributorBitmapsShowTheirBandRecoloured) {
 
 TEST(DessinRobotLignes, StraightLineMovedColouredOrHidden) {
   const uint32_t montree = 0x0080FF, nettoyee = 0x00C000;
-  const uint32_t avant[2] = {palette[12], palette[3]};
-  palette[12] = montree;
-  palette[3] = nettoyee;
+  const uint32_t avant[2] = {programme().palette[12], programme().palette[3]};
+  programme().palette[12] = montree;
+  programme().palette[3] = nettoyee;
   {
     // Moved by (10, -5) as a whole, in palette colour 12.
     toile_robot p;
@@ -183,8 +184,8 @@ TEST(DessinRobotLignes, StraightLineMovedColouredOrHidden) {
     EXPECT_GT(p.compte(montree, 10, 50, 111, 51), 20);
     EXPECT_GT(p.compte(nettoyee, 10, 50, 111, 51), 5);
   }
-  palette[12] = avant[0];
-  palette[3] = avant[1];
+  programme().palette[12] = avant[0];
+  programme().palette[3] = avant[1];
 }
 
 TEST(DessinRobotLignes, QuarterCirclesAndEllipse) {

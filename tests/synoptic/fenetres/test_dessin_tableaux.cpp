@@ -8,6 +8,7 @@
 #include "synoptic/fenetres/icones_objets.h"
 #include "tests/shell/projet_essai.h"
 #include "tests/synoptic/fenetres/dessin_essai.h"
+#include "shell/projet/projet_ouvert.h"
 
 namespace {
 
@@ -232,7 +233,7 @@ TEST_F(DessinTableaux, TurnedBarsColouredByFifths) {
   EXPECT_EQ(o.centre_y(), 20);
   dessine(o);
   EXPECT_EQ(toile->px(50, 17), noir);
-  etat_run = 1;
+  projet().etat = etat_run::en_marche;
   dessine(o);
   EXPECT_EQ(toile->px(50, 17), rouge);
 }

@@ -7,6 +7,7 @@
 
 #include "platform/text_codec.h"
 #include "tests/synoptic/fenetres/dessin_essai.h"
+#include "shell/projet/projet_ouvert.h"
 
 namespace {
 
@@ -133,8 +134,8 @@ class DessinFichiers : public ::testing::Test {
   void TearDown() override { std::filesystem::remove_all(dossier); }
   void ecrit(const char* nom, const char* texte) { std::ofstream(dossier / nom, std::ios::binary) << texte; }
   void prepare(toile_essai&, bool edition) {
-    etat_run = edition ? 0 : 1;
-    dossier_projet = dossier.string();
+    projet().etat = edition ? etat_run::edition : etat_run::en_marche;
+    projet().dossier = dossier.string();
   }
   std::filesystem::path dossier;
 };

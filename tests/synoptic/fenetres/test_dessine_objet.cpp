@@ -5,7 +5,7 @@
 #include "page_essai.h"
 #include "synoptic/fenetres/dessine_objet.h"
 #include "synoptic/fenetres/icones_objets.h"
-#include "synoptic/objets/objet_ima_dyn.h"
+#include "enregistrements/objet_ima_dyn.h"
 #include "tests/synoptic/copie_essai.h"
 
 namespace {

@@ -57,7 +57,7 @@ class MediasEnRun : public FenetreTest {
     donne_verrou_dessin();
   }
   void TearDown() override {
-    if (etat_run == 1) fenetre_principale->EvCommand(CM_STOP);
+    if (projet().etat == etat_run::en_marche) fenetre_principale->EvCommand(CM_STOP);
     FenetreTest::TearDown();
     efface_enregistrements_vues();
     platform::install_sound_service(nullptr);
@@ -92,10 +92,10 @@ TEST_F(MediasEnRun, AVideoObjectStartsItsViewerThatFollowsThePlayBitAndASoundPla
   platform::install_sound_service(son);
   fenetre_principale->show();
   fenetre_principale->timers().advance(250);
-  ASSERT_EQ(nom_projet, "MEDIAS.SIM");
+  ASSERT_EQ(projet().nom, "MEDIAS.SIM");
   fenetre_principale->affiche_vue(301);
   fenetre_principale->timers().advance(250);
-  ASSERT_TRUE(attend([] { return etat_run == 1; }));
+  ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche; }));
   uint8_t* fiche = fv::fiche(zone_videos(), RECORD);
 
   // Reload and play: the viewer is started on the record and plays.

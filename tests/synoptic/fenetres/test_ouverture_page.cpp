@@ -4,13 +4,14 @@
 
 #include "shell/fenetres/dor32_win.h"
 #include "shell/fenetres/vues_enregistrees.h"
-#include "shell/projet/couleurs_pages.h"
+#include "enregistrements/couleurs_pages.h"
 #include "synoptic/fenetres/dessine_objet.h"
 #include "synoptic/fenetres/enregistre_page_ima.h"
 #include "synoptic/fenetres/page_ima.h"
-#include "synoptic/objets/objet_graphique.h"
-#include "synoptic/objets/objet_ima_dyn.h"
+#include "enregistrements/objet_graphique.h"
+#include "enregistrements/objet_ima_dyn.h"
 #include "tests/shell/fenetres/fenetre_test.h"
+#include "shell/projet/projet_ouvert.h"
 
 namespace {
 
@@ -30,13 +31,13 @@ class OuverturePage : public FenetreTest {
 }  // namespace
 
 TEST_F(OuverturePage, TheNavigatorViewsOpenOneWindowForEveryPage) {
-  ASSERT_TRUE(projet);
+  ASSERT_TRUE(projet().bloc);
   donne_verrou_dessin();
   enregistre_page_ima();
   enregistre_dessin(102, 102, rectangle_plein);
-  couleurs_des_pages(projet).fond(0, 0xFFFFFF);
-  couleurs_des_pages(projet).fond(5, 0x00FFFF);
-  objet_graphique& o = objet_bloc(projet, 0, 0);
+  couleurs_des_pages(projet().bloc).fond(0, 0xFFFFFF);
+  couleurs_des_pages(projet().bloc).fond(5, 0x00FFFF);
+  objet_graphique& o = objet_bloc(projet().bloc, 0, 0);
   std::memset(o.octets, 0, sizeof o.octets);
   o.type_objet(102);
   o.xa(10);

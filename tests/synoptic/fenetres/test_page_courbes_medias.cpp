@@ -7,10 +7,12 @@
 #include <list>
 
 #include "runtime/affichage/tampons_tendance.h"
-#include "shell/variables/fiche_variable.h"
+#include "enregistrements/fiche_variable.h"
 #include "synoptic/fenetres/dessin_courbes.h"
 #include "synoptic/fenetres/dessin_medias.h"
 #include "tests/synoptic/fenetres/dessin_essai.h"
+#include "shell/projet/projet_ouvert.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -30,8 +32,8 @@ TEST(PageCourbesMedias, EveryTypeDrawnOnOnePage) {
 
   // A trend buffer for the CURVE_UG: a sine-like ramp over 180 samples.
   fiche_variable valeur{};
-  tampons_tendance = std::make_unique<tampons_tendance_t>();
-  tampon_tendance& t = tampons_tendance->tampons[0];
+  run().tampons_tendance = std::make_unique<tampons_tendance_t>();
+  tampon_tendance& t = run().tampons_tendance->tampons[0];
   t.page = 0;
   t.objet = 2;
   t.variables[1] = &valeur;
@@ -100,15 +102,15 @@ TEST(PageCourbesMedias, EveryTypeDrawnOnOnePage) {
     o.police(-1);
   }
 
-  etat_run = 1;  // the curves replay their buffer; the media are drawn as in the editor
+  projet().etat = etat_run::en_marche;  // the curves replay their buffer; the media are drawn as in the editor
   int indice = 0;
   for (objet_ima_dyn& o : objets) {
     p.page->objet_courant = indice++;
-    if (o.type_objet() >= 1500) etat_run = 0;
+    if (o.type_objet() >= 1500) projet().etat = etat_run::edition;
     p.dessine(o);
   }
   courbes_page_entiere = false;
-  tampons_tendance.reset();
+  run().tampons_tendance.reset();
   const std::string fichier = (std::filesystem::path(DOSSIER_CONSTRUCTION) / "page_courbes_medias.png").string();
   ASSERT_TRUE(p.image.save(QString::fromStdString(fichier)));
 

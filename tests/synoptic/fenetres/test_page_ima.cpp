@@ -8,10 +8,11 @@
 #include "platform/qt/application.h"
 #include "shell/barre_etat/barre_etat.h"
 #include "shell/fenetres/traductions.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 #include "synoptic/fenetres/dessine_objet.h"
 #include "synoptic/fenetres/menus_page.h"
-#include "synoptic/objets/objet_ima_dyn.h"
+#include "enregistrements/objet_ima_dyn.h"
+#include "shell/projet/projet_ouvert.h"
 
 namespace {
 
@@ -35,14 +36,14 @@ TEST(PageIma, MenusOfTheEditStateAndWhileRunning) {
   EXPECT_TRUE(textes_menu(p).contains("Zoom[+]"));
   ASSERT_NE(p.menu()->action(CM_PAGE_PROPRIETES), nullptr);
   EXPECT_EQ(p.menu()->action(CM_PAGE_PROPRIETES)->text(), "&Properties [F2]");
-  etat_run = 1;
+  projet().etat = etat_run::en_marche;
   p.SetupWindow();
   EXPECT_EQ(p.menu()->resource(), "MENU_VISUDYN");
-  entete(projet).mode_marche(0x20);
+  entete(projet().bloc).mode_marche(0x20);
   p.SetupWindow();
   EXPECT_EQ(p.menu(), nullptr) << "the supervisor mode has no menu of its own";
-  etat_run = 0;
-  entete(projet).mode_marche(0);
+  projet().etat = etat_run::edition;
+  entete(projet().bloc).mode_marche(0);
 }
 
 TEST(PageIma, ZoomCommandsAndTheZoomKeptAcrossRun) {
@@ -52,12 +53,12 @@ TEST(PageIma, ZoomCommandsAndTheZoomKeptAcrossRun) {
   p.EvCommand(CM_PAGE_ZOOM_PLUS);
   EXPECT_EQ(p.rendu().geometrie.zoom, 120);
   EXPECT_FLOAT_EQ(p.rendu().geometrie.echelle, 100.0f / 120.0f);
-  etat_run = 7;  // run accepted: the views close and open again
+  projet().etat = etat_run::run_accepte;  // run accepted: the views close and open again
   ASSERT_TRUE(p.CanClose());
   EXPECT_EQ(zoom_memorise.load(), 120);
   delete essai.fenetre;
   essai.fenetre = nullptr;
-  etat_run = 0;
+  projet().etat = etat_run::edition;
   page_ima& q = essai.ouvre();
   EXPECT_EQ(q.rendu().geometrie.zoom, 120) << "a window set up in the edit state takes the kept zoom";
   zoom_memorise = 100;
@@ -114,9 +115,9 @@ TEST(PageIma, FaceplateRequestOfTheRunSideBecomesAMessageOfTheWindow) {
 TEST(PageIma, StatusTextAndMenusOfTheFrenchBuild) {
   ASSERT_TRUE(installe_traductions(":/i18n/dor32nexo_fr.qm"));
   std::recursive_timed_mutex verrou;
-  verrou_dessin = &verrou;
+  projet().verrou_dessin = &verrou;
   page_essai essai;
-  platform::put_text(adresse_nom_page_synoptique(projet, 0), taille_nom_page, "Cuve");
+  platform::put_text(adresse_nom_page_synoptique(projet().bloc, 0), taille_nom_page, "Cuve");
   page_ima& p = essai.ouvre();
   EXPECT_EQ(p.menu()->action(CM_PAGE_PROPRIETES)->text(), QString::fromUtf8("&Propriétés [F2]"));
   retrace_page(p.rendu(), true);
@@ -126,7 +127,7 @@ TEST(PageIma, StatusTextAndMenusOfTheFrenchBuild) {
   retrace_page(p.rendu(), true);
   QApplication::processEvents();
   EXPECT_EQ(lit_gadget(gadget_etat).texte, "Graphic Cuve (100%)");
-  verrou_dessin = nullptr;
+  projet().verrou_dessin = nullptr;
 }
 
 TEST(PageIma, ContextMenuItemsRunTheirMenuCommands) {

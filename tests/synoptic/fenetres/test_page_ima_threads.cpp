@@ -8,7 +8,8 @@
 #include "platform/qt/application.h"
 #include "synoptic/fenetres/dessine_objet.h"
 #include "synoptic/fenetres/menus_page.h"
-#include "synoptic/objets/objet_ima_dyn.h"
+#include "enregistrements/objet_ima_dyn.h"
+#include "shell/projet/projet_ouvert.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ TEST(PageImaThreads, RunThreadRedrawsWhileTheGuiChangesAndClosesTheWindow) {
   for (int i = 0; i < 20; ++i) essai.objet(i, 101, 10 * i, 10 * i, 10 * i + 40, 10 * i + 30);
   page_ima* p = &essai.ouvre(300, 200);
   std::shared_ptr<rendu_page> rendu = p->rendu_partage();
-  etat_run = 1;
+  projet().etat = etat_run::en_marche;
 
   std::atomic<bool> fin{false};
   std::thread run([&] {
@@ -62,5 +63,5 @@ TEST(PageImaThreads, RunThreadRedrawsWhileTheGuiChangesAndClosesTheWindow) {
   EXPECT_GT(dessins.load(), 0);
   EXPECT_EQ(dessins_apres_fermeture.load(), 0) << "nothing is drawn into a closed window's buffer";
   EXPECT_TRUE(rendu->tampon->dead());
-  etat_run = 0;
+  projet().etat = etat_run::edition;
 }

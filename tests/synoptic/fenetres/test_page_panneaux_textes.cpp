@@ -9,6 +9,7 @@
 #include "synoptic/fenetres/dessin_panneau.h"
 #include "synoptic/fenetres/dessin_textes.h"
 #include "tests/synoptic/fenetres/dessin_essai.h"
+#include "shell/projet/projet_ouvert.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ TEST(PagePanneauxTextes, EveryTypeOnOnePage) {
   std::ofstream(dossier / "modes.txt") << "Manual\nAutomatic\nMaintenance\n";
 
   toile_essai p(720, 420);
-  dossier_projet = dossier.string();
+  projet().dossier = dossier.string();
   const uint32_t vert_clair = 0x00C000, fond_texte = 0xF0F0D0;
   std::vector<objet_ima_dyn> objets;
   auto ajoute = [&](int type, int xa, int ya, int xb, int yb, uint32_t fond) -> objet_ima_dyn& {

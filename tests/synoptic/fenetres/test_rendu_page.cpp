@@ -2,7 +2,8 @@
 
 #include "page_essai.h"
 #include "synoptic/fenetres/dessine_objet.h"
-#include "synoptic/objets/objet_ima_dyn.h"
+#include "enregistrements/objet_ima_dyn.h"
+#include "shell/projet/projet_ouvert.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST_F(RenduPage, ObjectsAreDrawnInSlotOrderWithTheirPenAndBrush) {
 }
 
 TEST_F(RenduPage, UnknownTypesShowTheRecolouredPlaceholder) {
-  couleurs_des_pages(projet).fond(0, 0xFF00FF);
+  couleurs_des_pages(projet().bloc).fond(0, 0xFF00FF);
   essai.objet(0, 999, 10, 10, 74, 74, c_rouge, c_vert);
   essai.ouvre();
   bool trait = false, fond_page = false;
@@ -59,14 +60,14 @@ TEST_F(RenduPage, MarksObjectsOfMark2NotAndDarkOrLightSelectionSquares) {
   page_ima& p = essai.ouvre();
   p.rendu().etat.marques[0] = 1;
   p.rendu().etat.marques[1] = 2;
-  couleurs_des_pages(projet).fond(0, c_noir);
+  couleurs_des_pages(projet().bloc).fond(0, c_noir);
   retrace_page(p.rendu(), true);
   EXPECT_EQ(essai.pixel(20, 20), c_noir) << "a black page: black squares";
   EXPECT_EQ(essai.pixel(18, 18), c_blanc) << "outlined in white";
   EXPECT_EQ(essai.pixel(60, 60), c_noir);
   EXPECT_EQ(essai.pixel(110, 40), c_noir) << "an object being moved is not drawn";
   EXPECT_EQ(p.rendu().etat.nb_selection, 1);
-  couleurs_des_pages(projet).fond(0, c_blanc);
+  couleurs_des_pages(projet().bloc).fond(0, c_blanc);
   retrace_page(p.rendu(), true);
   EXPECT_EQ(essai.pixel(20, 20), c_blanc);
   EXPECT_EQ(essai.pixel(18, 18), c_noir);
@@ -86,7 +87,7 @@ TEST_F(RenduPage, ScreenFormatFrameOnlyInTheEditState) {
   retrace_page(p.rendu(), true);
   EXPECT_EQ(essai.pixel(400, 600), c_blanc);
   format_ecran_page = 1;
-  etat_run = 1;
+  projet().etat = etat_run::en_marche;
   retrace_page(p.rendu(), true);
   EXPECT_EQ(essai.pixel(400, 600), c_blanc) << "never while running";
 }

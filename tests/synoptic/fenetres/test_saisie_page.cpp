@@ -8,13 +8,15 @@
 #include "page_essai.h"
 #include "runtime/run/file_commandes.h"
 #include "shell/journal/message_journal.h"
-#include "shell/variables/fiche_variable.h"
+#include "enregistrements/fiche_variable.h"
 #include "shell/variables/tables_variables.h"
 #include "synoptic/commandes/saisie_valeur.h"
 #include "synoptic/fenetres/rendu_page.h"
 #include "synoptic/fenetres/saisie_page.h"
 #include "synoptic/fenetres/souris_page_run.h"
 #include "tests/synoptic/commandes/file_essai.h"
+#include "shell/projet/projet_ouvert.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -26,7 +28,7 @@ class SaisiePage : public ::testing::Test {
   void SetUp() override {
     tables_vers_projet();
     objet_graphique& v = p.objet(0, type_valeur_saisie, 20, 20, 80, 40);
-    v.mode(mode_saisie_edit);
+    v.mode(MODE_SAISIE_EDIT);
     v.options(3);
     v.libelle(u"000.0");
     lie(v, 0, REEL, 3, T_FLOAT, platform::float_bits(2.5f));
@@ -36,15 +38,15 @@ class SaisiePage : public ::testing::Test {
     dossier = std::filesystem::temp_directory_path() / "saisie_page_essai";
     std::filesystem::create_directories(dossier);
     std::ofstream(dossier / "etapes.txt") << "Fill\r\n\r\nHeat\r\nEmpty\r\n";
-    dossier_projet = dossier.string();
+    projet().dossier = dossier.string();
     objet_graphique& l = p.objet(1, 706, 100, 20, 160, 40);
-    l.mode(mode_saisie_liste);
+    l.mode(MODE_SAISIE_LISTE);
     l.options(3);
     l.libelle(u"etapes.txt");
     lie(l, 0, ENTIER, entier_libre, T_INT, 3);
     lie(l, 4, ENTIER, entier_libre + 1, T_INT, 0);
     page = &p.ouvre();
-    etat_run = 1;
+    projet().etat = etat_run::en_marche;
     installe_temoin_journal([this](const char* titre, const char*, int couleur) {
       journal.push_back(std::string(titre) + "/" + std::to_string(couleur));
     });
@@ -53,7 +55,7 @@ class SaisiePage : public ::testing::Test {
     installe_temoin_journal(nullptr);
     saisie_active = 0;
     std::filesystem::remove_all(dossier);
-    dossier_projet.clear();
+    projet().dossier.clear();
   }
   static void lie(objet_graphique& o, int k, int type, int indice, uint8_t masque, int32_t v) {
     o.variable(k).type(uint8_t(type));
@@ -84,7 +86,7 @@ class SaisiePage : public ::testing::Test {
 TEST_F(SaisiePage, AClickOnAValueOpensTheEditOverItAndEnterPostsIntoTheRing) {
   const float e = page->rendu().geometrie.echelle;
   file_commandes_vide();
-  const int32_t avant = file_commandes.index_poste.load();
+  const int32_t avant = run().file_commandes.index_poste.load();
   {
     // The value the animation left.
     platform::BackBuffer::Pass passe(*page->rendu().tampon, std::chrono::milliseconds(500));
@@ -102,8 +104,8 @@ TEST_F(SaisiePage, AClickOnAValueOpensTheEditOverItAndEnterPostsIntoTheRing) {
   EXPECT_EQ(edit(), nullptr);
   EXPECT_EQ(saisie_active.load(), 0);
   EXPECT_EQ(copie(0).options(), 3);
-  ASSERT_EQ(file_commandes.index_poste.load(), avant + 1);
-  const commande& c = file_commandes.entrees[avant % taille_file_commandes];
+  ASSERT_EQ(run().file_commandes.index_poste.load(), avant + 1);
+  const commande& c = run().file_commandes.entrees[avant % taille_file_commandes];
   EXPECT_EQ(c.code(), CMD_ECRIT_FORCE);
   EXPECT_EQ(c.variable().type(), REEL);
   EXPECT_EQ(c.variable().valeur(), 3);
@@ -192,16 +194,16 @@ TEST_F(SaisiePage, LeavingTheEditTakesItsTextLeavingTheListOrAFaceplateDropsIt) 
 }
 
 TEST_F(SaisiePage, ATextObjectTakesTheTypedTextAsItsLabel) {
-  objet_graphique& t = objet_bloc(projet, 0, 1);
+  objet_graphique& t = objet_bloc(projet().bloc, 0, 1);
   t.type_objet(702);
-  t.mode(mode_saisie_edit);
+  t.mode(MODE_SAISIE_EDIT);
   t.libelle(u"Valve A");
   t.epaisseur(2);
   {
     platform::BackBuffer::Pass passe(*page->rendu().tampon, std::chrono::milliseconds(500));
     objet_ima_dyn& c = page->rendu().etat.copies[1];
     c.type_objet(702);
-    c.mode(mode_saisie_edit);
+    c.mode(MODE_SAISIE_EDIT);
     c.texte("Valve A");
     c.epaisseur(2);
   }
@@ -211,7 +213,7 @@ TEST_F(SaisiePage, ATextObjectTakesTheTypedTextAsItsLabel) {
   EXPECT_TRUE(edit()->font().bold());
   edit()->setText(QString::fromUtf8("Vanne \u00e9"));
   touche(edit(), Qt::Key_Return);
-  EXPECT_EQ(objet_bloc(projet, 0, 1).libelle(), u"Vanne \u00e9");
+  EXPECT_EQ(objet_bloc(projet().bloc, 0, 1).libelle(), u"Vanne \u00e9");
   EXPECT_EQ(copie(1).texte(), "Vanne \xE9");
   EXPECT_TRUE(file.postees.empty());
 }

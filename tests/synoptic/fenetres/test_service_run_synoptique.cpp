@@ -20,6 +20,8 @@
 #include "synoptic/projet_defaut/projet_defaut.h"
 #include "tests/shell/fenetres/fenetre_test.h"
 #include "tests/synoptic/fenetres/page_essai.h"
+#include "shell/projet/projet_ouvert.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -34,17 +36,17 @@ class RunProjetDefaut : public FenetreTest {
     services_avant = services;
     installe_service_synoptique();
     FenetreTest::SetUp();
-    attente_fin_ms = 0;
+    run().attente_fin_ms = 0;
     donne_verrou_dessin();
   }
   void TearDown() override {
-    if (etat_run == 1) fenetre_principale->EvCommand(CM_STOP);
+    if (projet().etat == etat_run::en_marche) fenetre_principale->EvCommand(CM_STOP);
     page_synoptique_montree(nullptr);
     if (page) {
       page->CanClose();
       delete page;
     }
-    attente_fin_ms = 500;
+    run().attente_fin_ms = 500;
     FenetreTest::TearDown();
     services = services_avant;
     installe_etat_objet(nullptr);
@@ -68,8 +70,8 @@ class RunProjetDefaut : public FenetreTest {
 
 TEST_F(RunProjetDefaut, AClickOnTheSwitchChangesItsVariableAndTheLampLights) {
   fenetre_principale->timers().advance(250);
-  ASSERT_EQ(nom_projet, "EV0_APPELS.SIM") << "the default project is open";
-  page = new page_ima(nullptr, verrou_dessin);
+  ASSERT_EQ(projet().nom, "EV0_APPELS.SIM") << "the default project is open";
+  page = new page_ima(nullptr, projet().verrou_dessin);
   page->resize(420, 290);
   page->show();
   QApplication::processEvents();
@@ -79,8 +81,8 @@ TEST_F(RunProjetDefaut, AClickOnTheSwitchChangesItsVariableAndTheLampLights) {
   page_synoptique_montree(page->rendu_partage());
 
   fenetre_principale->timers().advance(250);
-  ASSERT_TRUE(attend([] { return etat_run == 1; }));
-  ASSERT_TRUE(attend([] { return pages_affichees[0] == 0; })) << "the run thread drew the page";
+  ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche; }));
+  ASSERT_TRUE(attend([] { return run().pages_affichees[0] == 0; })) << "the run thread drew the page";
   EXPECT_TRUE(attend([&] { return pixel(170, 48) == 0x808080u; })) << "the lamp is off";
   EXPECT_EQ(fiche_projet(BIT, BIT_MARCHE).courante(), 0);
   // The clock value follows the tenths of a second of the run.
@@ -113,7 +115,7 @@ struct horloge_fixe : horloge_run {
 TEST(ServiceRunSynoptique, TheFirstDrawingOfARunIsNotCountedAsRunTime) {
   page_essai essai;
   auto dico = std::make_unique<dictionnaire>();
-  remplit_projet_defaut(projet, *dico);
+  remplit_projet_defaut(projet().bloc, *dico);
   tables_vers_projet();
   const services_run avant = services;
   installe_service_synoptique();
@@ -122,27 +124,27 @@ TEST(ServiceRunSynoptique, TheFirstDrawingOfARunIsNotCountedAsRunTime) {
   horloge_fixe horloge;
   installe_horloge(&horloge);
   temps_raz();
-  etat_run = 1;
+  projet().etat = etat_run::en_marche;
 
   horloge.t += 250;  // the run's start and the first drawing
-  cycle_programmes.compteur_cycles = 1;
-  demandes_redessin[0] = 1;
+  run().cycle_programmes.compteur_cycles = 1;
+  run().demandes_redessin[0] = 1;
   services.redessins();
   EXPECT_EQ(temps_ms(), 0u);
-  EXPECT_EQ(pages_affichees[0], 0);
+  EXPECT_EQ(run().pages_affichees[0], 0);
 
   horloge.t += 40;
-  cycle_programmes.compteur_cycles = 2;
-  demandes_redessin[0] = 1;
+  run().cycle_programmes.compteur_cycles = 2;
+  run().demandes_redessin[0] = 1;
   services.redessins();
   EXPECT_EQ(temps_ms(), 40u) << "later drawings are run time";
 
   page_synoptique_montree(nullptr);
   installe_horloge(nullptr);
-  cycle_programmes.compteur_cycles = 0;
   services = avant;
   installe_etat_objet(nullptr);
-  for (auto& t : tables_variables) t = nullptr;
+  run_neuf();
+  projet_neuf();
 }
 
 }  // namespace

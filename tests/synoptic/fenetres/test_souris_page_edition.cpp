@@ -12,7 +12,7 @@
 
 #include "page_essai.h"
 #include "shell/barre_etat/barre_etat.h"
-#include "shell/projet/nb_objets_page.h"
+#include "shell/projet/projet_ouvert.h"
 #include "synoptic/fenetres/dessine_objet.h"
 #include "synoptic/fenetres/menus_page.h"
 #include "synoptic/objets/choix_type.h"
@@ -47,7 +47,7 @@ struct edition : ::testing::Test {
     services_page_ima().saisie_texte = nullptr;
   }
   page_essai essai;
-  const objet_graphique& lu(int i) { return objet_bloc(projet, 0, i); }
+  const objet_graphique& lu(int i) { return objet_bloc(projet().bloc, 0, i); }
 };
 
 }  // namespace
@@ -69,7 +69,7 @@ TEST_F(edition, CreateStoresTheChosenTypeWithItsDefaultsAndSelectsIt) {
   EXPECT_GT(o.xb(), o.xa());
   EXPECT_EQ(o.couleur_trait(), 0x0000FFu) << "the page's default line colour";
   EXPECT_EQ(couleur_vue, blanc);
-  EXPECT_EQ(nb_objets_page[0], 2);
+  EXPECT_EQ(projet().nb_objets_page[0], 2);
   EXPECT_EQ(p.rendu().etat.marques[1], 1);
   EXPECT_EQ(p.rendu().etat.marques[0], 0);
   EXPECT_EQ(p.rendu().etat.pages_annulation[p.rendu().etat.annulation_recente], 0)
@@ -77,7 +77,7 @@ TEST_F(edition, CreateStoresTheChosenTypeWithItsDefaultsAndSelectsIt) {
 
   services_page_ima().choix_type = [](QWidget*, objet_graphique&, uint32_t) { return 2; };
   p.EvCommand(CM_PAGE_CREER);
-  EXPECT_EQ(nb_objets_page[0], 2) << "a cancelled chooser adds nothing";
+  EXPECT_EQ(projet().nb_objets_page[0], 2) << "a cancelled chooser adds nothing";
   EXPECT_EQ(lu(2).type_objet(), 0);
 }
 
@@ -150,11 +150,11 @@ TEST_F(edition, TheRubberBandLeavesNoPixelsAndSelectsWhatItEncloses) {
   EXPECT_EQ(p.rendu().etat.marques[0], 1);
   EXPECT_EQ(p.rendu().etat.marques[1], 0) << "only partly inside";
   std::recursive_timed_mutex verrou;
-  verrou_dessin = &verrou;
+  projet().verrou_dessin = &verrou;
   p.rendu().magnetisme = true;
   souris(p, QEvent::MouseMove, 33, 44);
   EXPECT_EQ(lit_gadget(gadget_texte).texte, "x=33 y=44 (M5)");
-  verrou_dessin = nullptr;
+  projet().verrou_dessin = nullptr;
   EXPECT_EQ(p.rendu().etat.nb_selection, 1);
 }
 
@@ -168,7 +168,7 @@ TEST_F(edition, DeleteRemovesTheSelectionAfterAnUndoSnapshot) {
   ASSERT_EQ(p.rendu().etat.marques[1], 1);
   QKeyEvent touche(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
   QApplication::sendEvent(&p, &touche);
-  EXPECT_EQ(nb_objets_page[0], 2);
+  EXPECT_EQ(projet().nb_objets_page[0], 2);
   EXPECT_EQ(lu(1).xa(), 10) << "the next object took its slot";
   EXPECT_EQ(lu(2).type_objet(), 0);
   EXPECT_EQ(essai.pixel(200, 60), blanc);
@@ -195,7 +195,7 @@ TEST_F(edition, AFullPageRefusesCreateWithoutAskingForAType) {
   });
   p.EvCommand(CM_PAGE_CREER);
   EXPECT_FALSE(demande);
-  EXPECT_EQ(compte_objets(projet, 0), limite_objets);
+  EXPECT_EQ(compte_objets(projet().bloc, 0), limite_objets);
 }
 
 TEST_F(edition, ResizeScalesThePageByTheTypedFactorAfterASnapshot) {

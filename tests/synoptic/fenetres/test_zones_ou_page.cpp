@@ -7,16 +7,17 @@
 #include <vector>
 
 #include "platform/qt/back_buffer.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
+#include "shell/demarrage/programme_en_cours.h"
 #include "shell/palette.h"
-#include "shell/projet/bloc_projet.h"
-#include "shell/projet/couleurs_pages.h"
+#include "enregistrements/bloc_projet.h"
+#include "enregistrements/couleurs_pages.h"
 #include "shell/variables/tables_variables.h"
 #include "synoptic/fenetres/animation_page.h"
 #include "synoptic/fenetres/dessin_panneau.h"
 #include "synoptic/fenetres/dessin_textes.h"
 #include "synoptic/fenetres/rendu_page.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 
 namespace {
 
@@ -24,9 +25,9 @@ class ZonesOuPage : public ::testing::Test {
  protected:
   void SetUp() override {
     remplit_palette();
-    projet = bloc.get();
+    projet().bloc = bloc.get();
     tables_vers_projet();
-    couleurs_des_pages(projet).fond(0, 0xFFFFFF);
+    couleurs_des_pages(projet().bloc).fond(0, 0xFFFFFF);
     enregistre_dessin_panneaux();
     enregistre_dessin_textes();
     installe_animation_synoptique();
@@ -39,16 +40,14 @@ class ZonesOuPage : public ::testing::Test {
     // A mobile that crosses the lamps: what it leaves is drawn again.
     pose(n++, 900, 0, 70, 30, 90, ENTIER, 25, 1);
     nombre = n;
-    etat_run = 1;
+    projet().etat = etat_run::en_marche;
   }
   void TearDown() override {
     installe_etat_objet(nullptr);
-    for (auto& t : tables_variables) t = nullptr;
-    etat_run = 0;
-    projet = nullptr;
+    projet_neuf();
   }
   void pose(int i, int16_t type, int32_t xa, int32_t ya, int32_t xb, int32_t yb, int genre, int indice, int k) {
-    objet_graphique& o = objet_bloc(projet, 0, i);
+    objet_graphique& o = objet_bloc(projet().bloc, 0, i);
     o = objet_graphique{};
     o.type_objet(type);
     o.options(objet_graphique::anime);
@@ -57,7 +56,7 @@ class ZonesOuPage : public ::testing::Test {
     o.style_fond(6);
     for (int c = 0; c < 5; ++c) {
       o.variable(c).type(K_VIDE);
-      o.couleur(c, palette[(c + 9 + k) % 16]);
+      o.couleur(c, programme().palette[(c + 9 + k) % 16]);
     }
     o.variable(0).type(static_cast<uint8_t>(genre));
     o.variable(0).masque(genre == BIT ? T_BOOL : T_INT);
@@ -96,7 +95,7 @@ TEST_F(ZonesOuPage, TwentyFiveChangesEndWithTheSameBackBufferAsARedrawFromScratc
     fiche_projet(c.genre, c.indice).courante(c.valeur);
     std::vector<int32_t> liste;
     for (int i = 0; i < nombre; ++i) {
-      const operande& v = objet_bloc(projet, 0, i).variable(0);
+      const operande& v = objet_bloc(projet().bloc, 0, i).variable(0);
       if (v.type() == c.genre && v.valeur() == c.indice) liste.push_back(i);
     }
     anime_page_ima(*zones, liste, false);

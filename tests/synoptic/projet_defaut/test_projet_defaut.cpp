@@ -6,20 +6,21 @@
 
 #include "platform/files.h"
 #include "shell/dictionnaire/dictionnaire.h"
-#include "shell/projet/entete_projet.h"
+#include "enregistrements/entete_projet.h"
 #include "shell/projet/fichier_sim.h"
-#include "shell/projet/liste_surveillance.h"
+#include "enregistrements/liste_surveillance.h"
 #include "shell/variables/operandes_defaut.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 #include "runtime/fonctions/table_fonctions.h"
 #include "runtime/programmes/etat_programmes.h"
 #include "runtime/programmes/programme_execute.h"
-#include "shell/globaux.h"
+#include "shell/projet/projet_ouvert.h"
 #include "shell/journal/erreur_math.h"
 #include "shell/journal/message_journal.h"
-#include "shell/projet/bloc_projet.h"
+#include "enregistrements/bloc_projet.h"
 #include "shell/variables/tables_variables.h"
 #include "tests/synoptic/animation/objet_essai.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -28,12 +29,12 @@ class ProjetDefaut : public ObjetEssai {
   void SetUp() override {
     ObjetEssai::SetUp();
     table_fonctions_init();
-    cycle_programmes.tache_enregistree = true;
+    run().cycle_programmes.tache_enregistree = true;
     installe_temoin_journal([this](const char*, const char* texte, int) { lignes.push_back(texte); });
   }
   void TearDown() override {
     installe_temoin_journal(nullptr);
-    cycle_programmes.tache_enregistree = false;
+    run().cycle_programmes.tache_enregistree = false;
     ObjetEssai::TearDown();
   }
   // One cycle of the main program and the change detection. As the run cycle
@@ -56,17 +57,17 @@ TEST_F(ProjetDefaut, TheFileReadsBackAsThePlantAndItsProgramLightsTheLamps) {
   ASSERT_TRUE(octets);
   auto dico = std::make_unique<dictionnaire>();
   uint8_t verrou = 0;
-  ASSERT_TRUE(lit_image_sim(*octets, projet, *dico, &verrou));
+  ASSERT_TRUE(lit_image_sim(*octets, projet().bloc, *dico, &verrou));
 
-  const objet_graphique& inter = objet_bloc(projet, 0, OBJET_INTER);
+  const objet_graphique& inter = objet_bloc(projet().bloc, 0, OBJET_INTER);
   EXPECT_EQ(inter.type_objet(), 405);
   EXPECT_EQ(inter.options() & 3, 3) << "animated and clickable";
   EXPECT_EQ(inter.variable(0).type(), BIT);
   EXPECT_EQ(inter.variable(0).valeur(), BIT_MARCHE);
-  EXPECT_EQ(objet_bloc(projet, 0, OBJET_POUSSOIR).mode(), 1) << "held while pressed";
-  EXPECT_EQ(objet_bloc(projet, 0, OBJET_LAMPE_MARCHE).variable(0).type(), SORTIE);
-  EXPECT_EQ(entete(projet).horodatage(), 1);
-  EXPECT_EQ(surveillance(projet).nombre(), 5);
+  EXPECT_EQ(objet_bloc(projet().bloc, 0, OBJET_POUSSOIR).mode(), 1) << "held while pressed";
+  EXPECT_EQ(objet_bloc(projet().bloc, 0, OBJET_LAMPE_MARCHE).variable(0).type(), SORTIE);
+  EXPECT_EQ(entete(projet().bloc).horodatage(), 1);
+  EXPECT_EQ(surveillance(projet().bloc).nombre(), 5);
   EXPECT_EQ(fiche_projet(BIT, BIT_MARCHE).symbole(), "START");
 
   programmes_prepare_run();
@@ -86,9 +87,9 @@ TEST_F(ProjetDefaut, TheFileReadsBackAsThePlantAndItsProgramLightsTheLamps) {
 // The value object shows the tenths of a second as a number, and each object
 // reads its variable under its type's allowed mask, as the editor leaves it.
 TEST_F(ProjetDefaut, TheValueObjectShowsTheClockTenths) {
-  remplit_projet_defaut(projet, *std::make_unique<dictionnaire>());
+  remplit_projet_defaut(projet().bloc, *std::make_unique<dictionnaire>());
   for (int i = OBJET_INTER; i <= OBJET_HORLOGE; ++i) {
-    objet_graphique& o = objet_bloc(projet, 0, i);
+    objet_graphique& o = objet_bloc(projet().bloc, 0, i);
     objet_graphique type_seul{};
     type_seul.type_objet(o.type_objet());
     operandes_defaut_objet(type_seul);
@@ -97,7 +98,7 @@ TEST_F(ProjetDefaut, TheValueObjectShowsTheClockTenths) {
   }
   fixe(ENTIER, 0, 37);
   objet_ima_dyn c{};
-  std::memcpy(c.octets, objet_bloc(projet, 0, OBJET_HORLOGE).octets, objet_graphique::taille);
+  std::memcpy(c.octets, objet_bloc(projet().bloc, 0, OBJET_HORLOGE).octets, objet_graphique::taille);
   etat_objet(contexte, c);
   EXPECT_FLOAT_EQ(c.valeur_1(), 37.0f);
 }

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "synoptic/objets/objet_ima_dyn.h"
+#include "enregistrements/objet_ima_dyn.h"
 #include "synoptic/rafraichissement/support_rafraichissement.h"
 
 struct surface_essai : support_rafraichissement {

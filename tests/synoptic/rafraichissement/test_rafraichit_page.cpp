@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "synoptic/objets/etat_page.h"
-#include "synoptic/objets/objet_graphique.h"
+#include "enregistrements/objet_graphique.h"
 #include "tests/synoptic/animation/objet_essai.h"
 #include "tests/synoptic/rafraichissement/surface_essai.h"
 
@@ -66,7 +66,7 @@ class RafraichitPage : public ObjetEssai {
     }
     m->r = std::make_unique<rafraichissement_page>(
         rafraichissement_page{*m->page, &objet_bloc(bloc.data(), 0, 0), m->surface});
-    m->r->animation.etat_run = 1;
+    m->r->animation.etat = static_cast<etat_run>(1);
     // Drawn from scratch as a whole-page redraw does: every copy evaluated, then
     // everything drawn on the page colour.
     m->surface.remplit({0, 0, surface_essai::largeur, surface_essai::hauteur}, blanc);

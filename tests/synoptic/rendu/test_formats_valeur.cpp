@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "synoptic/objets/objet_ima_dyn.h"
+#include "enregistrements/objet_ima_dyn.h"
 #include "synoptic/rendu/formats_valeur.h"
 
 namespace {

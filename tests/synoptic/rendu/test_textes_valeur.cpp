@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "shell/variables/fiche_variable.h"
-#include "synoptic/objets/objet_ima_dyn.h"
+#include "enregistrements/fiche_variable.h"
+#include "enregistrements/objet_ima_dyn.h"
 #include "synoptic/rendu/formats_valeur.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "synoptic/objets/objet_ima_dyn.h"
+#include "enregistrements/objet_ima_dyn.h"
 #include "tests/synoptic/copie_essai.h"
 #include "synoptic/rendu/prepare_objet.h"
 

@@ -1,5 +1,0 @@
-#include <new>
-
-#include "shell/projet/bloc_projet.h"
-
-uint8_t* alloue_bloc_projet() { return new (std::nothrow) uint8_t[taille_bloc_projet](); }
