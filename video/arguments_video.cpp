@@ -19,24 +19,19 @@ std::optional<T> nombre(std::string_view texte) {
 void option(arguments_video& a, std::string_view texte) {
   if (texte.empty()) return;
   const std::string_view suite = texte.substr(1);
-  switch (texte.front()) {
-    case '%':
-      if (const auto v = nombre<double>(suite); v && std::isfinite(*v) && *v > 0) a.echelle = *v / 100.0;
-      break;
-    case 'X':
-      if (const auto v = nombre<int>(suite)) a.x = *v;
-      break;
-    case 'Y':
-      if (const auto v = nombre<int>(suite)) a.y = *v;
-      break;
-    case 'M':
-      if (const auto v = nombre<int>(suite)) a.moniteur = *v;
-      break;
-    case 'P':
-      if (const auto v = nombre<int>(suite)) a.mode_position = *v;
-      break;
-    default: break;
+  if (texte.front() == '%') {
+    if (const auto v = nombre<double>(suite); v && std::isfinite(*v) && *v > 0) a.echelle = *v / 100.0;
+    return;
   }
+  int* champ = nullptr;
+  switch (texte.front()) {
+    case 'X': champ = &a.x; break;
+    case 'Y': champ = &a.y; break;
+    case 'M': champ = &a.moniteur; break;
+    case 'P': champ = &a.mode_position; break;
+    default: return;
+  }
+  if (const auto v = nombre<int>(suite)) *champ = *v;
 }
 
 }  // namespace
