@@ -1,6 +1,7 @@
 #include "synoptic/animation/echange_video.h"
 
 #include <atomic>
+#include <mutex>
 
 #include "platform/bytes.h"
 #include "platform/process.h"
@@ -136,6 +137,10 @@ void echange_video(const liaison_video& l, objet_ima_dyn& c) {
 }
 
 void echange_video_programme(objet_ima_dyn& c) {
+  // The run thread exchanges; a page prepared by the GUI thread while running
+  // may too: one at a time.
+  static std::mutex un_a_la_fois;
+  const std::lock_guard<std::mutex> garde(un_a_la_fois);
   liaison_video l;
   l.zone = zone_videos();
   l.instance = slot_instance();
