@@ -583,4 +583,19 @@
             <translation>Annuler</translation>
         </message>
     </context>
+    <context>
+        <name>Dor32Video</name>
+        <message>
+            <source>Open a video</source>
+            <translation>Ouvrir une vidéo</translation>
+        </message>
+        <message>
+            <source>Video files (*.avi;*.wmv)</source>
+            <translation>Fichiers vidéo (*.avi;*.wmv)</translation>
+        </message>
+        <message>
+            <source>Please use with TANDORIL V12.05</source>
+            <translation>À utiliser avec TANDORIL V12.05</translation>
+        </message>
+    </context>
 </TS>
