@@ -54,11 +54,13 @@ defaut_bloc_grafcet verifie_bloc(std::span<const uint8_t> octets) {
   return defaut_bloc_grafcet::aucun;
 }
 
-selection_cases bornes_bloc(const bloc_grafcet& tampon) {
+selection_cases bornes_occupees(const uint8_t* page_cases, const selection_cases& dans) {
   selection_cases s;
-  for (int x = 0; x < colonnes_grafcet; ++x)
-    for (int y = 0; y < rangees_grafcet; ++y) {
-      if (tampon.cellule(x, y).nature() == CASE_VIDE) continue;
+  if (dans.vide()) return s;
+  const auto& page = *reinterpret_cast<const bloc_grafcet*>(page_cases);
+  for (int x = std::max(0, dans.premiere_colonne); x <= std::min(colonnes_grafcet - 1, dans.derniere_colonne); ++x)
+    for (int y = std::max(0, dans.premiere_rangee); y <= std::min(rangees_grafcet - 1, dans.derniere_rangee); ++y) {
+      if (page.cellule(x, y).nature() == CASE_VIDE) continue;
       if (s.vide()) {
         s = selection_cases::cellule(x, y);
         continue;

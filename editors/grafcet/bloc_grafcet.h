@@ -33,8 +33,12 @@ void copie_cases(const uint8_t* bloc, int page, const selection_cases& s, bloc_g
 enum class defaut_bloc_grafcet { aucun, taille, contenu };
 defaut_bloc_grafcet verifie_bloc(std::span<const uint8_t> octets);
 
-// The bounding box of the used cells; none when all are empty.
-selection_cases bornes_bloc(const bloc_grafcet& tampon);
+// The bounding box of the used cells of a page image (the block, or a page of
+// the project block: they share one layout) within a range; none when all are empty.
+selection_cases bornes_occupees(const uint8_t* page_cases, const selection_cases& dans);
+inline selection_cases bornes_bloc(const bloc_grafcet& tampon) {
+  return bornes_occupees(tampon.octets, {0, colonnes_grafcet - 1, 0, rangees_grafcet - 1});
+}
 
 // The block's box put with its top-left cell at (colonne, rangee) stays inside
 // the page and covers only empty cells.

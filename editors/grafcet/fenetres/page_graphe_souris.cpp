@@ -33,11 +33,7 @@ void rectangle_cases(const geometrie_grafcet& g, const selection_cases& s, point
 }
 
 bool selection_occupee(int page, const selection_cases& s) {
-  if (s.vide()) return false;
-  for (int x = std::max(0, s.premiere_colonne); x <= std::min(colonnes_grafcet - 1, s.derniere_colonne); ++x)
-    for (int y = std::max(0, s.premiere_rangee); y <= std::min(rangees_grafcet - 1, s.derniere_rangee); ++y)
-      if (case_lue(projet().bloc, page, x, y).nature() != CASE_VIDE) return true;
-  return false;
+  return !bornes_occupees(adresse_case(projet().bloc, page, 0, 0), s).vide();
 }
 
 // A click while running: the cell's operand clicked for the next cycle.
@@ -111,19 +107,8 @@ void page_graphe::relache_gauche(point_grafcet p) {
   } else if (outil != OUTIL_SELECTION || meme_case) {
     selection = cellule_cliquee(g, elastique[0]);
   } else {
-    selection_cases s = cellules_glissees(g, elastique[0], p);
-    selection_cases occupees;
-    for (int x = std::max(0, s.premiere_colonne); x <= std::min(colonnes_grafcet - 1, s.derniere_colonne); ++x)
-      for (int y = std::max(0, s.premiere_rangee); y <= std::min(rangees_grafcet - 1, s.derniere_rangee); ++y) {
-        if (case_lue(projet().bloc, page(), x, y).nature() == CASE_VIDE) continue;
-        if (occupees.vide()) {
-          occupees = selection_cases::cellule(x, y);
-        } else {
-          occupees.derniere_colonne = x;
-          occupees.premiere_rangee = std::min(occupees.premiere_rangee, y);
-          occupees.derniere_rangee = std::max(occupees.derniere_rangee, y);
-        }
-      }
+    const selection_cases occupees =
+        bornes_occupees(adresse_case(projet().bloc, page(), 0, 0), cellules_glissees(g, elastique[0], p));
     selection = occupees.vide() ? selection_cases::cellule(0, 0) : occupees;
     elastique[1] = p;
   }

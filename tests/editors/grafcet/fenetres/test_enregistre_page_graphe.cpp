@@ -18,18 +18,10 @@
 #include "shell/fenetres/vues_enregistrees.h"
 #include "shell/navigateur/etat_vues.h"
 #include "tests/editors/grafcet/fenetres/graphe_essai.h"
+#include "tests/runtime/run/horloge_virtuelle.h"
 #include "tests/shell/fenetres/fenetre_test.h"
 
 namespace {
-
-class horloge_virtuelle : public horloge_run {
- public:
-  uint32_t t = 5000;
-  uint32_t lecture_ms() override { return t; }
-  void attend_lecture(uint32_t echeance) override {
-    if (static_cast<int32_t>(echeance - t) > 0) t = echeance;
-  }
-};
 
 // A chart run cycle by cycle on a virtual clock, its window shown.
 class ServiceRunGrafcet : public GrapheEssai {

@@ -376,3 +376,27 @@ TEST_F(PageGraphe, WhileRunningAClickPostsTheCellsOperandAndAsksForARedraw) {
   EXPECT_EQ(run().demandes_redessin[3].load(), avant + 1) << "a click outside the cells does nothing";
   projet().etat = etat_run::edition;
 }
+
+TEST_F(PageGraphe, ADamagedPageFromAFileIsDrawnCheckedAndEditedWithoutReadingOutOfBounds) {
+  etape(0, 1, 1, 40);
+  transition(0, 1, 2, BIT, 77);
+  saut(0, 1, 3, 99);
+  C(0, 4, 4).nature(0x80);
+  page_graphe& p = ouvre();
+  for (int n = 0; n < 32; ++n) EXPECT_FALSE(p.etapes.utilisee(n)) << n;
+  EXPECT_EQ(pixel(coin(1, 1).x + 1, coin(1, 1).y + 13), 0x000000u) << "the step is drawn with its number";
+  p.EvCommand(CM_GRF_VERIFIER);
+  EXPECT_EQ(compte("Grafcet:", "Wrong step number (P=0, X=1, Y=3)"), 1) << "the jump to step 99";
+  // Copying the damaged cells gives a block that Paste refuses whole.
+  glisse(1, 1, 1, 3);
+  touche('C', true);
+  clic(8, 8);
+  touche('V', true);
+  EXPECT_EQ(compte("Grafcet", "Incorrect Clipboard Block"), 1);
+  EXPECT_EQ(C(0, 8, 8).nature(), CASE_VIDE);
+  // Renumber leaves a step whose number it cannot read.
+  clic(1, 1);
+  reponse_saisie = "0";
+  p.EvCommand(CM_GRF_RENUMEROTER);
+  EXPECT_EQ(C(0, 1, 1).variable().valeur(), 40);
+}
