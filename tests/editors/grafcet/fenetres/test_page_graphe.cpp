@@ -400,3 +400,17 @@ TEST_F(PageGraphe, ADamagedPageFromAFileIsDrawnCheckedAndEditedWithoutReadingOut
   p.EvCommand(CM_GRF_RENUMEROTER);
   EXPECT_EQ(C(0, 1, 1).variable().valeur(), 40);
 }
+
+TEST_F(PageGraphe, ArrowKeysActAsAClickOneCellAway) {
+  page_graphe& p = ouvre();
+  clic(3, 3);
+  touche(platform::VK_RIGHT);
+  EXPECT_EQ(p.selection, selection_cases::cellule(4, 3));
+  touche(platform::VK_DOWN);
+  touche(platform::VK_DOWN);
+  EXPECT_EQ(p.selection, selection_cases::cellule(4, 5));
+  // With a placing tool the key places there.
+  p.EvCommand(CM_GRF_LIEN_BAS);
+  touche(platform::VK_LEFT);
+  EXPECT_EQ(C(0, 3, 5).nature(), CASE_CONTINUATION);
+}
