@@ -8,6 +8,7 @@
 #include "resources/edition.h"
 #include "shell/demarrage/demarrage.h"
 #include "shell/fenetres/cnf_app.h"
+#include "shell/fenetres/cnf_exch.h"
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/enregistre_page_var.h"
 #include "shell/fenetres/traductions.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
   choisit_langue_objets(std::string(edition.langue) == "fr" ? langue_objets::francais : langue_objets::anglais);
   enregistre_page_ima();
   enregistre_cnf_app();
+  enregistre_cnf_exch();
   enregistre_page_var();
   masque_exceptions_flottantes();
   return appli.run();
