@@ -9,6 +9,7 @@
 #include "shell/demarrage/demarrage.h"
 #include "shell/fenetres/cnf_app.h"
 #include "shell/fenetres/cnf_exch.h"
+#include "shell/fenetres/col_choix.h"
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/enregistre_page_var.h"
 #include "shell/fenetres/traductions.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
   enregistre_page_ima();
   enregistre_cnf_app();
   enregistre_cnf_exch();
+  enregistre_col_choix();
   enregistre_page_var();
   masque_exceptions_flottantes();
   return appli.run();
