@@ -11,6 +11,7 @@
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/enregistre_page_var.h"
 #include "shell/fenetres/traductions.h"
+#include "editors/ladder/fenetres/enregistre_liste_ladder.h"
 #include "synoptic/fenetres/enregistre_page_ima.h"
 #include "synoptic/objets/catalogue_objets.h"
 
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   enregistre_page_ima();
   enregistre_cnf_app();
   enregistre_page_var();
+  enregistre_liste_ladder();
   masque_exceptions_flottantes();
   return appli.run();
 }
