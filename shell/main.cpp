@@ -12,6 +12,7 @@
 #include "shell/fenetres/enregistre_page_var.h"
 #include "shell/fenetres/traductions.h"
 #include "editors/ladder/fenetres/enregistre_liste_ladder.h"
+#include "runtime/fenetres/scenario.h"
 #include "synoptic/fenetres/enregistre_page_ima.h"
 #include "synoptic/objets/catalogue_objets.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
   enregistre_cnf_app();
   enregistre_page_var();
   enregistre_liste_ladder();
+  enregistre_scenario();
   masque_exceptions_flottantes();
   return appli.run();
 }
