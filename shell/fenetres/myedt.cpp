@@ -136,7 +136,8 @@ void myedt::keyPressEvent(QKeyEvent* e) {
     QLineEdit::keyPressEvent(e);
     return;
   }
-  if (vk == 'F' && (m & Qt::ControlModifier)) {
+  // Ctrl with the keypad's 6 has the key code of "f" on Windows: it searches too.
+  if ((vk == 'F' || vk == VK_NUMPAD0 + 6) && (m & Qt::ControlModifier)) {
     if (recherche) recherche(false);
     return;
   }

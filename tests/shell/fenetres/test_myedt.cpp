@@ -76,6 +76,19 @@ TEST(Myedt, TypingByFieldKind) {
   }
 }
 
+TEST(Myedt, SearchKeysGoToTheOwnerAndNothingElse) {
+  myedt e(nullptr, 1460, 29);
+  tape(&e, Qt::Key_F3, "");
+  EXPECT_EQ(e.text(), "") << "F3 without a variables page does nothing";
+  std::vector<bool> recherches;
+  e.recherche = [&recherches](bool suivant) { recherches.push_back(suivant); };
+  tape(&e, Qt::Key_F, "\x06", Qt::ControlModifier);
+  tape(&e, Qt::Key_6, "", Qt::ControlModifier | Qt::KeypadModifier);
+  tape(&e, Qt::Key_F3, "");
+  EXPECT_EQ(recherches, (std::vector<bool>{false, false, true}));
+  EXPECT_EQ(e.text(), "");
+}
+
 TEST(Myedt, RightClickMenuByFieldKind) {
   for (auto& s : symboles_recents) s.clear();
   symbole_recent("VALVE");
