@@ -55,6 +55,8 @@ TEST_F(LadderRun, AListBuiltInTheEditorIsSavedReopenedAndRunsAsItsLinesSay) {
 
   fenetre_principale->EvCommand(CM_RUN);
   ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche; }));
+  ASSERT_NE(liste_ladder_ouverte(), nullptr) << "Run opens the program pages again";
+  EXPECT_EQ(liste_ladder_ouverte()->menu()->resource(), "MENU_AIDE_PROG");
   bool allumee = false, eteinte = false;
   EXPECT_TRUE(attend([&] {
     (fiche_acces(SORTIE, 0)->courante() & 1 ? allumee : eteinte) = true;
