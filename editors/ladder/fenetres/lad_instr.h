@@ -19,6 +19,8 @@ class lad_instr : public QDialog {
   ~lad_instr() override;
 
   int base() const { return base_; }
+  // The static frames: the top band, its two captions and the ladder drawing.
+  int nombre_cadres() const { return nombre_cadres_; }
   myedt* champ(int i) const { return champs_[static_cast<size_t>(i)]; }
   myedt* champ_commentaire() const { return commentaire_; }
   myedt* champ_label() const { return label_; }

@@ -166,10 +166,12 @@ TEST_F(LadInstr, ScreenshotsOfTheThreeDialogs) {
   struct {
     int ligne;
     const char* fichier;
-  } dialogues[] = {{0, "/lad_instr_1600.png"}, {1, "/lad_instr_1700.png"}, {2, "/lad_instr_1800.png"}};
+    int cadres;
+  } dialogues[] = {{0, "/lad_instr_1600.png", 8}, {1, "/lad_instr_1700.png", 11}, {2, "/lad_instr_1800.png", 9}};
   for (const auto& c : dialogues) {
     quand_ouvert<lad_instr>([&c](lad_instr* d) {
       QApplication::processEvents();
+      EXPECT_EQ(d->nombre_cadres(), c.cadres);
       const QImage image = d->grab().toImage();
       EXPECT_TRUE(image.save(QString::fromUtf8(DOSSIER_CONSTRUCTION) + c.fichier));
       // The left rail is a black line; a variable's field is yellow, an unused one light gray.
