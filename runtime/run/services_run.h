@@ -37,6 +37,8 @@ struct services_run {
   // instruction dialog refreshed once per display period.
   std::function<void()> redessin_programmes;
   std::function<void()> periode_programmes;
+  // The GRAFCET window's redraw request and the step cells marked since.
+  std::function<void()> redessin_grafcet;
   // The synoptic page window repainted (training display toggled).
   std::function<void()> redessins_synoptique;
   // The drawing strategy measured again (Init Time).
