@@ -11,6 +11,7 @@
 #include "shell/fenetres/vues_enregistrees.h"
 #include "shell/navigateur/etat_vues.h"
 #include "shell/navigateur/ids_vues.h"
+#include "shell/projet/projet_ouvert.h"
 
 namespace {
 
@@ -45,6 +46,10 @@ void enregistre_liste_ladder() {
                              [](QWidget* vue, int32_t id, bool) {
                                if (auto* l = dynamic_cast<liste_ladder*>(vue)) l->montre(id - VUE_PROGRAMMES - 1);
                              }});
+  // A new list font size or kind colour shows at once.
+  enregistre_suite_preferences([](dor32_win&) {
+    if (liste_ladder* l = liste_ladder_ouverte(); l && projet().etat.load() == etat_run::edition) l->affiche_ladder();
+  });
   services.redessin_programmes = &redessin_programmes;
   services.periode_programmes = &periode_programmes;
 }

@@ -6,6 +6,7 @@
 #include "editors/ladder/presse_papier_ladder.h"
 #include "platform/qt/clipboard.h"
 #include "shell/barre_etat/barre_etat.h"
+#include "shell/demarrage/programme_en_cours.h"
 #include "shell/fenetres/traductions.h"
 #include "tests/editors/ladder/fenetres/ladder_essai.h"
 
@@ -252,6 +253,21 @@ TEST_F(ListeLadder, Screenshot) {
   // The selected item is drawn white on dark blue.
   const QRect r = l->liste()->visualItemRect(l->liste()->item(1)).translated(l->liste()->mapTo(l, QPoint(0, 0)));
   EXPECT_EQ(image.pixelColor(r.right() - 3, r.center().y()), QColor(0, 0, 128));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ListeLadder, ANewListFontSizeShowsAtOnce) {
+  liste_ladder* l = ouvre(0);
+  ASSERT_NE(l, nullptr);
+  const int16_t avant = programme().preferences.police_ladder;
+  programme().preferences.police_ladder = 22;
+  suites_preferences(*fenetre_principale);
+  EXPECT_EQ(l->liste()->hauteur_texte, 22 * programme().pixels_par_pouce_y / 72);
+  EXPECT_EQ(l->liste()->retrait_texte, 110);
+  programme().preferences.police_ladder = avant;
 }
 
 }  // namespace
