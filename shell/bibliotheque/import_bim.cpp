@@ -39,14 +39,6 @@ int blocs_du_projet(uint8_t* bloc) {
   return n;
 }
 
-int lignes_du_programme(uint8_t* bloc, int p) {
-  int n = 0;
-  while (n < lignes_par_programme && ligne_bloc(bloc, p, n).code() != LIGNE_LIBRE &&
-         ligne_bloc(bloc, p, n).code() != LIGNE_FIN)
-    ++n;
-  return n;
-}
-
 // First occurrence of `mot` (any case) replaced by `par`.
 bool remplace_premier(std::string& texte, const std::string& mot, const std::string& par) {
   const int pos = cherche_texte(mot, texte);
@@ -112,11 +104,6 @@ bool lie_symboles(bibliotheque& b, std::vector<std::string>& textes, const choix
     }
     if (!b.litteral && litteral) {
       message_journal("Select a Ladder page", "", ERREUR);
-      return false;
-    }
-    if (!b.litteral && lignes_du_programme(bloc, programme) + static_cast<int>(b.lignes.size()) > lignes_par_programme) {
-      refus = {titre_import, "Too many instructions..."};
-      message_journal(refus.texte.c_str(), "", ERREUR);
       return false;
     }
   }

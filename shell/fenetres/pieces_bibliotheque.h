@@ -4,6 +4,7 @@
 // selected objects; the program, GRAFCET and function windows theirs). A kind
 // without a registration is neither exported nor imported.
 #include <functional>
+#include <string>
 
 #include "shell/bibliotheque/bibliotheque.h"
 
@@ -16,8 +17,13 @@ struct fournisseur_piece {
   // The target the open window shows (page, program, page id), -1 without one:
   // the import dialog proposes it.
   std::function<int()> cible_ouverte;
+  // Import: whether the window can place the library's piece (empty: yes).
+  std::function<bool(const bibliotheque& b)> accepte;
+  // Import, on the dialog's OK before anything is added: why the piece cannot
+  // go to that target (no room left, a damaged piece); empty when it can.
+  std::function<std::string(const bibliotheque& b, int cible)> refuse;
   // Import: places the piece, its operands naming project variables again, at
-  // the target, and shows it. The room was checked by the import dialog.
+  // the target, and shows it.
   std::function<void(const bibliotheque& b, int cible)> importe;
 };
 

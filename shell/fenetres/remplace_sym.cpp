@@ -92,7 +92,7 @@ remplace_sym::remplace_sym(QWidget* parent, bibliotheque& b, const std::string& 
   for (int g = 0; g < nombre_pieces; ++g) {
     const fournisseur_piece* f = piece_enregistree(static_cast<genre_piece>(g));
     // A piece goes only where a window can place it.
-    const bool possible = !b.vide(static_cast<genre_piece>(g)) && f && f->importe;
+    const bool possible = !b.vide(static_cast<genre_piece>(g)) && f && f->importe && (!f->accepte || f->accepte(b));
     cibles_[g]->setEnabled(possible);
     const int ouverte = possible && f->cible_ouverte ? f->cible_ouverte() : -1;
     if (ouverte < 0) continue;
@@ -172,6 +172,16 @@ void remplace_sym::CloseWindow(int r) {
     for (int g = 0; g < nombre_pieces; ++g) {
       const int k = cibles_[g]->isEnabled() ? cibles_[g]->currentIndex() - 1 : -1;
       choix_.cibles[g] = g == PIECE_BLOCS && k >= 0 ? codes_fonctions_[static_cast<size_t>(k)] : k;
+    }
+    // Each window says first whether its piece fits where it is to go.
+    for (int g = 0; g < nombre_pieces; ++g) {
+      const fournisseur_piece* f = piece_enregistree(static_cast<genre_piece>(g));
+      if (choix_.cibles[g] < 0 || !f || !f->refuse) continue;
+      const std::string raison = f->refuse(bib_, choix_.cibles[g]);
+      if (raison.empty()) continue;
+      message_journal(raison.c_str(), "", ERREUR);
+      platform::message_box(this, tr_(raison.c_str()), tr_("Objects Import"), platform::MB_OK | platform::MB_ICONWARNING);
+      return;
     }
     refus_import refus;
     const bool lie = lie_symboles(bib_, textes_, choix_, refus);

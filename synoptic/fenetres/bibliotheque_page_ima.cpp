@@ -84,5 +84,7 @@ void enregistre_bibliotheque_page_ima() {
                                     page_ima* page = page_ouverte();
                                     return page ? page->rendu().etat.page : -1;
                                   },
+                                  {},
+                                  {},
                                   importe});
 }
