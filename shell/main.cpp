@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "editors/litteral/fenetres/enregistre_litteral.h"
 #include "platform/program_folder.h"
 #include "resources/edition.h"
 #include "shell/demarrage/demarrage.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   enregistre_page_ima();
   enregistre_cnf_app();
   enregistre_page_var();
+  enregistre_litteral();
   masque_exceptions_flottantes();
   return appli.run();
 }
