@@ -12,6 +12,7 @@
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/enregistre_page_var.h"
 #include "shell/fenetres/traductions.h"
+#include "runtime/fenetres/scenario.h"
 #include "synoptic/fenetres/enregistre_page_ima.h"
 #include "synoptic/objets/catalogue_objets.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
   enregistre_cnf_app();
   enregistre_page_var();
   enregistre_litteral();
+  enregistre_scenario();
   masque_exceptions_flottantes();
   return appli.run();
 }

@@ -197,6 +197,18 @@
     <context>
         <name>page_ima</name>
         <message>
+            <source>Max %d 3D objects</source>
+            <translation>Max %d objets 3D</translation>
+        </message>
+        <message>
+            <source>3D Object</source>
+            <translation>Objet 3D</translation>
+        </message>
+        <message>
+            <source>Not a file of the project folder:</source>
+            <translation>Pas un fichier du dossier du projet :</translation>
+        </message>
+        <message>
             <source>&amp;Close</source>
             <translation>&amp;Fermer</translation>
         </message>
@@ -569,6 +581,21 @@
         <message>
             <source>Cancel</source>
             <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>Dor32Video</name>
+        <message>
+            <source>Open a video</source>
+            <translation>Ouvrir une vidéo</translation>
+        </message>
+        <message>
+            <source>Video files (*.avi;*.wmv)</source>
+            <translation>Fichiers vidéo (*.avi;*.wmv)</translation>
+        </message>
+        <message>
+            <source>Please use with TANDORIL V12.05</source>
+            <translation>À utiliser avec TANDORIL V12.05</translation>
         </message>
     </context>
     <context>
