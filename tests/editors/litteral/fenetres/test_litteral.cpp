@@ -132,7 +132,7 @@ TEST_F(LitteralFenetre, MenusOfTheEditStateAndWhileRunningWhereTheTextIsReadOnly
 }
 
 TEST_F(LitteralFenetre, TheFrenchProgramTranslatesTheMenusButNotTheInsertedTexts) {
-  ASSERT_TRUE(installe_traductions(":/i18n/dor32nexo_fr.qm"));
+  ASSERT_TRUE(installe_traductions(":/i18n/"));
   litteral& l = ouvre_texte(2, "");
   EXPECT_EQ(textes_barre(l), (QStringList{"&Fermer", "&Imprimer", "&Valider", "&Edition", QString::fromUtf8("&Insérer"),
                                           "&Chercher", "&Suivant", "&Remplacer", "Remplacer &tous", "&Aide"}));
