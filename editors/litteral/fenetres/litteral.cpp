@@ -15,6 +15,7 @@
 #include "enregistrements/page_litterale.h"
 #include "platform/bytes.h"
 #include "platform/qt/menu_background.h"
+#include "platform/qt/view_window.h"
 #include "platform/text_codec.h"
 #include "runtime/litteral/colorie_litteral.h"
 #include "runtime/litteral/compile_litteral.h"
@@ -61,13 +62,8 @@ litteral* litteral_ouvert() { return ouvert.data(); }
 
 litteral::litteral(QWidget* parent) : QWidget(parent) {
   ouvert = this;
-  auto* l = new QVBoxLayout(this);
-  l->setContentsMargins(0, 0, 0, 0);
-  l->setSpacing(0);
-  barre_ = new QMenuBar(this);
-  barre_->setNativeMenuBar(false);
-  barre_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-  l->addWidget(barre_);
+  QVBoxLayout* l = nullptr;
+  barre_ = platform::add_view_menu_bar(*this, l);
   editeur_ = new myeditor(this);
   l->addWidget(editeur_, 1);
   setFocusProxy(editeur_);
@@ -172,17 +168,7 @@ bool litteral::CanClose() {
 void litteral::CloseWindow() { close(); }
 
 void litteral::closeEvent(QCloseEvent* e) {
-  if (fermee_) {
-    e->accept();
-    return;
-  }
-  if (!CanClose()) {
-    e->ignore();
-    return;
-  }
-  fermee_ = true;
-  e->accept();
-  deleteLater();
+  platform::close_view(*this, e, fermee_, [this] { return CanClose(); });
 }
 
 // --- Load and store ----------------------------------------------------------------

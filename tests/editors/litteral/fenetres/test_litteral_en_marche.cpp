@@ -1,4 +1,4 @@
-#include <fstream>
+#include "platform/files.h"
 #include <thread>
 
 #include "editors/litteral/fenetres/menus_litteral.h"
@@ -28,10 +28,10 @@ class LitteralEnMarche : public LitteralFenetre {
     entete(bloc.data()).scenario(4);
     reinterpret_cast<fiche_variable*>(adresse_variable(bloc.data(), SORTIE, 0))->symbole("LAMP");
     reinterpret_cast<fiche_variable*>(adresse_variable(bloc.data(), ENTIER, 22))->symbole("COUNT");
+    const std::string chemin = (dossier / "Essai.SIM").string();
     const std::vector<uint8_t> image = image_sim(bloc.data(), d);
-    std::ofstream(dossier / "Essai.SIM", std::ios::binary)
-        .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
-    return {(dossier / "Essai.SIM").string()};
+    EXPECT_EQ(platform::write_file_atomic(chemin, image.data(), image.size()), platform::WriteResult::done);
+    return {chemin};
   }
   void SetUp() override {
     FenetreTest::SetUp();
