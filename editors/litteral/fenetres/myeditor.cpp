@@ -448,7 +448,7 @@ bool myeditor::touche_edition(QKeyEvent* e) {
   }
   // Anything else that types text stays within the limit.
   const QString t = e->text();
-  if (!t.isEmpty() && t.at(0).isPrint() && !ctrl) {
+  if (!t.isEmpty() && (t.at(0).isPrint() || t.at(0) == QChar('\t')) && !ctrl) {
     const std::string c = texte_cp1252(t);
     if (!tient(static_cast<int>(c.size()))) return true;
     if (QString s = texte_qt(c); s != t) {

@@ -108,3 +108,13 @@ TEST_F(LiensLitteral, ANewFontSizeShowsTheTextAgainInIt) {
   EXPECT_NEAR(f.fontPointSize(), 19.9, 0.01) << "the character size less 2 twips";
   EXPECT_EQ(editeur().texte_stocke(), "Y = MOTOR1\r\nZ = MOT?R");
 }
+
+TEST_F(LiensLitteral, AReplaceThatWouldPassTheLimitIsRefusedAndSaid) {
+  page(6).texte("Z = MOT?R\r\n" + std::string(1600, 'Q'));
+  litteral& l = ouvre(6);
+  reponses = {"MOT?R", "A_VERY_LONG_REPLACEMENT_TEXT"};
+  l.EvCommand(CM_REMPLACER);
+  EXPECT_EQ(page(6).texte().substr(0, 9), "Z = MOT?R");
+  EXPECT_TRUE(journal_contient("Replace"));
+  EXPECT_EQ(editeur().longueur_texte(), 1611);
+}

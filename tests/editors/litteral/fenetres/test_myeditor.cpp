@@ -1,8 +1,15 @@
+#include <QClipboard>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QTextBlock>
 
 #include "editors/litteral/fenetres/menus_litteral.h"
 #include "litteral_essai.h"
+#include "editors/litteral/modeles_litteral.h"
 #include "shell/barre_etat/barre_etat.h"
+#include "shell/codec/symboles_recents.h"
+#include "shell/fenetres/enregistre_page_var.h"
+#include "shell/fenetres/page_var.h"
 
 TEST_F(LitteralFenetre, F1TwiceOnALineAddsThenRemovesTheCommentaryMark) {
   ouvre_texte(2, "X = 1\r\nY = 2");
@@ -108,4 +115,56 @@ TEST_F(LitteralFenetre, AColouredProgramOnScreen) {
   const int max = static_cast<int>(editeur().texte_stocke().find("Max"));
   EXPECT_GT(pixels(max, max + 3, [](QColor c) { return c.blue() > 180 && c.red() < 90 && c.green() < 90; }), 5)
       << "a function in blue";
+}
+
+TEST_F(LitteralFenetre, CopyNotesAKnownSymbolAndPasteGoesInAfterTwoBlanksThenTidied) {
+  fiche_projet(ENTIER, 21).symbole("LEVEL");
+  symboles_recents.fill("");
+  ouvre_texte(2, "LEVEL = 1");
+  editeur().selectionne(0, 6);
+  touche(&editeur(), Qt::Key_Insert, Qt::ControlModifier);
+  EXPECT_EQ(symboles_recents[0], "LEVEL") << "less its trailing blank";
+  EXPECT_EQ(QApplication::clipboard()->text(), "LEVEL ");
+  editeur().selectionne(9, 9);
+  touche(&editeur(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(editeur().texte_stocke(), "LEVEL = 1 LEVEL");
+  editeur().EvCommand(myeditor::CM_ED_RECENT);
+  EXPECT_EQ(editeur().texte_stocke(), "LEVEL = 1 LEVEL LEVEL");
+  editeur().selectionne(0, 1);
+  touche(&editeur(), Qt::Key_Insert, Qt::ControlModifier);
+  EXPECT_EQ(symboles_recents[1], "") << "\"L\" is no symbol";
+}
+
+TEST_F(LitteralFenetre, ADoubleClickSelectsTheWholeRunBetweenBlanks) {
+  ouvre_texte(2, "Call 'PUMPS'");
+  QTextCursor c(editeur().document());
+  c.setPosition(8);
+  const QPoint p = editeur().cursorRect(c).center();
+  QMouseEvent clic(QEvent::MouseButtonDblClick, p, editeur().viewport()->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(editeur().viewport(), &clic);
+  int debut, fin;
+  editeur().selection(debut, fin);
+  EXPECT_EQ(editeur().texte_stocke().substr(static_cast<size_t>(debut), static_cast<size_t>(fin - debut)), "'PUMPS'") << "the control took the word alone";
+}
+
+TEST_F(LitteralFenetre, InsertVariableTakesTheSymbolChosenInTheVariablesPage) {
+  enregistre_page_var();
+  fiche_projet(ENTIER, 22).symbole("LEVEL");
+  litteral& l = ouvre_texte(2, "X =");
+  editeur().selectionne(3, 3);
+  QTimer::singleShot(0, [] {
+    auto* p = dynamic_cast<page_var*>(QApplication::activeModalWidget());
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->etat().genre, ENTIER) << "on the integers at first";
+    QMouseEvent d(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                  Qt::NoModifier);
+    p->defilement()->setValue(16);
+    QApplication::sendEvent(p->etiquette(22 - 16), &d);
+  });
+  l.EvCommand(CM_INSERE_VARIABLE);
+  EXPECT_EQ(editeur().texte_stocke(), "X = LEVEL");
+  EXPECT_EQ(page(2).texte(), "X = LEVEL") << "stored at once";
+  EXPECT_EQ(l.genre_variable, ENTIER);
+  EXPECT_EQ(l.indice_variable, 22);
 }
