@@ -71,6 +71,9 @@ litteral::litteral(QWidget* parent) : QWidget(parent) {
 }
 
 litteral::~litteral() {
+  // The text control going away moves the focus: that is no deactivation to store.
+  fermee_ = true;
+  QObject::disconnect(qApp, nullptr, this, nullptr);
   if (fenetre_principale && (!fenetre_principale->vues[vue_litteral] || fenetre_principale->vues[vue_litteral] == this))
     fenetre_principale->vues_ouvertes[vue_litteral] = 0;
 }
