@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "editors/grafcet/fenetres/enregistre_page_graphe.h"
 #include "editors/litteral/fenetres/enregistre_litteral.h"
 #include "platform/program_folder.h"
 #include "resources/edition.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   if (edition.traductions) installe_traductions(edition.traductions);
   choisit_langue_objets(std::string(edition.langue) == "fr" ? langue_objets::francais : langue_objets::anglais);
   enregistre_page_ima();
+  enregistre_page_graphe();
   enregistre_cnf_app();
   enregistre_page_var();
   enregistre_litteral();

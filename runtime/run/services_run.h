@@ -33,6 +33,8 @@ struct services_run {
   std::function<void()> redessin_variables;
   std::function<void()> periode_variables;
   std::function<void(int etape)> case_grafcet_dessine;
+  // The GRAFCET window's redraw request and the step cells marked since.
+  std::function<void()> redessin_grafcet;
   // The synoptic page window repainted (training display toggled).
   std::function<void()> redessins_synoptique;
   // The drawing strategy measured again (Init Time).

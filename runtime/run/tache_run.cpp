@@ -318,6 +318,7 @@ void cycle_execute() {
   commandes_execute();
   rejoue_scenario();
   changement_vue();
+  if (services.redessin_grafcet) services.redessin_grafcet();
   if (services.redessins) services.redessins();
   if (services.redessin_variables) services.redessin_variables();
   avance_temps();
