@@ -139,14 +139,6 @@
             <source>literal </source>
             <translation>littéral </translation>
         </message>
-        <message>
-            <source>Search a string</source>
-            <translation>Chercher un texte</translation>
-        </message>
-        <message>
-            <source>Replace by </source>
-            <translation>Remplacer par </translation>
-        </message>
     </context>
     <context>
         <name>choix_lad_litt</name>
@@ -169,6 +161,17 @@
         <message>
             <source>OK</source>
             <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>recherche</name>
+        <message>
+            <source>Search a string</source>
+            <translation>Chercher un texte</translation>
+        </message>
+        <message>
+            <source>Replace by </source>
+            <translation>Remplacer par </translation>
         </message>
     </context>
 </TS>

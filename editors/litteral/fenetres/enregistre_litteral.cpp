@@ -1,18 +1,13 @@
 #include "editors/litteral/fenetres/enregistre_litteral.h"
 
-#include <QApplication>
-#include <QCoreApplication>
-#include <algorithm>
-#include <vector>
-
 #include "editors/litteral/fenetres/choix_lad_litt.h"
 #include "editors/litteral/fenetres/litteral.h"
 #include "editors/litteral/fenetres/myeditor.h"
+#include "editors/recherche/fenetres/installe_recherche.h"
 #include "editors/recherche/recherche_programmes.h"
 #include "enregistrements/page_litterale.h"
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/dor32_win.h"
-#include "shell/fenetres/saisie_txt.h"
 #include "shell/fenetres/vues_enregistrees.h"
 #include "shell/journal/message_journal.h"
 #include "shell/navigateur/ids_vues.h"
@@ -21,23 +16,9 @@
 
 namespace {
 
-// The search's questions: the text entry over the editor that asked.
-bool saisie_recherche(const char* titre, std::string& texte, int longueur) {
-  QWidget* parent = QApplication::focusWidget() ? QApplication::focusWidget()->window() : fenetre_principale;
-  std::vector<char> tampon(static_cast<size_t>(longueur) + 1, '\0');
-  std::copy_n(texte.data(), std::min(texte.size(), static_cast<size_t>(longueur)), tampon.data());
-  saisie_txt d(parent, QCoreApplication::translate("litteral", titre), tampon.data(), longueur + 1, true);
-  const int r = d.Execute();
-  texte = tampon.data();
-  return r == 1;
-}
-
 void installe_liaisons_recherche() {
+  installe_recherche_programmes();
   liaisons_recherche_t& l = liaisons_recherche();
-  l.saisie = &saisie_recherche;
-  l.ouvre_programme = [](int p) {
-    if (fenetre_principale) fenetre_principale->affiche_vue(vue_programme(p));
-  };
   l.texte_litteral = [] {
     litteral* w = litteral_ouvert();
     if (w && w->programme_charge >= 0) return w->editeur()->texte_stocke();
