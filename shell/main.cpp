@@ -13,6 +13,7 @@
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/enregistre_page_var.h"
 #include "shell/fenetres/traductions.h"
+#include "editors/ladder/fenetres/enregistre_liste_ladder.h"
 #include "runtime/fenetres/scenario.h"
 #include "synoptic/fenetres/enregistre_page_ima.h"
 #include "synoptic/objets/catalogue_objets.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   enregistre_page_graphe();
   enregistre_cnf_app();
   enregistre_page_var();
+  enregistre_liste_ladder();
   enregistre_litteral();
   enregistre_scenario();
   masque_exceptions_flottantes();

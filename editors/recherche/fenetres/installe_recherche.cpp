@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "editors/ladder/liaisons_ladder.h"
 #include "editors/recherche/recherche_programmes.h"
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/dor32_win.h"
@@ -31,5 +32,17 @@ void installe_recherche_programmes() {
   l.saisie = &saisie_recherche;
   l.ouvre_programme = [](int p) {
     if (fenetre_principale) fenetre_principale->affiche_vue(vue_programme(p));
+  };
+  // The list editor's Search and Next, and what the search asks of it.
+  liaisons_ladder_t& ladder = liaisons_ladder();
+  ladder.cherche_programmes = [](int commande, int programme, int lignes) {
+    return cherche_programmes(commande, mode_recherche::liste, programme, lignes);
+  };
+  l.ligne_choisie_liste = [] {
+    const auto& f = liaisons_ladder().premiere_selection;
+    return f ? f() : -1;
+  };
+  l.selectionne_ligne_liste = [](int ligne) {
+    if (const auto& f = liaisons_ladder().selectionne_ligne) f(ligne);
   };
 }
