@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editors/grafcet/fenetres/enregistre_page_graphe.h"
+#include "editors/litteral/fenetres/enregistre_litteral.h"
 #include "platform/program_folder.h"
 #include "resources/edition.h"
 #include "shell/demarrage/demarrage.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
   enregistre_col_choix();
   enregistre_page_var();
   enregistre_liste_ladder();
+  enregistre_litteral();
   enregistre_scenario();
   masque_exceptions_flottantes();
   return appli.run();
