@@ -498,6 +498,10 @@
             <source>Incorrect Ladder block</source>
             <translation>Bloc Ladder incorrect</translation>
         </message>
+        <message>
+            <source>Program too long</source>
+            <translation>Programme trop long</translation>
+        </message>
     </context>
     <context>
         <name>dor32_win</name>

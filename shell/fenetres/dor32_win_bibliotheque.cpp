@@ -24,13 +24,14 @@ QString tr_(const char* t) { return QCoreApplication::translate("dor32_win", t);
 
 const char* const filtre = "Library Files (*.BIM)";
 
-// The piece of the view in front; false for a view without one.
-bool piece_active(genre_piece& g) {
+// The window of the view in front that has a piece; false for a view without one.
+bool fenetre_active(fenetre_piece& f) {
   switch (vue_active.load()) {
-    case ACTIVE_SYNOPTIQUE: g = PIECE_OBJETS; return true;
-    case ACTIVE_LISTE: case ACTIVE_LITTERAL: g = PIECE_LIGNES; return true;
-    case ACTIVE_GRAFCET: g = PIECE_GRAFCET; return true;
-    case ACTIVE_FONCTIONS: g = PIECE_BLOCS; return true;
+    case ACTIVE_SYNOPTIQUE: f = FENETRE_OBJETS; return true;
+    case ACTIVE_LISTE: f = FENETRE_LISTE; return true;
+    case ACTIVE_LITTERAL: f = FENETRE_LITTERAL; return true;
+    case ACTIVE_GRAFCET: f = FENETRE_GRAFCET; return true;
+    case ACTIVE_FONCTIONS: f = FENETRE_BLOCS; return true;
     default: return false;
   }
 }
@@ -46,9 +47,9 @@ const char* mot_de(genre_piece g) {
 }
 
 // The window the dialogs belong to: the view in front, else the main window.
-QWidget* parent_de(dor32_win& w, genre_piece g) {
-  const vue_fenetre vues[nombre_pieces] = {vue_synoptique, vue_liste, vue_grafcet, vue_fonctions};
-  QWidget* v = g == PIECE_LIGNES && vue_active.load() == ACTIVE_LITTERAL ? w.vues[vue_litteral] : w.vues[vues[g]];
+QWidget* parent_de(dor32_win& w, fenetre_piece f) {
+  const vue_fenetre vues[nombre_fenetres_piece] = {vue_synoptique, vue_liste, vue_litteral, vue_grafcet, vue_fonctions};
+  QWidget* v = w.vues[vues[f]];
   return v ? v : &w;
 }
 
@@ -68,11 +69,12 @@ std::string avec_extension(std::string chemin) {
 }
 
 void exporte(dor32_win& w) {
-  genre_piece g;
-  if (!piece_active(g)) return;
-  const fournisseur_piece* f = piece_enregistree(g);
+  fenetre_piece fenetre;
+  if (!fenetre_active(fenetre)) return;
+  const fournisseur_piece* f = piece_enregistree(fenetre);
   if (!f || !f->exporte) return;
-  QWidget* parent = parent_de(w, g);
+  const genre_piece g = piece_de(fenetre);
+  QWidget* parent = parent_de(w, fenetre);
   const QString titre = tr_("Export to...");
   const QString choisi = platform::save_file_dialog(parent, titre, QString::fromStdString(projet().dossier + "/*.BIM"),
                                                     tr_(filtre), "BIM");
@@ -109,9 +111,9 @@ void exporte(dor32_win& w) {
 }
 
 void importe(dor32_win& w) {
-  genre_piece g = PIECE_OBJETS;
-  piece_active(g);
-  QWidget* parent = parent_de(w, g);
+  fenetre_piece fenetre = FENETRE_OBJETS;
+  const bool vue = fenetre_active(fenetre);
+  QWidget* parent = vue ? parent_de(w, fenetre) : &w;
   const QString titre = tr_("Import from...");
   const QString choisi =
       platform::open_file_dialog(parent, titre, QString::fromStdString(projet().dossier), tr_(filtre));
@@ -135,7 +137,7 @@ void importe(dor32_win& w) {
   }
   for (int k = 0; k < nombre_pieces; ++k) {
     const auto piece = static_cast<genre_piece>(k);
-    const fournisseur_piece* f = piece_enregistree(piece);
+    const fournisseur_piece* f = piece_enregistree(fenetre_de(piece, b));
     if (choix.cibles[k] < 0 || b.vide(piece) || !f || !f->importe) continue;
     lie_operandes(b, piece, choix.cibles[k]);
     f->importe(b, choix.cibles[k]);

@@ -90,9 +90,9 @@ remplace_sym::remplace_sym(QWidget* parent, bibliotheque& b, const std::string& 
     codes_fonctions_.push_back(code_sous_page(bl));
   }
   for (int g = 0; g < nombre_pieces; ++g) {
-    const fournisseur_piece* f = piece_enregistree(static_cast<genre_piece>(g));
+    const fournisseur_piece* f = piece_enregistree(fenetre_de(static_cast<genre_piece>(g), b));
     // A piece goes only where a window can place it.
-    const bool possible = !b.vide(static_cast<genre_piece>(g)) && f && f->importe && (!f->accepte || f->accepte(b));
+    const bool possible = !b.vide(static_cast<genre_piece>(g)) && f && f->importe;
     cibles_[g]->setEnabled(possible);
     const int ouverte = possible && f->cible_ouverte ? f->cible_ouverte() : -1;
     if (ouverte < 0) continue;
@@ -175,7 +175,7 @@ void remplace_sym::CloseWindow(int r) {
     }
     // Each window says first whether its piece fits where it is to go.
     for (int g = 0; g < nombre_pieces; ++g) {
-      const fournisseur_piece* f = piece_enregistree(static_cast<genre_piece>(g));
+      const fournisseur_piece* f = piece_enregistree(fenetre_de(static_cast<genre_piece>(g), bib_));
       if (choix_.cibles[g] < 0 || !f || !f->refuse) continue;
       const std::string raison = f->refuse(bib_, choix_.cibles[g]);
       if (raison.empty()) continue;

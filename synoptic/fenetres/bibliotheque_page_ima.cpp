@@ -79,12 +79,11 @@ void importe(const bibliotheque& b, int cible) {
 }  // namespace
 
 void enregistre_bibliotheque_page_ima() {
-  enregistre_piece(PIECE_OBJETS, {exporte,
-                                  [] {
-                                    page_ima* page = page_ouverte();
-                                    return page ? page->rendu().etat.page : -1;
-                                  },
-                                  {},
-                                  {},
-                                  importe});
+  enregistre_piece(FENETRE_OBJETS, {exporte,
+                                    [] {
+                                      page_ima* page = page_ouverte();
+                                      return page ? page->rendu().etat.page : -1;
+                                    },
+                                    {},
+                                    importe});
 }

@@ -66,12 +66,11 @@ void importe(const bibliotheque& b, int cible) {
 }  // namespace
 
 void enregistre_bibliotheque_grafcet() {
-  enregistre_piece(PIECE_GRAFCET, {exporte,
-                                   [] {
-                                     page_graphe* page = page_ouverte();
-                                     return page ? page->page() : -1;
-                                   },
-                                   {},
-                                   refuse,
-                                   importe});
+  enregistre_piece(FENETRE_GRAFCET, {exporte,
+                                     [] {
+                                       page_graphe* page = page_ouverte();
+                                       return page ? page->page() : -1;
+                                     },
+                                     refuse,
+                                     importe});
 }

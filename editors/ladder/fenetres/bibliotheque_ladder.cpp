@@ -55,12 +55,11 @@ void importe(const bibliotheque& b, int cible) {
 }  // namespace
 
 void enregistre_bibliotheque_ladder() {
-  enregistre_piece(PIECE_LIGNES, {exporte,
-                                  [] {
-                                    liste_ladder* l = liste_ouverte();
-                                    return l ? l->slot() : -1;
-                                  },
-                                  [](const bibliotheque& b) { return !b.litteral; },
-                                  refuse,
-                                  importe});
+  enregistre_piece(FENETRE_LISTE, {exporte,
+                                   [] {
+                                     liste_ladder* l = liste_ouverte();
+                                     return l ? l->slot() : -1;
+                                   },
+                                   refuse,
+                                   importe});
 }
