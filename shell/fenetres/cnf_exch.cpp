@@ -1,7 +1,6 @@
 #include "shell/fenetres/cnf_exch.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -22,22 +21,16 @@
 #include "shell/fenetres/vues_enregistrees.h"
 #include "shell/palette.h"
 #include "shell/projet/projet_ouvert.h"
+#include "shell/fenetres/controle_nomme.h"
 
 namespace {
 
 QString tr_(const char* t) { return QCoreApplication::translate("cnf_exch", t); }
 QString tr_(const std::string& t) { return tr_(t.c_str()); }
-QString texte(const std::string& cp1252) { return QString::fromStdString(platform::cp1252_to_utf8(cp1252)); }
-std::string octets(const QString& t) { return platform::utf8_to_cp1252(t.toStdString()); }
 
 constexpr int page_manuel = 81;
 constexpr const char* titre_erreur = "Configuration Error";
 
-template <class W>
-W* nomme(W* w, int id) {
-  w->setObjectName(QString::number(id));
-  return w;
-}
 
 QColor couleur(int indice) {
   const COLORREF c = programme().palette[indice];
@@ -68,7 +61,7 @@ bool en_marche() { return projet().etat.load() != etat_run::edition; }
 }  // namespace
 
 cnf_exch::cnf_exch(QWidget* parent)
-    : QDialog(parent),
+    : dialogue_reglages(parent),
       forme_(echanges(projet().bloc), entete(projet().bloc).adresse_ip(), en_marche(), platform::local_ipv4_address()) {
   setWindowTitle(tr_("Configuration Echanges"));
   for (int id : combos) {
@@ -85,7 +78,7 @@ cnf_exch::cnf_exch(QWidget* parent)
     controles_[e.id] = m;
     QObject::connect(m, &QLineEdit::textChanged, this, [this, id = e.id](const QString& t) {
       if (synchronisation_) return;
-      forme_.tape(id, octets(t));
+      forme_.tape(id, octets_1252(t));
       colore_symboles();
     });
     m->focus_change = [this](myedt* champ, bool gagne) {
@@ -208,15 +201,8 @@ cnf_exch::cnf_exch(QWidget* parent)
   li->addWidget(w(EX_CHOIX_ADRESSE), 1, 1);
   grille->addWidget(ip, 2, 0);
 
-  auto* boutons = new QHBoxLayout;
   auto* aide = nomme(new QPushButton(tr_("&Help"), this), EX_AIDE);
-  auto* ok = nomme(new QPushButton(tr_("OK"), this), id_ok);
-  auto* annuler = nomme(new QPushButton(tr_("Cancel"), this), id_annuler);
-  ok->setDefault(true);
-  boutons->addWidget(aide);
-  boutons->addStretch();
-  boutons->addWidget(ok);
-  boutons->addWidget(annuler);
+  const auto [boutons, ok, annuler] = boutons_ok_annuler(this, tr_("OK"), tr_("Cancel"), aide);
   grille->addLayout(boutons, 2, 1);
   QObject::connect(aide, &QPushButton::clicked, this, [] {
     if (fenetre_principale) fenetre_principale->ouvre_doc_pdf(page_manuel);
@@ -230,7 +216,7 @@ cnf_exch::cnf_exch(QWidget* parent)
 
 QWidget* cnf_exch::controle(int id) const {
   auto i = controles_.find(id);
-  return i != controles_.end() ? i->second : findChild<QWidget*>(QString::number(id));
+  return i != controles_.end() ? i->second : controle_nomme(*this, id);
 }
 
 // The widgets follow the form: its lists, selections, texts and enables.
@@ -250,7 +236,7 @@ void cnf_exch::synchronise() {
       }
       c->setCurrentIndex(k.selection);
     } else if (auto* m = dynamic_cast<QLineEdit*>(widget)) {
-      if (octets(m->text()) != k.texte) m->setText(texte(k.texte));
+      if (octets_1252(m->text()) != k.texte) m->setText(texte_1252(k.texte));
     } else if (auto* b = dynamic_cast<QCheckBox*>(widget)) {
       b->setChecked(k.coche);
     } else if (auto* l = dynamic_cast<QLabel*>(widget)) {
@@ -272,8 +258,7 @@ void cnf_exch::colore_symboles() {
   }
 }
 
-void cnf_exch::CloseWindow(int r) {
-  if (ferme_ || !projet().bloc) return;
+bool cnf_exch::conclut(int r) {
   if (r == 1) {
     const std::vector<erreur_echange> erreurs = forme_.verifie();
     for (const erreur_echange& e : erreurs) {
@@ -285,22 +270,13 @@ void cnf_exch::CloseWindow(int r) {
     }
     if (!erreurs.empty()) {
       if (QWidget* champ = controle(erreurs.front().id)) champ->setFocus();
-      return;
+      return false;
     }
     uint8_t choix = entete(projet().bloc).adresse_ip();
     forme_.enregistre(echanges(projet().bloc), choix);
     entete(projet().bloc).adresse_ip(choix);
   }
-  ferme_ = true;
-  QDialog::done(r);
-  if (fenetre_principale) fenetre_principale->ferme_vue(-1);
-}
-
-void cnf_exch::reject() { CloseWindow(2); }
-
-void cnf_exch::closeEvent(QCloseEvent* ev) {
-  ev->ignore();
-  if (isVisible()) CloseWindow(1);
+  return true;
 }
 
 void enregistre_cnf_exch() {

@@ -2,14 +2,14 @@
 // "Configuration Echanges" (dialog 1099): the exchange settings of the project.
 // It edits a copy of the section and of the address choice and stores them on
 // OK only; Cancel leaves the project as it was.
-#include <QDialog>
 #include <map>
 
 #include "shell/configuration/formulaire_echanges.h"
+#include "shell/fenetres/dialogue_reglages.h"
 
 class QLabel;
 
-class cnf_exch : public QDialog {
+class cnf_exch : public dialogue_reglages {
  public:
   enum : int { id_ok = 1, id_annuler = 2 };
   explicit cnf_exch(QWidget* parent);
@@ -17,13 +17,10 @@ class cnf_exch : public QDialog {
   // The control of a resource id (object name), nullptr when there is none.
   QWidget* controle(int id) const;
   const formulaire_echanges& formulaire() const { return forme_; }
-  // OK is 1, Cancel 2; stays open when a field fails its check.
-  void CloseWindow(int r);
-  void reject() override;
 
  protected:
-  // The caption's close box counts as OK, with the same checks.
-  void closeEvent(QCloseEvent*) override;
+  // Stays open when a field fails its check.
+  bool conclut(int r) override;
 
  private:
   void synchronise();
@@ -32,7 +29,6 @@ class cnf_exch : public QDialog {
   formulaire_echanges forme_;
   std::map<int, QWidget*> controles_;
   bool synchronisation_ = false;
-  bool ferme_ = false;
 };
 
 // The dialog opened by the navigator's Exchanges item.

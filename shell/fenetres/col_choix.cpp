@@ -10,6 +10,7 @@
 #include "shell/demarrage/programme_en_cours.h"
 #include "shell/fenetres/vues_enregistrees.h"
 #include "shell/palette.h"
+#include "shell/fenetres/controle_nomme.h"
 
 namespace {
 
@@ -17,11 +18,6 @@ QString tr_(const char* t) { return QCoreApplication::translate("col_choix", t);
 
 constexpr int largeur_client = 330, hauteur_client = 220;
 
-template <class W>
-W* nomme(W* w, int id) {
-  w->setObjectName(QString::number(id));
-  return w;
-}
 
 }  // namespace
 
@@ -60,7 +56,7 @@ int col_choix::choisit(QWidget* parent, uint32_t& a, uint32_t& b, bool deux_coul
   return r;
 }
 
-QWidget* col_choix::controle(int id) const { return findChild<QWidget*>(QString::number(id)); }
+QWidget* col_choix::controle(int id) const { return controle_nomme(*this, id); }
 
 void col_choix::titre() { setWindowTitle(tr_(demi_palette == 0 ? "System palette" : "User palette")); }
 

@@ -18,16 +18,12 @@
 #include "shell/fenetres/zone_dessin.h"
 #include "shell/palette.h"
 #include "shell/projet/projet_ouvert.h"
+#include "shell/fenetres/controle_nomme.h"
 
 namespace {
 
 QString tr_(const char* t) { return QCoreApplication::translate("grille_choix", t); }
 
-template <class W>
-W* nomme(W* w, int id) {
-  w->setObjectName(QString::number(id));
-  return w;
-}
 
 }  // namespace
 
@@ -73,13 +69,7 @@ grille_choix::grille_choix(QWidget* parent, uint32_t couleur_grille, uint32_t co
   grille->addWidget(new QLabel(tr_("Screen limits"), this), 3, 0, 1, 2);
   grille->addWidget(limites_, 4, 0, 1, 2);
   grille->addWidget(zone_, 0, 2, 5, 1);
-  auto* boutons = new QHBoxLayout;
-  auto* ok = nomme(new QPushButton(tr_("OK"), this), id_ok);
-  auto* annuler = nomme(new QPushButton(tr_("Cancel"), this), id_annuler);
-  ok->setDefault(true);
-  boutons->addStretch();
-  boutons->addWidget(ok);
-  boutons->addWidget(annuler);
+  const auto [boutons, ok, annuler] = boutons_ok_annuler(this, tr_("OK"), tr_("Cancel"));
   grille->addLayout(boutons, 5, 0, 1, 3);
 
   QObject::connect(champ_pas_, &QLineEdit::textChanged, this, [this](const QString& t) {
@@ -107,7 +97,7 @@ grille_choix::grille_choix(QWidget* parent, uint32_t couleur_grille, uint32_t co
 uint16_t grille_choix::mot() const { return mot_grille(pas_, pas_magnetisme_); }
 int grille_choix::drapeaux() const { return (affichage_ ? grille_affichee : 0) | (magnetisme_ ? grille_aimantee : 0); }
 int grille_choix::limite_ecran() const { return limites_->currentIndex(); }
-QWidget* grille_choix::controle(int id) const { return findChild<QWidget*>(QString::number(id)); }
+QWidget* grille_choix::controle(int id) const { return controle_nomme(*this, id); }
 
 int grille_choix::choisit(QWidget* parent, uint32_t& couleur_grille, uint32_t couleur_fond, uint16_t& mot_grille,
                           int& drapeaux) {

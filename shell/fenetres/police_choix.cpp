@@ -14,16 +14,12 @@
 #include "shell/fenetres/zone_dessin.h"
 #include "shell/palette.h"
 #include "shell/polices/polices_objets.h"
+#include "shell/fenetres/controle_nomme.h"
 
 namespace {
 
 QString tr_(const char* t) { return QCoreApplication::translate("police_choix", t); }
 
-template <class W>
-W* nomme(W* w, int id) {
-  w->setObjectName(QString::number(id));
-  return w;
-}
 
 const char* const alignements[] = {"Left", "Centred", "Right"};
 const char* const tailles[] = {"Auto HSize", "Fixed VSize"};
@@ -87,13 +83,7 @@ police_choix::police_choix(QWidget* parent, uint16_t mot_police)
   lg->addWidget(exemple_);
   disposition->addWidget(groupe);
 
-  auto* boutons = new QHBoxLayout;
-  auto* ok = nomme(new QPushButton(tr_("OK"), this), id_ok);
-  auto* annuler = nomme(new QPushButton(tr_("Cancel"), this), id_annuler);
-  ok->setDefault(true);
-  boutons->addStretch();
-  boutons->addWidget(ok);
-  boutons->addWidget(annuler);
+  const auto [boutons, ok, annuler] = boutons_ok_annuler(this, tr_("OK"), tr_("Cancel"));
   disposition->addLayout(boutons);
   QObject::connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   QObject::connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
@@ -108,4 +98,4 @@ int police_choix::choisit(QWidget* parent, uint16_t& mot_police, uint16_t& masqu
   return 1;
 }
 
-QWidget* police_choix::controle(int id) const { return findChild<QWidget*>(QString::number(id)); }
+QWidget* police_choix::controle(int id) const { return controle_nomme(*this, id); }

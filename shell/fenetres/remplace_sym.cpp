@@ -22,18 +22,12 @@
 #include "shell/projet/projet_ouvert.h"
 #include "shell/variables/tables_variables.h"
 #include "shell/variables/types_donnees.h"
+#include "shell/fenetres/controle_nomme.h"
 
 namespace {
 
 QString tr_(const char* t) { return QCoreApplication::translate("remplace_sym", t); }
-QString texte(const std::string& cp1252) { return QString::fromStdString(platform::cp1252_to_utf8(cp1252)); }
-std::string octets(const QString& t) { return platform::utf8_to_cp1252(t.toStdString()); }
 
-template <class W>
-W* nomme(W* w, int id) {
-  w->setObjectName(QString::number(id));
-  return w;
-}
 
 std::string nom_en(size_t offset, int i) {
   return platform::get_text(projet().bloc + offset + taille_nom_page * static_cast<size_t>(i), taille_nom_page);
@@ -77,16 +71,16 @@ remplace_sym::remplace_sym(QWidget* parent, bibliotheque& b, const std::string& 
     cibles->addWidget(cibles_[g], 1, g);
   }
   for (int p = 0; p < nombre_pages_synoptique; ++p)
-    cibles_[PIECE_OBJETS]->addItem(texte(nom_en(offset_noms_pages_synoptique, p)));
-  for (int p = 0; p < nombre_programmes; ++p) cibles_[PIECE_LIGNES]->addItem(texte(nom_en(offset_noms_programmes, p)));
-  for (int p = 0; p < nombre_pages_grafcet; ++p) cibles_[PIECE_GRAFCET]->addItem(texte(nom_en(offset_noms_pages_grafcet, p)));
+    cibles_[PIECE_OBJETS]->addItem(texte_1252(nom_en(offset_noms_pages_synoptique, p)));
+  for (int p = 0; p < nombre_programmes; ++p) cibles_[PIECE_LIGNES]->addItem(texte_1252(nom_en(offset_noms_programmes, p)));
+  for (int p = 0; p < nombre_pages_grafcet; ++p) cibles_[PIECE_GRAFCET]->addItem(texte_1252(nom_en(offset_noms_pages_grafcet, p)));
   cibles_[PIECE_BLOCS]->addItem(tr_("Main"));
   codes_fonctions_.push_back(0);
   for (int i = 0; i < nombre_blocs_fonction; ++i) {
     const bloc_fonction& bl = bloc_fonction_bloc(projet().bloc, i);
     if (bl.type() == 0) break;
     if (bl.type() != bloc_fonction::type_sous_page) continue;
-    cibles_[PIECE_BLOCS]->addItem(texte(bl.libelle()));
+    cibles_[PIECE_BLOCS]->addItem(texte_1252(bl.libelle()));
     codes_fonctions_.push_back(code_sous_page(bl));
   }
   for (int g = 0; g < nombre_pieces; ++g) {
@@ -105,13 +99,7 @@ remplace_sym::remplace_sym(QWidget* parent, bibliotheque& b, const std::string& 
   }
   grille->addLayout(cibles, 8, 0, 1, 2);
 
-  auto* boutons = new QHBoxLayout;
-  auto* ok = nomme(new QPushButton(tr_("OK"), this), id_ok);
-  auto* annuler = nomme(new QPushButton(tr_("Cancel"), this), id_annuler);
-  ok->setDefault(true);
-  boutons->addStretch();
-  boutons->addWidget(ok);
-  boutons->addWidget(annuler);
+  const auto [boutons, ok, annuler] = boutons_ok_annuler(this, tr_("OK"), tr_("Cancel"));
   grille->addLayout(boutons, 9, 0, 1, 2);
 
   QObject::connect(remplacer, &QPushButton::clicked, this, [this] { remplace(); });
@@ -122,12 +110,12 @@ remplace_sym::remplace_sym(QWidget* parent, bibliotheque& b, const std::string& 
   montre_liste();
 }
 
-QWidget* remplace_sym::controle(int id) const { return findChild<QWidget*>(QString::number(id)); }
+QWidget* remplace_sym::controle(int id) const { return controle_nomme(*this, id); }
 
 void remplace_sym::montre_liste() {
   liste_->clear();
   for (size_t i = 0; i < textes_.size(); ++i) {
-    auto* item = new QListWidgetItem(texte(textes_[i]), liste_);
+    auto* item = new QListWidgetItem(texte_1252(textes_[i]), liste_);
     // The steps the library's grid uses may move to free step numbers.
     if (i < etapes_.size() && etapes_[i]) {
       QFont f = item->font();
@@ -138,9 +126,9 @@ void remplace_sym::montre_liste() {
 }
 
 void remplace_sym::remplace() {
-  const std::string mot = octets(mot_->text());
+  const std::string mot = octets_1252(mot_->text());
   if (mot.empty()) return;
-  remplace_dans_bibliotheque(bib_, textes_, mot, octets(par_->text()));
+  remplace_dans_bibliotheque(bib_, textes_, mot, octets_1252(par_->text()));
   montre_liste();
 }
 

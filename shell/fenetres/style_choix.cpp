@@ -9,6 +9,7 @@
 
 #include "platform/qt/dc.h"
 #include "shell/choix/reglages_trace.h"
+#include "shell/fenetres/controle_nomme.h"
 
 namespace {
 
@@ -16,11 +17,6 @@ QString tr_(const char* t) { return QCoreApplication::translate("style_choix", t
 
 constexpr int largeur_client = 330, hauteur_client = 210;
 
-template <class W>
-W* nomme(W* w, int id) {
-  w->setObjectName(QString::number(id));
-  return w;
-}
 
 }  // namespace
 
@@ -92,7 +88,7 @@ int style_choix::choisit(QWidget* parent, uint32_t couleur_page, uint32_t couleu
   return r;
 }
 
-QWidget* style_choix::controle(int id) const { return findChild<QWidget*>(QString::number(id)); }
+QWidget* style_choix::controle(int id) const { return controle_nomme(*this, id); }
 
 void style_choix::paintEvent(QPaintEvent*) {
   QPainter p(this);

@@ -19,6 +19,7 @@
 #include "shell/fenetres/vues_enregistrees.h"
 #include "shell/projet/nouveau_projet.h"
 #include "shell/variables/tables_variables.h"
+#include "dialogue_modal.h"
 #include "fenetre_test.h"
 
 namespace {
@@ -62,17 +63,12 @@ class CnfExch : public FenetreTest {
   // it once it is shown; the dialog must be closed by then.
   void ouvre(const std::function<void(cnf_exch&)>& action) {
     bool vu = false;
-    QTimer::singleShot(0, [&] {
-      auto* d = dynamic_cast<cnf_exch*>(QApplication::activeModalWidget());
-      ASSERT_NE(d, nullptr);
-      EXPECT_EQ(dialogue_courant.data(), d);
-      vu = true;
-      action(*d);
-      if (d->isVisible()) {
-        ADD_FAILURE() << "the dialog stayed open";
-        d->CloseWindow(2);
-      }
-    });
+    sur_dialogue<cnf_exch>(
+        [&action](cnf_exch& d) {
+          EXPECT_EQ(dialogue_courant.data(), &d);
+          action(d);
+        },
+        &vu);
     w->navigateur->setCurrentItem(w->navigateur->item_de(VUE_ECHANGES));
     EXPECT_TRUE(vu);
     EXPECT_EQ(dialogue_courant.data(), nullptr);
