@@ -14,6 +14,8 @@
 #include "platform/files.h"
 #include "platform/qt/file_dialog.h"
 #include "shell/bibliotheque/fichier_bim.h"
+#include "shell/fenetres/enregistre_page_var.h"
+#include "shell/fenetres/page_var.h"
 #include "shell/fenetres/pieces_bibliotheque.h"
 #include "shell/fenetres/remplace_sym.h"
 #include "shell/fenetres/vues_enregistrees.h"
@@ -220,6 +222,34 @@ TEST_F(BibliothequePageIma, RenamedSymbolsMapToOtherVariables) {
   EXPECT_EQ(o.variable(0).valeur(), 6);
   EXPECT_EQ(o.groupe(), 0) << "one object makes no group";
   EXPECT_TRUE(fiche_projet(SORTIE, 4).symbole().empty()) << "nothing created";
+}
+
+TEST_F(BibliothequePageIma, ADoubleClickMapsASymbolToAVariableChosenInTheVariablesPage) {
+  enregistre_page_var();
+  fiche_projet(SORTIE, 4).symbole("PUMP");
+  objet(0, 0, 10, u"Pump").variable(0) = variable(T_BOOL, SORTIE, 4);
+  page_ima* page = montre(0);
+  ASSERT_NE(page, nullptr);
+  page->rendu().etat.marques[0] = 1;
+  fenetre_principale->EvCommand(CM_EXPORTER);
+
+  nouveau_projet();
+  fiche_projet(SORTIE, 7).symbole("MOTOR");
+  montre(0);
+  sur_dialogue<remplace_sym>([](remplace_sym& d) {
+    // The variables page opens on the outputs; the user double-clicks MOTOR's row.
+    sur_dialogue<page_var>([](page_var& p) {
+      EXPECT_EQ(p.etat().genre, SORTIE);
+      p.double_clic_ligne(7 - p.etat().premiere_ligne);
+    });
+    d.choisit_variable(0);
+    auto* liste = dynamic_cast<QListWidget*>(d.controle(remplace_sym::id_liste));
+    EXPECT_EQ(liste->item(0)->text(), "MOTOR");
+    dynamic_cast<QPushButton*>(d.controle(remplace_sym::id_ok))->click();
+  });
+  fenetre_principale->EvCommand(CM_IMPORTER);
+  EXPECT_EQ(objet_bloc(projet().bloc, 0, 0).variable(0).valeur(), 7);
+  EXPECT_TRUE(fiche_projet(SORTIE, 4).symbole().empty()) << "PUMP was not created";
 }
 
 TEST_F(BibliothequePageIma, AFullPageOrADamagedFileChangesNothing) {
