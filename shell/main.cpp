@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/program_folder.h"
+#include "editors/fonctions/fenetres/enregistre_page_fonction.h"
 #include "resources/edition.h"
 #include "shell/demarrage/demarrage.h"
 #include "shell/fenetres/cnf_app.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   if (edition.traductions) installe_traductions(edition.traductions);
   choisit_langue_objets(std::string(edition.langue) == "fr" ? langue_objets::francais : langue_objets::anglais);
   enregistre_page_ima();
+  enregistre_page_fonction();
   enregistre_cnf_app();
   enregistre_page_var();
   masque_exceptions_flottantes();

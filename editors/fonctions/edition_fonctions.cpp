@@ -11,6 +11,7 @@
 #include "platform/bytes.h"
 #include "platform/text_codec.h"
 #include "runtime/blocs/liens_blocs.h"
+#include "runtime/run/run_en_cours.h"
 #include "shell/codec/texte_operande.h"
 #include "shell/journal/message_journal.h"
 #include "shell/palette.h"
@@ -337,9 +338,11 @@ bool zoom_avant(edition_fonctions& e, bloc_fonction* table, const dialogues_fonc
     if (d.sauve_projet) d.sauve_projet();
     blocs_ordonne(table, e.nombre_blocs);
     liens_resout(table, e.nombre_blocs);
+    run().liens_indices = true;
     const int bode = bloc_de_cellule(e, table, cellule);
     if (bode >= 0 && d.bode) d.bode(bode);
     liens_restaure(table, e.nombre_blocs);
+    run().liens_indices = false;
     return true;
   }
   return cree_renseigne_bloc(e, table, d);
@@ -350,7 +353,7 @@ bool zoom_arriere(edition_fonctions& e) {
   const int c = e.niveaux->remonte();
   if (c < 0) return false;
   const geometrie_fonctions& g = e.geometrie;
-  e.etat_lien = LIEN_AUCUN;
+  e.etat_lien = SOURIS_SANS_LIEN;
   e.dernier_point[0] = (c - 4) / 4 * g.largeur_cellule + g.decalage_x + 10;
   e.dernier_point[1] = (c % 4) * g.hauteur_cellule + g.decalage_y + 10;
   e.reselection = true;
@@ -413,7 +416,7 @@ bool presse_port(edition_fonctions& e, const bloc_fonction* table, int indice_pa
   const int cellule = 4 + c.colonne * 4 + c.rangee;
   const int i = bloc_de_cellule(e, table, cellule);
   if (i < 0) return false;
-  e.etat_lien = indice_palette == D_GRAY ? LIEN_LIBRE : LIEN_LIE;
+  e.etat_lien = indice_palette == D_GRAY ? SOURIS_PORT_LIBRE : SOURIS_PORT_LIE;
   e.lien_cellule = cellule;
   e.lien_port = port_sous_point(e.geometrie, c, x, y);
   e.lien_index = i;
@@ -423,15 +426,15 @@ bool presse_port(edition_fonctions& e, const bloc_fonction* table, int indice_pa
 
 bool relache_port(edition_fonctions& e, bloc_fonction* table, int indice_palette, int x, int y) {
   const int etat = e.etat_lien;
-  e.etat_lien = LIEN_AUCUN;
-  if (etat == LIEN_AUCUN || e.lien_index < 0 || e.lien_index >= e.nombre_blocs) return false;
+  e.etat_lien = SOURIS_SANS_LIEN;
+  if (etat == SOURIS_SANS_LIEN || e.lien_index < 0 || e.lien_index >= e.nombre_blocs) return false;
   const case_grille c = cellule_sous_point(e.geometrie, x, y, true);
   const int cellule = 4 + c.colonne * 4 + c.rangee;
   const int port = port_sous_point(e.geometrie, c, x, y);
   const int j = bloc_de_cellule(e, table, cellule);
   const int p1 = e.lien_port;
   bloc_fonction& a = table[e.lien_index];
-  if (indice_palette == D_GRAY && etat == LIEN_LIBRE && j >= 0 && (port < 3) != (p1 < 3)) {
+  if (indice_palette == D_GRAY && etat == SOURIS_PORT_LIBRE && j >= 0 && (port < 3) != (p1 < 3)) {
     bloc_fonction& b = table[j];
     if (b.lien(port) != bloc_fonction::port_libre || a.lien(p1) != bloc_fonction::port_libre) return false;
     b.lien(port, static_cast<int16_t>(e.lien_cellule));
@@ -440,7 +443,7 @@ bool relache_port(edition_fonctions& e, bloc_fonction* table, int indice_palette
     a.port_lie(p1, static_cast<uint8_t>(port));
     return true;
   }
-  if ((indice_palette == MAGENTA || indice_palette == YELLOW) && etat == LIEN_LIE && port == p1 &&
+  if ((indice_palette == MAGENTA || indice_palette == YELLOW) && etat == SOURIS_PORT_LIE && port == p1 &&
       cellule == e.lien_cellule) {
     libere_bout(table, e.nombre_blocs, page_de(e), e.lien_cellule, a.lien(p1), a.port_lie(p1));
     a.lien(p1, bloc_fonction::port_libre);

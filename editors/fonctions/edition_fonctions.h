@@ -23,7 +23,7 @@ enum mode_page_fonction : int32_t { MODE_BLOCS = 0, MODE_BODE_BALAYAGE = 1, MODE
 
 // A port press and its release: 0 none, 1 on a free port, -1 on a linked one;
 // at the release 2 makes the link and -2 removes it.
-enum etat_lien_souris : int32_t { LIEN_AUCUN = 0, LIEN_LIBRE = 1, LIEN_LIE = -1, LIEN_FAIT = 2, LIEN_DEFAIT = -2 };
+enum etat_lien_souris : int32_t { SOURIS_SANS_LIEN = 0, SOURIS_PORT_LIBRE = 1, SOURIS_PORT_LIE = -1, SOURIS_LIE = 2, SOURIS_DELIE = -2 };
 
 struct edition_fonctions {
   // Shared with the run thread (its redraws and the scenario replay).
@@ -36,7 +36,7 @@ struct edition_fonctions {
   bool reselection = false;       // the cell under the remembered point is selected at the next paint
   bool selection_active = false;  // the selection frame exists; a press inside it starts a move
   bool deplacement = false;       // the press inside the frame cut its blocks: a move is dragged
-  int32_t etat_lien = LIEN_AUCUN;
+  int32_t etat_lien = SOURIS_SANS_LIEN;
   int32_t lien_cellule = 0, lien_port = 0, lien_index = -1;
   int32_t bande[4] = {};          // x1, y1, x2, y2
   int32_t dernier_point[2] = {};  // the previous move step, or the point to reselect

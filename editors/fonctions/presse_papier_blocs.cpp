@@ -7,12 +7,6 @@
 #include "editors/fonctions/catalogue_blocs.h"
 #include "editors/fonctions/textes_fonctions.h"
 
-std::vector<uint8_t> octets_blocs(std::span<const bloc_fonction> blocs) {
-  std::vector<uint8_t> o(blocs.size() * bloc_fonction::taille);
-  for (size_t i = 0; i < blocs.size(); ++i) std::memcpy(o.data() + i * bloc_fonction::taille, blocs[i].octets, bloc_fonction::taille);
-  return o;
-}
-
 std::optional<std::vector<bloc_fonction>> lit_blocs(std::span<const uint8_t> octets, std::string& raison) {
   char t[160];
   const size_t n = octets.size() / bloc_fonction::taille;

@@ -1,15 +1,12 @@
 #pragma once
-// The CF_FONCTIONS block: n whole `bloc_fonction` records (1..16) one after
-// another, no header, each keeping the page, cell and links it had on its page.
+// Reading a CF_FONCTIONS block from outside (enregistrements/cf_fonctions.h).
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "enregistrements/bloc_fonction.h"
-
-std::vector<uint8_t> octets_blocs(std::span<const bloc_fonction> blocs);
+#include "enregistrements/cf_fonctions.h"
 
 // The records of a block read from the clipboard, checked whole: whole records,
 // at most 16, types of the catalogue, cells 0..28, links free or to a cell 0..28

@@ -63,13 +63,13 @@ TEST_F(EditionFonctions, APortPressAndReleaseLinksBothEndsAndAPressOnTheLinkRemo
   // Output 3 of the block in cell 4 (its circle at (121..129, 79..87)) to input 1
   // of the block in cell 8 (at (171..179, 95..103)).
   ASSERT_TRUE(presse_port(e, table(), D_GRAY, 125, 83));
-  EXPECT_EQ(e.etat_lien, LIEN_LIBRE);
+  EXPECT_EQ(e.etat_lien, SOURIS_PORT_LIBRE);
   EXPECT_TRUE(relache_port(e, table(), D_GRAY, 175, 99));
   EXPECT_EQ(B(0).lien(3), 8);
   EXPECT_EQ(B(0).port_lie(3), 1);
   EXPECT_EQ(B(1).lien(1), 4);
   EXPECT_EQ(B(1).port_lie(1), 3);
-  EXPECT_EQ(e.etat_lien, LIEN_AUCUN);
+  EXPECT_EQ(e.etat_lien, SOURIS_SANS_LIEN);
 
   // Releasing on another output port, or on a linked port, makes nothing.
   ASSERT_TRUE(presse_port(e, table(), D_GRAY, 125, 99));
@@ -80,7 +80,7 @@ TEST_F(EditionFonctions, APortPressAndReleaseLinksBothEndsAndAPressOnTheLinkRemo
 
   // A press on the linked port released on another place keeps the link; on the same port removes it.
   ASSERT_TRUE(presse_port(e, table(), MAGENTA, 175, 99));
-  EXPECT_EQ(e.etat_lien, LIEN_LIE);
+  EXPECT_EQ(e.etat_lien, SOURIS_PORT_LIE);
   EXPECT_FALSE(relache_port(e, table(), MAGENTA, 125, 83));
   EXPECT_EQ(B(1).lien(1), 4);
   ASSERT_TRUE(presse_port(e, table(), YELLOW, 175, 99));
