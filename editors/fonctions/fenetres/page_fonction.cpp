@@ -154,6 +154,8 @@ void page_fonction::SetupWindow() {
   platform::menu_background(barre_, platform::page_menu_colour);
   installee_ = true;
   page_fonctions_montree(rendu_);
+  // Opened by Run: the run thread draws it in its first cycle.
+  if (en_route(projet().etat.load())) run().demandes_redessin[ACTIVE_FONCTIONS].fetch_add(1);
 }
 
 void page_fonction::installe() {
@@ -682,6 +684,8 @@ void page_fonction::run_double_clic(int x, int y) {
   if (i < 0 || table()[i].type() != B_COURBE) return;
   run().courbe_montree = i;
   edition_.glisse = true;
+  // The run thread's redraw of a curve shown asks its next evaluation for a whole sheet.
+  run().demandes_redessin[ACTIVE_FONCTIONS].fetch_add(1);
 }
 
 void page_fonction::run_clic_droit() {

@@ -106,6 +106,7 @@ bool redessine_page(rendu_fonctions& r, bloc_fonction* table, int nombre, bool e
 void page_fonctions_montree(std::shared_ptr<rendu_fonctions> rendu) {
   std::lock_guard<std::mutex> g(garde);
   montree = std::move(rendu);
+  bloc_tournant = 0;
   if (!montree) run().pages_affichees[genre_fonctions] = -1;
 }
 

@@ -2,7 +2,12 @@
 
 #include <QMenuBar>
 
+#include "editors/fonctions/catalogue_blocs.h"
+#include "editors/fonctions/fenetres/enregistre_page_fonction.h"
 #include "editors/fonctions/geometrie_fonctions.h"
+#include "editors/fonctions/textes_fonctions.h"
+#include "shell/fenetres/traductions.h"
+#include "shell/fenetres/vues_enregistrees.h"
 #include "runtime/fenetres/presse_papier_fonctions.h"
 #include "shell/barre_etat/barre_etat.h"
 #include "shell/codec/texte_operande.h"
@@ -206,11 +211,43 @@ TEST_F(PageFonction, TheRightButtonMenuAndTheTimePeriodEntry) {
   EXPECT_TRUE(journal_a("Select a cell"));
 }
 
-TEST_F(PageFonction, MenusAndTextsOfTheFrenchBuild) {
+TEST_F(PageFonction, MenusAndTextsOfBothBuilds) {
   ouvre();
   ASSERT_TRUE(page->menu());
   EXPECT_EQ(page->menu()->resource(), "MENU_F1");
   ASSERT_EQ(page->menu()->top().size(), 5u);
   EXPECT_EQ(page->menu()->top()[2]->text(), "&Blocks");
   EXPECT_EQ(page->menu()->action(CM_FCT_COUPER)->text(), "C&ut[Ctrl][X]/[Del]");
+  delete page;
+  page = nullptr;
+
+  // The French program: its menus, its journal lines and its block names.
+  struct francais {
+    francais() {
+      installe_traductions(":/i18n/dor32nexo_fr.qm");
+      enregistre_page_fonction();
+      choisit_langue_blocs(langue_blocs::francais);
+    }
+    ~francais() {
+      retire_traductions();
+      installe_traducteur_fonctions(nullptr);
+      choisit_langue_blocs(langue_blocs::anglais);
+      efface_enregistrements_vues();
+    }
+  } fr;
+  services_fonction().fonction_choix = [](QWidget*, bloc_fonction& b) {
+    b.type(300);
+    return true;
+  };
+  ouvre();
+  EXPECT_EQ(page->menu()->top()[2]->text(), "&Blocs");
+  EXPECT_EQ(page->menu()->action(CM_FCT_COUPER)->text(), "Co&uper[Ctrl][X]/[Suppr]");
+  EXPECT_EQ(page->menu()->action(CM_FCT_CREER)->text(), QString::fromUtf8("&Créer/Renseigner"));
+  page->menu()->command(CM_FCT_CREER);
+  EXPECT_TRUE(journal_a("Sélectionner une cellule"));
+  clic(60, 60);
+  page->menu()->command(CM_FCT_CREER);
+  ASSERT_EQ(nombre(), 1);
+  EXPECT_EQ(B(0).libelle(), "Ordre_1");
+  EXPECT_EQ(lit_gadget(gadget_etat).texte, "Fct Principale ");
 }
