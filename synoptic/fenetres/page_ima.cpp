@@ -7,10 +7,10 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QVBoxLayout>
 #include <cstdio>
 
 #include "platform/qt/menu_background.h"
+#include "platform/qt/page_layout.h"
 #include "platform/bytes.h"
 #include "platform/gui_post.h"
 #include "platform/text_codec.h"
@@ -102,16 +102,8 @@ class surface_page : public QWidget {
 page_ima::page_ima(QWidget* parent, std::recursive_timed_mutex* verrou)
     : QWidget(parent), rendu_(std::make_shared<rendu_page>(verrou)) {
   setFocusPolicy(Qt::StrongFocus);
-  auto* l = new QVBoxLayout(this);
-  l->setContentsMargins(0, 0, 0, 0);
-  l->setSpacing(0);
-  barre_ = new QMenuBar(this);
-  barre_->setNativeMenuBar(false);
-  // A narrow view area must not be widened by the menu.
-  barre_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-  l->addWidget(barre_);
   surface_ = new surface_page(*this);
-  l->addWidget(surface_, 1);
+  barre_ = platform::stack_menu_bar(this, surface_);
   timers_ = new platform::WindowTimers(this, [this](int id) { timer(id); });
 
   rendu_page& r = *rendu_;

@@ -4,14 +4,12 @@
 #include "platform/menu_table.h"
 
 using platform::MenuItem;
-using platform::MenuKind;
 
 namespace {
 
-constexpr MenuItem cmd(int id, const char* texte) { return {MenuKind::Command, id, texte}; }
-constexpr MenuItem popup(const char* texte) { return {MenuKind::Popup, 0, texte}; }
-constexpr MenuItem separateur{MenuKind::Separator, 0, nullptr};
-constexpr MenuItem fin{MenuKind::End, 0, nullptr};
+constexpr auto cmd = platform::menu_command;
+constexpr auto popup = [](const char* texte) { return platform::menu_popup(texte); };
+constexpr MenuItem separateur = platform::menu_separator, fin = platform::menu_end;
 
 const MenuItem menu_f1[] = {
     cmd(CM_FCT_FERMER, "&Close"),

@@ -8,7 +8,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QVBoxLayout>
 #include <cstring>
 
 #include "editors/fonctions/arbre_blocs.h"
@@ -19,6 +18,7 @@
 #include "editors/fonctions/textes_fonctions.h"
 #include "platform/qt/keyboard.h"
 #include "platform/qt/menu_background.h"
+#include "platform/qt/page_layout.h"
 #include "platform/text_codec.h"
 #include "runtime/blocs/evaluateur_blocs.h"
 #include "runtime/fenetres/presse_papier_fonctions.h"
@@ -107,15 +107,8 @@ class surface_fonction : public QWidget {
 page_fonction::page_fonction(QWidget* parent, std::recursive_timed_mutex* verrou)
     : QWidget(parent), rendu_(std::make_shared<rendu_fonctions>(verrou)) {
   setFocusPolicy(Qt::StrongFocus);
-  auto* l = new QVBoxLayout(this);
-  l->setContentsMargins(0, 0, 0, 0);
-  l->setSpacing(0);
-  barre_ = new QMenuBar(this);
-  barre_->setNativeMenuBar(false);
-  barre_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-  l->addWidget(barre_);
   surface_ = new surface_fonction(*this);
-  l->addWidget(surface_, 1);
+  barre_ = platform::stack_menu_bar(this, surface_);
   rendu_->tampon->set_widget(surface_);
   edition_.niveaux = rendu_->niveaux;
   // A table of a damaged file keeps its blocks together.

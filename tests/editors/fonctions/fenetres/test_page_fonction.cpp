@@ -251,3 +251,39 @@ TEST_F(PageFonction, MenusAndTextsOfBothBuilds) {
   EXPECT_EQ(B(0).libelle(), "Ordre_1");
   EXPECT_EQ(lit_gadget(gadget_etat).texte, "Fct Principale ");
 }
+
+TEST_F(PageFonction, TheArrowKeysMoveTheSelectedCell) {
+  ouvre();
+  clic(160, 160);
+  EXPECT_EQ(page->edition().selection.premiere_colonne, 1);
+  touche(Qt::Key_Right);
+  touche(Qt::Key_Down);
+  EXPECT_TRUE(page->edition().selection.unique());
+  EXPECT_EQ(page->edition().selection.premiere_colonne, 2);
+  EXPECT_EQ(page->edition().selection.premiere_rangee, 2);
+  EXPECT_EQ(pixel(250, 260), noir) << "its grid in black";
+  EXPECT_EQ(pixel(150, 160), gris_clair) << "the previous cell's grid grey again";
+}
+
+TEST_F(PageFonction, TheBodeModesKeepTheDiagramAndTheWindow) {
+  ajoute(300, 4);
+  ouvre();
+  // The sweep running: no close, no editing.
+  page->edition().mode = MODE_BODE_BALAYAGE;
+  EXPECT_FALSE(page->CanClose());
+  clic(60, 60);
+  EXPECT_FALSE(page->edition().selection.existe());
+  touche(Qt::Key_Delete);
+  EXPECT_EQ(nombre(), 1);
+  // The diagram shown: the window shows it; Close goes back to the blocks.
+  page->edition().mode = MODE_BODE_DIAGRAMME;
+  page->diagramme = QImage(640, 350, QImage::Format_RGB32);
+  page->diagramme.fill(Qt::blue);
+  const QImage vue = page->surface()->grab().toImage();
+  const rectangle_entier d = page->rendu().diagramme;
+  EXPECT_EQ(vue.pixelColor(d.gauche + 10, d.haut + 10), QColor(Qt::blue));
+  page->menu()->command(CM_FCT_FERMER);
+  EXPECT_EQ(page->edition().mode, MODE_BLOCS);
+  EXPECT_TRUE(page->isVisible()) << "the window stays";
+  EXPECT_EQ(page->surface()->grab().toImage().pixelColor(77, 123), QColor(0, 0, 255)) << "the blocks again";
+}
