@@ -9,6 +9,7 @@
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/dor32_win.h"
 #include "shell/fenetres/navigateur.h"
+#include "shell/fenetres/vues_enregistrees.h"
 #include "shell/fenetres/dor32_wp.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/instances/session_instance.h"
@@ -29,8 +30,10 @@ const char* const filtre_projets = "TANDORIL Project (*.SIM)";
 constexpr vue_fenetre ordre_fermeture[] = {vue_chrono, vue_variables, vue_synoptique, vue_liste,
                                            vue_litteral, vue_grafcet, vue_fonctions, vue_scenario};
 
-// A modal dialog that belongs to the view (opened from it) is open.
+// A modal dialog that belongs to the view (opened from it) is open, or the view is
+// busy with a long task of its own (its "occupee" property).
 bool dialogue_de(QWidget* vue) {
+  if (vue->property("occupee").toBool()) return true;
   QWidget* modal = QApplication::activeModalWidget();
   for (QWidget* w = modal ? modal->parentWidget() : nullptr; w; w = w->parentWidget()) {
     if (w == vue) return true;
@@ -139,7 +142,10 @@ bool dor32_win::commande_projet(int id) {
       return true;
     case CM_ENREGISTRER:
     case CM_ENREGISTRER_SOUS:
-      if (projet().etat.load() == etat_run::edition && !projet().nom.empty()) commande_enregistrer(id);
+      if (projet().etat.load() == etat_run::edition && !projet().nom.empty()) {
+        avant_sauvegarde();
+        commande_enregistrer(id);
+      }
       return true;
     default: return false;
   }

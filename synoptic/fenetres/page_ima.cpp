@@ -7,10 +7,11 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QVBoxLayout>
 #include <cstdio>
 
 #include "platform/qt/menu_background.h"
-#include "platform/qt/page_layout.h"
+#include "platform/qt/view_window.h"
 #include "platform/bytes.h"
 #include "platform/gui_post.h"
 #include "platform/text_codec.h"
@@ -102,8 +103,10 @@ class surface_page : public QWidget {
 page_ima::page_ima(QWidget* parent, std::recursive_timed_mutex* verrou)
     : QWidget(parent), rendu_(std::make_shared<rendu_page>(verrou)) {
   setFocusPolicy(Qt::StrongFocus);
+  QVBoxLayout* l = nullptr;
+  barre_ = platform::add_view_menu_bar(*this, l);
   surface_ = new surface_page(*this);
-  barre_ = platform::stack_menu_bar(this, surface_);
+  l->addWidget(surface_, 1);
   timers_ = new platform::WindowTimers(this, [this](int id) { timer(id); });
 
   rendu_page& r = *rendu_;
@@ -276,17 +279,7 @@ void page_ima::visite_objets_fermeture() {
 void page_ima::CloseWindow() { close(); }
 
 void page_ima::closeEvent(QCloseEvent* e) {
-  if (fermee_) {
-    e->accept();
-    return;
-  }
-  if (!CanClose()) {
-    e->ignore();
-    return;
-  }
-  fermee_ = true;
-  e->accept();
-  deleteLater();
+  platform::close_view(*this, e, fermee_, [this] { return CanClose(); });
 }
 
 void page_ima::client_redimensionne(int largeur, int hauteur) {

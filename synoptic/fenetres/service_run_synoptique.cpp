@@ -14,6 +14,7 @@
 #include "shell/instances/session_instance.h"
 #include "enregistrements/entete_projet.h"
 #include "shell/variables/tables_variables.h"
+#include "synoptic/animation/echange_video.h"
 #include "synoptic/commandes/clics_run.h"
 #include "synoptic/commandes/puits_file_run.h"
 #include "synoptic/fenetres/animation_page.h"
@@ -42,7 +43,7 @@ void redessin_synoptique() {
   const platform::FloatFlagsGuard drapeaux;
   // The first cycle of a run lists what the cycles animate.
   if (run().cycle_programmes.compteur_cycles == 1) {
-    service().demarre(projet().bloc, reglage_animations());
+    service().demarre(projet().bloc, reglage_animations(), zone_videos());
     tendances_depart(projet().bloc);
     mode_animation = service().strategie.valeur;
   }
@@ -71,6 +72,7 @@ void animation_synoptique() {
   if (r) page = std::make_unique<page_animee_ima>(r);
   contexte_animation contexte;
   contexte.etat = projet().etat.load();
+  contexte.video = echange_video_programme;
   const int32_t vue = r ? run().pages_affichees[0].load() : -1;
   if (service().anime(page.get(), projet().bloc, vue, run().cycle.dt_cycle, contexte, [] { return temps_ms(); },
                      blocs_partages{zone_3d(), zone_videos()})) {

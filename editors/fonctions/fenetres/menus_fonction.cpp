@@ -8,7 +8,7 @@ using platform::MenuItem;
 namespace {
 
 constexpr auto cmd = platform::menu_command;
-constexpr auto popup = [](const char* texte) { return platform::menu_popup(texte); };
+constexpr auto popup = platform::menu_popup;
 constexpr MenuItem separateur = platform::menu_separator, fin = platform::menu_end;
 
 const MenuItem menu_f1[] = {

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QVBoxLayout>
 #include <cstring>
 
 #include "editors/fonctions/arbre_blocs.h"
@@ -18,7 +19,7 @@
 #include "editors/fonctions/textes_fonctions.h"
 #include "platform/qt/keyboard.h"
 #include "platform/qt/menu_background.h"
-#include "platform/qt/page_layout.h"
+#include "platform/qt/view_window.h"
 #include "platform/text_codec.h"
 #include "runtime/blocs/evaluateur_blocs.h"
 #include "runtime/fenetres/presse_papier_fonctions.h"
@@ -107,8 +108,10 @@ class surface_fonction : public QWidget {
 page_fonction::page_fonction(QWidget* parent, std::recursive_timed_mutex* verrou)
     : QWidget(parent), rendu_(std::make_shared<rendu_fonctions>(verrou)) {
   setFocusPolicy(Qt::StrongFocus);
+  QVBoxLayout* l = nullptr;
+  barre_ = platform::add_view_menu_bar(*this, l);
   surface_ = new surface_fonction(*this);
-  barre_ = platform::stack_menu_bar(this, surface_);
+  l->addWidget(surface_, 1);
   rendu_->tampon->set_widget(surface_);
   edition_.niveaux = rendu_->niveaux;
   // A table of a damaged file keeps its blocks together.
@@ -440,19 +443,11 @@ bool page_fonction::CanClose() {
 void page_fonction::CloseWindow() { close(); }
 
 void page_fonction::closeEvent(QCloseEvent* e) {
-  if (fermee_) {
-    e->accept();
-    return;
-  }
-  // Between Run and Stop the links hold block indexes: the order is kept as it is.
-  if (projet().bloc && !run().liens_indices.load()) blocs_ordonne(table(), compte_blocs(table()));
-  if (!CanClose()) {
-    e->ignore();
-    return;
-  }
-  fermee_ = true;
-  e->accept();
-  deleteLater();
+  platform::close_view(*this, e, fermee_, [this] {
+    // Between Run and Stop the links hold block indexes: the order is kept as it is.
+    if (projet().bloc && !run().liens_indices.load()) blocs_ordonne(table(), compte_blocs(table()));
+    return CanClose();
+  });
 }
 
 // Mouse while editing (mode 0) and running; nothing in the other states.

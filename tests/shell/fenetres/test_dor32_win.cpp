@@ -89,7 +89,7 @@ TEST_F(FenetrePrincipale, StartsWithCaptionMenuIniAndStatusBar) {
 
 TEST_F(FenetrePrincipale, FrenchTranslationsGiveFrenchMenus) {
   appli.reset();
-  ASSERT_TRUE(installe_traductions(":/i18n/dor32nexo_fr.qm"));
+  ASSERT_TRUE(installe_traductions(":/i18n/"));
   static int argc = 1;
   static char nom[] = "tests";
   static char* argv[] = {nom, nullptr};

@@ -7,6 +7,7 @@
 #include "editors/fonctions/geometrie_fonctions.h"
 #include "editors/fonctions/textes_fonctions.h"
 #include "shell/fenetres/traductions.h"
+#include "shell/rapport/reference_croisee.h"
 #include "shell/fenetres/vues_enregistrees.h"
 #include "runtime/fenetres/presse_papier_fonctions.h"
 #include "shell/barre_etat/barre_etat.h"
@@ -224,7 +225,7 @@ TEST_F(PageFonction, MenusAndTextsOfBothBuilds) {
   // The French program: its menus, its journal lines and its block names.
   struct francais {
     francais() {
-      installe_traductions(":/i18n/dor32nexo_fr.qm");
+      EXPECT_TRUE(installe_traductions(":/i18n/"));
       enregistre_page_fonction();
       choisit_langue_blocs(langue_blocs::francais);
     }
@@ -286,4 +287,19 @@ TEST_F(PageFonction, TheBodeModesKeepTheDiagramAndTheWindow) {
   EXPECT_EQ(page->edition().mode, MODE_BLOCS);
   EXPECT_TRUE(page->isVisible()) << "the window stays";
   EXPECT_EQ(page->surface()->grab().toImage().pixelColor(77, 123), QColor(0, 0, 255)) << "the blocks again";
+}
+
+TEST_F(PageFonction, TheCrossReferenceReportReadsTheBlocksInTheirOrderWhileThePageIsOpen) {
+  enregistre_page_fonction();
+  ajoute(300, 12);
+  ajoute(100, 4);
+  liaisons_rapport().blocs_a_jour();
+  EXPECT_EQ(B(0).cellule(), 12) << "no function page open: the table is left as it is";
+  ouvre();
+  liaisons_rapport().blocs_a_jour();
+  EXPECT_EQ(B(0).cellule(), 4);
+  EXPECT_EQ(B(1).cellule(), 12);
+  liaisons_rapport().blocs_a_jour = nullptr;
+  installe_traducteur_fonctions(nullptr);
+  efface_enregistrements_vues();
 }
