@@ -335,15 +335,13 @@ void page_fonction::EvCommand(int id) {
     case CM_FCT_IMPRIMER:
       if (services_fonction().imprime_fonctions) services_fonction().imprime_fonctions(*this);
       return;
-    case CM_FCT_COPIER:
-    case CM_FCT_POP_COPIER:
-      if (blocs) copie();
-      return;
     default: break;
   }
-  // The table changes only while the application is edited.
+  // The table is edited, and read whole, only while the run thread is not working on it.
   if (!en_edition() || !blocs) return;
   switch (id) {
+    case CM_FCT_COPIER:
+    case CM_FCT_POP_COPIER: copie(); break;
     case CM_FCT_CREER:
     case CM_FCT_POP_CREER: cree(); break;
     case CM_FCT_PERIODE:

@@ -36,47 +36,12 @@
 #include "shell/projet/nouveau_projet.h"
 #include "shell/variables/tables_variables.h"
 #include "tests/shell/fenetres/fenetre_test.h"
+#include "tests/runtime/run/horloge_pas_a_pas.h"
 #include "tests/shell/fenetres/noms_isoles.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-// The run's clock moves only as far as the test lets it: each cycle waits for
-// a permit, then the clock reaches the cycle's end. Stop releases it.
-class horloge_pas_a_pas : public horloge_run {
- public:
-  uint32_t lecture_ms() override { return t_.load(); }
-  void attend_lecture(uint32_t echeance) override {
-    for (;;) {
-      {
-        std::lock_guard<std::mutex> g(garde_);
-        if (permis_ > 0) {
-          --permis_;
-          ++cycles_;
-          break;
-        }
-      }
-      if (projet().etat.load() != etat_run::en_marche) break;
-      std::this_thread::sleep_for(1ms);
-    }
-    if (static_cast<int32_t>(echeance - t_.load()) > 0) t_ = echeance;
-  }
-  void autorise(int n) {
-    std::lock_guard<std::mutex> g(garde_);
-    permis_ += n;
-  }
-  // Cycles ended by a permit.
-  int cycles() {
-    std::lock_guard<std::mutex> g(garde_);
-    return cycles_;
-  }
-
- private:
-  std::atomic<uint32_t> t_{5000};
-  std::mutex garde_;
-  int permis_ = 0, cycles_ = 0;
-};
 
 constexpr uint32_t vert_clair = 0x00FF00, jaune = 0x00FFFF;
 
