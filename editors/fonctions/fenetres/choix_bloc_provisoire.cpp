@@ -32,7 +32,8 @@ bool choix_bloc_provisoire(QWidget* parent, bloc_fonction& bloc) {
   }
   arbre->expandAll();
   int16_t choisi = 0;
-  QObject::connect(arbre, &QTreeWidget::itemActivated, &d, [&](QTreeWidgetItem* item) {
+  // A block type chosen closes the tree at once; a group only opens or closes.
+  QObject::connect(arbre, &QTreeWidget::currentItemChanged, &d, [&](QTreeWidgetItem* item) {
     const int code = item ? item->data(0, Qt::UserRole).toInt() : 0;
     if (code < 100) return;
     choisi = static_cast<int16_t>(code);

@@ -1,6 +1,8 @@
 #include "editors/fonctions/fenetres/page_fonction.h"
 
 #include <QMenuBar>
+#include <QTimer>
+#include <QTreeWidget>
 
 #include "editors/fonctions/catalogue_blocs.h"
 #include "editors/fonctions/fenetres/enregistre_page_fonction.h"
@@ -302,4 +304,23 @@ TEST_F(PageFonction, TheCrossReferenceReportReadsTheBlocksInTheirOrderWhileThePa
   liaisons_rapport().blocs_a_jour = nullptr;
   installe_traducteur_fonctions(nullptr);
   efface_enregistrements_vues();
+}
+
+TEST_F(PageFonction, WithoutTheChooserOfTheDialogsATreeOfTheCatalogueGivesTheType) {
+  ouvre();
+  clic(160, 160);
+  QStringList groupes;
+  QTimer::singleShot(0, [&] {
+    auto* arbre = QApplication::activeModalWidget() ? QApplication::activeModalWidget()->findChild<QTreeWidget*>() : nullptr;
+    if (!arbre) return;
+    for (int i = 0; i < arbre->topLevelItemCount(); ++i) groupes << arbre->topLevelItem(i)->text(0);
+    arbre->setCurrentItem(arbre->topLevelItem(2));  // a group: nothing
+    arbre->setCurrentItem(arbre->topLevelItem(2)->child(0));
+  });
+  page->menu()->command(CM_FCT_CREER);
+  EXPECT_EQ(groupes, QStringList({"Sources", "Circuits", "Systems", "Logicals", "Organization", "Outputs"}));
+  ASSERT_EQ(nombre(), 1);
+  EXPECT_EQ(B(0).type(), 300);
+  EXPECT_EQ(B(0).libelle(), "Order_1");
+  EXPECT_EQ(B(0).cellule(), 9);
 }
