@@ -502,6 +502,10 @@
             <source>Program too long</source>
             <translation>Programme trop long</translation>
         </message>
+        <message>
+            <source>Incorrect Functions block</source>
+            <translation>Bloc de fonctions incorrect</translation>
+        </message>
     </context>
     <context>
         <name>dor32_win</name>

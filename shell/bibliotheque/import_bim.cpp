@@ -33,12 +33,6 @@ int objets_de_page(uint8_t* bloc, int page) {
   return n;
 }
 
-int blocs_du_projet(uint8_t* bloc) {
-  int n = 0;
-  while (n < nombre_blocs_fonction && bloc_fonction_bloc(bloc, n).type() != 0) ++n;
-  return n;
-}
-
 // First occurrence of `mot` (any case) replaced by `par`.
 bool remplace_premier(std::string& texte, const std::string& mot, const std::string& par) {
   const int pos = cherche_texte(mot, texte);
@@ -108,19 +102,13 @@ bool lie_symboles(bibliotheque& b, std::vector<std::string>& textes, const choix
     }
   }
   if (page_blocs >= 0) {
-    const int n = blocs_du_projet(bloc);
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < nombre_blocs_fonction; ++i) {
       const bloc_fonction& bl = bloc_fonction_bloc(bloc, i);
-      if (bl.type() != bloc_fonction::type_page_in && bl.type() != bloc_fonction::type_page_out &&
+      if (bl.type() > 99 && bl.type() != bloc_fonction::type_page_in && bl.type() != bloc_fonction::type_page_out &&
           bl.page() == page_blocs) {
         message_journal("Select a blank Function page", "", ERREUR);
         return false;
       }
-    }
-    if (n + static_cast<int>(b.blocs.size()) > nombre_blocs_fonction) {
-      refus = {titre_import, "Too many functions..."};
-      message_journal(refus.texte.c_str(), "", ERREUR);
-      return false;
     }
   }
   if (page_objets >= 0) {

@@ -121,7 +121,7 @@ TEST_F(ImportBim, StepsOfTheLibraryGridMoveOffTheStepsThePagesUse) {
   EXPECT_TRUE(titre_journalise("Select a blank Grafcet page"));
 }
 
-TEST_F(ImportBim, TargetsWithoutRoomAreRefusedWithAMessage) {
+TEST_F(ImportBim, TargetsWithoutRoomOrNotBlankAreRefused) {
   fiche_projet(ENTIER, 6).symbole("LEVEL");
   for (int i = 0; i < 126; ++i) objet_bloc(projet().bloc, 2, i).type_objet(1200);
   avant = bloc;
@@ -130,16 +130,15 @@ TEST_F(ImportBim, TargetsWithoutRoomAreRefusedWithAMessage) {
   EXPECT_EQ(bloc, avant);
   EXPECT_TRUE(lie_symboles(b, textes, choix(true, 3), refus));
 
-  for (int i = 0; i < 16; ++i) bloc_fonction_bloc(projet().bloc, i).type(i == 0 ? 199 : 201);
+  bloc_fonction_bloc(projet().bloc, 0).type(199);
+  bloc_fonction_bloc(projet().bloc, 0).page(32);
+  bloc_fonction_bloc(projet().bloc, 3).type(201);
+  bloc_fonction_bloc(projet().bloc, 3).page(32);
   choix_import c = choix(true, -1);
   c.cibles[PIECE_BLOCS] = 32;
-  EXPECT_FALSE(lie_symboles(b, textes, c, refus));
-  EXPECT_EQ(refus.texte, "Too many functions...");
-  for (int i = 2; i < 16; ++i) bloc_fonction_bloc(projet().bloc, i).type(0);
-  bloc_fonction_bloc(projet().bloc, 1).page(32);
-  EXPECT_FALSE(lie_symboles(b, textes, c, refus)) << "a block already on that page";
+  EXPECT_FALSE(lie_symboles(b, textes, c, refus)) << "a block already on that page, past a free entry";
   EXPECT_TRUE(titre_journalise("Select a blank Function page"));
-  bloc_fonction_bloc(projet().bloc, 1).page(0);
+  bloc_fonction_bloc(projet().bloc, 3).page(0);
   EXPECT_TRUE(lie_symboles(b, textes, c, refus));
 }
 
