@@ -17,11 +17,13 @@
 #include "platform/qt/dc.h"
 #include "platform/qt/keyboard.h"
 #include "platform/qt/menu_background.h"
+#include "platform/qt/view_window.h"
 #include "platform/text_codec.h"
 #include "runtime/run/run_en_cours.h"
 #include "shell/barre_etat/barre_etat.h"
 #include "shell/demarrage/programme_en_cours.h"
 #include "shell/fenetres/dor32_appli.h"
+#include "shell/fenetres/trace_grille.h"
 #include "shell/navigateur/etat_vues.h"
 #include "shell/navigateur/ids_vues.h"
 #include "shell/palette.h"
@@ -107,13 +109,8 @@ class surface_grafcet : public QWidget {
 page_graphe::page_graphe(QWidget* parent, std::recursive_timed_mutex* verrou)
     : QWidget(parent), rendu_(std::make_shared<rendu_grafcet>(verrou)) {
   setFocusPolicy(Qt::StrongFocus);
-  auto* l = new QVBoxLayout(this);
-  l->setContentsMargins(0, 0, 0, 0);
-  l->setSpacing(0);
-  barre_ = new QMenuBar(this);
-  barre_->setNativeMenuBar(false);
-  barre_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-  l->addWidget(barre_);
+  QVBoxLayout* l = nullptr;
+  barre_ = platform::add_view_menu_bar(*this, l);
   surface_ = new surface_grafcet(*this);
   l->addWidget(surface_, 1);
   rendu_->tampon->set_widget(surface_);
@@ -243,7 +240,8 @@ void page_graphe::trace_grille_selection(const selection_cases& s) {
     platform::BackBuffer::Pass passe(*rendu_->tampon, std::chrono::milliseconds(500));
     if (!passe) return;
     platform::Dc dc(passe.image());
-    trace_grille(dc, r.left(), r.top(), r.right(), r.bottom(), rendu_->geometrie.cote, programme().palette[MAGENTA]);
+    trace_grille(dc, r.left(), r.top(), r.right(), r.bottom(), rendu_->geometrie.cote, rendu_->geometrie.cote,
+                 programme().palette[MAGENTA]);
   }
   rendu_->tampon->invalidate(r.adjusted(-1, -1, 1, 1));
 }
@@ -344,17 +342,7 @@ bool page_graphe::CanClose() {
 }
 
 void page_graphe::closeEvent(QCloseEvent* e) {
-  if (fermee_) {
-    e->accept();
-    return;
-  }
-  if (!CanClose()) {
-    e->ignore();
-    return;
-  }
-  fermee_ = true;
-  e->accept();
-  deleteLater();
+  platform::close_view(*this, e, fermee_, [this] { return CanClose(); });
 }
 
 void page_graphe::changeEvent(QEvent* e) {
