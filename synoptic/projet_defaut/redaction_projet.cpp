@@ -45,7 +45,7 @@ void redaction_projet::variable(int type, int indice, const char* symbole, doubl
   v.precedente(valeur);
 }
 
-void redaction_projet::operande_texte(operande& op, const std::string& texte, const char* ou) {
+void redaction_projet::operande_de_texte(operande& op, const std::string& texte, const char* ou) {
   std::string t = texte;
   if (texte_operande(t, op) < 0) echec(std::string(ou) + ": \"" + texte + "\" is refused");
 }
@@ -71,7 +71,7 @@ objet_graphique& redaction_projet::objet(int page, int indice, int16_t type, rec
   for (int k = 0; k < objet_graphique::nombre_couleurs; ++k) o.couleur(k, blanc);
   int k = 0;
   for (const char* texte : variables) {
-    if (k < objet_graphique::nombre_variables && texte && *texte) operande_texte(o.variable(k), texte, ou.c_str());
+    if (k < objet_graphique::nombre_variables && texte && *texte) operande_de_texte(o.variable(k), texte, ou.c_str());
     ++k;
   }
   return o;
@@ -84,15 +84,19 @@ void redaction_projet::equation(int programme, int ligne, const char* commentair
   init_ligne(l, LIGNE_EQUATION, commentaire);
   const std::string ou = "program " + std::to_string(programme) + " line " + std::to_string(ligne);
   tient(commentaire, ligne_programme::taille_commentaire, ou);
+  if (branches.size() > 3) echec(ou + ": three branches at most");
   // A new line has 1 in the first branch; a branch not written stays empty (0).
   int b = 0;
   for (const auto& branche : branches) {
+    if (b == 3) break;
+    if (branche.size() > 3) echec(ou + ": three contacts a branch at most");
     int c = 0;
-    for (const char* contact : branche) operande_texte(l.operande_ligne(3 * b + c++), contact, ou.c_str());
+    for (const char* contact : branche)
+      if (c < 3) operande_de_texte(l.operande_ligne(3 * b + c++), contact, ou.c_str());
     for (; c < 3; ++c) init_operande(l.operande_ligne(3 * b + c), T_BOOL, K_CONST_DEC, 0, 1);
     ++b;
   }
-  operande_texte(l.operande_ligne(9), sortie, ou.c_str());
+  operande_de_texte(l.operande_ligne(9), sortie, ou.c_str());
 }
 
 void redaction_projet::compteur_tempo(int programme, int ligne, uint8_t code, const char* commentaire,
@@ -103,7 +107,7 @@ void redaction_projet::compteur_tempo(int programme, int ligne, uint8_t code, co
   tient(commentaire, ligne_programme::taille_commentaire, ou);
   int i = 0;
   for (const char* texte : operandes) {
-    if (i < ligne_programme::nombre_operandes) operande_texte(l.operande_ligne(i), texte, ou.c_str());
+    if (i < ligne_programme::nombre_operandes) operande_de_texte(l.operande_ligne(i), texte, ou.c_str());
     ++i;
   }
 }
@@ -154,7 +158,7 @@ void redaction_projet::cellule_etape(int page, int colonne, int rangee, uint8_t 
   c.nature(nature);
   init_operande(c.variable(), T_STEP, ETAPE, modificateur_etape, 0);
   const std::string ou = "chart " + std::to_string(page) + " cell " + std::to_string(colonne) + "," + std::to_string(rangee);
-  operande_texte(c.variable(), symbole, ou.c_str());
+  operande_de_texte(c.variable(), symbole, ou.c_str());
   // A jump's cell names its step; the modifier of a step cell is the editor's.
   c.variable().modificateur(modificateur_etape);
   if (c.variable().type() != ETAPE) echec(ou + ": " + symbole + " is not a step");
@@ -170,7 +174,7 @@ void redaction_projet::transition(int page, int colonne, int rangee, const char*
   c.nature(CASE_TRANSITION);
   init_operande(c.variable(), T_BOOL, TRANSITION, 0, 0);
   const std::string ou = "chart " + std::to_string(page) + " cell " + std::to_string(colonne) + "," + std::to_string(rangee);
-  operande_texte(c.variable(), receptivite, ou.c_str());
+  operande_de_texte(c.variable(), receptivite, ou.c_str());
 }
 
 void redaction_projet::renvoi_destination(int page, int colonne, int rangee, const char* etape) {
@@ -192,7 +196,7 @@ bloc_fonction& redaction_projet::bloc_fonction_page(int index, int16_t type, con
   tient(libelle, bloc_fonction::taille_libelle, ou);
   int i = 0;
   for (const char* texte : operandes) {
-    if (i < bloc_fonction::nombre_operandes && texte && *texte) operande_texte(b.operande_bloc(i), texte, ou.c_str());
+    if (i < bloc_fonction::nombre_operandes && texte && *texte) operande_de_texte(b.operande_bloc(i), texte, ou.c_str());
     ++i;
   }
   return b;

@@ -41,7 +41,7 @@ class redaction_projet {
   // A named variable with its initial (and current) value; reals take it as a real.
   void variable(int type, int indice, const char* symbole, double initiale = 0);
   // Reads `texte` into `op` under the mask and prefix family `op` already has.
-  void operande_texte(operande& op, const std::string& texte, const char* ou);
+  void operande_de_texte(operande& op, const std::string& texte, const char* ou);
 
   // Object `indice` of synoptic page `page`, of `type`, with the variables the
   // properties dialog would take from these texts (empty: unused).

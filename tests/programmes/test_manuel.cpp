@@ -1,4 +1,4 @@
-// Help > Summary of each program opens the manual its build wrote beside it.
+// Help > Summary of each program opens the manual its build writes beside it.
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,7 +11,16 @@
 
 namespace {
 
-using ManuelProgramme = ProgrammeLance;
+// The program lies in a folder of its own, with the manual the build wrote beside
+// the built programs linked beside it.
+class ManuelProgramme : public ProgrammeLance {
+ protected:
+  void TearDown() override {
+    ProgrammeLance::TearDown();
+    std::filesystem::remove_all(dossier);
+  }
+  std::filesystem::path dossier = std::filesystem::temp_directory_path() / ("manuel_" + langue());
+};
 
 // The page count of a PDF file: the /Count of its page tree, 0 when none is found.
 int pages_pdf(const std::string& octets) {
@@ -25,14 +34,16 @@ int pages_pdf(const std::string& octets) {
 }  // namespace
 
 TEST_F(ManuelProgramme, SummaryAsksTheDesktopToOpenTheManualBesideTheProgram) {
-  const std::filesystem::path dossier = DOSSIER_CONSTRUCTION;
-  const std::filesystem::path manuel = dossier / edition.manuel_pdf;
+  const std::filesystem::path manuel = std::filesystem::path(DOSSIER_CONSTRUCTION) / edition.manuel_pdf;
   std::ifstream f(manuel, std::ios::binary);
   ASSERT_TRUE(f) << manuel << " is written by the build beside the program";
   const std::string octets((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
   EXPECT_EQ(octets.rfind("%PDF-", 0), 0u);
   EXPECT_GE(pages_pdf(octets), 3) << "a guide of a few pages";
 
+  std::filesystem::remove_all(dossier);
+  std::filesystem::create_directories(dossier);
+  std::filesystem::create_symlink(manuel, dossier / edition.manuel_pdf);
   demarre(dossier);
   QString ouvert;
   platform::set_document_opener([&](const QString& chemin) {
@@ -46,5 +57,5 @@ TEST_F(ManuelProgramme, SummaryAsksTheDesktopToOpenTheManualBesideTheProgram) {
   EXPECT_EQ(sommaire->text(), francais() ? "Sommaire (&PDF)" : "Summary (&PDF)");
   sommaire->trigger();
   QCoreApplication::processEvents();
-  EXPECT_EQ(ouvert.toStdString(), manuel.string());
+  EXPECT_EQ(ouvert.toStdString(), (dossier / edition.manuel_pdf).string()) << "the manual beside the program";
 }
