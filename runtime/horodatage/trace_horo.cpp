@@ -10,38 +10,46 @@ namespace {
 constexpr int64_t temps_initial = 1215752191;
 
 // A channel's stepped line, a pixel column at a time: the vertical moves inside
-// one column become entry, lowest, highest and exit.
+// one column become entry, lowest, highest and exit, written out when the line
+// leaves the column.
 struct ligne_decimee {
   std::vector<point_horo> points;
-  int colonne = INT_MIN;
+  bool ouverte = false;
+  int colonne = 0, bas = 0, haut = 0, sortie = 0;
   size_t entree = 0;
-  int bas = 0, haut = 0;
 
   void ajoute(point_horo p) {
-    if (!points.empty() && p.x == colonne) {
+    if (ouverte && p.x == colonne) {
       bas = std::min(bas, p.y);
       haut = std::max(haut, p.y);
-      const int y_entree = points[entree].y;
-      points.resize(entree + 1);
-      // From the entry to both ends and out, the nearer end first.
-      if (p.y == bas) {
-        pousse({p.x, haut});
-      } else if (p.y == haut) {
-        pousse({p.x, bas});
-      } else if (y_entree - bas <= haut - y_entree) {
-        pousse({p.x, bas});
-        pousse({p.x, haut});
-      } else {
-        pousse({p.x, haut});
-        pousse({p.x, bas});
-      }
-      pousse(p);
+      sortie = p.y;
       return;
     }
+    ferme();
     points.push_back(p);
-    colonne = p.x;
     entree = points.size() - 1;
-    bas = haut = p.y;
+    ouverte = true;
+    colonne = p.x;
+    bas = haut = sortie = p.y;
+  }
+  // From the entry to both ends and out, the nearer end first.
+  void ferme() {
+    if (!ouverte) return;
+    ouverte = false;
+    const int x = colonne, y_entree = points[entree].y;
+    if (bas == haut) return;
+    if (sortie == bas) {
+      pousse({x, haut});
+    } else if (sortie == haut) {
+      pousse({x, bas});
+    } else if (y_entree - bas <= haut - y_entree) {
+      pousse({x, bas});
+      pousse({x, haut});
+    } else {
+      pousse({x, haut});
+      pousse({x, bas});
+    }
+    pousse({x, sortie});
   }
   // A point equal to the last is dropped; one that goes on in the same direction
   // replaces it.
@@ -222,8 +230,10 @@ void trace_courbes(const std::vector<enreg_hvs>& enregistrements, std::span<cons
     s.dernier_y[c] = y;
     x_courant = x;
   }
-  for (size_t c = 0; c < nombre_voies; ++c)
+  for (size_t c = 0; c < nombre_voies; ++c) {
+    lignes[c].ferme();
     if (lignes[c].points.size() >= 2) sortie.ligne(static_cast<int>(c), lignes[c].points);
+  }
 }
 
 std::vector<point_horo> points_polynome(std::span<const float> coefficients, float echelle_voie, const echelle_trace& e) {
