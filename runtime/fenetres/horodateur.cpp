@@ -425,10 +425,9 @@ void horodateur::attend_chargement() {
 void horodateur::applique_chargement(chargement_horo&& c) {
   char texte[400];
   if (c.acces != acces_hvs::lu || c.contenu.illisible()) {
-    std::snprintf(texte, sizeof texte, "File %s access impossible", chemin_.c_str());
-    tampon_.fill(Qt::white);
-    message_chart(tr_horo("File %1 access impossible").arg(QString::fromStdString(chemin_)));
-    journal_horo(texte, c.contenu.illisible() ? texte_defauts(c.contenu.defauts) : std::string(), ERREUR);
+    const QString t = tr_horo("File %1 access impossible").arg(QString::fromStdString(chemin_));
+    message_chart(t);
+    journal_horo(t.toStdString(), c.contenu.illisible() ? texte_defauts(c.contenu.defauts) : std::string(), ERREUR);
     return;
   }
   contenu_hvs& f = c.contenu;

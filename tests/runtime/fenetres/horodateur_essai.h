@@ -17,6 +17,7 @@
 #include "runtime/horodatage/enregistreur_hvs.h"
 #include "shell/dictionnaire/dictionnaire.h"
 #include "shell/fenetres/dor32_wp.h"
+#include "shell/fenetres/traductions.h"
 #include "shell/fenetres/vues_enregistrees.h"
 #include "shell/journal/horloge.h"
 #include "shell/journal/message_journal.h"
@@ -72,6 +73,7 @@ class HorodateurEssai : public FenetreTest {
     platform::set_file_dialog_hook({});
     run().enregistreur.reset();
     efface_enregistrements_vues();
+    retire_traductions();
     FenetreTest::TearDown();
   }
 

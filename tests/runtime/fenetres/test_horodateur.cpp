@@ -12,7 +12,10 @@
 
 #include "enregistrements/cf_fonctions.h"
 #include "platform/qt/menus.h"
+#include "platform/menu_table.h"
+#include "runtime/fenetres/listevar.h"
 #include "runtime/fenetres/presse_papier_fonctions.h"
+#include "shell/fenetres/traductions.h"
 #include "shell/fenetres/navigateur.h"
 #include "tests/runtime/fenetres/horodateur_essai.h"
 
@@ -392,4 +395,23 @@ TEST_F(Horodateur, DayNavigationAndAMissingDay) {
   EXPECT_EQ(h->chemin_jour(), autre);
   EXPECT_TRUE(h->donnees_chargees);
   EXPECT_TRUE(dans_journal("Irregular File Name"));
+}
+
+// The French build: every item of the chart's menu and the list's caption.
+TEST_F(Horodateur, MenuAndListInFrench) {
+  ASSERT_TRUE(installe_traductions(":/i18n/"));
+  platform::Menu menu("MENU_HORO", "horodateur");
+  QStringList haut;
+  for (QAction* a : menu.top()) haut << a->text();
+  EXPECT_EQ(haut, QStringList({"&Fermer", "&Imprimer", "&Copie d'écran", "&Gestion de la liste", "&<< Jour", "&Date",
+                               "Jour >&>", "&Exporter", "&Variables", "&Afficher", "Paramètres", "&Outils", "&Aide"}));
+  for (const platform::MenuItem& i : platform::find_menu("MENU_HORO")) {
+    if (!i.text || QString(i.text) == "&Date" || QString(i.text) == "&Variables") continue;
+    EXPECT_NE(QCoreApplication::translate("horodateur", i.text), QString(i.text)) << i.text;
+  }
+  ecrit_jour({{500, 0, 9}});
+  horodateur* h = ouvre();
+  ASSERT_NE(h, nullptr);
+  listevar d(*h, w);
+  EXPECT_EQ(d.windowTitle(), "Variables horodatées (100 max)");
 }
