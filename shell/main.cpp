@@ -12,6 +12,7 @@
 #include "shell/fenetres/cnf_app.h"
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/enregistre_page_var.h"
+#include "shell/fenetres/rapport_impression.h"
 #include "shell/fenetres/traductions.h"
 #include "editors/ladder/fenetres/enregistre_liste_ladder.h"
 #include "runtime/fenetres/scenario.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   enregistre_page_graphe();
   enregistre_cnf_app();
   enregistre_page_var();
+  enregistre_rapport_impression();
   enregistre_liste_ladder();
   enregistre_litteral();
   enregistre_scenario();
