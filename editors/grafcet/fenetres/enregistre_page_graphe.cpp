@@ -1,5 +1,7 @@
 #include "editors/grafcet/fenetres/enregistre_page_graphe.h"
 
+#include "editors/grafcet/fenetres/bibliotheque_grafcet.h"
+
 #include <mutex>
 
 #include "editors/grafcet/fenetres/impression_grafcet.h"
@@ -65,4 +67,5 @@ void enregistre_page_graphe() {
   };
   services.case_grafcet_dessine = [](int etape) { redessine_etape(etape); };
   installe_impression_grafcet();
+  enregistre_bibliotheque_grafcet();
 }

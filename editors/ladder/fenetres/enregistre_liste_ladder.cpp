@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "editors/ladder/fenetres/bibliotheque_ladder.h"
 #include "editors/ladder/fenetres/lad_instr.h"
 #include "editors/ladder/fenetres/liste_ladder.h"
 #include "editors/ladder/instruction_ladder.h"
@@ -65,4 +66,5 @@ void enregistre_liste_ladder() {
                                           }
                                         },
                                         {}});
+  enregistre_bibliotheque_ladder();
 }
