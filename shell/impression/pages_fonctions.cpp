@@ -30,8 +30,6 @@ std::vector<page_fonctions> pages_fonctions(const uint8_t* bloc, int nombre) {
   std::vector<page_fonctions> pages{{"Main", 0}};
   if (!bloc) return pages;
   nombre = std::clamp(nombre, 0, nombre_blocs_fonction);
-  for (int i = 0; i < nombre; ++i)
-    if (bloc_lu(bloc, i).type() == 0) nombre = i;
   for (int i = 0; i < nombre; ++i) {
     const bloc_fonction& b = bloc_lu(bloc, i);
     if (b.type() != bloc_fonction::type_sous_page) continue;

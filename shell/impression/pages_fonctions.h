@@ -11,5 +11,5 @@ struct page_fonctions {
   int32_t niveau = 0;  // the page id its blocks carry: 0 the main page, parent x 32 + cell below
 };
 
-// The first `nombre` blocks of the block's table (a type 0 ends it sooner).
+// The first `nombre` blocks of the block's table.
 std::vector<page_fonctions> pages_fonctions(const uint8_t* bloc, int nombre);

@@ -42,7 +42,7 @@ TEST(PagesFonctions, MainPageThenEverySubPageWithItsPath) {
   EXPECT_EQ(pages[2].niveau, 293);
   EXPECT_EQ(pages[3].chemin, "Main->Tank->Flow");
   EXPECT_EQ(pages[4].chemin, "Main->Pump");
-  // The count given, and a type 0, end the table.
+  // The count given ends the table.
   EXPECT_EQ(pages_fonctions(t.bloc.data(), 2).size(), 2u);
   EXPECT_EQ(pages_fonctions(t.bloc.data(), 0).size(), 1u);
 }
