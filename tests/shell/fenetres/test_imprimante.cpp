@@ -19,6 +19,7 @@
 #include "shell/fenetres/page_var.h"
 #include "shell/fenetres/enregistre_page_var.h"
 #include "shell/fenetres/rapport_impression.h"
+#include "shell/fenetres/traductions.h"
 #include "shell/fenetres/vues_enregistrees.h"
 #include "shell/journal/message_journal.h"
 #include "shell/navigateur/ids_vues.h"
@@ -321,4 +322,20 @@ TEST_F(Imprimante, AReportWithoutADocumentIsAbortedInTheJournal) {
   fenetre_principale->affiche_vue(VUE_RAPPORT);
   EXPECT_TRUE(journalise({"No printer selected", "Operation aborted", ERREUR}));
   EXPECT_EQ(projet().masque_impression, 0);
+}
+
+TEST_F(Imprimante, TheFrenchBuildPrintsAndAnnouncesInFrench) {
+  ASSERT_TRUE(installe_traductions(":/i18n/"));
+  fiche_projet(SORTIE, 2).symbole("LAMPE");
+  impression_pdf sortie(pdf("francais.pdf"));
+  imprime_page_variables(SORTIE);
+  EXPECT_NE(sortie.texte(1).find("PLANT.SIM(1) Base de données[Sorties]"), std::string::npos) << sortie.texte(1);
+  ASSERT_NE(service_impression()->boite(), nullptr);
+  EXPECT_EQ(service_impression()->boite()->texte()->text(), QString::fromUtf8("Impression Base de données[Sorties]"));
+  impression_pdf impossible(dossier / "absent" / "x.pdf");
+  imprime_page_variables(SORTIE);
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0].texte, QString::fromUtf8("Problème..."));
+  EXPECT_EQ(boites[0].titre, "Impression");
+  retire_traductions();
 }
