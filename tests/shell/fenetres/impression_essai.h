@@ -5,14 +5,25 @@
 // device unit of the printed page (1123 x 794 for A4 landscape).
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QColor>
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
 #include <QString>
+#include <QTimer>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "platform/qt/printer.h"
+#include "shell/fenetres/dossier_choix.h"
+
+// The printed A4 landscape page in device units, and its margins.
+namespace page_pdf {
+constexpr int W = 1123, H = 793, ox = W / 40, oy = H / 40;
+}
 
 class impression_pdf {
  public:
@@ -84,4 +95,19 @@ inline int encre(const QImage& page, int gauche, int haut, int droite, int bas) 
     for (int x = std::max(gauche, 0); x < std::min(droite, page.width()); ++x)
       if (qGray(page.pixel(x, y)) < 128) ++n;
   return n;
+}
+
+// Colours as the PDF renderer gives them back, within a few steps.
+inline bool proche(QColor a, QColor b) {
+  return std::abs(a.red() - b.red()) < 24 && std::abs(a.green() - b.green()) < 24 && std::abs(a.blue() - b.blue()) < 24;
+}
+
+// The Report dialog, when it opens, gets box `numero` (0 Graphics .. 5 Cross Ref) checked and OK.
+inline void repond_rapport(int numero) {
+  QTimer::singleShot(0, [numero] {
+    auto* d = dynamic_cast<dossier_choix*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    d->case_a_cocher(numero)->setChecked(true);
+    d->accept();
+  });
 }

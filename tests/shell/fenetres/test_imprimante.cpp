@@ -28,14 +28,7 @@
 
 namespace {
 
-// The printed A4 landscape page at 96 units an inch, its margins, and the
-// listing fonts' text heights (W / 60 and W / 100 cell heights).
-constexpr int W = 1123, H = 793, ox = W / 40, oy = H / 40;
-
-// Colours as the PDF renderer gives them back, within a few steps.
-bool proche(QColor a, QColor b) {
-  return std::abs(a.red() - b.red()) < 24 && std::abs(a.green() - b.green()) < 24 && std::abs(a.blue() - b.blue()) < 24;
-}
+using namespace page_pdf;
 
 int noirs(const QImage& page, int gauche, int haut, int droite, int bas) {
   int n = 0;
@@ -45,6 +38,7 @@ int noirs(const QImage& page, int gauche, int haut, int droite, int bas) {
   return n;
 }
 
+// The text height of a listing font (W / 60 and W / 100 cell heights).
 int hauteur_texte(int cellule) {
   QImage i(10, 10, QImage::Format_RGB32);
   platform::Dc dc(i);
@@ -295,12 +289,7 @@ TEST_F(Imprimante, AReportPrintsTheNamedKindsInOneDocument) {
   fiche_projet(ENTREE, 0).symbole("START");
   fiche_projet(REEL, 31).symbole("FLOW");
   impression_pdf sortie(pdf("rapport.pdf"));
-  QTimer::singleShot(0, [] {
-    auto* d = dynamic_cast<dossier_choix*>(QApplication::activeModalWidget());
-    ASSERT_NE(d, nullptr);
-    d->case_a_cocher(1)->setChecked(true);
-    d->accept();
-  });
+  repond_rapport(1);
   fenetre_principale->affiche_vue(VUE_RAPPORT);
   EXPECT_EQ(sortie.dialogues, 1);
   ASSERT_EQ(sortie.pages(), 2);
@@ -313,12 +302,7 @@ TEST_F(Imprimante, AReportPrintsTheNamedKindsInOneDocument) {
 TEST_F(Imprimante, AReportWithoutADocumentIsAbortedInTheJournal) {
   enregistre_rapport_impression();
   impression_pdf annule(pdf("annule.pdf"), false);
-  QTimer::singleShot(0, [] {
-    auto* d = dynamic_cast<dossier_choix*>(QApplication::activeModalWidget());
-    ASSERT_NE(d, nullptr);
-    d->case_a_cocher(1)->setChecked(true);
-    d->accept();
-  });
+  repond_rapport(1);
   fenetre_principale->affiche_vue(VUE_RAPPORT);
   EXPECT_TRUE(journalise({"No printer selected", "Operation aborted", ERREUR}));
   EXPECT_EQ(projet().masque_impression, 0);

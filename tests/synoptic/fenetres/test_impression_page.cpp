@@ -26,11 +26,7 @@
 
 namespace {
 
-constexpr int W = 1123, H = 793, ox = W / 40, oy = H / 40;
-
-bool proche(QColor a, QColor b) {
-  return std::abs(a.red() - b.red()) < 24 && std::abs(a.green() - b.green()) < 24 && std::abs(a.blue() - b.blue()) < 24;
-}
+using namespace page_pdf;
 
 void rectangle_plein(rendu_page&, platform::Dc& dc, objet_ima_dyn&, const cadre_dessin& c) {
   dc.rectangle(c.xa, c.ya, c.xb, c.yb);
@@ -160,12 +156,7 @@ TEST_F(ImpressionPage, AReportPrintsEveryPageThatHasObjects) {
   rectangle(0, 0, 10, 10, 50, 40);
   rectangle(5, 0, 200, 150, 260, 200);
   impression_pdf sortie(dossier / "rapport.pdf");
-  QTimer::singleShot(0, [] {
-    auto* d = dynamic_cast<dossier_choix*>(QApplication::activeModalWidget());
-    ASSERT_NE(d, nullptr);
-    d->case_a_cocher(0)->setChecked(true);
-    d->accept();
-  });
+  repond_rapport(0);
   fenetre_principale->affiche_vue(VUE_RAPPORT);
   EXPECT_EQ(sortie.dialogues, 1);
   ASSERT_EQ(sortie.pages(), 2);

@@ -19,11 +19,7 @@
 
 namespace {
 
-constexpr int W = 1123, H = 793, ox = W / 40, oy = H / 40;
-
-bool proche(QColor a, QColor b) {
-  return std::abs(a.red() - b.red()) < 24 && std::abs(a.green() - b.green()) < 24 && std::abs(a.blue() - b.blue()) < 24;
-}
+using namespace page_pdf;
 
 class ImpressionFonctions : public FonctionEssai {
  protected:
@@ -147,12 +143,7 @@ TEST_F(RapportFonctions, AReportPrintsEveryFunctionPageLevel) {
   cree_sous_page(t, n, 0);
   ajoute_bloc(n, 100, id_sous_page(0, 13), 8, "Inner");
   impression_pdf sortie(dossier / "rapport.pdf");
-  QTimer::singleShot(0, [] {
-    auto* d = dynamic_cast<dossier_choix*>(QApplication::activeModalWidget());
-    ASSERT_NE(d, nullptr);
-    d->case_a_cocher(4)->setChecked(true);
-    d->accept();
-  });
+  repond_rapport(4);
   fenetre_principale->affiche_vue(VUE_RAPPORT);
   ASSERT_EQ(sortie.pages(), 2);
   EXPECT_NE(sortie.texte(1).find("ESSAI.SIM(1) Functions[Main]"), std::string::npos) << sortie.texte(1);

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int W = 1123, H = 793, ox = W / 40, oy = H / 40;
+using namespace page_pdf;
 
 class ImpressionGrafcet : public FenetreTest {
  protected:
@@ -102,12 +102,7 @@ TEST_F(ImpressionGrafcet, AReportPrintsTheChartPagesThatHaveCells) {
   etape(0, 1, 1, 0, CASE_ETAPE_INITIALE);
   etape(2, 5, 5, 4, CASE_ETAPE);
   impression_pdf sortie(dossier / "rapport.pdf");
-  QTimer::singleShot(0, [] {
-    auto* d = dynamic_cast<dossier_choix*>(QApplication::activeModalWidget());
-    ASSERT_NE(d, nullptr);
-    d->case_a_cocher(3)->setChecked(true);
-    d->accept();
-  });
+  repond_rapport(3);
   fenetre_principale->affiche_vue(VUE_RAPPORT);
   EXPECT_EQ(sortie.dialogues, 1) << "one document";
   ASSERT_EQ(sortie.pages(), 2);

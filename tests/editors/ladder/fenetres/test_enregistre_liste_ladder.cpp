@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int W = 1123, H = 793, ox = W / 40, oy = H / 40;
+using namespace page_pdf;
 
 class ImpressionListe : public LadderFenetre {
  protected:
@@ -82,10 +82,7 @@ TEST_F(ImpressionListe, AReportPrintsTheProgramsThatAreNotEmpty) {
   t.texte("If START Then\r\n\tLAMP = 1;\r\nEnd_If;");
   t.nombre_compile(-1);
   impression_pdf sortie(dossier / "rapport.pdf");
-  quand_ouvert<dossier_choix>([](dossier_choix* d) {
-    d->case_a_cocher(2)->setChecked(true);
-    d->accept();
-  });
+  repond_rapport(2);
   fenetre_principale->affiche_vue(VUE_RAPPORT);
   EXPECT_EQ(sortie.dialogues, 1);
   ASSERT_EQ(sortie.pages(), 3);

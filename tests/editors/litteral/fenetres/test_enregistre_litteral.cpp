@@ -131,7 +131,7 @@ class ImpressionLitterale : public LitteralFenetre {};
 // Print gives the program's lines as the editor shows them, each indented by
 // its tabs, under the program's name.
 TEST_F(ImpressionLitterale, PrintGivesTheEditorsLinesIndentedByTheirTabs) {
-  constexpr int W = 1123, ox = W / 40;
+  using namespace page_pdf;
   nomme(3, "Filling");
   litteral& l = ouvre_texte(3, "(*** Program Filling ***)\r\nIf START Then\r\n\tLAMP = 1;\r\nEnd_If;");
   impression_pdf sortie(dossier / "litteral.pdf");
@@ -144,7 +144,7 @@ TEST_F(ImpressionLitterale, PrintGivesTheEditorsLinesIndentedByTheirTabs) {
   QImage i(10, 10, QImage::Format_RGB32);
   platform::Dc dc(i);
   dc.select_font(platform::make_font("Arial", W / 100));
-  const int h = dc.text_extent(std::string_view("ABCDE")).height(), p = h + 10, oy = 793 / 40;
+  const int h = dc.text_extent(std::string_view("ABCDE")).height(), p = h + 10;
   const QImage page = sortie.image(1);
   EXPECT_GT(encre(page, ox, oy + 2 * p, ox + 100, oy + 2 * p + h), 20);
   EXPECT_EQ(encre(page, 0, oy + 4 * p, ox + W / 25 - 1, oy + 4 * p + h), 0);
