@@ -37,8 +37,9 @@ PrintJob::~PrintJob() { end(); }
 
 bool PrintJob::valid() const { return printer_->isValid(); }
 
-bool PrintJob::setup(QWidget* parent, const QString& pdf_path) {
+bool PrintJob::setup(QWidget* parent, const QString& document_name, const QString& pdf_path) {
   if (active()) return false;
+  printer_->setDocName(document_name);
   printer_->setPageOrientation(QPageLayout::Landscape);
   if (printer_names().isEmpty()) {
     printer_->setOutputFormat(QPrinter::PdfFormat);

@@ -31,8 +31,9 @@ class PrintJob {
   // False when the default device could not be prepared.
   bool valid() const;
   // The print dialog, preset to landscape: a printer, or a PDF file (proposed as
-  // `pdf_path` when the desktop has no printer). True when the user confirmed.
-  bool setup(QWidget* parent, const QString& pdf_path);
+  // `pdf_path` when the desktop has no printer, else named after the document).
+  // True when the user confirmed.
+  bool setup(QWidget* parent, const QString& document_name, const QString& pdf_path);
   // The chosen printer's name, or the PDF file's path.
   QString device_name() const;
 

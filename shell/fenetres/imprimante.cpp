@@ -70,7 +70,9 @@ imprimante::~imprimante() {
   delete boite_;
 }
 
-bool imprimante::configure_imprimante() { return travail_.setup(fenetre_, chemin_pdf()); }
+bool imprimante::configure_imprimante() {
+  return travail_.setup(fenetre_, QString::fromStdString(projet().nom), chemin_pdf());
+}
 
 bool imprimante::debut_impression() {
   travail_.end();

@@ -32,6 +32,7 @@ class impression_pdf {
     std::filesystem::remove(chemin_);
     platform::set_print_setup_hook([this, accepte](QPrinter& p) {
       ++dialogues;
+      paysage = p.pageLayout().orientation() == QPageLayout::Landscape;
       if (!accepte) return false;
       p.setOutputFormat(QPrinter::PdfFormat);
       p.setOutputFileName(QString::fromStdString(chemin_.string()));
@@ -75,6 +76,7 @@ class impression_pdf {
   }
 
   int dialogues = 0;
+  bool paysage = false;  // the dialog was preset to landscape
 
  private:
   QString fichier() const { return QString::fromStdString(chemin_.string()); }

@@ -92,6 +92,7 @@ TEST_F(Imprimante, VariablesOfAKindUnderTheirHeader) {
   impression_pdf sortie(pdf("variables.pdf"));
   imprime_page_variables(ENTREE);
   ASSERT_TRUE(sortie.existe());
+  EXPECT_TRUE(sortie.paysage);
   EXPECT_EQ(sortie.pages(), 1);
   const std::string texte = sortie.texte(1);
   EXPECT_NE(texte.find("PLANT.SIM(1) DataBase[Inputs]"), std::string::npos) << texte;
