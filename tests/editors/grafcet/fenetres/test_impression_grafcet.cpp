@@ -14,6 +14,7 @@
 #include "shell/fenetres/rapport_impression.h"
 #include "shell/fenetres/vues_enregistrees.h"
 #include "shell/navigateur/ids_vues.h"
+#include "shell/variables/tables_variables.h"
 #include "tests/shell/fenetres/fenetre_test.h"
 #include "tests/shell/fenetres/impression_essai.h"
 
@@ -61,7 +62,15 @@ class ImpressionGrafcet : public FenetreTest {
 
 TEST_F(ImpressionGrafcet, PrintDrawsThePagesCellsStretchedOverThePage) {
   etape(1, 3, 2, 0, CASE_ETAPE_INITIALE);
-  case_bloc(projet().bloc, 1, 3, 3).nature(CASE_TRANSITION);
+  case_grafcet& t = case_bloc(projet().bloc, 1, 3, 3);
+  t.nature(CASE_TRANSITION);
+  t.variable().masque(T_BOOL);
+  t.variable().type(BIT);
+  t.variable().valeur(10);
+  fiche_projet(BIT, 10).symbole("START_CYCLE");
+  etape(1, 3, 4, 1, CASE_ETAPE);
+  fiche_projet(ETAPE, 1).symbole("FILLING");
+  platform::put_text(adresse_nom_page_grafcet(projet().bloc, 1), taille_nom_page, "Filling");
   page_graphe* p = montre(1);
   ASSERT_NE(p, nullptr);
   impression_pdf sortie(dossier / "grafcet.pdf");
