@@ -12,7 +12,7 @@
 #include <cstring>
 
 #include "editors/fonctions/arbre_blocs.h"
-#include "editors/fonctions/fenetres/choix_bloc_provisoire.h"
+#include "editors/fonctions/fenetres/fonction_choix.h"
 #include "editors/fonctions/fenetres/dessin_fonctions.h"
 #include "editors/fonctions/fenetres/menus_fonction.h"
 #include "editors/fonctions/ordre_blocs.h"
@@ -274,7 +274,7 @@ dialogues_fonctions page_fonction::dialogues() {
   dialogues_fonctions d;
   services_page_fonction& s = services_fonction();
   d.choix = [this, &s](bloc_fonction& b) {
-    return s.fonction_choix ? s.fonction_choix(this, b) : choix_bloc_provisoire(this, b);
+    return s.fonction_choix ? s.fonction_choix(this, b) : choisit_type_bloc(this, b);
   };
   if (s.renseigne_fct) d.proprietes = [this, &s](bloc_fonction& b) { return s.renseigne_fct(this, b); };
   d.saisie = [this, &s](const std::string& titre, std::string& texte, int longueur) {
