@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "editors/fonctions/catalogue_blocs.h"
-#include "enregistrements/bloc_projet.h"
+#include "enregistrements/config_echanges.h"
 #include "platform/bytes.h"
 #include "shell/codec/symboles_recents.h"
 #include "shell/codec/texte_operande.h"
@@ -11,8 +11,6 @@
 
 namespace {
 
-// The analog card word of the exchange settings (its second word).
-constexpr size_t offset_carte_analogique = offset_config_echanges + 2;
 constexpr size_t longueur_champ = 28;
 
 constexpr float gains_1[] = {1.0f, 1.25f, 2.0f, 5.0f, 10.0f, 20.0f, 50.0f, 100.0f};
@@ -80,8 +78,8 @@ const char* texte_champ_vide(int type, int champ) {
   }
 }
 
-int type_carte_analogique(const uint8_t* bloc_projet) {
-  return bloc_projet ? platform::get_i16(bloc_projet + offset_carte_analogique) : 0;
+int type_carte_analogique(uint8_t* bloc_projet) {
+  return bloc_projet ? echanges(bloc_projet).mot(config_echanges::CARTE_ANALOGIQUE) : 0;
 }
 
 std::span<const float> gains_carte(int type_carte) {

@@ -17,7 +17,7 @@
 const char* texte_champ_vide(int type, int champ);
 
 // The analog card model of the exchange settings: 0 none, 1 to 5 the models.
-int type_carte_analogique(const uint8_t* bloc_projet);
+int type_carte_analogique(uint8_t* bloc_projet);
 // The gains a card model offers, in their order; empty for no card.
 std::span<const float> gains_carte(int type_carte);
 

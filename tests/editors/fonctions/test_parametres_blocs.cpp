@@ -1,4 +1,5 @@
 #include "editors/fonctions/parametres_blocs.h"
+#include "enregistrements/config_echanges.h"
 
 #include "runtime/blocs/travail_bloc.h"
 #include "tests/editors/fonctions/table_essai.h"
@@ -106,7 +107,7 @@ TEST_F(ParametresBlocs, TheAnalogCardsCheckGainChannelModuleAndPoints) {
   EXPECT_NEAR(b.port(2, 3), 3.001f, 1e-5);
   EXPECT_EQ(b.etat_3(), 1.0f);
   // The card model is the exchange settings' analog card.
-  platform::put_i16(projet().bloc + offset_config_echanges + 2, 4);
+  echanges(projet().bloc).mot(config_echanges::CARTE_ANALOGIQUE, 4);
   EXPECT_EQ(type_carte_analogique(projet().bloc), 4);
   EXPECT_EQ(gains_carte(1).size(), 8u);
   EXPECT_TRUE(gains_carte(0).empty());

@@ -11,6 +11,7 @@
 #include "editors/fonctions/fenetres/pid_rens.h"
 #include "editors/fonctions/catalogue_blocs.h"
 #include "editors/fonctions/parametres_blocs.h"
+#include "enregistrements/config_echanges.h"
 #include "editors/fonctions/textes_fonctions.h"
 #include "editors/fonctions/fenetres/controles_blocs.h"
 #include "platform/bytes.h"
@@ -130,7 +131,7 @@ TEST_F(RenseigneFct, AnInAnaBlockNeedsACard) {
     EXPECT_TRUE(d.isVisible());
   }
   // Card 3: channel 2, module 3 from "2.3".
-  platform::put_i16(projet().bloc + offset_config_echanges + 2, 3);
+  echanges(projet().bloc).mot(config_echanges::CARTE_ANALOGIQUE, 3);
   renseigne_fct d(nullptr, b);
   d.champ(2)->setText("2.3");
   d.champ(3)->setText("0.5");
