@@ -149,5 +149,5 @@ void bode_trace(page_fonction& page, int bloc) {
     if (passe) page.diagramme = passe.image().copy(d.gauche, d.haut, largeur_bode, hauteur_bode);
   }
   page.edition().mode = MODE_BODE_DIAGRAMME;
-  page.Paint();
+  page.expose();
 }

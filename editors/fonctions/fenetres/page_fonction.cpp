@@ -164,8 +164,9 @@ void page_fonction::expose() {
   if (!installee_) {
     installe();
     if (!installee_) return;
-  } else if (!en_marche()) {
-    // The run thread reads the geometry while it runs: a new size waits for Stop.
+  } else if (!en_marche() && edition_.mode != MODE_BODE_BALAYAGE) {
+    // The run thread reads the geometry while it runs, the Bode sweep draws at the
+    // diagram's place: a new size waits for Stop or for the sweep's end.
     rendu_fonctions& r = *rendu_;
     if (surface_->width() != r.largeur || surface_->height() != r.hauteur) {
       installee_ = false;

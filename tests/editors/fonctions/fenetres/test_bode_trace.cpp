@@ -139,6 +139,7 @@ TEST_F(BodeTrace, TheWindowStaysAliveDuringTheSweepAndEscStopsIt) {
   bool analyse = false;
   std::string progres;
   QColor grille;
+  int largeur_pendant = 0, surface_pendant = 0;
   auto* t = new QTimer(page);
   t->setInterval(20);
   QObject::connect(t, &QTimer::timeout, [&] {
@@ -149,6 +150,11 @@ TEST_F(BodeTrace, TheWindowStaysAliveDuringTheSweepAndEscStopsIt) {
     progres = lit_gadget(gadget_texte).texte;
     const rectangle_entier r = page->rendu().diagramme;
     grille = page->surface()->grab().toImage().pixelColor(r.gauche + 40, r.haut + 200);
+    // The window may be resized: the diagram keeps its place until the sweep ends.
+    page->resize(760, 570);
+    QApplication::processEvents();
+    largeur_pendant = page->rendu().largeur;
+    surface_pendant = page->surface()->width();
     // Keys and clicks reach nothing meanwhile.
     touche(Qt::Key_Delete);
     clic(60, 60);
@@ -166,6 +172,10 @@ TEST_F(BodeTrace, TheWindowStaysAliveDuringTheSweepAndEscStopsIt) {
   EXPECT_EQ(page->edition().mode, MODE_BODE_DIAGRAMME);
   EXPECT_FALSE(run().analyse_frequence.load());
   EXPECT_EQ(lit_gadget(gadget_texte).texte, "");
+  EXPECT_EQ(surface_pendant, 760);
+  EXPECT_EQ(largeur_pendant, 700);
+  EXPECT_EQ(page->rendu().largeur, 760) << "the new size is taken at the sweep's end";
+  EXPECT_EQ(page->rendu().diagramme.gauche, 60);
 }
 
 TEST_F(BodeTrace, RefusalsLeaveTheBlockPage) {
