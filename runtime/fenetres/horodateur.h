@@ -63,12 +63,13 @@ struct services_horodateur {
   // The variables page opened on (kind, index): the variable chosen, kind 128 for none.
   // Empty: the main window's variables page and the codec's last symbol.
   std::function<std::pair<int, int>(QWidget*, int type, int index)> choix_variable;
-  // The couples of a Polynomial block edited in place. Empty: couple_fct.
+  // The couples of a Polynomial block edited in place; installed by the function
+  // page's dialogs. Empty: the block goes out as it was fitted.
   std::function<void(QWidget*, bloc_fonction&)> couples;
 };
 services_horodateur& services_horo();
 
-// Printing of the chart's picture; nothing until a printing service installs it.
+// The chart's picture printed as one page (kind 10).
 void imprime_horodateur(const QImage& image);
 
 class horodateur : public QWidget {

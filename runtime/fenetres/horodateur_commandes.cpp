@@ -14,7 +14,6 @@
 #include "platform/qt/menus.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/text_editor.h"
-#include "runtime/fenetres/couple_fct.h"
 #include "runtime/fenetres/horodateur.h"
 #include "runtime/fenetres/listevar.h"
 #include "runtime/fenetres/presse_papier_fonctions.h"
@@ -25,6 +24,7 @@
 #include "runtime/horodatage/polynome_horo.h"
 #include "runtime/run/run_en_cours.h"
 #include "shell/fenetres/dor32_win.h"
+#include "shell/fenetres/imprimante.h"
 #include "shell/fenetres/saisie_txt.h"
 #include "shell/journal/message_journal.h"
 #include "shell/palette.h"
@@ -57,7 +57,9 @@ void journal_horo(const std::string& titre, const std::string& texte, int couleu
   message_journal(tr_horo(titre.c_str()).toUtf8().constData(), tr_horo(texte.c_str()).toUtf8().constData(), couleur);
 }
 
-void imprime_horodateur(const QImage&) {}
+void imprime_horodateur(const QImage& image) {
+  imprime_page_image("Horodatage", "Current screen function...", image);
+}
 
 std::string horodateur::chemin_parametres() const { return nom_parametres(""); }
 
@@ -301,14 +303,7 @@ void horodateur::polynome_horo() {
   coefficients = p.coefficients;
   echelle_polynome_ = voies[static_cast<size_t>(voie)].echelle();
   bloc_fonction bloc = bloc_polynome(coefficients, degre);
-  if (auto& s = services_horo().couples) {
-    s(this, bloc);
-  } else {
-    couple_fct d(this, bloc);
-    dialogue = &d;
-    d.exec();
-    dialogue = nullptr;
-  }
+  if (auto& s = services_horo().couples) s(this, bloc);
   // The function page pastes it.
   pose_blocs_presse_papier(std::span<const bloc_fonction>(&bloc, 1));
   journal_horo("Polynomial", "Polynomial block on the clipboard: paste it on a function page", AVIS);

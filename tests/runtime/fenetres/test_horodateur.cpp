@@ -18,6 +18,7 @@
 #include "shell/fenetres/traductions.h"
 #include "shell/fenetres/navigateur.h"
 #include "tests/runtime/fenetres/horodateur_essai.h"
+#include "tests/shell/fenetres/impression_essai.h"
 
 namespace {
 
@@ -414,4 +415,23 @@ TEST_F(Horodateur, MenuAndListInFrench) {
   ASSERT_NE(h, nullptr);
   listevar d(*h, w);
   EXPECT_EQ(d.windowTitle(), "Variables horodatées (100 max)");
+}
+
+// Print: the chart's picture on one page.
+TEST_F(Horodateur, PrintGivesTheChartOnAPage) {
+  ecrit_jour({{500, 0, 9}, {1000, 0, 12}, {1000, 0, 4}});
+  horodateur* h = ouvre();
+  ASSERT_NE(h, nullptr);
+  impression_pdf sortie(dossier / "horodateur.pdf");
+  h->EvCommand(CM_HORO_IMPRIMER);
+  ASSERT_EQ(sortie.pages(), 1);
+  const QImage page = sortie.image(1);
+  int bleus = 0;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) {
+      const QColor c = page.pixelColor(x, y);
+      if (c.blue() > 150 && c.red() < 100 && c.green() < 100) ++bleus;
+    }
+  EXPECT_GT(bleus, 200) << "the curve of NIVEAU";
+  sortie.garde("impression_horodateur");
 }
