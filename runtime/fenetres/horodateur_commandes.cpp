@@ -315,7 +315,9 @@ void horodateur::liste_variables() {
   {
     listevar d(*this, principale_ ? static_cast<QWidget*>(principale_) : this);
     dialogue = &d;
+    setProperty("occupee", true);
     d.exec();
+    setProperty("occupee", false);
     dialogue = nullptr;
   }
   sauve_param_horo(false);

@@ -435,3 +435,27 @@ TEST_F(Horodateur, PrintGivesTheChartOnAPage) {
   EXPECT_GT(bleus, 200) << "the curve of NIVEAU";
   sortie.garde("impression_horodateur");
 }
+
+// The month's export starts from its first day, goes from day file to day file
+// and stops at today; the day shown comes back.
+TEST_F(Horodateur, TheMonthExportGoesFromTheFirstDayToToday) {
+  {
+    enregistreur_hvs r({dossier_projet, "Usine.sim", 1, [] { return date_heure{2026, 3, 1, 2, 9, 0, 0, 0}; }});
+    ASSERT_TRUE(r.horodate_demarre(DEMARRAGE_RUN, liste()));
+    r.termine();
+  }
+  ecrit_jour({{500, 0, 9}});
+  setenv("VISUAL", "true", 1);
+  horodateur* h = ouvre();
+  ASSERT_NE(h, nullptr);
+  h->EvCommand(CM_HORO_EXPORT_MOIS);
+  unsetenv("VISUAL");
+  EXPECT_EQ(lit(dossier_projet + "/Usine_2026-03.TXT"),
+            "Year\tMonth\tDay\tTime\tMs\tSymbol\tValue(0)\tFor\xC3\xA7" "age\n"
+            "2026\t03\t02\t09:00:00\t000\tNIVEAU\t7,0\t\n"
+            "2026\t03\t14\t10:00:00\t000\tNIVEAU\t7,0\t\n"
+            "2026\t03\t14\t10:00:00\t500\tNIVEAU\t9,0\t\n");
+  EXPECT_EQ(h->date, (date_horo{2026, 3, 14}));
+  EXPECT_TRUE(h->donnees_chargees);
+  EXPECT_TRUE(boites.empty());
+}
