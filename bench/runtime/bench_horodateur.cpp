@@ -74,6 +74,17 @@ jour_complet& jour() {
   return j;
 }
 
+// The chart of the day, shown offscreen at 1400 x 800 and read at once.
+std::unique_ptr<horodateur> chart() {
+  jour();
+  horodateur::taille_asynchrone = INT64_MAX;
+  auto h = std::make_unique<horodateur>(nullptr);
+  h->resize(1400, 800);
+  h->show();
+  QApplication::processEvents();
+  return h;
+}
+
 void BM_LectureJour(benchmark::State& state) {
   const std::string chemin = jour().chemin;
   for (auto _ : state) {
@@ -86,34 +97,23 @@ BENCHMARK(BM_LectureJour)->Unit(benchmark::kMillisecond);
 
 // What the user waits for: the day read, its channels filtered, scaled and drawn.
 void BM_ChargeEtTraceJour(benchmark::State& state) {
-  jour();
-  horodateur::taille_asynchrone = INT64_MAX;
-  horodateur h(nullptr);
-  h.resize(1400, 800);
-  h.show();
-  QApplication::processEvents();
+  auto h = chart();
   for (auto _ : state) {
-    h.recharge_jour(true);
-    benchmark::DoNotOptimize(h.tampon().constBits());
+    h->recharge_jour(true);
+    benchmark::DoNotOptimize(h->tampon().constBits());
   }
-  state.counters["enregistrements"] = static_cast<double>(h.enregistrements.size());
-  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(h.enregistrements.size()));
+  state.counters["enregistrements"] = static_cast<double>(h->enregistrements.size());
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(h->enregistrements.size()));
 }
 BENCHMARK(BM_ChargeEtTraceJour)->Unit(benchmark::kMillisecond);
 
 void BM_TraceJour(benchmark::State& state) {
-  jour();
-  horodateur::taille_asynchrone = INT64_MAX;
-  horodateur h(nullptr);
-  h.resize(1400, 800);
-  h.show();
-  QApplication::processEvents();
-  h.recharge_jour(true);
+  auto h = chart();
   for (auto _ : state) {
-    h.trace_horo();
-    benchmark::DoNotOptimize(h.tampon().constBits());
+    h->trace_horo();
+    benchmark::DoNotOptimize(h->tampon().constBits());
   }
-  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(h.enregistrements.size()));
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(h->enregistrements.size()));
 }
 BENCHMARK(BM_TraceJour)->Unit(benchmark::kMillisecond);
 

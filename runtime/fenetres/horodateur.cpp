@@ -293,7 +293,7 @@ bool horodateur::point_aujourdhui() const { return date == date_horloge(); }
 
 // The recorder writes the very file shown.
 bool horodateur::est_direct_enregistreur() const {
-  return run().enregistreur && run().enregistreur->ouvert() && run().enregistreur->chemin() == chemin_;
+  return run().enregistreur && run().enregistreur->ouvert() && run().enregistreur->chemin_partage() == chemin_;
 }
 
 void horodateur::calcule_direct() {

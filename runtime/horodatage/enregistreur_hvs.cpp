@@ -102,7 +102,10 @@ bool enregistreur_hvs::ouvre(int reprise, std::span<const variable_surveillee> l
   for (auto& t : carte_voies) t.fill(sans_voie);
 
   const std::string dossier = dossier_horodatage(reglages_.dossier_projet, maintenant.annee);
-  chemin_ = chemin_fichier_hvs(dossier, reglages_.fichier_projet, maintenant, reprise == REPONSE_FREQUENCE);
+  {
+    std::lock_guard<std::mutex> l(verrou_entete_);
+    chemin_ = chemin_fichier_hvs(dossier, reglages_.fichier_projet, maintenant, reprise == REPONSE_FREQUENCE);
+  }
   if (reglages_.horodatage == 2 || reprise != 0) {
     journal(chemin_, "initialized", 14);
     platform::remove_file(chemin_);
@@ -336,6 +339,11 @@ entete_hvs enregistreur_hvs::entete() const {
   entete_hvs e = entete_;
   e.nombre_enregistrements(nombre_.load(std::memory_order_relaxed));
   return e;
+}
+
+std::string enregistreur_hvs::chemin_partage() const {
+  std::lock_guard<std::mutex> l(verrou_entete_);
+  return chemin_;
 }
 
 std::vector<voie_hvs> enregistreur_hvs::voies() const {

@@ -2,17 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/runtime/fichier_test_hvs.h"
+
 #include "platform/bytes.h"
 
 namespace {
 
-enreg_hvs enreg(uint8_t voie, uint32_t temps, int32_t valeur) {
-  enreg_hvs e;
-  e.voie(voie);
-  e.temps(temps);
-  e.valeur(valeur);
-  return e;
-}
 
 voie_hvs voie(bool visible, bool reel, float echelle) {
   voie_hvs v;
@@ -52,8 +47,8 @@ TEST(EchelleHoro, ValueStepCutsTheRangeInAtMost20Point5) {
 // the rounded minimum and the pixels per division of a 1250 x 660 chart.
 TEST(EchelleHoro, AxesOfAWindowFromItsRecords) {
   const std::vector<voie_hvs> voies{voie(true, false, 1.0f), voie(true, true, 2.0f), voie(false, false, 1.0f)};
-  const std::vector<enreg_hvs> e{enreg(0, 900, 50),   enreg(0, 1000, 10), enreg(1, 1500, platform::float_bits(4.5f)),
-                                 enreg(2, 2000, 999), enreg(0, 3000, 20), enreg(0, 9000, 70)};
+  const std::vector<enreg_hvs> e{enreg_essai(0, 900, 50),   enreg_essai(0, 1000, 10), enreg_essai(1, 1500, platform::float_bits(4.5f)),
+                                 enreg_essai(2, 2000, 999), enreg_essai(0, 3000, 20), enreg_essai(0, 9000, 70)};
   zoom_horo z{1000, 3400, 0, static_cast<int32_t>(e.size())};
   echelle_trace s;
   calcule_echelle(e, voies, -1000000000, 1000000000, 1250, 660, z, s);

@@ -2,17 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/runtime/fichier_test_hvs.h"
+
 #include "platform/bytes.h"
 
 namespace {
 
-enreg_hvs enreg(uint8_t voie, uint32_t temps, int32_t valeur) {
-  enreg_hvs e;
-  e.voie(voie);
-  e.temps(temps);
-  e.valeur(valeur);
-  return e;
-}
 
 std::vector<voie_hvs> voies() {
   std::vector<voie_hvs> v(2);
@@ -32,8 +27,8 @@ TEST(PolynomeHoro, ACubicGivesItsCoefficients) {
   const uint32_t debut = 8 * 3600000;
   std::vector<enreg_hvs> e;
   for (uint32_t t = 0; t <= 10000; t += 100) {
-    e.push_back(enreg(1, debut + t, 99));
-    e.push_back(enreg(0, debut + t, platform::float_bits(static_cast<float>(cubique(t * 0.001)))));
+    e.push_back(enreg_essai(1, debut + t, 99));
+    e.push_back(enreg_essai(0, debut + t, platform::float_bits(static_cast<float>(cubique(t * 0.001)))));
   }
   const zoom_horo z{debut, debut + 10000, 0, static_cast<int32_t>(e.size())};
   const ajustement_polynome p = ajuste_polynome(e, voies(), z, 10000, 0, 3);
@@ -61,12 +56,12 @@ TEST(PolynomeHoro, ACubicGivesItsCoefficients) {
 // Too few records of the channel after the first samples, or two samples on one
 // record: reported, and no coefficient.
 TEST(PolynomeHoro, ItNeedsDistinctSamplesInsideTheRecords) {
-  std::vector<enreg_hvs> e{enreg(0, 1000, 1), enreg(0, 2000, 2), enreg(1, 9000, 5)};
+  std::vector<enreg_hvs> e{enreg_essai(0, 1000, 1), enreg_essai(0, 2000, 2), enreg_essai(1, 9000, 5)};
   zoom_horo z{0, 10000, 0, 3};
   EXPECT_EQ(ajuste_polynome(e, voies(), z, 9000, 0, 2).issue, issue_polynome::echantillons_manquants)
       << "the third sample would be read past the records";
 
-  e.push_back(enreg(0, 9500, 4));
+  e.push_back(enreg_essai(0, 9500, 4));
   z.fin_index = 4;
   // m = 3166: targets 1583, 4749, 7915: the last two both find the record at 9500.
   const ajustement_polynome p = ajuste_polynome(e, voies(), z, 9500, 0, 2);

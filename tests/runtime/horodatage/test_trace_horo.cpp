@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/runtime/fichier_test_hvs.h"
+
 #include <map>
 #include <random>
 #include <set>
@@ -9,14 +11,6 @@
 
 namespace {
 
-enreg_hvs enreg(uint8_t voie, uint32_t temps, int32_t valeur, uint8_t forcage = 0) {
-  enreg_hvs e;
-  e.voie(voie);
-  e.temps(temps);
-  e.valeur(valeur);
-  e.forcage(forcage);
-  return e;
-}
 
 voie_hvs voie_visible(const char* symbole = "V") {
   voie_hvs v;
@@ -85,7 +79,7 @@ TEST(TraceHoro, ManyRecordsPerColumnDrawTheSamePixelsFromAFewPoints) {
   std::mt19937 hasard(7);
   std::uniform_int_distribution<int> valeur(0, 20);
   std::vector<enreg_hvs> e;
-  for (uint32_t t = 0; t < 2400; t += 1) e.push_back(enreg(0, t, valeur(hasard)));
+  for (uint32_t t = 0; t < 2400; t += 1) e.push_back(enreg_essai(0, t, valeur(hasard)));
   const std::vector<voie_hvs> voies{voie_visible()};
   etat_trace etat;
   sortie_essai s;
@@ -106,7 +100,7 @@ TEST(TraceHoro, ManyRecordsPerColumnDrawTheSamePixelsFromAFewPoints) {
 // A triangle: the first point is only remembered, a step goes across then up or
 // down, and each change of slope sign puts a mark between the two points.
 TEST(TraceHoro, StepsAndExtrema) {
-  const std::vector<enreg_hvs> e{enreg(0, 0, 0), enreg(0, 100, 10), enreg(0, 200, 0), enreg(0, 300, 10)};
+  const std::vector<enreg_hvs> e{enreg_essai(0, 0, 0), enreg_essai(0, 100, 10), enreg_essai(0, 200, 0), enreg_essai(0, 300, 10)};
   const std::vector<voie_hvs> voies{voie_visible()};
   options_trace o;
   o.extremas = 1;
@@ -130,7 +124,7 @@ TEST(TraceHoro, StepsAndExtrema) {
 // A channel that does not change is carried on to the time of the others, one
 // record later.
 TEST(TraceHoro, AQuietChannelIsCarriedAcrossToTheOthersTime) {
-  const std::vector<enreg_hvs> e{enreg(0, 0, 0), enreg(1, 0, 5), enreg(0, 500, 1), enreg(0, 1000, 2)};
+  const std::vector<enreg_hvs> e{enreg_essai(0, 0, 0), enreg_essai(1, 0, 5), enreg_essai(0, 500, 1), enreg_essai(0, 1000, 2)};
   const std::vector<voie_hvs> voies{voie_visible("A"), voie_visible("B")};
   etat_trace etat;
   sortie_essai s;
@@ -143,7 +137,7 @@ TEST(TraceHoro, AQuietChannelIsCarriedAcrossToTheOthersTime) {
 // the old value just before a point that comes more than a second later, values
 // after scale and thresholds, the forced mark; with mean values one row per group.
 TEST(TraceHoro, ExportRowsAndMeanValues) {
-  const std::vector<enreg_hvs> e{enreg(0, 60000, 3), enreg(0, 60250, 4, 1), enreg(0, 62000, 40)};
+  const std::vector<enreg_hvs> e{enreg_essai(0, 60000, 3), enreg_essai(0, 60250, 4, 1), enreg_essai(0, 62000, 40)};
   std::vector<voie_hvs> voies{voie_visible()};
   voies[0].echelle(2.0f);
   options_trace o;
