@@ -204,7 +204,11 @@ void deforcee(int type, int indice) {
 }  // namespace
 
 void installe_services_listes() {
-  crochets_listes.poste_valeur = [](const operande& o, int32_t valeur) { return commande_poste(CMD_ECRIT, &o, valeur); };
+  // The plain write leaves a forced variable alone: a forced one is written and stays forced.
+  crochets_listes.poste_valeur = [](const operande& o, int32_t valeur) {
+    const bool force = forcage_donnee(o.type() * variables_par_type + o.valeur()) != 0;
+    return commande_poste(force ? CMD_ECRIT_FORCE : CMD_ECRIT, &o, valeur);
+  };
   crochets_listes.poste_forcage = [](const operande& o, bool force) {
     return commande_poste(force ? CMD_FORCE : CMD_DEFORCE, &o, 0);
   };
