@@ -40,8 +40,14 @@ void myedt::keyPressEvent(QKeyEvent* e) {
     if (commande_proprietaire) commande_proprietaire(vk == VK_RETURN ? 1 : 2);
     return;
   }
+  // The owner moves; the field does not pass the key on, or the owner (a parent)
+  // would get it twice.
+  if (touche_navigation(vk, m) && clavier_proprietaire) {
+    clavier_proprietaire(vk, m);
+    e->accept();
+    return;
+  }
   if (touche_navigation(vk, m)) {
-    if (clavier_proprietaire) clavier_proprietaire(vk, m);
     QLineEdit::keyPressEvent(e);
     return;
   }

@@ -277,6 +277,11 @@ void page_var::cellule_gagne_focus(int c) {
   if (vue_active.load() != ACTIVE_VARIABLES && !modal_) active();
   etat_.cellule_focus = c;
   cellules_[c]->focus = 1;
+  // A cell is entered as a spreadsheet cell is: its text selected, so typing
+  // replaces it. After the click that gave the focus, which places the caret.
+  QTimer::singleShot(0, cellules_[c], [e = cellules_[c]] {
+    if (e->hasFocus() && !e->modifie) e->selectAll();
+  });
   const int ligne = etat_.ligne_de(c);
   montre_format(ligne);
   if (en_run()) {

@@ -102,7 +102,8 @@ void page_var::cherche_variable(int commande) {
     char tampon[longueur_recherche + 1] = {};
     std::strncpy(tampon, texte_recherche.c_str(), longueur_recherche);
     saisie_txt d(this, QStringLiteral("Search a string (forcing=F#)"), tampon, sizeof tampon, true);
-    d.Execute();
+    // The close box cancels: no search, the former text kept.
+    if (d.Execute() != 1) return;
     texte_recherche = tampon;
     if (texte_recherche.empty()) return;
   } else {
@@ -176,7 +177,11 @@ void page_var::incremente() {
     return;
   }
   if (!valide_cellule_var()) return;
-  if (r == etat_.premiere_ligne + lignes_visibles - 1) etat_.premiere_ligne = std::min(etat_.premiere_ligne + 1, premiere_ligne_max);
+  // The next row is brought into view (by one row from the last visible one), so
+  // its symbol cell exists; the selected row may have been scrolled away.
+  const int suivante = r + 1;
+  if (suivante < etat_.premiere_ligne || suivante >= etat_.premiere_ligne + lignes_visibles)
+    etat_.premiere_ligne = std::clamp(suivante - (lignes_visibles - 1), 0, premiere_ligne_max);
   const int c = COLONNE_SYMBOLE * lignes_visibles + (r + 1 - etat_.premiere_ligne);
   etat_.cellule_focus = c;
   cellules_[c]->setText(qt(*suivant));
