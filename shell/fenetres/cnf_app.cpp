@@ -232,8 +232,8 @@ void cnf_app::CloseWindow(int r) {
   if (ferme_ || !projet().bloc) return;
   entete_projet& e = entete(projet().bloc);
   if (projet().etat.load() != etat_run::edition || r != 1) {
-    // Cancel leaves the running application's supervisor mode as it was.
-    if (projet().etat.load() != etat_run::edition && r == 1) run().mode_superviseur = superviseur_->isChecked();
+    // While running the Supervisor box acts whatever closes the dialog.
+    if (projet().etat.load() != etat_run::edition) run().mode_superviseur = superviseur_->isChecked();
     restaure_verrou(e, verrou_);
   } else {
     const reglages_application reglages = lit_controles();
