@@ -1,8 +1,15 @@
 #include <QApplication>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QPointer>
 #include <cstring>
 
 #include "shell/fenetres/dor32_win.h"
+#include "shell/fenetres/var_dyn.h"
+#include "shell/listes/liste_var_dyn.h"
+#include "enregistrements/liste_surveillance.h"
+#include "shell/variables/tables_variables.h"
+#include "synoptic/fenetres/menus_page.h"
 #include "shell/fenetres/vues_enregistrees.h"
 #include "enregistrements/couleurs_pages.h"
 #include "synoptic/fenetres/dessine_objet.h"
@@ -105,4 +112,46 @@ TEST_F(OuverturePage, AClosedPageWindowIsForgottenAtOnce) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(ancienne.isNull());
   EXPECT_EQ(fenetre_principale->vues[vue_synoptique].data(), nouvelle);
+}
+
+// VisuDyn of a running page, from its menu or a click of the other button off
+// every object, opens the main window's list of the monitored variables.
+TEST_F(OuverturePage, VisuDynOfARunningPageOpensTheMonitoredList) {
+  donne_verrou_dessin();
+  enregistre_page_ima();
+  liste_surveillance& s = surveillance(projet().bloc);
+  s.nombre(1);
+  s.type(0, ENTIER);
+  s.index(0, 22);
+  fiche_projet(ENTIER, 22).symbole("NIVEAU");
+  fiche_projet(ENTIER, 22).format(1);
+  fenetre_principale->show();
+  QApplication::processEvents();
+  fenetre_principale->affiche_vue(301);
+  QApplication::processEvents();
+  auto* page = dynamic_cast<page_ima*>(fenetre_principale->vues[vue_synoptique].data());
+  ASSERT_NE(page, nullptr);
+  projet().etat = etat_run::en_marche;
+
+  page->EvCommand(CM_PAGE_VISUDYN);
+  auto* liste = dynamic_cast<var_dyn*>(fenetre_principale->listes[1].data());
+  ASSERT_NE(liste, nullptr);
+  EXPECT_TRUE(liste->isVisible());
+  EXPECT_EQ(liste->windowTitle(), "Selected Variables");
+  ASSERT_EQ(liste->boite()->count(), 1);
+  EXPECT_EQ(liste->boite()->item(0)->text(), "NIVEAU\t0");
+  liste->ferme_var_dyn();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(fenetre_principale->listes[1].data(), nullptr);
+
+  // The other button on no object.
+  QWidget* surface = page->surface();
+  const QPoint ici(surface->width() - 5, surface->height() - 5);
+  QMouseEvent presse(QEvent::MouseButtonPress, ici, surface->mapToGlobal(ici), Qt::RightButton, Qt::RightButton,
+                     Qt::NoModifier);
+  QApplication::sendEvent(surface, &presse);
+  EXPECT_NE(dynamic_cast<var_dyn*>(fenetre_principale->listes[1].data()), nullptr);
+  projet().etat = etat_run::edition;
+  for (auto& l : fenetre_principale->listes)
+    if (l) delete l.data();
 }
