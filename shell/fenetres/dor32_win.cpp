@@ -1,6 +1,7 @@
 #include "shell/fenetres/dor32_win.h"
 
-#include <QFileInfo>
+
+#include "platform/files.h"
 #include <QKeyEvent>
 #include <QPrinterInfo>
 
@@ -211,7 +212,7 @@ void dor32_win::timer_principal(int id) {
     case timer_projet_demarrage:
       timers_->kill(id);
       if (!projet().nom.empty() && fenetre_peinte &&
-          QFileInfo(QString::fromStdString(projet().dossier + "/" + projet().fichier)).isFile() &&
+          platform::file_exists(projet().dossier + "/" + projet().fichier) &&
           ouvre_projet_demarrage()) {
         timers_->arm(timer_run, 250);
       } else {

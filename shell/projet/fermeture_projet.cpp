@@ -22,14 +22,21 @@ bool ferme_vues(bool fermer) {
   return !(occupees && occupees());
 }
 
-bool ferme_projet(bool) {
+bool ferme_projet(bool fermeture) {
   interface_session& ihm = liaisons_session();
   if (!ferme_vues(true)) return false;
   entete_projet& e = entete(projet().bloc);
   e.texte_version(texte_version_programme);
   e.version_majeure(version_majeure_programme);
   e.version_mineure(version_mineure_programme);
-  if (sauve_projet(SAUVER) == SAUVE_ECHEC) return false;
+  const int sauvegarde = sauve_projet(SAUVER);
+  // Run and Stop go on over a write-protected file (the project stays in memory);
+  // Close would lose the changes, so it asks first.
+  if (!fermeture && sauvegarde == SAUVE_ECHEC) return false;
+  if (fermeture && !sauvegarde_reussie(sauvegarde) &&
+      boite_projet("The project could not be saved. Close it anyway and lose its changes?", projet().nom,
+                   BOITE_OUI_NON | BOITE_ATTENTION) != REPONSE_OUI)
+    return false;
   if (ihm.installe_menu) ihm.installe_menu(MENU_SANS_PROJET);
   if (ihm.titre_sans_projet) ihm.titre_sans_projet();
   if (ihm.detruit_vues) ihm.detruit_vues();

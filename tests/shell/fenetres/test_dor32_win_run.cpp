@@ -284,3 +284,26 @@ TEST_F(FenetreTest, CtrlF9WithoutProjectSaysWhyAndKeepsTheProgram) {
 }
 
 }  // namespace
+
+namespace {
+
+// A project folder that takes no new file (a shared lesson folder): Run says so
+// in a box, then ends as for any failed save.
+TEST_F(RunFenetre, RunInAFolderThatCannotBeWrittenSaysSoAndStaysStopped) {
+  ouvre();
+  platform::set_file_fault_hook([](const char* operation) { return std::string(operation) != "create"; });
+  boites.clear();
+  fenetre_principale->timers().advance(250);
+  platform::set_file_fault_hook(nullptr);
+  EXPECT_EQ(projet().etat.load(), etat_run::edition);
+  EXPECT_FALSE(fil_run_existe());
+  EXPECT_EQ(fenetre_principale->menu_affiche(), MENU_STP);
+  EXPECT_EQ(projet().nom, "ESSAI.SIM");
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0].titre, "Save");
+  EXPECT_TRUE(boites[0].texte.startsWith("The project cannot be saved as\n" +
+                                         QString::fromStdString((dossier / "Essai.SIM").string())))
+      << boites[0].texte.toStdString();
+}
+
+}  // namespace
