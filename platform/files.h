@@ -11,6 +11,8 @@
 namespace platform {
 
 bool file_exists(const std::string& path);
+// Anything at that path: a file, a folder, a link.
+bool path_exists(const std::string& path);
 // The whole file; nullopt when it cannot be opened or read.
 std::optional<std::vector<uint8_t>> read_file(const std::string& path);
 // An existing file that can be opened for writing.

@@ -103,6 +103,12 @@ bool enregistreur_hvs::ouvre(int reprise, std::span<const variable_surveillee> l
 
   const std::string dossier = dossier_horodatage(reglages_.dossier_projet, maintenant.annee);
   chemin_ = chemin_fichier_hvs(dossier, reglages_.fichier_projet, maintenant, reprise == REPONSE_FREQUENCE);
+  // A day file the user protected (or a folder in its place) is neither removed
+  // nor replaced; time stamping stops, and the journal says why.
+  if (platform::path_exists(chemin_) && !platform::is_writable_file(chemin_)) {
+    journal(chemin_, "Time-stamp file cannot be written: time stamping off", 12);
+    return false;
+  }
   if (reglages_.horodatage == 2 || reprise != 0) {
     journal(chemin_, "initialized", 14);
     platform::remove_file(chemin_);
@@ -121,7 +127,10 @@ bool enregistreur_hvs::ouvre(int reprise, std::span<const variable_surveillee> l
     voies_ = voies;
   }
   nombre_.store(static_cast<int32_t>(gardes.size()), std::memory_order_relaxed);
-  if (!ecrit_fichier(chemin_, gardes)) return false;
+  if (!ecrit_fichier(chemin_, gardes)) {
+    journal(chemin_, "Time-stamp file cannot be written: time stamping off", 12);
+    return false;
+  }
   journal("Timestamp (re)start", "", 14);
   remplit_anneau(gardes);
   return true;
