@@ -170,6 +170,15 @@ bool rename_file(const std::string& from, const std::string& to) {
   return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
+std::string set_aside_damaged(const std::string& path) {
+  for (int i = 1; i < 100; ++i) {
+    std::string aside = path + ".BAD" + (i > 1 ? std::to_string(i) : "");
+    if (path_exists(aside)) continue;
+    return rename_file(path, aside) ? aside : std::string();
+  }
+  return {};
+}
+
 std::string find_side_file(const std::string& folder, const std::string& name) {
   std::string n = find_entry(folder, name);
   return n.empty() ? std::string() : folder + "/" + n;

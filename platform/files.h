@@ -22,6 +22,9 @@ bool make_writable(const std::string& path);
 bool remove_file(const std::string& path);
 // Replaces `to` when it exists.
 bool rename_file(const std::string& from, const std::string& to);
+// A damaged file is kept, never overwritten: renamed PATH.BAD, or PATH.BAD2,
+// PATH.BAD3... when earlier ones are there. The new name; empty when it cannot move.
+std::string set_aside_damaged(const std::string& path);
 
 // The file `name` of `folder`: the exact name when it exists, else the first entry
 // whose name matches it without regard to case; empty when none does.
