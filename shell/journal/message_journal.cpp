@@ -48,7 +48,7 @@ std::string chemin_journal() {
 }
 
 std::string ligne_journal(std::string_view titre, std::string_view texte) {
-  platform::SystemTime t = horloge_locale();
+  platform::SystemTime t = heure_journal();
   std::string l = en_utf8(projet().nom);
   l += " \t";
   l += deux(t.day, 2) + "/" + deux(t.month, 2) + "/" + deux(t.year, 4) + "-" + deux(t.hour, 2) + ":" +
