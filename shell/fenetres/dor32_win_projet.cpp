@@ -123,6 +123,12 @@ void dor32_win::installe_liaisons_session() {
     platform::message_box(this, texte_refus(chemin, refus), tr_("Open project"),
                           platform::MB_OK | platform::MB_ICONWARNING);
   };
+  p.verrous_indisponibles = [this](const std::string& dossier, const std::string& raison) {
+    platform::message_box(this,
+                          tr_("No project can be opened: the folder of the program's locks\n%1\ncannot be used (%2).")
+                              .arg(QFile::decodeName(QByteArray::fromStdString(dossier)), QString::fromStdString(raison)),
+                          tr_("Open project"), platform::MB_OK | platform::MB_ICONERROR);
+  };
   p.sauvegarde_echouee = [this](const std::string& cible, const std::string& raison) {
     platform::message_box(this,
                           tr_("The project cannot be saved as\n%1\n%2")

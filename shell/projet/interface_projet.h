@@ -35,6 +35,8 @@ struct interface_projet {
   std::function<void(const std::string& chemin, const refus_lecture& refus)> lecture_refusee;
   // A save failed: the window tells the user which file and the system's reason.
   std::function<void(const std::string& cible, const std::string& raison)> sauvegarde_echouee;
+  // The folder of the program's locks cannot be used: no project can open.
+  std::function<void(const std::string& dossier, const std::string& raison)> verrous_indisponibles;
 };
 
 interface_projet& liaisons_projet();

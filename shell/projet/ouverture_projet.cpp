@@ -5,6 +5,8 @@
 #include <system_error>
 
 #include "platform/files.h"
+#include "platform/kernel_names.h"
+#include "shell/demarrage/ligne_journal_directe.h"
 #include "platform/text_codec.h"
 #include "shell/demarrage/timers_principaux.h"
 #include "shell/projet/projet_ouvert.h"
@@ -63,6 +65,15 @@ void retire_temporaires() {
     message_journal("Temporary file removed", nom.c_str(), JOURNAL_SEUL);
 }
 
+// Without the locks' folder there is no journal mutex either: the line is written
+// straight into the journal, and the user is shown why.
+void signale_verrous() {
+  const platform::LockFolderProblem p = platform::lock_folder_problem();
+  if (p.folder.empty()) return;
+  ecrit_ligne_journal_directe("Lock folder unusable", p.folder + ": " + p.reason);
+  if (auto& f = liaisons_projet().verrous_indisponibles) f(p.folder, p.reason);
+}
+
 void avertit_taille_ecran() {
   auto& taille = liaisons_projet().taille_fenetre;
   if (!taille) return;
@@ -86,6 +97,7 @@ resultat_ouverture ouvre_projet() {
 
   if (!ouvre_mutex_instance()) {
     message_journal(projet().nom.c_str(), "Mutex unavailable", ERREUR);
+    signale_verrous();
     oublie_projet();
     return resultat_ouverture::non_lu;
   }

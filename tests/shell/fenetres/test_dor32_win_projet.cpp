@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 #include "platform/files.h"
 #include "shell/dictionnaire/dictionnaire.h"
@@ -337,6 +338,36 @@ TEST_F(DemarrageNonUtf8, TheStartUpProjectOpens) {
   EXPECT_EQ(projet().dossier, (dossier / "\xe9l\xe8ve").string());
   EXPECT_EQ(fenetre_principale->menu_affiche(), MENU_STP);
   EXPECT_TRUE(boites.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The folder of the locks cannot be used (here a file took its name): no project
+// opens, and the user is told in a box and in the journal why.
+TEST_F(SessionFenetre, AnUnusableLockFolderIsShownAndJournalled) {
+  const std::string verrous = std::string(std::getenv("XDG_RUNTIME_DIR")) + "/dor32-" + std::to_string(::getuid());
+  std::filesystem::remove_all(verrous);
+  std::ofstream(verrous) << "not a folder";
+  std::vector<uint8_t> bloc(taille_bloc_projet, 0);
+  dictionnaire dico;
+  remplit_nouveau_projet(bloc.data(), dico, 1);
+  const std::vector<uint8_t> image = image_sim(bloc.data(), dico);
+  ASSERT_EQ(platform::write_file_atomic((dossier / "Atelier.SIM").string(), image.data(), image.size()),
+            platform::WriteResult::done);
+  choisi = QString::fromStdString((dossier / "Atelier.SIM").string());
+  boites.clear();
+  fenetre_principale->menu(MENU_INI)->command(CM_OUVRIR);
+  EXPECT_EQ(projet().nom, "");
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0].titre, "Open project");
+  EXPECT_EQ(boites[0].texte, "No project can be opened: the folder of the program's locks\n" +
+                                 QString::fromStdString(verrous) + "\ncannot be used (not a folder).");
+  std::ifstream f(dossier / "TANDORIL.LOG");
+  const std::string journal{std::istreambuf_iterator<char>(f), {}};
+  EXPECT_NE(journal.find("Lock folder unusable\t" + verrous + ": not a folder"), std::string::npos) << journal;
+  std::filesystem::remove(verrous);
 }
 
 }  // namespace
