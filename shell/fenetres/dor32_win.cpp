@@ -2,11 +2,15 @@
 
 
 #include "platform/files.h"
+#include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QPrinterInfo>
 
 #include "platform/keys.h"
 #include "platform/qt/keyboard.h"
+#include "platform/qt/session_end.h"
 #include "shell/barre_etat/barre_etat.h"
 #include "shell/barre_etat/couleurs_gadgets.h"
 #include "shell/demarrage/a_propos.h"
@@ -95,6 +99,9 @@ void dor32_win::SetupWindow() {
   if (options_.a_propos) a_propos();
   noeud_courant.reset();
   timers_->arm(timer_projet_demarrage, 250);
+  platform::on_session_end([] {
+    if (fenetre_principale) fenetre_principale->fin_de_session();
+  });
   setFocus();
 }
 
@@ -176,6 +183,25 @@ bool dor32_win::EvCommandEnable(int) { return true; }
 void dor32_win::quitter() {
   if (projet().etat.load() != etat_run::edition || !cadre) return;
   cadre->close();
+}
+
+void dor32_win::fin_de_session() {
+  // Stop and Close wait for the modal dialogs: they are closed first, and their
+  // loops end once this returns.
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && tours_fin_session_++ < 50) {
+    if (auto* d = qobject_cast<QDialog*>(modal)) d->done(QDialog::Rejected);
+    else modal->close();
+    QTimer::singleShot(0, this, [this] { fin_de_session(); });
+    return;
+  }
+  message_journal("Session end", "", AVIS);
+  // The user lock keeps an operator from stopping the run, not the system.
+  projet().verrou_actif = 0;
+  if (projet().etat.load() == etat_run::en_marche) ordre_stop(*this);
+  if (projet().etat.load() == etat_run::tache_finie) ordre_stop(*this);
+  if (projet().etat.load() == etat_run::edition && !projet().nom.empty()) ferme_session(true);
+  if (cadre && projet().nom.empty()) cadre->close();
+  else QCoreApplication::quit();
 }
 
 bool dor32_win::CanClose() {

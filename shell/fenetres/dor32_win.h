@@ -38,6 +38,10 @@ class dor32_win : public QWidget {
 
   void SetupWindow();
   bool CanClose();
+  // The user's session ends (a logout, a shutdown, the desktop's save request):
+  // the run stops, the project is saved and closed as Stop and Close do, and the
+  // program ends.
+  void fin_de_session();
   void EvCommand(int id);
   bool EvCommandEnable(int id);
   void timer_principal(int id);
@@ -95,6 +99,7 @@ class dor32_win : public QWidget {
   void keyPressEvent(QKeyEvent*) override;
 
  private:
+  int tours_fin_session_ = 0;
   // The view dispatcher's steps.
   void montre_vue(int genre, int32_t id, bool nouveau);
   void affiche_programme(int32_t id);

@@ -22,7 +22,7 @@ bool ferme_vues(bool fermer) {
   return !(occupees && occupees());
 }
 
-bool ferme_projet(bool fermeture) {
+bool ferme_projet(bool fermeture, bool fin_de_session) {
   interface_session& ihm = liaisons_session();
   if (!ferme_vues(true)) return false;
   entete_projet& e = entete(projet().bloc);
@@ -33,7 +33,7 @@ bool ferme_projet(bool fermeture) {
   // Run and Stop go on over a write-protected file (the project stays in memory);
   // Close would lose the changes, so it asks first.
   if (!fermeture && sauvegarde == SAUVE_ECHEC) return false;
-  if (fermeture && !sauvegarde_reussie(sauvegarde) &&
+  if (fermeture && !fin_de_session && !sauvegarde_reussie(sauvegarde) &&
       boite_projet("The project could not be saved. Close it anyway and lose its changes?", projet().nom,
                    BOITE_OUI_NON | BOITE_ATTENTION) != REPONSE_OUI)
     return false;
@@ -47,7 +47,7 @@ bool ferme_projet(bool fermeture) {
   return true;
 }
 
-void ferme_session() {
+void ferme_session(bool fin_de_session) {
   // The registry mutex is held only for the journal line and the slot, never
   // while the views close and the project saves: other instances would wait.
   {
@@ -60,6 +60,6 @@ void ferme_session() {
     message_journal(titre, "", AVIS);
     m->unlock();
   }
-  if (!ferme_projet(true)) return;
+  if (!ferme_projet(true, fin_de_session)) return;
   quitte_registre();
 }
