@@ -33,6 +33,12 @@ struct services_run {
   std::function<void()> redessin_variables;
   std::function<void()> periode_variables;
   std::function<void(int etape)> case_grafcet_dessine;
+  // The instruction-list editor: its list refilled on request, its open
+  // instruction dialog refreshed once per display period.
+  std::function<void()> redessin_programmes;
+  std::function<void()> periode_programmes;
+  // The GRAFCET window's redraw request and the step cells marked since.
+  std::function<void()> redessin_grafcet;
   // The synoptic page window repainted (training display toggled).
   std::function<void()> redessins_synoptique;
   // The drawing strategy measured again (Init Time).
