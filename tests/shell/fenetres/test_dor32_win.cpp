@@ -176,7 +176,7 @@ TEST_F(FenetrePrincipale, AboutBoxText) {
   EXPECT_TRUE(boites[0].texte.startsWith(
       "NEXO_EN V12.07A4\nSIM  [??]\n128 Objects - 64 I/O\nMax project size: 1573 kB\nAvailable memory: "))
       << boites[0].texte.toStdString();
-  EXPECT_TRUE(boites[0].texte.contains(QRegularExpression(" MB \\(OS:Win(64|32)\\)\nTimerRes=1ms$")))
+  EXPECT_TRUE(boites[0].texte.contains(QRegularExpression(" MB \\(OS:Linux [^)]+\\)\nTimerRes=1ms$")))
       << boites[0].texte.toStdString();
   EXPECT_EQ(boites[0].drapeaux, platform::MB_OK | platform::MB_ICONINFORMATION);
   projet().verrou_actif = 1;
