@@ -6,6 +6,9 @@
 
 #include "shell/fenetres/dor32_win.h"
 #include "shell/fenetres/var_dyn.h"
+#include "shell/fenetres/enregistre_page_var.h"
+#include "shell/navigateur/etat_vues.h"
+#include <QImage>
 #include "shell/listes/liste_var_dyn.h"
 #include "enregistrements/liste_surveillance.h"
 #include "shell/variables/tables_variables.h"
@@ -154,4 +157,56 @@ TEST_F(OuverturePage, VisuDynOfARunningPageOpensTheMonitoredList) {
   projet().etat = etat_run::edition;
   for (auto& l : fenetre_principale->listes)
     if (l) delete l.data();
+}
+
+// A view in front hides the page behind it, while editing and while the run
+// thread draws the page: the page paints only its own window, and the page behind
+// does not take the front back when the frame is activated again.
+TEST_F(OuverturePage, TheVariablesPageInFrontHidesThePageBehindIt) {
+  donne_verrou_dessin();
+  enregistre_page_ima();
+  enregistre_page_var();
+  enregistre_dessin(102, 102, rectangle_plein);
+  couleurs_des_pages(projet().bloc).fond(0, 0xFFFFFF);
+  objet_graphique& o = objet_bloc(projet().bloc, 0, 0);
+  std::memset(o.octets, 0, sizeof o.octets);
+  o.type_objet(102);
+  o.xa(0);
+  o.ya(0);
+  o.xb(2000);
+  o.yb(2000);
+  o.epaisseur(1);
+  o.style_fond(6);
+  o.couleur_fond(0x0000FF);  // red over the whole page
+  for (int k = 0; k < 5; ++k) o.variable(k).type(128);
+  fenetre_principale->resize(1000, 800);
+  fenetre_principale->show();
+  QApplication::processEvents();
+  fenetre_principale->affiche_vue(301);
+  QApplication::processEvents();
+  auto* page = dynamic_cast<page_ima*>(fenetre_principale->vues[vue_synoptique].data());
+  ASSERT_NE(page, nullptr);
+  fenetre_principale->affiche_vue(402);
+  QApplication::processEvents();
+  QWidget* variables = fenetre_principale->vues[vue_variables].data();
+  ASSERT_NE(variables, nullptr);
+  // Below the rows of the variables page, where it has no control of its own.
+  const QPoint sous_les_lignes(variables->width() / 2, variables->height() - 20);
+  const QColor rouge(255, 0, 0);
+  for (etat_run etat : {etat_run::edition, etat_run::en_marche}) {
+    projet().etat = etat;
+    page->rendu().tampon->invalidate(QRect(0, 0, 2000, 2000));
+    page->surface()->update();
+    QApplication::processEvents();
+    const QImage vue = fenetre_principale->grab().toImage();
+    const QPoint ici = variables->mapTo(fenetre_principale, sous_les_lignes);
+    EXPECT_NE(vue.pixelColor(ici), rouge) << "the page shows through the variables page, state " << numero(etat);
+    const QImage page_seule = page->surface()->grab().toImage();
+    EXPECT_EQ(page_seule.pixelColor(10, 10), rouge) << "the page itself is drawn";
+  }
+  projet().etat = etat_run::edition;
+
+  QEvent activation(QEvent::ActivationChange);
+  QApplication::sendEvent(page, &activation);
+  EXPECT_EQ(vue_active.load(), ACTIVE_VARIABLES) << "the page behind does not take the front";
 }
