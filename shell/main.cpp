@@ -7,9 +7,12 @@
 #include "editors/grafcet/fenetres/enregistre_page_graphe.h"
 #include "editors/litteral/fenetres/enregistre_litteral.h"
 #include "platform/program_folder.h"
+#include "editors/fonctions/fenetres/enregistre_page_fonction.h"
 #include "resources/edition.h"
 #include "shell/demarrage/demarrage.h"
 #include "shell/fenetres/cnf_app.h"
+#include "shell/fenetres/cnf_exch.h"
+#include "shell/fenetres/col_choix.h"
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/enregistre_page_var.h"
 #include "shell/fenetres/traductions.h"
@@ -31,7 +34,10 @@ int main(int argc, char** argv) {
   choisit_langue_objets(std::string(edition.langue) == "fr" ? langue_objets::francais : langue_objets::anglais);
   enregistre_page_ima();
   enregistre_page_graphe();
+  enregistre_page_fonction();
   enregistre_cnf_app();
+  enregistre_cnf_exch();
+  enregistre_col_choix();
   enregistre_page_var();
   enregistre_liste_ladder();
   enregistre_litteral();
