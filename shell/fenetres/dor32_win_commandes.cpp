@@ -40,6 +40,12 @@ void dor32_win::a_propos() {
     d.langue_creation = platform::get_text(projet().bloc + entete_langue_creation, taille_langue);
   }
   d.info_systeme = info_systeme();
+  // The journal's English words, in the program's language here.
+  const std::string memoire = "Available memory";
+  if (d.info_systeme.starts_with(memoire))
+    d.info_systeme = platform::tr_text("dor32_win", "Available memory").toStdString() + d.info_systeme.substr(memoire.size());
+  d.objets = platform::tr_text("dor32_win", "Objects").toStdString();
+  d.taille_max = platform::tr_text("dor32_win", "Max project size").toStdString();
   d.resolution_timer = base_temps_init(1);
   platform::message_box(this, QString::fromUtf8(texte_a_propos(d).c_str()), QString::fromUtf8(titre_cadre.c_str()),
                         platform::MB_OK | platform::MB_ICONINFORMATION);

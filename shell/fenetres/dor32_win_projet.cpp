@@ -98,6 +98,9 @@ void dor32_win::detruit_vues() {
 }
 
 void dor32_win::installe_liaisons_session() {
+  installe_traducteur_message([](const std::string& t) {
+    return t.empty() ? t : platform::tr_text("messages", t).toStdString();
+  });
   installe_afficheur_message([this](const std::string& texte, int couleur, bool effacement) {
     message_gadget(texte, couleur);
     if (effacement) timers_->arm(timer_message_journal, 2000);

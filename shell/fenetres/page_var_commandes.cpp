@@ -10,6 +10,7 @@
 #include "enregistrements/page_litterale.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/tr_text.h"
 #include "shell/codec/symboles.h"
 #include "shell/codec/symboles_recents.h"
 #include "shell/fenetres/dor32_appli.h"
@@ -33,6 +34,8 @@
 namespace {
 
 constexpr int ligne_coeff_temps = 3;
+
+QString tr_(const char* t) { return platform::tr_text("page_var", t); }
 
 }  // namespace
 
@@ -101,7 +104,7 @@ void page_var::cherche_variable(int commande) {
   if (commande == id_chercher || texte_recherche.empty()) {
     char tampon[longueur_recherche + 1] = {};
     std::strncpy(tampon, texte_recherche.c_str(), longueur_recherche);
-    saisie_txt d(this, QStringLiteral("Search a string (forcing=F#)"), tampon, sizeof tampon, true);
+    saisie_txt d(this, tr_("Search a string (forcing=F#)"), tampon, sizeof tampon, true);
     // The close box cancels: no search, the former text kept.
     if (d.Execute() != 1) return;
     texte_recherche = tampon;
@@ -167,13 +170,12 @@ void page_var::EvCommand(int id, Qt::KeyboardModifiers m) {
 void page_var::incremente() {
   const int r = etat_.premiere_selectionnee();
   if (etat_.nombre_selectionnees() != 1 || r > variables_par_type - 2) {
-    platform::message_box(this, QStringLiteral("Select a variable..."), QStringLiteral("Increment"), platform::MB_OK);
+    platform::message_box(this, tr_("Select a variable..."), tr_("Increment"), platform::MB_OK);
     return;
   }
   const auto suivant = symbole_incremente(fiche_projet(etat_.genre, r).symbole());
   if (!suivant) {
-    platform::message_box(this, QStringLiteral("No number on end symbol..."), QStringLiteral("Increment"),
-                          platform::MB_OK);
+    platform::message_box(this, tr_("No number on end symbol..."), tr_("Increment"), platform::MB_OK);
     return;
   }
   if (!valide_cellule_var()) return;
