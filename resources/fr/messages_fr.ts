@@ -423,4 +423,11 @@
             <translation>Le projet n'a pas pu être enregistré. Le fermer quand même et perdre ses modifications ?</translation>
         </message>
     </context>
+    <context>
+        <name>messages</name>
+        <message>
+            <source>refused: the Bode sweep is running</source>
+            <translation>refusé : le balayage de Bode est en cours</translation>
+        </message>
+    </context>
 </TS>
