@@ -11,26 +11,22 @@
 
 namespace {
 
-class TraductionScenario : public FenetreTest {
+class TraductionScenario : public parcours_francais::essai_francais {
  public:
-  void SetUp() override {}
-  void TearDown() override {}
-  void demarre(bool) {
-    FenetreTest::SetUp();
+  void demarre(bool francais) override {
+    essai_francais::demarre(francais);
     efface_enregistrements_vues();
     enregistre_scenario();
     remplit_nouveau_projet(projet().bloc, dico_, 1);
     projet().dossier = dossier.string();
     projet().fichier = "T.sim";
     projet().nom = "T.SIM";
-    boites.clear();
   }
-  void arrete() {
+  void arrete() override {
     efface_enregistrements_vues();
     projet().nom.clear();
-    FenetreTest::TearDown();
+    essai_francais::arrete();
   }
-  const std::vector<boite_vue>& boites_vues() const { return boites; }
 
  private:
   dictionnaire dico_;

@@ -6,7 +6,7 @@
 // is the same word in French (a short list below).
 //
 // Adding a window to the walk is one entry: a name and a function that opens it
-// on a started main window (FenetreTest) and returns the widget to read (null
+// on a started main window (essai_francais) and returns the widget to read (null
 // when only message boxes are read). See test_traduction_francaise.cpp.
 #include <QAbstractButton>
 #include <QAction>
@@ -123,6 +123,24 @@ inline bool anglais(const QString& texte) {
   return sans.contains(QRegularExpression("[A-Za-z]{3,}"));
 }
 
+// The fixture of a walk: the main window is started anew for each language, by
+// demarre(francais) and arrete(), which a walk's fixture extends.
+class essai_francais : public FenetreTest {
+ public:
+  void SetUp() override {}
+  void TearDown() override {}
+  virtual void demarre(bool) {
+    FenetreTest::SetUp();
+    donne_verrou_dessin();
+    boites.clear();
+  }
+  virtual void arrete() {
+    projet().etat = etat_run::edition;
+    FenetreTest::TearDown();
+  }
+  const std::vector<boite_vue>& boites_vues() const { return boites; }
+};
+
 struct ouverture {
   const char* nom;
   // Opens on the started main window; the widget to read, or null.
@@ -131,8 +149,7 @@ struct ouverture {
 
 // Runs the fixture's demarre(francais) and arrete() around each language; returns
 // what the French program still shows in English.
-template <class Essai>
-std::vector<std::string> anglais_restant(Essai& essai, const ouverture& o) {
+inline std::vector<std::string> anglais_restant(essai_francais& essai, const ouverture& o) {
   textes vus[2];
   espion manques, demandes;
   QCoreApplication::installTranslator(&manques);

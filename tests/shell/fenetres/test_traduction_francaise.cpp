@@ -34,31 +34,25 @@
 
 namespace {
 
-class TraductionFrancaise : public FenetreTest {
+class TraductionFrancaise : public parcours_francais::essai_francais {
  public:
-  void SetUp() override {}
-  void TearDown() override {}
   // A started main window over a new project's block, with its views registered.
-  void demarre(bool) {
-    FenetreTest::SetUp();
-    donne_verrou_dessin();
+  void demarre(bool francais) override {
+    essai_francais::demarre(francais);
     remplit_nouveau_projet(projet().bloc, dico_, 1);
     tables_vers_projet();
     projet().nom = "ESSAI.SIM";
     projet().fichier = "Essai.SIM";
     projet().dossier = dossier.string();
     enregistre_page_var();
-    boites.clear();
   }
-  void arrete() {
-    projet().etat = etat_run::edition;
+  void arrete() override {
     for (auto& l : fenetre_principale->listes)
       if (l) delete l.data();
     efface_enregistrements_vues();
     projet().nom.clear();
-    FenetreTest::TearDown();
+    essai_francais::arrete();
   }
-  const std::vector<boite_vue>& boites_vues() const { return boites; }
 
  private:
   dictionnaire dico_;

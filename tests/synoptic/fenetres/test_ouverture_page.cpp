@@ -29,6 +29,21 @@ void rectangle_plein(rendu_page&, platform::Dc& dc, objet_ima_dyn&, const cadre_
   dc.rectangle(c.xa, c.ya, c.xb, c.yb);
 }
 
+// A filled rectangle of type 102 on page 0, object 0.
+void rectangle_page_0(int xb, int yb, uint32_t fond) {
+  objet_graphique& o = objet_bloc(projet().bloc, 0, 0);
+  std::memset(o.octets, 0, sizeof o.octets);
+  o.type_objet(102);
+  o.xa(0);
+  o.ya(0);
+  o.xb(xb);
+  o.yb(yb);
+  o.epaisseur(1);
+  o.style_fond(6);
+  o.couleur_fond(fond);
+  for (int k = 0; k < 5; ++k) o.variable(k).type(128);
+}
+
 class OuverturePage : public FenetreTest {
  protected:
   // The page window's registration goes with the test, or later tests open real pages.
@@ -47,17 +62,9 @@ TEST_F(OuverturePage, TheNavigatorViewsOpenOneWindowForEveryPage) {
   enregistre_dessin(102, 102, rectangle_plein);
   couleurs_des_pages(projet().bloc).fond(0, 0xFFFFFF);
   couleurs_des_pages(projet().bloc).fond(5, 0x00FFFF);
-  objet_graphique& o = objet_bloc(projet().bloc, 0, 0);
-  std::memset(o.octets, 0, sizeof o.octets);
-  o.type_objet(102);
-  o.xa(10);
-  o.ya(10);
-  o.xb(50);
-  o.yb(40);
-  o.epaisseur(1);
-  o.style_fond(6);
-  o.couleur_fond(0xFF0000);
-  for (int k = 0; k < 5; ++k) o.variable(k).type(128);
+  rectangle_page_0(50, 40, 0xFF0000);
+  objet_bloc(projet().bloc, 0, 0).xa(10);
+  objet_bloc(projet().bloc, 0, 0).ya(10);
 
   fenetre_principale->show();
   QApplication::processEvents();
@@ -168,17 +175,7 @@ TEST_F(OuverturePage, TheVariablesPageInFrontHidesThePageBehindIt) {
   enregistre_page_var();
   enregistre_dessin(102, 102, rectangle_plein);
   couleurs_des_pages(projet().bloc).fond(0, 0xFFFFFF);
-  objet_graphique& o = objet_bloc(projet().bloc, 0, 0);
-  std::memset(o.octets, 0, sizeof o.octets);
-  o.type_objet(102);
-  o.xa(0);
-  o.ya(0);
-  o.xb(2000);
-  o.yb(2000);
-  o.epaisseur(1);
-  o.style_fond(6);
-  o.couleur_fond(0x0000FF);  // red over the whole page
-  for (int k = 0; k < 5; ++k) o.variable(k).type(128);
+  rectangle_page_0(2000, 2000, 0x0000FF);  // red over the whole page
   fenetre_principale->resize(1000, 800);
   fenetre_principale->show();
   QApplication::processEvents();

@@ -15,25 +15,19 @@
 
 namespace {
 
-class TraductionPage : public FenetreTest {
+class TraductionPage : public parcours_francais::essai_francais {
  public:
-  void SetUp() override {}
-  void TearDown() override {}
   // The French program also has the French object catalogue (its edition).
-  void demarre(bool francais) {
+  void demarre(bool francais) override {
     choisit_langue_objets(francais ? langue_objets::francais : langue_objets::anglais);
-    FenetreTest::SetUp();
-    donne_verrou_dessin();
+    essai_francais::demarre(francais);
     enregistre_page_ima();
-    boites.clear();
   }
-  void arrete() {
-    projet().etat = etat_run::edition;
-    FenetreTest::TearDown();
+  void arrete() override {
+    essai_francais::arrete();
     efface_enregistrements_vues();
     choisit_langue_objets(langue_objets::anglais);
   }
-  const std::vector<boite_vue>& boites_vues() const { return boites; }
 };
 
 QWidget* page(etat_run etat) {
