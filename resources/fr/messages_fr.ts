@@ -430,4 +430,15 @@
             <translation>refusé : le balayage de Bode est en cours</translation>
         </message>
     </context>
+    <context>
+        <name>messages</name>
+        <message>
+            <source>No printer selected</source>
+            <translation>Aucune imprimante choisie</translation>
+        </message>
+        <message>
+            <source>Operation aborted</source>
+            <translation>Opération abandonnée</translation>
+        </message>
+    </context>
 </TS>
