@@ -164,10 +164,6 @@
             <translation>&amp;Aide</translation>
         </message>
         <message>
-            <source>Irregular File Name (APPLI_YYYY-MM-DD.HVS)</source>
-            <translation>Nom de fichier irrégulier (APPLI_AAAA-MM-JJ.HVS)</translation>
-        </message>
-        <message>
             <source>Save INI file</source>
             <translation>Enregistrer un fichier INI</translation>
         </message>
@@ -224,26 +220,6 @@
             <translation>Dépassement de capacité</translation>
         </message>
         <message>
-            <source>GDI</source>
-            <translation>GDI</translation>
-        </message>
-        <message>
-            <source>Graphics saved to Clipboard</source>
-            <translation>Graphique copié dans le presse-papiers</translation>
-        </message>
-        <message>
-            <source>Saving to Clipboard error</source>
-            <translation>Erreur de copie dans le presse-papiers</translation>
-        </message>
-        <message>
-            <source>Select only one variable...</source>
-            <translation>Ne sélectionner qu'une variable...</translation>
-        </message>
-        <message>
-            <source>Polynomial block on the clipboard: paste it on a function page</source>
-            <translation>Bloc Polynôme dans le presse-papiers : collez-le sur une page de fonctions</translation>
-        </message>
-        <message>
             <source>Day=%1 %2      StartFile=%3      StartDisplay=%4 [Zoom=%5]      TB=%6     MeanVal=%7      Maxy=%8     Miny=%9     NbVal=%10 / %11</source>
             <translation>Jour=%1 %2      DébutFichier=%3      DébutAffichage=%4 [Zoom=%5]      BT=%6     ValMoy=%7      Maxy=%8     Miny=%9     NbVal=%10 / %11</translation>
         </message>
@@ -275,6 +251,33 @@
             <source>Close</source>
             <translation>Fermer</translation>
         </message>
+    </context>
+    <context>
+        <name>messages</name>
+        <message>
+            <source>Irregular File Name (APPLI_YYYY-MM-DD.HVS)</source>
+            <translation>Nom de fichier irrégulier (APPLI_AAAA-MM-JJ.HVS)</translation>
+        </message>
+        <message>
+            <source>GDI</source>
+            <translation>GDI</translation>
+        </message>
+        <message>
+            <source>Graphics saved to Clipboard</source>
+            <translation>Graphique copié dans le presse-papiers</translation>
+        </message>
+        <message>
+            <source>Saving to Clipboard error</source>
+            <translation>Erreur de copie dans le presse-papiers</translation>
+        </message>
+        <message>
+            <source>Select only one variable...</source>
+            <translation>Ne sélectionner qu'une variable...</translation>
+        </message>
+        <message>
+            <source>Polynomial block on the clipboard: paste it on a function page</source>
+            <translation>Bloc Polynôme dans le presse-papiers : collez-le sur une page de fonctions</translation>
+        </message>
         <message>
             <source>Variable already in list</source>
             <translation>Variable déjà dans la liste</translation>
@@ -286,6 +289,14 @@
         <message>
             <source>Unavailable selection</source>
             <translation>Sélection indisponible</translation>
+        </message>
+        <message>
+            <source>Polynomial</source>
+            <translation>Polynôme</translation>
+        </message>
+        <message>
+            <source>Horodatage</source>
+            <translation>Horodatage</translation>
         </message>
     </context>
 </TS>

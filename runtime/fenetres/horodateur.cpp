@@ -41,6 +41,7 @@
 #include "shell/navigateur/ids_vues.h"
 #include "shell/palette.h"
 #include "shell/projet/projet_ouvert.h"
+#include "platform/qt/tr_text.h"
 #include "runtime/fenetres/textes_horodateur.h"
 
 int64_t horodateur::taille_asynchrone = 1 << 20;
@@ -342,15 +343,15 @@ horodateur::charge horodateur::charge_jour(bool synchrone) {
   chemin_ = chemin_fichier_hvs(dossier, projet().fichier, d);
   if (demande_fichier_) {
     const QString choisi =
-        platform::open_file_dialog(this, tr_horo("Load Monitoring File"),
+        platform::open_file_dialog(this, platform::tr_text(contexte_horo, "Load Monitoring File"),
                                    QString::fromStdString(dossier + "/" + base_projet(projet().fichier) + "_*.HVS"),
-                                   tr_horo("Monitoring Files (*.HVS)"));
+                                   platform::tr_text(contexte_horo, "Monitoring Files (*.HVS)"));
     if (!choisi.isEmpty()) {
       chemin_ = choisi.toStdString();
       if (const auto lue = date_fichier_hvs(chemin_)) {
         date = *lue;
       } else {
-        journal_horo(chemin_, "Irregular File Name (APPLI_YYYY-MM-DD.HVS)", ERREUR);
+        message_journal(chemin_.c_str(), "Irregular File Name (APPLI_YYYY-MM-DD.HVS)", ERREUR);
       }
     }
   }
@@ -408,7 +409,7 @@ horodateur::charge horodateur::charge_fichier(bool synchrone) {
     });
   });
   timers_->arm(timer_horo_progression, 100);
-  message_chart(tr_horo("Loading %1...").arg(QString::fromStdString(chemin_)));
+  message_chart(platform::tr_text(contexte_horo, "Loading %1...").arg(QString::fromStdString(chemin_)));
   return charge::en_cours;
 }
 
@@ -425,23 +426,23 @@ void horodateur::attend_chargement() {
 void horodateur::applique_chargement(chargement_horo&& c) {
   char texte[400];
   if (c.acces != acces_hvs::lu || c.contenu.illisible()) {
-    const QString t = tr_horo("File %1 access impossible").arg(QString::fromStdString(chemin_));
+    const QString t = platform::tr_text(contexte_horo, "File %1 access impossible").arg(QString::fromStdString(chemin_));
     message_chart(t);
-    journal_horo(t.toStdString(), c.contenu.illisible() ? texte_defauts(c.contenu.defauts) : std::string(), ERREUR);
+    message_journal(t.toUtf8().constData(), c.contenu.illisible() ? texte_defauts(c.contenu.defauts).c_str() : "", ERREUR);
     return;
   }
   contenu_hvs& f = c.contenu;
   if (f.nombre_entete != f.nombre_fichier) {
     std::snprintf(texte, sizeof texte, "Correctif nombre enregistrements (%d -> %lld)", f.nombre_entete,
                   static_cast<long long>(f.nombre_fichier));
-    journal_horo("Horodatage", texte, ERREUR);
+    message_journal("Horodatage", texte, ERREUR);
   }
-  if (f.defauts & defauts_dommages) journal_horo(chemin_, texte_defauts(f.defauts), ERREUR);
+  if (f.defauts & defauts_dommages) message_journal(chemin_.c_str(), texte_defauts(f.defauts).c_str(), ERREUR);
   if (c.desordre) {
     // Shown in time order; the file is left as it is.
     std::snprintf(texte, sizeof texte, "Probl\xE8me enregistrements (StartTime=%u -> EndTime=%u)", c.premier_temps,
                   c.dernier_temps);
-    journal_horo("Horodatage", platform::cp1252_to_utf8(texte), ERREUR);
+    message_journal("Horodatage", platform::cp1252_to_utf8(texte).c_str(), ERREUR);
   }
   entete = f.entete;
   nombre_fichier_ = static_cast<int32_t>(f.enregistrements.size());
@@ -462,14 +463,14 @@ void horodateur::applique_chargement(chargement_horo&& c) {
   }
   f.enregistrements = {};
   if (enregistrements.empty() || voies.empty()) {
-    const QString t = tr_horo("No Data available for selection in %1 (NbE=%2 for NbVar=%3, Tmin=%4 Tmax=%5)")
+    const QString t = platform::tr_text(contexte_horo, "No Data available for selection in %1 (NbE=%2 for NbVar=%3, Tmin=%4 Tmax=%5)")
                           .arg(QString::fromStdString(chemin_))
                           .arg(nombre_fichier_)
                           .arg(voies.size())
                           .arg(QString::fromStdString(texte_duree(zooms[niveau].debut, true)))
                           .arg(QString::fromStdString(texte_duree(zooms[niveau].fin, true)));
     message_chart(t);
-    journal_horo(t.toStdString(), "", ERREUR);
+    message_journal(t.toUtf8().constData(), "", ERREUR);
   }
   termine_chargement();
 }
@@ -686,7 +687,7 @@ void horodateur::timer(int id) {
       timers_->kill(id);
       return;
     }
-    message_chart(tr_horo("Loading %1... %2%").arg(QString::fromStdString(chemin_)).arg(tache_->progression.load() / 10));
+    message_chart(platform::tr_text(contexte_horo, "Loading %1... %2%").arg(QString::fromStdString(chemin_)).arg(tache_->progression.load() / 10));
   }
 }
 
@@ -702,7 +703,7 @@ void horodateur::active() {
   }
   if (timers_->period(timer_horo_direct) != 1000) timers_->arm(timer_horo_direct, 1000);
   if (en_edition()) {
-    texte_gadget(gadget_etat, tr_horo("Monitoring").toStdString());
+    texte_gadget(gadget_etat, platform::tr_text(contexte_horo, "Monitoring").toStdString());
     texte_gadget(gadget_texte, "");
   }
   if (dialogue) dialogue->raise();

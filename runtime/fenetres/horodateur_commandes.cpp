@@ -17,6 +17,7 @@
 #include "runtime/fenetres/horodateur.h"
 #include "runtime/fenetres/listevar.h"
 #include "runtime/fenetres/presse_papier_fonctions.h"
+#include "platform/qt/tr_text.h"
 #include "runtime/fenetres/textes_horodateur.h"
 #include "runtime/horodatage/chemin_hvs.h"
 #include "runtime/horodatage/enregistreur_hvs.h"
@@ -52,10 +53,6 @@ std::string nom_parametres(const std::string& suffixe) {
 }
 
 }  // namespace
-
-void journal_horo(const std::string& titre, const std::string& texte, int couleur) {
-  message_journal(tr_horo(titre.c_str()).toUtf8().constData(), tr_horo(texte.c_str()).toUtf8().constData(), couleur);
-}
 
 void imprime_horodateur(const QImage& image) {
   imprime_page_image("Horodatage", "Current screen function...", image);
@@ -125,9 +122,9 @@ void horodateur::sauve_param_horo(bool demande) {
   std::string fichier = chemin_parametres();
   if (demande) {
     const QString choisi = platform::save_file_dialog(
-        this, tr_horo("Save INI file"),
+        this, platform::tr_text(contexte_horo, "Save INI file"),
         QString::fromStdString(projet().dossier + "/" + base_projet(projet().fichier) + "_*.INI"),
-        tr_horo("INI Files (*.INI)"), QStringLiteral("INI"));
+        platform::tr_text(contexte_horo, "INI Files (*.INI)"), QStringLiteral("INI"));
     if (choisi.isEmpty()) return;
     fichier = choisi.toStdString();
   }
@@ -154,9 +151,9 @@ bool horodateur::lit_param_horo(int source, const std::string& nom) {
   std::string fichier;
   if (source == 1) {
     const QString choisi = platform::open_file_dialog(
-        this, tr_horo("Load INI file"),
+        this, platform::tr_text(contexte_horo, "Load INI file"),
         QString::fromStdString(projet().dossier + "/" + base_projet(projet().fichier) + "_*.INI"),
-        tr_horo("INI Files (*.INI)"));
+        platform::tr_text(contexte_horo, "INI Files (*.INI)"));
     if (choisi.isEmpty()) return false;
     fichier = choisi.toStdString();
   } else {
@@ -197,7 +194,9 @@ void horodateur::bascule(int id) {
 void horodateur::seuil_horo(int id) {
   int32_t& seuil = id == CM_HORO_SEUIL_BAS ? parametres.seuil_bas : parametres.seuil_haut;
   std::string t = std::to_string(seuil);
-  if (saisie(tr_horo(id == CM_HORO_SEUIL_BAS ? "Down Threshold" : "Up Threshold"), t, 9)) seuil = entier_saisi(t);
+  const QString titre = id == CM_HORO_SEUIL_BAS ? platform::tr_text(contexte_horo, "Down Threshold")
+                                                : platform::tr_text(contexte_horo, "Up Threshold");
+  if (saisie(titre, t, 9)) seuil = entier_saisi(t);
   sauve_param_horo(false);
   echelle_horo();
   trace_horo();
@@ -205,14 +204,14 @@ void horodateur::seuil_horo(int id) {
 
 void horodateur::moyennes() {
   std::string t = "10";
-  if (saisie(tr_horo("Q.Values (0(off)..100)"), t, 9)) parametres.moyenne = std::clamp(entier_saisi(t), 0, 100);
+  if (saisie(platform::tr_text(contexte_horo, "Q.Values (0(off)..100)"), t, 9)) parametres.moyenne = std::clamp(entier_saisi(t), 0, 100);
   sauve_param_horo(false);
   trace_horo();
 }
 
 void horodateur::copie_ecran() {
-  if (platform::bitmap_to_clipboard(tampon_)) journal_horo("GDI", "Graphics saved to Clipboard", CONFIRMATION);
-  else journal_horo("GDI", "Saving to Clipboard error", ERREUR);
+  if (platform::bitmap_to_clipboard(tampon_)) message_journal("GDI", "Graphics saved to Clipboard", CONFIRMATION);
+  else message_journal("GDI", "Saving to Clipboard error", ERREUR);
 }
 
 void horodateur::ouvre_export() {
@@ -255,11 +254,11 @@ void horodateur::exporte(int id) {
       const QString chemin = QString::fromStdString(chemin_export_);
       const QStringList commande = platform::text_editor_command(chemin);
       if (commande.isEmpty() || !QProcess::startDetached(commande.first(), commande.mid(1)))
-        platform::message_box(this, tr_horo("No text editor could be started for %1").arg(chemin), tr_horo("Export"),
+        platform::message_box(this, platform::tr_text(contexte_horo, "No text editor could be started for %1").arg(chemin), platform::tr_text(contexte_horo, "Export"),
                               platform::MB_OK | platform::MB_ICONWARNING);
     }
   } else {
-    platform::message_box(this, tr_horo("File already opened ?"), tr_horo("Export impossible"), platform::MB_OK);
+    platform::message_box(this, platform::tr_text(contexte_horo, "File already opened ?"), platform::tr_text(contexte_horo, "Export impossible"), platform::MB_OK);
   }
   if (id != CM_HORO_EXPORT_JOUR) {
     date = sauvee;
@@ -276,11 +275,11 @@ void horodateur::polynome_horo() {
       voie = static_cast<int>(c);
     }
   if (visibles != 1) {
-    journal_horo("Select only one variable...", "", ERREUR);
+    message_journal("Select only one variable...", "", ERREUR);
     return;
   }
   std::string t = "2";
-  if (!saisie(tr_horo("Degree (2..12)"), t, 3)) return;
+  if (!saisie(platform::tr_text(contexte_horo, "Degree (2..12)"), t, 3)) return;
   const int32_t degre = entier_saisi(t);
   if (degre < degre_polynome_min || degre > degre_polynome_max) return;
   const ajustement_polynome p = ajuste_polynome(enregistrements, voies, zooms[niveau], echelle.etendue, voie, degre);
@@ -289,13 +288,13 @@ void horodateur::polynome_horo() {
     case issue_polynome::echantillons_confondus:
       // The chart stays as it is.
       platform::message_box(this,
-                            tr_horo("A curve of degree %1 needs %2 distinct samples of the variable in the window.")
+                            platform::tr_text(contexte_horo, "A curve of degree %1 needs %2 distinct samples of the variable in the window.")
                                 .arg(degre)
                                 .arg(degre + 1),
-                            tr_horo("Polynomial"), platform::MB_OK | platform::MB_ICONWARNING);
+                            platform::tr_text(contexte_horo, "Polynomial"), platform::MB_OK | platform::MB_ICONWARNING);
       return;
     case issue_polynome::debordement:
-      platform::message_box(this, tr_horo("Overflow"), tr_horo("Polynomial"), platform::MB_OK);
+      platform::message_box(this, platform::tr_text(contexte_horo, "Overflow"), platform::tr_text(contexte_horo, "Polynomial"), platform::MB_OK);
       trace_horo();
       return;
     case issue_polynome::ajuste: break;
@@ -306,7 +305,7 @@ void horodateur::polynome_horo() {
   if (auto& s = services_horo().couples) s(this, bloc);
   // The function page pastes it.
   pose_blocs_presse_papier(std::span<const bloc_fonction>(&bloc, 1));
-  journal_horo("Polynomial", "Polynomial block on the clipboard: paste it on a function page", AVIS);
+  message_journal("Polynomial", "Polynomial block on the clipboard: paste it on a function page", AVIS);
   trace_polynome_ = true;
   trace_horo();
 }

@@ -9,6 +9,7 @@
 #include "platform/qt/dc.h"
 #include "platform/qt/window_timers.h"
 #include "runtime/fenetres/horodateur.h"
+#include "platform/qt/tr_text.h"
 #include "runtime/fenetres/textes_horodateur.h"
 #include "shell/barre_etat/texte_duree.h"
 #include "shell/fenetres/trace_grille.h"
@@ -106,7 +107,7 @@ void horodateur::trace_fond(platform::Dc& dc) {
   std::snprintf(jour, sizeof jour, "%02d-%02d-%04d", date.jour, date.mois, date.annee);
   const zoom_horo& z = zooms[niveau];
   const QString titre =
-      tr_horo("Day=%1 %2      StartFile=%3      StartDisplay=%4 [Zoom=%5]      TB=%6     MeanVal=%7      "
+      platform::tr_text(contexte_horo, "Day=%1 %2      StartFile=%3      StartDisplay=%4 [Zoom=%5]      TB=%6     MeanVal=%7      "
               "Maxy=%8     Miny=%9     NbVal=%10 / %11")
           .arg(QString::fromLatin1(nom_jour(date)), QString::fromLatin1(jour), QString::fromStdString(texte_debut_),
                QString::fromStdString(texte_duree(z.debut, true)))

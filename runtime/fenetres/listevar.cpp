@@ -15,6 +15,7 @@
 #include "enregistrements/operande.h"
 #include "platform/qt/dialog_units.h"
 #include "runtime/fenetres/horodateur.h"
+#include "platform/qt/tr_text.h"
 #include "runtime/fenetres/textes_horodateur.h"
 #include "shell/codec/symboles.h"
 #include "shell/fenetres/col_choix.h"
@@ -96,7 +97,7 @@ class bandes_listevar : public QWidget {
 };
 
 listevar::listevar(horodateur& chart, QWidget* parent) : QDialog(parent), chart_(chart) {
-  setWindowTitle(tr_horo("Monitored variable (100 max)"));
+  setWindowTitle(platform::tr_text(contexte_horo, "Monitored variable (100 max)"));
   QFont police(QStringLiteral("MS Sans Serif"));
   police.setPointSize(8);
   setFont(police);
@@ -114,7 +115,7 @@ listevar::listevar(horodateur& chart, QWidget* parent) : QDialog(parent), chart_
                             {id_echelle, QT_TRANSLATE_NOOP("horodateur", "&Scale"), 165, 35},
                             {id_fermer, QT_TRANSLATE_NOOP("horodateur", "Close"), 208, 50}};
   for (const bouton& b : boutons) {
-    auto* w = nomme(new QPushButton(tr_horo(b.texte), this), b.id);
+    auto* w = nomme(new QPushButton(platform::tr_text(contexte_horo, b.texte), this), b.id);
     w->setGeometry(du.rect(b.x, 8, b.largeur, 14));
     w->setAutoDefault(false);
     const int id = b.id;
@@ -207,7 +208,7 @@ void listevar::liste_ajoute() {
   for (int i = 0; i < liste_->count(); ++i)
     if (liste_->item(i)->data(Qt::UserRole).toInt() == donnee) {
       liste_->setCurrentRow(i);
-      journal_horo("Variable already in list", "", AVIS);
+      message_journal("Variable already in list", "", AVIS);
       return;
     }
   dernier_type_ = type;
@@ -242,7 +243,7 @@ void listevar::liste_modifie(int commande) {
   QString texte = a->text();
   const int voie = texte.contains(marque_hvs) ? voie_de(symbole_article(texte)) : -1;
   if (voie < 0) {
-    journal_horo("No [HVS] values", "Unavailable selection", ERREUR);
+    message_journal("No [HVS] values", "Unavailable selection", ERREUR);
     return;
   }
   voie_hvs& v = chart_.voies[static_cast<size_t>(voie)];
@@ -254,7 +255,7 @@ void listevar::liste_modifie(int commande) {
     char initial[48];
     std::snprintf(initial, sizeof initial, "%.3f", static_cast<double>(v.echelle()));
     std::string t = initial;
-    const QString titre = QStringLiteral("%1 %2 ?").arg(tr_horo("Coefficient"), texte_1252(v.symbole()));
+    const QString titre = QStringLiteral("%1 %2 ?").arg(platform::tr_text(contexte_horo, "Coefficient"), texte_1252(v.symbole()));
     bool ok = false;
     if (auto& s = services_horo().saisie_texte) {
       ok = s(this, titre, t, 8);
