@@ -237,7 +237,7 @@ void horodateur::SetupWindow() {
   tampon_ = QImage(surface_->size(), QImage::Format_RGB32);
   tampon_.fill(Qt::white);
 
-  etat_menus(false, true);
+  etat_menus(false);
   if (QAction* liste = menu_->action(CM_HORO_LISTE); liste && !en_edition()) liste->setVisible(false);
   construit_parametres();
   if (QAction* v = action_popup(*menu_, CM_HORO_VARIABLES)) v->setVisible(false);
@@ -248,7 +248,7 @@ void horodateur::SetupWindow() {
 }
 
 // View, Tools, Export and Print: usable once a day is loaded.
-void horodateur::etat_menus(bool actifs, bool) {
+void horodateur::etat_menus(bool actifs) {
   for (int id : {CM_HORO_VUE, CM_HORO_OUTILS, CM_HORO_EXPORT})
     if (QAction* a = action_popup(*menu_, id)) a->setEnabled(actifs);
   if (QAction* a = menu_->action(CM_HORO_IMPRIMER)) a->setEnabled(actifs);
@@ -311,7 +311,7 @@ void horodateur::vide_donnees() {
     donnees_chargees = false;
     if (QMenu* v = menu_->popup(CM_HORO_VARIABLES)) v->clear();
     if (QAction* v = action_popup(*menu_, CM_HORO_VARIABLES)) v->setVisible(false);
-    etat_menus(false, false);
+    etat_menus(false);
   }
   echelle.donnees = false;
 }

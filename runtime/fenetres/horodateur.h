@@ -169,7 +169,7 @@ class horodateur : public QWidget {
   void termine_chargement();
   void construit_variables();
   void construit_parametres();
-  void etat_menus(bool actifs, bool gris);
+  void etat_menus(bool actifs);
   void trace_fond(platform::Dc& dc);
   void coches();
   std::string chemin_parametres() const;

@@ -128,7 +128,7 @@ void horodateur::sauve_param_horo(bool demande) {
     if (choisi.isEmpty()) return;
     fichier = choisi.toStdString();
   }
-  etat_menus(true, false);
+  etat_menus(true);
   coches();
   platform::menu_background(barre_, platform::page_menu_colour);
 
