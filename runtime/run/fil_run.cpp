@@ -79,4 +79,4 @@ int fil_run_id() { return id_fil.load(); }
 
 long fil_run_regle_marge() { return platform::set_min_timer_slack(); }
 
-long fil_run_marge_ns() { return id_fil.load() ? marge_fil.load() : 0; }
+long fil_run_marge_ns() { return marge_fil.load(); }

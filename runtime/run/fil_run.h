@@ -17,5 +17,5 @@ int fil_run_id();
 // What the run thread does first: it asks the smallest timer slack, so that a
 // 1 ms period wakes on time without a busy wait. Returns the slack obtained (ns).
 long fil_run_regle_marge();
-// The timer slack the run thread obtained (ns); 0 when there is no run thread.
+// The timer slack the last run thread obtained (ns); 0 before the first.
 long fil_run_marge_ns();

@@ -44,7 +44,7 @@ void priorites_regle(int priorite) {
   }
   char titre[160];
   std::snprintf(titre, sizeof titre, "Setting Priorities: P.Class=%x  Th.Ide=%d  Th.Run=%d  Th.Com=%d  Th.Run.Slack=%ldns",
-                classe_obtenue, niveau_gui, fil_run_id() ? niveau_run : 0, 0, fil_run_marge_ns());
+                classe_obtenue, niveau_gui, fil_run_id() ? niveau_run : 0, 0, fil_run_id() ? fil_run_marge_ns() : 0L);
   message_journal(titre, "", AVIS);
 }
 
