@@ -4,13 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "editors/grafcet/fenetres/enregistre_page_graphe.h"
+#include "editors/litteral/fenetres/enregistre_litteral.h"
 #include "platform/program_folder.h"
+#include "editors/fonctions/fenetres/enregistre_page_fonction.h"
 #include "resources/edition.h"
 #include "shell/demarrage/demarrage.h"
 #include "shell/fenetres/cnf_app.h"
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/enregistre_page_var.h"
 #include "shell/fenetres/traductions.h"
+#include "editors/ladder/fenetres/enregistre_liste_ladder.h"
 #include "runtime/fenetres/scenario.h"
 #include "synoptic/fenetres/enregistre_page_ima.h"
 #include "synoptic/objets/catalogue_objets.h"
@@ -27,8 +31,12 @@ int main(int argc, char** argv) {
   if (edition.traductions) installe_traductions(edition.traductions);
   choisit_langue_objets(std::string(edition.langue) == "fr" ? langue_objets::francais : langue_objets::anglais);
   enregistre_page_ima();
+  enregistre_page_graphe();
+  enregistre_page_fonction();
   enregistre_cnf_app();
   enregistre_page_var();
+  enregistre_liste_ladder();
+  enregistre_litteral();
   enregistre_scenario();
   masque_exceptions_flottantes();
   return appli.run();

@@ -225,6 +225,7 @@ void periode_affichage() {
   }
   if (services.affichage_periode) services.affichage_periode();
   if (services.periode_variables) services.periode_variables();
+  if (services.periode_programmes) services.periode_programmes();
   if (services.periode_listes) services.periode_listes();
   run().cycle.accu_affichage -= static_cast<uint32_t>(run().cycle.periode_affichage);
 }
@@ -320,8 +321,11 @@ void cycle_execute() {
   commandes_execute();
   rejoue_scenario();
   changement_vue();
+  if (services.redessin_fonctions) services.redessin_fonctions();
+  if (services.redessin_grafcet) services.redessin_grafcet();
   if (services.redessins) services.redessins();
   if (services.redessin_variables) services.redessin_variables();
+  if (services.redessin_programmes) services.redessin_programmes();
   avance_temps();
   variables_systeme_cycle();
   impulsions_decomptees();
@@ -329,6 +333,7 @@ void cycle_execute() {
   programmes_cycle();
   demande_page();
   if (services.animation) services.animation();
+  if (services.affiche_bloc) services.affiche_bloc();
   periode_affichage();
   detection_changements();
   if (run().cycle.sauvegarde_demandee.exchange(false) && services.sauve_retenues) services.sauve_retenues();

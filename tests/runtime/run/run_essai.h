@@ -24,17 +24,9 @@
 #include "shell/projet/projet_ouvert.h"
 #include "shell/variables/variables_systeme.h"
 #include "tests/runtime/journal_capture.h"
+#include "tests/runtime/run/horloge_virtuelle.h"
 #include "tests/runtime/programme_essai.h"
 #include "runtime/run/run_en_cours.h"
-
-class horloge_virtuelle : public horloge_run {
- public:
-  uint32_t t = 5000;
-  uint32_t lecture_ms() override { return t; }
-  void attend_lecture(uint32_t echeance) override {
-    if (static_cast<int32_t>(echeance - t) > 0) t = echeance;
-  }
-};
 
 class RunEssai : public ProgrammeEssai {
  public:
