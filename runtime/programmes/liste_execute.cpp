@@ -57,6 +57,7 @@ int32_t liste_execute() {
   etat_programmes& e = run().programmes;
   // The prepared form of the page, or null: the page then runs from its lines.
   const page_liste_preparee* preparee = liste_preparee(e.page_courante);
+  const tables_preparees& tables = run().formes.tables;
   int erreurs = 0;
   bool fin_liste = false;
   // Flags raised before the page, or while an error was reported, belong to the
@@ -71,18 +72,18 @@ int32_t liste_execute() {
     while (e.ligne_courante >= 0 && e.ligne_courante < lignes_par_programme && code(e.ligne_courante) == LIGNE_COMMENTAIRE)
       ++e.ligne_courante;
     if (e.ligne_courante < 0 || e.ligne_courante >= lignes_par_programme) break;
-    ligne_programme& ligne = ligne_bloc(projet().bloc, e.page_courante, e.ligne_courante);
+    const int n = e.ligne_courante;
     if (preparee) {
-      const ligne_preparee& l = preparee->lignes[e.ligne_courante];
-      fin_liste = !execute_ligne_preparee(l, run().formes.tables);
+      const ligne_preparee& l = preparee->lignes[n];
+      fin_liste = !execute_ligne_preparee(l, tables);
       flags_a_lire = flags_a_lire || !l.calme;
     } else {
-      fin_liste = !execute_ligne(ligne);
+      fin_liste = !execute_ligne(ligne_bloc(projet().bloc, e.page_courante, n));
       flags_a_lire = true;
     }
     if (flags_a_lire) prend_erreur_fpu_levee();
     flags_a_lire = erreur_execution != 0;
-    if (flags_a_lire) signale(ligne, erreurs);
+    if (flags_a_lire) signale(ligne_bloc(projet().bloc, e.page_courante, n), erreurs);
     ++e.ligne_courante;
     if (!tache_presente()) e.demande_appel = true;
     else if (!compte_ligne(e, titre_erreur)) break;
