@@ -29,6 +29,18 @@ bool converti_en_reel(const operande& op) {
   return (op.masque() & 15) == 15 && (code_type_donnees(op.type()) & T_FLOAT) == 0;
 }
 
+// How etat_operande reads a variable through its modifier: the forcing flag, a
+// whole word, or bit 0 plain, negated or as an edge.
+template <class forme>
+uint8_t lecture_variable(int type, uint8_t m) {
+  if (m & M_FORCE) return forme::FORCAGE;
+  if (!type_booleen(type)) return forme::MOT;
+  if (m & M_NEG) return forme::NEGATION;
+  if (m & M_FRONT_MONTANT) return forme::FRONT_MONTANT;
+  if (m & M_FRONT_DESCENDANT) return forme::FRONT_DESCENDANT;
+  return forme::BOOLEEN;
+}
+
 contact_prepare prepare_contact(const tables_preparees& t, const operande& op) {
   contact_prepare c;
   c.op = &op;
@@ -44,13 +56,7 @@ contact_prepare prepare_contact(const tables_preparees& t, const operande& op) {
   }
   c.fiche = t.fiche(type, op.valeur());
   c.fiche_projet = t.fiche_projet(type, op.valeur());
-  const uint8_t m = op.modificateur();
-  if (m & M_FORCE) c.genre = contact_prepare::FORCAGE;
-  else if (!type_booleen(type)) c.genre = contact_prepare::MOT;
-  else if (m & M_NEG) c.genre = contact_prepare::NEGATION;
-  else if (m & M_FRONT_MONTANT) c.genre = contact_prepare::FRONT_MONTANT;
-  else if (m & M_FRONT_DESCENDANT) c.genre = contact_prepare::FRONT_DESCENDANT;
-  else c.genre = contact_prepare::BOOLEEN;
+  c.genre = lecture_variable<contact_prepare>(type, op.modificateur());
   return c;
 }
 
@@ -161,13 +167,7 @@ void prepare_operande(const tables_preparees& t, const ligne_programme& ligne, i
     o.mot = type >= 7 && type <= K_CONST_REEL ? source.octets + operande::VALEUR : reinterpret_cast<const uint8_t*>(&zero);
     return;
   }
-  const uint8_t m = source.modificateur();
-  if (m & M_FORCE) o.lecture = operande_calcul::FORCAGE;
-  else if (!type_booleen(type)) o.lecture = operande_calcul::MOT;
-  else if (m & M_NEG) o.lecture = operande_calcul::NEGATION;
-  else if (m & M_FRONT_MONTANT) o.lecture = operande_calcul::FRONT_MONTANT;
-  else if (m & M_FRONT_DESCENDANT) o.lecture = operande_calcul::FRONT_DESCENDANT;
-  else o.lecture = operande_calcul::BOOLEEN;
+  o.lecture = lecture_variable<operande_calcul>(type, source.modificateur());
   if (decale) {
     const operande& indice = ligne.operande_ligne(emplacement_indice);
     if (type_variable(indice.type())) {

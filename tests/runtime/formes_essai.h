@@ -221,4 +221,37 @@ inline void remplit_variables(uint8_t* tables, std::mt19937& a) {
     }
 }
 
+// Data sharing for about a third of the programs: the live tables are then
+// another block's, filled at random too.
+inline void partage_aleatoire(std::vector<uint8_t>& partage, std::mt19937& a) {
+  if (a() % 10 < 3) {
+    partage.assign(taille_tables_variables, 0);
+    remplit_variables(partage.data(), a);
+    tables_vers_partage(partage.data());
+  } else {
+    partage.clear();
+    tables_vers_projet();
+  }
+}
+
+// Edit state for a few programs: variables read their initial values.
+inline etat_run etat_aleatoire(std::mt19937& a) { return a() % 100 < 85 ? etat_run::en_marche : etat_run::edition; }
+
+// One cycle: the main program, then the change detection that edges read.
+inline void cycle_programmes() {
+  run().cycle_programmes.compteur_cycles += 1;
+  programme_execute(0);
+  for (int t = 0; t < nombre_types_var; ++t)
+    for (int i = 0; i < variables_par_type; ++i) fiche_projet(t, i).precedente(fiche_acces(t, i)->courante());
+}
+
+// Between cycles a few values and forcings change.
+inline void modifie_variables(std::mt19937& a) {
+  for (int k = 0; k < 4; ++k) {
+    fiche_variable* f = fiche_acces(static_cast<int>(a() % 7), static_cast<int32_t>(a() % 32));
+    f->courante(static_cast<int32_t>(a() % 4) - 1);
+    if (a() % 6 == 0) f->forcage(f->forcage() ^ 1);
+  }
+}
+
 }  // namespace formes_essai

@@ -36,20 +36,18 @@ class LitteralPrepare : public LitteralEssai {
     };
   }
 
-  static void cycle() {
-    run().cycle_programmes.compteur_cycles += 1;
-    programme_execute(0);
-    for (int t = 0; t < nombre_types_var; ++t)
-      for (int i = 0; i < variables_par_type; ++i) fiche_projet(t, i).precedente(fiche_acces(t, i)->courante());
-  }
+  static void cycle() { formes_essai::cycle_programmes(); }
   static void modifie(std::mt19937& a) {
-    for (int k = 0; k < 4; ++k) {
-      fiche_variable* f = fiche_acces(static_cast<int>(a() % 7), static_cast<int32_t>(a() % 32));
-      f->courante(static_cast<int32_t>(a() % 4) - 1);
-      if (a() % 6 == 0) f->forcage(f->forcage() ^ 1);
-    }
+    formes_essai::modifie_variables(a);
     // The index stays mostly inside the table.
     fiche_acces(I, 27)->courante(a() % 8 == 0 ? 40 : static_cast<int32_t>(a() % 4));
+  }
+  // Data sharing and the edit state at random, then both runs of page 0.
+  bool compare(std::mt19937& a, std::vector<uint8_t>& partage, int cycles, const std::string& quoi) {
+    formes_essai::partage_aleatoire(partage, a);
+    const etat_run etat = formes_essai::etat_aleatoire(a);
+    formes_essai::comparaison c(*journal, partage);
+    return c.compare(cycles, [this, etat] { demarre(); projet().etat = etat; }, cycle, modifie, quoi);
   }
 };
 
@@ -167,7 +165,7 @@ TEST_F(LitteralPrepare, RandomCompiledProgramsDoWhatTheirStatementsDo) {
   for (uint32_t essai = 0; essai < 120; ++essai) {
     texte_aleatoire g(essai);
     formes_essai::remplit_variables(projet().bloc + offset_tables_variables, g.a);
-    for (int i = 0; i < 5; ++i) fiche_projet(I, 27).courante(g.entier(0, 3));
+    fiche_projet(I, 27).courante(g.entier(0, 3));
     // The subroutine, then the main page, each grown one statement at a time as
     // long as the compiler accepts it.
     for (int p : {1, 0}) {
@@ -181,19 +179,8 @@ TEST_F(LitteralPrepare, RandomCompiledProgramsDoWhatTheirStatementsDo) {
       if (p == 0) instructions += compile(0);
     }
     messages();
-    if (g.chance(30)) {
-      partage.assign(taille_tables_variables, 0);
-      formes_essai::remplit_variables(partage.data(), g.a);
-      tables_vers_partage(partage.data());
-    } else {
-      partage.clear();
-      tables_vers_projet();
-    }
-    const etat_run etat = g.chance(85) ? etat_run::en_marche : etat_run::edition;
-    formes_essai::comparaison c(*journal, partage);
-    if (!c.compare(6, [this, etat] { demarre(); projet().etat = etat; }, cycle, modifie,
-                   "program " + std::to_string(essai) + ":\n" + page_litterale_bloc(projet().bloc, 0).texte()))
-      break;
+    const std::string quoi = "program " + std::to_string(essai) + ":\n" + texte_page(0);
+    if (!compare(g.a, partage, 6, quoi)) break;
     EXPECT_TRUE(run().formes.litteraux[0].prete);
   }
   tables_vers_projet();
@@ -274,18 +261,7 @@ TEST_F(LitteralPrepare, RandomStatementsDoWhatTheInterpreterDoes) {
     for (int k = 0; k < nombre; ++k) g.instruction(run().lignes_compilees[0][k], k, nombre);
     page_litterale_bloc(projet().bloc, 0).nombre_compile(static_cast<int16_t>(nombre));
     messages();
-    if (g.chance(30)) {
-      partage.assign(taille_tables_variables, 0);
-      formes_essai::remplit_variables(partage.data(), g.a);
-      tables_vers_partage(partage.data());
-    } else {
-      partage.clear();
-      tables_vers_projet();
-    }
-    const etat_run etat = g.chance(85) ? etat_run::en_marche : etat_run::edition;
-    formes_essai::comparaison c(*journal, partage);
-    if (!c.compare(5, [this, etat] { demarre(); projet().etat = etat; }, cycle, modifie, "statements " + std::to_string(essai)))
-      break;
+    if (!compare(g.a, partage, 5, "statements " + std::to_string(essai))) break;
   }
   tables_vers_projet();
 }

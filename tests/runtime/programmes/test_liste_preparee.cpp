@@ -174,31 +174,12 @@ TEST_F(ListePreparee, RandomProgramsDoWhatTheStoredLinesDo) {
     for (int p = 4; p < nombre_programmes; ++p) nomme(p, "");
     remplit_programmes(g, projet().bloc);
     formes_essai::remplit_variables(projet().bloc + offset_tables_variables, g.a);
-    // Data sharing: the live tables are another block's.
-    if (g.chance(30)) {
-      partage.assign(taille_tables_variables, 0);
-      formes_essai::remplit_variables(partage.data(), g.a);
-      tables_vers_partage(partage.data());
-    } else {
-      partage.clear();
-      tables_vers_projet();
-    }
-    projet().etat = g.chance(85) ? etat_run::en_marche : etat_run::edition;
+    formes_essai::partage_aleatoire(partage, g.a);
+    projet().etat = formes_essai::etat_aleatoire(g.a);
     run().cycle_programmes.dt_cycle = g.entier(0, 60);
-    const auto cycle = [] {
-      run().cycle_programmes.compteur_cycles += 1;
-      programme_execute(0);
-      for (int t = 0; t < nombre_types_var; ++t)
-        for (int i = 0; i < variables_par_type; ++i) fiche_projet(t, i).precedente(fiche_acces(t, i)->courante());
-    };
-    const auto modifie = [](std::mt19937& a) {
-      for (int k = 0; k < 4; ++k) {
-        fiche_variable* f = fiche_acces(static_cast<int>(a() % 7), static_cast<int32_t>(a() % 32));
-        f->courante(static_cast<int32_t>(a() % 3) - (a() % 5 == 0 ? 1 : 0));
-        if (a() % 6 == 0) f->forcage(f->forcage() ^ 1);
-      }
-    };
-    if (!c.compare(8, [] { programmes_prepare_run(); }, cycle, modifie, "program " + std::to_string(essai))) break;
+    if (!c.compare(8, [] { programmes_prepare_run(); }, formes_essai::cycle_programmes, formes_essai::modifie_variables,
+                   "program " + std::to_string(essai)))
+      break;
     preparees += run().formes.listes[0].prete;
   }
   EXPECT_EQ(preparees, 300) << "the second run of each program ran its prepared form";
