@@ -1,7 +1,5 @@
 #include "runtime/programmes/formes_preparees.h"
 
-#include <algorithm>
-
 #include "shell/variables/types_donnees.h"
 
 uint8_t* tables_preparees::fiche(int type, int32_t indice) const {
@@ -20,10 +18,9 @@ void formes_oublie_litteral(formes_preparees& f, int page) {
   if (page >= 0 && page < nombre_programmes) f.litteraux[page].prete = false;
 }
 
-bool formes_tables_a_jour(formes_preparees& f) {
+void formes_tables_deplacees(formes_preparees& f) {
   tables_preparees& t = f.tables;
   const projet_ouvert& p = projet();
-  if (t.bloc == p.bloc && std::equal(std::begin(t.vives), std::end(t.vives), std::begin(p.tables_variables))) return true;
   t.bloc = p.bloc;
   for (int k = 0; k < nombre_types_var; ++k) {
     t.vives[k] = p.tables_variables[k];
@@ -33,5 +30,4 @@ bool formes_tables_a_jour(formes_preparees& f) {
   }
   for (auto& l : f.listes) l.prete = false;
   for (auto& l : f.litteraux) l.prete = false;
-  return false;
 }

@@ -86,6 +86,8 @@ struct calcul_prepare {
   // INTEGREE on operands read directly, without index, into a variable of a
   // valid index: nothing but the built-in can raise an error before the result.
   bool direct = false;
+  // VALIDATION always true and RESET always false (constants).
+  bool toujours = false;
 };
 
 struct ligne_preparee {
@@ -191,6 +193,15 @@ inline size_t decalage_valeur() {
 void formes_arme(formes_preparees& f);
 // The compiled statements of a literal page changed.
 void formes_oublie_litteral(formes_preparees& f, int page);
+// The variable tables moved since the forms were prepared: they take the new
+// places and every page is prepared again.
+void formes_tables_deplacees(formes_preparees& f);
 // True when the variable tables are where the forms were prepared for; otherwise
-// they take the new places and every page is prepared again.
-bool formes_tables_a_jour(formes_preparees& f);
+// as formes_tables_deplacees.
+inline bool formes_tables_a_jour(formes_preparees& f) {
+  const projet_ouvert& p = projet();
+  bool memes = f.tables.bloc == p.bloc;
+  for (int k = 0; k < nombre_types_var; ++k) memes = memes && f.tables.vives[k] == p.tables_variables[k];
+  if (!memes) formes_tables_deplacees(f);
+  return memes;
+}

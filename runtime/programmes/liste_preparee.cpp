@@ -232,6 +232,8 @@ void prepare_calcul(const tables_preparees& t, ligne_preparee& l) {
   };
   c.direct = c.operation == calcul_prepare::INTEGREE && fixe_direct(c.a) && fixe_direct(c.b) &&
              c.r.indexation == operande_calcul::FIXE && !c.r.erreur_indice && c.r.fiche != nullptr;
+  c.toujours = c.validation.genre == contact_prepare::CONSTANT && c.validation.vrai &&
+               c.reset.genre == contact_prepare::CONSTANT && !c.reset.vrai;
   l.calme = false;
 }
 
@@ -327,6 +329,10 @@ void execute_calcul_prepare(const ligne_preparee& l, const tables_preparees& t) 
   ligne_programme& ligne = *l.ligne;
   accu_calcul = 0;
   const size_t decalage = decalage_valeur();
+  if (p.direct && p.toujours) {
+    execute_calcul_direct(p, ligne, decalage, false);
+    return;
+  }
   const bool validation = contact(p.validation, decalage);
   const bool reset = contact(p.reset, decalage);
   if (!validation && !reset) return;
