@@ -192,6 +192,11 @@ item_prepare prepare_item(const tables_preparees& t, const operande_compile& a, 
     i.type = a.masque();
     i.a = prepare_lecture(t, a);
     i.b = prepare_lecture(t, b);
+    if (i.type != TYPE_REEL) {
+      if (operateur == 50) i.genre = item_prepare::SOMME;
+      if (operateur == 51) i.genre = item_prepare::DIFFERENCE;
+      if (operateur == 52) i.genre = item_prepare::PRODUIT;
+    }
   } else {
     i.genre = item_prepare::GENERIQUE;  // Tbsum, WriteIni and operators without an implementation
   }
@@ -199,8 +204,11 @@ item_prepare prepare_item(const tables_preparees& t, const operande_compile& a, 
 }
 
 bool item_calme(const item_prepare& i) {
-  return i.genre == item_prepare::TYPES_DISJOINTS ||
-         (i.genre == item_prepare::FONCTION && i.type != TYPE_REEL && integree_entiere(i.operateur));
+  switch (i.genre) {
+    case item_prepare::FONCTION: return i.type != TYPE_REEL && integree_entiere(i.operateur);
+    case item_prepare::GENERIQUE: return false;
+    default: return true;
+  }
 }
 
 bool ecriture_calme(const ecriture_litterale& e) {
@@ -266,20 +274,25 @@ void prepare_instruction(page_litterale_preparee& p, const tables_preparees& t, 
 }
 
 [[gnu::always_inline]] inline int32_t calcule(const item_prepare& i, const tables_preparees& t, ptrdiff_t ecart) {
+  if (i.genre >= item_prepare::TYPES_DISJOINTS) {
+    if (i.genre == item_prepare::GENERIQUE) return litteral_calcul(*i.op_a, i.operateur, *i.op_b);
+    accu_calcul = 0;
+    erreur_execution = ERREUR_TYPE_VARIABLE;
+    return 0;
+  }
+  // A before B: a read can set the error code.
+  const int32_t a = lit(i.a, t, ecart);
+  const int32_t b = lit(i.b, t, ecart);
   switch (i.genre) {
-    case item_prepare::FONCTION: {
-      const int32_t a = lit(i.a, t, ecart);
-      const int32_t b = lit(i.b, t, ecart);
+    case item_prepare::SOMME: return accu_calcul = somme_32(a, b);
+    case item_prepare::DIFFERENCE: return accu_calcul = difference_32(a, b);
+    case item_prepare::PRODUIT: return accu_calcul = produit_32(a, b);
+    default: {
       int32_t type = i.type;
       accu_calcul = 0;
       i.fonction(a, b, &type);
       return accu_calcul;
     }
-    case item_prepare::TYPES_DISJOINTS:
-      accu_calcul = 0;
-      erreur_execution = ERREUR_TYPE_VARIABLE;
-      return 0;
-    default: return litteral_calcul(*i.op_a, i.operateur, *i.op_b);
   }
 }
 

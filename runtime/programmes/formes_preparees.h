@@ -141,7 +141,9 @@ struct ecriture_litterale {
 };
 
 struct item_prepare {
-  enum : uint8_t { FONCTION, TYPES_DISJOINTS, GENERIQUE };
+  // SOMME, DIFFERENCE, PRODUIT: "+", "-" and "*" on integers, the built-ins'
+  // integer branches done in place.
+  enum : uint8_t { FONCTION, SOMME, DIFFERENCE, PRODUIT, TYPES_DISJOINTS, GENERIQUE };
   uint8_t genre = FONCTION;
   int16_t operateur = -1;
   int32_t type = 0;  // the operation type: operand A's type mask
