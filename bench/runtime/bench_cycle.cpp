@@ -10,13 +10,13 @@
 #include <vector>
 
 #include <errno.h>
-#include <sys/prctl.h>
 #include <time.h>
 
 #include "enregistrements/ligne_programme.h"
 #include "platform/bytes.h"
 #include "platform/clock.h"
 #include "platform/gui_post.h"
+#include "platform/priorities.h"
 #include "platform/sleep_until.h"
 #include "runtime/fonctions/table_fonctions.h"
 #include "runtime/horodatage/enregistreur_hvs.h"
@@ -169,7 +169,8 @@ void reveils_run(std::vector<double>& retards, size_t n) {
 // The bare loop: a thread with the same slack sleeps to each next millisecond.
 void reveils_reference(std::vector<double>& retards, size_t n, long marge_ns) {
   std::thread t([&] {
-    if (marge_ns > 0) ::prctl(PR_SET_TIMERSLACK, static_cast<unsigned long>(marge_ns), 0UL, 0UL, 0UL);
+    // The run thread's own request, when it made one.
+    if (marge_ns > 0 && platform::set_min_timer_slack() != marge_ns) return;
     for (size_t i = 0; i < n; ++i) {
       struct timespec maintenant {};
       ::clock_gettime(CLOCK_MONOTONIC, &maintenant);
@@ -227,6 +228,7 @@ void BM_RetardReveil1ms(benchmark::State& state) {
   state.counters["ref_median_us"] = mediane_reference;
   state.counters["ref_p99_us"] = p99_reference;
   state.counters["median_ratio"] = mediane_reference > 0 ? mediane_run / mediane_reference : 0.0;
+  state.counters["p99_ratio"] = p99_reference > 0 ? p99_run / p99_reference : 0.0;
   state.counters["p99_gap_us"] = p99_run - p99_reference;
   state.counters["slack_ns"] = static_cast<double>(marge);
 }
