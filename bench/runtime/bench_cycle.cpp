@@ -125,17 +125,20 @@ BENCHMARK(BM_CycleApplicationPleine);
 
 // Lateness of the run thread's wake-ups at a 1 ms period, beside a bare
 // clock_nanosleep loop with the timer slack the run thread obtained, both in
-// this run, by turns, so that a busy machine weighs on both alike. The run
-// thread is the real one, started by Run on an application of one line; the
-// time base's clock only notes how late each of its waits ends.
+// this run and at the same time, so that a busy machine weighs on both alike.
+// The run thread is the real one, started by Run on an application of one line;
+// the time base's clock only notes how late each of its waits ends.
 class horloge_retards : public horloge_run {
  public:
   explicit horloge_retards(size_t n) : valeurs(n) {}
   uint32_t lecture_ms() override { return platform::monotonic_ms(); }
   void attend_lecture(uint32_t echeance) override {
+    // A deadline already past when the wait begins (the thread was held up in its
+    // cycle) is no wake-up: only real sleeps are counted.
+    const bool passee = static_cast<int32_t>(echeance - platform::monotonic_ms()) <= 0;
     platform::sleep_until_ms(echeance);
     const size_t i = nombre.load(std::memory_order_relaxed);
-    if (i == valeurs.size()) return;
+    if (passee || i == valeurs.size()) return;
     valeurs[i] = retard_us(echeance);
     nombre.store(i + 1, std::memory_order_release);
   }
@@ -150,42 +153,46 @@ class horloge_retards : public horloge_run {
   std::atomic<size_t> nombre{0};
 };
 
-void reveils_run(std::vector<double>& retards, size_t n) {
+// The bare loop: a thread with the same slack sleeps to each next millisecond.
+void reveils_reference(std::vector<double>& retards, size_t n, long marge_ns) {
+    // The run thread's own request, when it made one.
+    if (marge_ns > 0 && platform::set_min_timer_slack() != marge_ns) return;
+  for (size_t i = 0; i < n; ++i) {
+    struct timespec maintenant {};
+    ::clock_gettime(CLOCK_MONOTONIC, &maintenant);
+    const int64_t echeance_ns = (maintenant.tv_sec * 1000 + maintenant.tv_nsec / 1000000 + 1) * 1000000;
+    struct timespec echeance {};
+    echeance.tv_sec = static_cast<time_t>(echeance_ns / 1000000000);
+    echeance.tv_nsec = static_cast<long>(echeance_ns % 1000000000);
+    while (::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &echeance, nullptr) == EINTR) {
+    }
+    ::clock_gettime(CLOCK_MONOTONIC, &maintenant);
+    const int64_t reveil_ns = maintenant.tv_sec * 1000000000LL + maintenant.tv_nsec;
+    retards.push_back(static_cast<double>(reveil_ns - echeance_ns) / 1000.0);
+  }
+}
+
+// The run thread and the bare loop side by side, so that the machine's load
+// weighs on both at the same moments.
+long reveils(std::vector<double>& run_us, std::vector<double>& reference_us, size_t n) {
   horloge_retards horloge(n);
   installe_horloge(&horloge);
   run_pages_programmes();
   run_prepare(nullptr);
   projet().etat = etat_run::demarrage;
+  long marge = -1;
   if (run_lance()) {
+    marge = fil_run_marge_ns();
+    std::thread reference([&] { reveils_reference(reference_us, n, marge); });
+    reference.join();
     while (horloge.nombre.load(std::memory_order_acquire) < n) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     stop_demande();
     stop_restaure();
   }
   projet().etat = etat_run::edition;
   installe_horloge(nullptr);
-  retards.insert(retards.end(), horloge.valeurs.begin(), horloge.valeurs.begin() + static_cast<std::ptrdiff_t>(horloge.nombre.load()));
-}
-
-// The bare loop: a thread with the same slack sleeps to each next millisecond.
-void reveils_reference(std::vector<double>& retards, size_t n, long marge_ns) {
-  std::thread t([&] {
-    // The run thread's own request, when it made one.
-    if (marge_ns > 0 && platform::set_min_timer_slack() != marge_ns) return;
-    for (size_t i = 0; i < n; ++i) {
-      struct timespec maintenant {};
-      ::clock_gettime(CLOCK_MONOTONIC, &maintenant);
-      const int64_t echeance_ns = (maintenant.tv_sec * 1000 + maintenant.tv_nsec / 1000000 + 1) * 1000000;
-      struct timespec echeance {};
-      echeance.tv_sec = static_cast<time_t>(echeance_ns / 1000000000);
-      echeance.tv_nsec = static_cast<long>(echeance_ns % 1000000000);
-      while (::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &echeance, nullptr) == EINTR) {
-      }
-      ::clock_gettime(CLOCK_MONOTONIC, &maintenant);
-      const int64_t reveil_ns = maintenant.tv_sec * 1000000000LL + maintenant.tv_nsec;
-      retards.push_back(static_cast<double>(reveil_ns - echeance_ns) / 1000.0);
-    }
-  });
-  t.join();
+  run_us.insert(run_us.end(), horloge.valeurs.begin(), horloge.valeurs.begin() + static_cast<std::ptrdiff_t>(horloge.nombre.load()));
+  return marge;
 }
 
 double centile(std::vector<double> v, int c) {
@@ -208,16 +215,11 @@ void BM_RetardReveil1ms(benchmark::State& state) {
   operande_ligne(l, 9, 1, BIT, 10);
   ligne_bloc(projet().bloc, 0, 1).code(LIGNE_FIN);
   run().attente_fin_ms = 0;
-  constexpr size_t par_tour = 750, tours = 4;
+  constexpr size_t par_tour = 1000, tours = 3;
   std::vector<double> run_us, reference_us;
   long marge = 0;
-  for (auto _ : state) {
-    for (size_t t = 0; t < tours; ++t) {
-      reveils_run(run_us, par_tour);
-      marge = fil_run_marge_ns();
-      reveils_reference(reference_us, par_tour, marge);
-    }
-  }
+  for (auto _ : state)
+    for (size_t t = 0; t < tours; ++t) marge = reveils(run_us, reference_us, par_tour);
   platform::run_posted();
   tables_run_raz();
   projet().bloc = nullptr;
