@@ -309,7 +309,8 @@ void ecrit_erreur(ligne_programme& ligne) {
 }
 
 // A block whose operands need no index nor any check: read, call, write.
-void execute_calcul_direct(const calcul_prepare& p, ligne_programme& ligne, size_t decalage, bool reset) {
+[[gnu::always_inline]] inline void execute_calcul_direct(const calcul_prepare& p, ligne_programme& ligne,
+                                                          size_t decalage, bool reset) {
   const ptrdiff_t ecart = static_cast<ptrdiff_t>(decalage) - static_cast<ptrdiff_t>(COURANTE);
   const int32_t va = lit_direct(p.a, ecart);
   const int32_t vb = lit_direct(p.b, ecart);
@@ -324,15 +325,13 @@ void execute_calcul_direct(const calcul_prepare& p, ligne_programme& ligne, size
   if (erreur_execution != 0) ecrit_erreur(ligne);
 }
 
-void execute_calcul_prepare(const ligne_preparee& l, const tables_preparees& t) {
+// Blocks with an index, a validation or reset to read, or an inline operation;
+// kept apart so that the plain ones run without their frame.
+[[gnu::noinline]] void execute_calcul_prepare(const ligne_preparee& l, const tables_preparees& t) {
   const calcul_prepare& p = l.calcul;
   ligne_programme& ligne = *l.ligne;
   accu_calcul = 0;
   const size_t decalage = decalage_valeur();
-  if (p.direct && p.toujours) {
-    execute_calcul_direct(p, ligne, decalage, false);
-    return;
-  }
   const bool validation = contact(p.validation, decalage);
   const bool reset = contact(p.reset, decalage);
   if (!validation && !reset) return;
@@ -402,7 +401,14 @@ const page_liste_preparee* liste_preparee(int page) {
 bool execute_ligne_preparee(const ligne_preparee& l, const tables_preparees& t) {
   switch (l.code) {
     case LIGNE_EQUATION: execute_equation_preparee(l); return true;
-    case LIGNE_CALCUL: execute_calcul_prepare(l, t); return true;
+    case LIGNE_CALCUL:
+      if (l.calcul.direct && l.calcul.toujours) {
+        accu_calcul = 0;
+        execute_calcul_direct(l.calcul, *l.ligne, decalage_valeur(), false);
+      } else {
+        execute_calcul_prepare(l, t);
+      }
+      return true;
     case LIGNE_COMPTEUR: execute_compteur(*l.ligne); return true;
     case LIGNE_TEMPO: execute_tempo(*l.ligne); return true;
     default: return false;
