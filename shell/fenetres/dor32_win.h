@@ -12,6 +12,7 @@
 #include "platform/qt/window_timers.h"
 #include "shell/navigateur/arbre_navigateur.h"
 #include "shell/navigateur/historique_vues.h"
+#include "shell/projet/etat_run.h"
 
 class mabarre;
 class navigateur;
@@ -38,6 +39,10 @@ class dor32_win : public QWidget {
 
   void SetupWindow();
   bool CanClose();
+  // The user's session ends (a logout, a shutdown, the desktop's save request):
+  // the run stops, the project is saved and closed as Stop and Close do, and the
+  // program ends.
+  void fin_de_session();
   void EvCommand(int id);
   bool EvCommandEnable(int id);
   void timer_principal(int id);
@@ -83,6 +88,10 @@ class dor32_win : public QWidget {
   void empile_vue(int genre, int32_t id);
   void ferme_vue(int genre);
   void affiche_vue(int32_t id);
+  // A report shows each page it prints through the dispatcher's steps (synoptic
+  // pages, programs, GRAFCET pages, the function page); the view window shown,
+  // null when none was (an empty program is skipped).
+  QWidget* montre_vue_rapport(int32_t id);
   void ouvre_page_var(QWidget* parent, const operande& o);
   bool preferences_ini(bool lecture);
 
@@ -95,7 +104,9 @@ class dor32_win : public QWidget {
   void keyPressEvent(QKeyEvent*) override;
 
  private:
+  int tours_fin_session_ = 0;
   // The view dispatcher's steps.
+  void dispatche_vue(int32_t id, etat_run etat);
   void montre_vue(int genre, int32_t id, bool nouveau);
   void affiche_programme(int32_t id);
   void dialogue_configuration(int32_t id);
