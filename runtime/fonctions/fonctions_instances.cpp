@@ -10,6 +10,7 @@
 #include "shell/projet/projet_ouvert.h"
 #include "shell/instances/session_instance.h"
 #include "shell/projet/interface_session.h"
+#include "runtime/run/liaisons_run.h"
 #include "runtime/run/run_en_cours.h"
 
 namespace {
@@ -21,9 +22,7 @@ void fixe_verrou(bool verrouille) {
   if (auto& f = liaisons_systeme().fixe_verrou) f(verrouille);
 }
 
-void arme(int id, int32_t delai) {
-  if (run().cycle_programmes.arme_minuterie) run().cycle_programmes.arme_minuterie(id, delai);
-}
+void arme(int id, int32_t delai) { liaisons_run().arme_timer(id, delai); }
 
 // StopApp 2 and 3: Stop, then close the program or Run again.
 void arret_puis(int suivante, int32_t b) {

@@ -18,7 +18,7 @@
 #include "runtime/run/installation_run.h"
 #include "runtime/run/priorites.h"
 #include "runtime/run/registre_run.h"
-#include "runtime/run/services_run.h"
+#include "runtime/run/liaisons_run.h"
 #include "runtime/run/tables_run.h"
 #include "shell/barre_etat/barre_etat.h"
 #include "shell/barre_etat/texte_duree.h"
@@ -94,21 +94,19 @@ void statistiques() {
 
 void installe_services_fenetre() {
   run_installe();
-  services.arme_timer = [](int id, int ms) { arme_timer_principal(id, ms); };
-  services.tue_timer = [](int id) { tue_timer_principal(id); };
-  services.sauve_retenues = [] { ecrit_dat(); };
-  services.message_barre = [](const std::string& texte, int couleur) {
+  liaisons_run().arme_timer = [](int id, int ms) { arme_timer_principal(id, ms); };
+  liaisons_run().sauve_retenues = [] { ecrit_dat(); };
+  liaisons_run().message_barre = [](const std::string& texte, int couleur) {
     platform::post_to_gui([texte, couleur] {
       if (barre_etat_existe()) message_gadget(texte, couleur);
     });
   };
   // Page requests of the run thread are shown by the GUI thread.
-  services.affiche_vue = [](int vue) {
+  liaisons_run().affiche_vue = [](int vue) {
     platform::post_to_gui([vue] {
       if (auto& f = liaisons_projet().affiche_vue) f(vue);
     });
   };
-  run().cycle_programmes.arme_minuterie = [](int id, int ms) { arme_timer_principal(id, ms); };
   liaisons_systeme().fixe_verrou = [](bool verrouille) {
     platform::post_to_gui([verrouille] {
       if (fenetre_principale && (projet().verrou_actif.load() != 0) != verrouille) verrou_appli(*fenetre_principale);

@@ -6,7 +6,7 @@
 #include "runtime/programmes/etat_programmes.h"
 #include "enregistrements/commande.h"
 #include "runtime/run/file_commandes.h"
-#include "runtime/run/services_run.h"
+#include "runtime/run/liaisons_run.h"
 #include "runtime/run/tables_run.h"
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/page_var.h"
@@ -63,7 +63,7 @@ void enregistre_page_var() {
                                             return new page_var(parent, genre, true);
                                           },
                                           {}});
-  services.redessin_variables = &redessin_variables;
-  services.periode_variables = &periode_variables;
+  liaisons_run().redessin_variables = &redessin_variables;
+  liaisons_run().periode_variables = &periode_variables;
   crochets_page_var.poste_valeur = [](const operande& o, int32_t valeur) { return commande_poste(CMD_ECRIT, &o, valeur); };
 }

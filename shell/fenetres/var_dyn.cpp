@@ -13,7 +13,7 @@
 #include "enregistrements/ligne_compil.h"
 #include "enregistrements/commande.h"
 #include "runtime/run/file_commandes.h"
-#include "runtime/run/services_run.h"
+#include "runtime/run/liaisons_run.h"
 #include "runtime/run/tables_run.h"
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/dor32_win.h"
@@ -210,10 +210,10 @@ void installe_services_listes() {
   };
   crochets_listes.lignes_compilees = [](int p) -> const ligne_compil* { return run().lignes_compilees[p]; };
   // Requests from the run thread are set on the GUI thread, where the lists live.
-  services.listes_rafraichies = [](int forcees, int surveillees, int programme) {
+  liaisons_run().listes_rafraichies = [](int forcees, int surveillees, int programme) {
     platform::post_to_gui([=] { liste_var_dyn::demande_toutes(forcees, surveillees, programme); });
   };
-  services.periode_listes = &poste_rafraichissement;
+  liaisons_run().periode_listes = &poste_rafraichissement;
   if (crochets_ecriture.variable_deforcee != &deforcee) {
     deforcee_avant = crochets_ecriture.variable_deforcee;
     crochets_ecriture.variable_deforcee = &deforcee;

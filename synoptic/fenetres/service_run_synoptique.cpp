@@ -7,7 +7,7 @@
 #include "runtime/programmes/etat_programmes.h"
 #include "runtime/run/base_temps.h"
 #include "runtime/run/etat_cycle.h"
-#include "runtime/run/services_run.h"
+#include "runtime/run/liaisons_run.h"
 #include "runtime/run/tables_run.h"
 #include "runtime/run/variables_run.h"
 #include "shell/projet/projet_ouvert.h"
@@ -94,10 +94,10 @@ void periode_synoptique() {
 
 void installe_service_synoptique() {
   installe_animation_synoptique();
-  services.redessins = &redessin_synoptique;
-  services.animation = &animation_synoptique;
-  services.affichage_periode = &periode_synoptique;
-  services.mesure_dessin = [] { service().remesure(reglage_animations()); };
+  liaisons_run().redessins = &redessin_synoptique;
+  liaisons_run().animation = &animation_synoptique;
+  liaisons_run().affichage_periode = &periode_synoptique;
+  liaisons_run().mesure_dessin = [] { service().remesure(reglage_animations()); };
 }
 
 void page_synoptique_montree(std::shared_ptr<rendu_page> rendu) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/run/liaisons_run.h"
 #include "enregistrements/ligne_programme.h"
 #include "platform/bytes.h"
 #include "runtime/fonctions/table_fonctions.h"
@@ -40,14 +41,14 @@ class ProgrammeEssai : public ::testing::Test {
     run().cycle_programmes.tache_enregistree = true;
     run().cycle_programmes.compteur_cycles = 0;
     run().cycle_programmes.dt_cycle = 30;
-    run().cycle_programmes.arme_minuterie = [](int id, int delai) { minuteries.push_back({id, delai}); };
+    liaisons_run().arme_timer = [](int id, int delai) { minuteries.push_back({id, delai}); };
     run().cle_erreur_liste = -1;
-    litteral_execute_installe = nullptr;
+    liaisons_run().litteral_execute = nullptr;
     nomme(0, "Main");
   }
   void TearDown() override {
     run().cycle_programmes.tache_enregistree = false;
-    run().cycle_programmes.arme_minuterie = nullptr;
+    liaisons_run().arme_timer = nullptr;
     journal.reset();
     for (auto& t : projet().tables_variables) t = nullptr;
     projet().bloc = nullptr;

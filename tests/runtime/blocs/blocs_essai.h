@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/run/liaisons_run.h"
 #include "enregistrements/bloc_fonction.h"
 #include "platform/bytes.h"
 #include "runtime/blocs/courbe_bloc.h"
@@ -39,14 +40,14 @@ class BlocsEssai : public ::testing::Test {
     run().programmes.demande_appel = false;
     run().programmes.demande_arret = false;
     minuteries.clear();
-    run().cycle_programmes.arme_minuterie = [](int id, int) { minuteries.push_back(id); };
+    liaisons_run().arme_timer = [](int id, int) { minuteries.push_back(id); };
     oublie_defaut_bloc();
     run().courbe_montree = -1;
     test_erreur_fpu();
   }
   void TearDown() override {
-    run().cycle_programmes.arme_minuterie = nullptr;
-    dessine_courbe = nullptr;
+    liaisons_run().arme_timer = nullptr;
+    liaisons_run().dessine_courbe = nullptr;
     journal.reset();
     for (auto& t : projet().tables_variables) t = nullptr;
     projet().bloc = nullptr;

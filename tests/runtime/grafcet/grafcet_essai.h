@@ -3,6 +3,7 @@
 // cycle after the main program on the fake clock of the program tests.
 #include <vector>
 
+#include "runtime/run/liaisons_run.h"
 #include "enregistrements/case_grafcet.h"
 #include "runtime/grafcet/evolution_grafcet.h"
 #include "runtime/grafcet/index_etapes.h"
@@ -25,10 +26,10 @@ class GrafcetEssai : public ProgrammeEssai {
     run().grafcet = tables_grafcet{};
     grafcet_installe();
     redessins.clear();
-    etape_redessinee = [](int p, int x, int y) { redessins.push_back(position_case{p, x, y}); };
+    liaisons_run().etape_redessinee = [](int p, int x, int y) { redessins.push_back(position_case{p, x, y}); };
   }
   void TearDown() override {
-    etape_redessinee = nullptr;
+    liaisons_run().etape_redessinee = nullptr;
     crochets_ecriture = crochets_variables{};
     ProgrammeEssai::TearDown();
   }

@@ -14,7 +14,7 @@
 #include "runtime/run/base_temps.h"
 #include "runtime/run/etat_cycle.h"
 #include "runtime/run/file_commandes.h"
-#include "runtime/run/services_run.h"
+#include "runtime/run/liaisons_run.h"
 #include "runtime/run/tables_run.h"
 #include "runtime/run/tache_run.h"
 #include "runtime/run/variables_run.h"
@@ -44,8 +44,8 @@ class RunEssai : public ProgrammeEssai {
     fiche_projet(ENTIER, entier_coeff).initiale(100);
     entete(projet().bloc).periode(10);
     installe_horloge(&horloge);
-    services = {};
-    services.arme_timer = [this](int id, int ms) { timers.push_back({id, ms}); };
+    desinstalle_table("liaisons_run");
+    liaisons_run().arme_timer = [this](int id, int ms) { timers.push_back({id, ms}); };
     run().attente_fin_ms = 0;
     tables_run_raz();
     platform::set_modifiers(false, false, false);
@@ -63,9 +63,9 @@ class RunEssai : public ProgrammeEssai {
     installe_temoin_journal(nullptr);
     quitte_tache_run();
     installe_horloge(nullptr);
-    services = {};
+    desinstalle_table("liaisons_run");
     crochets_ecriture = {};
-    litteral_execute_installe = nullptr;
+    liaisons_run().litteral_execute = nullptr;
     tables_run_raz();
     ProgrammeEssai::TearDown();
   }

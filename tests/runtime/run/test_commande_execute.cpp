@@ -1,6 +1,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "runtime/run/liaisons_run.h"
 #include "runtime/run/fichier_scenario.h"
 #include "tests/runtime/run/run_essai.h"
 #include "shell/projet/projet_ouvert.h"
@@ -91,7 +92,7 @@ TEST_F(CommandeExecute, ClickEditMatrixAndItsScenarioRecords) {
     return 1;
   };
   std::vector<int> desactivees;
-  services.etape_desactive = [&](int e) {
+  liaisons_run().etape_desactive = [&](int e) {
     fiche_projet(ETAPE, e).courante(0);
     desactivees.push_back(e);
   };

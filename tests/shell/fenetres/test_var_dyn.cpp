@@ -6,7 +6,7 @@
 
 #include "enregistrements/commande.h"
 #include "runtime/run/file_commandes.h"
-#include "runtime/run/services_run.h"
+#include "runtime/run/liaisons_run.h"
 #include "runtime/run/tables_run.h"
 #include "enregistrements/ligne_programme.h"
 #include "shell/dictionnaire/dictionnaire.h"
@@ -69,7 +69,7 @@ class VarDyn : public FenetreTest {
   static void cycle_run() {
     std::thread([] {
       commandes_execute();
-      if (services.periode_listes) services.periode_listes();
+      if (liaisons_run().periode_listes) liaisons_run().periode_listes();
     }).join();
     QCoreApplication::processEvents();
   }
@@ -186,7 +186,7 @@ TEST_F(VarDyn, RunThreadRefreshReachesListByPost) {
   commande_controle_run(*w, CM_LISTE_FORCAGE);
   var_dyn* l = forcees();
   fiche_projet(ENTIER, 22).courante(41);
-  std::thread([] { services.periode_listes(); }).join();
+  std::thread([] { liaisons_run().periode_listes(); }).join();
   EXPECT_EQ(lignes(l), (QStringList{"COMPTE\t0 *"})) << "nothing before the GUI thread runs the post";
   QCoreApplication::processEvents();
   EXPECT_EQ(lignes(l), (QStringList{"COMPTE\t41 *"}));
@@ -248,7 +248,7 @@ TEST_F(VarDyn, ScrolledListRefreshesTheLinesInView) {
   l->boite()->scrollToBottom();
   QCoreApplication::processEvents();
   fiche_projet(ENTIER, 31).courante(9);
-  std::thread([] { services.periode_listes(); }).join();
+  std::thread([] { liaisons_run().periode_listes(); }).join();
   QCoreApplication::processEvents();
   EXPECT_EQ(l->boite()->item(31)->text(), "E131\t9 *");
   EXPECT_GT(l->boite()->indexAt(QPoint(1, 1)).row(), 0) << "the view stays where it was scrolled";

@@ -8,7 +8,7 @@
 #include "platform/qt/back_buffer.h"
 #include "runtime/programmes/etat_programmes.h"
 #include "runtime/run/base_temps.h"
-#include "runtime/run/services_run.h"
+#include "runtime/run/liaisons_run.h"
 #include "runtime/run/tables_run.h"
 #include "runtime/run/tache_run.h"
 #include "shell/barre_etat/barre_etat.h"
@@ -33,7 +33,6 @@ class RunProjetDefaut : public FenetreTest {
     return {};
   }
   void SetUp() override {
-    services_avant = services;
     installe_service_synoptique();
     FenetreTest::SetUp();
     run().attente_fin_ms = 0;
@@ -48,7 +47,7 @@ class RunProjetDefaut : public FenetreTest {
     }
     run().attente_fin_ms = 500;
     FenetreTest::TearDown();
-    services = services_avant;
+    desinstalle_table("liaisons_run");
     installe_etat_objet(nullptr);
   }
   uint32_t pixel(int x, int y) {
@@ -64,7 +63,6 @@ class RunProjetDefaut : public FenetreTest {
     QApplication::sendEvent(page->surface(), &m);
   }
 
-  services_run services_avant;
   page_ima* page = nullptr;
 };
 
@@ -117,7 +115,6 @@ TEST(ServiceRunSynoptique, TheFirstDrawingOfARunIsNotCountedAsRunTime) {
   auto dico = std::make_unique<dictionnaire>();
   remplit_projet_defaut(projet().bloc, *dico);
   tables_vers_projet();
-  const services_run avant = services;
   installe_service_synoptique();
   essai.ouvre(420, 260);
   page_synoptique_montree(essai.fenetre->rendu_partage());
@@ -129,20 +126,20 @@ TEST(ServiceRunSynoptique, TheFirstDrawingOfARunIsNotCountedAsRunTime) {
   horloge.t += 250;  // the run's start and the first drawing
   run().cycle_programmes.compteur_cycles = 1;
   run().demandes_redessin[0] = 1;
-  services.redessins();
+  liaisons_run().redessins();
   EXPECT_EQ(temps_ms(), 0u);
   EXPECT_EQ(run().pages_affichees[0], 0);
 
   horloge.t += 40;
   run().cycle_programmes.compteur_cycles = 2;
   run().demandes_redessin[0] = 1;
-  services.redessins();
+  liaisons_run().redessins();
   EXPECT_EQ(temps_ms(), 40u) << "later drawings are run time";
 
   page_synoptique_montree(nullptr);
   installe_horloge(nullptr);
   run().cycle_programmes.compteur_cycles = 0;
-  services = avant;
+  desinstalle_table("liaisons_run");
   installe_etat_objet(nullptr);
   for (auto& t : projet().tables_variables) t = nullptr;
 }
