@@ -7,7 +7,7 @@
 
 #include "platform/gui_post.h"
 #include "platform/qt/message_box.h"
-#include "runtime/fonctions/services_systeme.h"
+#include "runtime/fonctions/liaisons_systeme.h"
 #include "runtime/programmes/etat_programmes.h"
 #include "runtime/run/clavier_run.h"
 #include "runtime/run/controle_run.h"

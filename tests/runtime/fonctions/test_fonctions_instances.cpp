@@ -5,7 +5,7 @@
 #include "runtime/run/liaisons_run.h"
 #include "runtime/fonctions/calcul.h"
 #include "runtime/fonctions/instances_fonctions.h"
-#include "runtime/fonctions/services_systeme.h"
+#include "runtime/fonctions/liaisons_systeme.h"
 #include "runtime/fonctions/table_fonctions.h"
 #include "runtime/programmes/etat_programmes.h"
 #include "shared/zone_echange.h"
@@ -46,7 +46,7 @@ class FonctionsInstances : public ::testing::Test {
   }
   void TearDown() override {
     liaisons_run().arme_timer = nullptr;
-    liaisons_systeme() = {};
+    desinstalle_table("liaisons_systeme");
     projet().verrou_actif = 0;
   }
   std::vector<uint8_t> zone;
