@@ -10,7 +10,7 @@
 #include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
 #include "enregistrements/entete_projet.h"
-#include "shell/variables/crochets_variables.h"
+#include "shell/variables/liaisons_ecriture.h"
 #include "shell/variables/ecriture_variable.h"
 #include "shell/variables/lecture_operande.h"
 #include "shell/variables/tables_variables.h"
@@ -35,9 +35,8 @@ void compte_forcage(uint8_t avant, uint8_t apres) {
 
 void active_ou_desactive(int etape, bool active) {
   if (active) {
-    if (crochets_ecriture.etape_active && crochets_ecriture.etape_active(etape) && crochets_ecriture.etape_aval &&
-        projet().etat.load() == etat_run::en_marche)
-      crochets_ecriture.etape_aval(etape, 0);
+    if (liaisons_ecriture().etape_active(etape) && projet().etat.load() == etat_run::en_marche)
+      liaisons_ecriture().etape_aval(etape, 0);
   } else {
     liaisons_run().etape_desactive(etape);
   }

@@ -13,7 +13,7 @@
 #include "shell/fenetres/vues_enregistrees.h"
 #include "shell/navigateur/arbre_navigateur.h"
 #include "shell/navigateur/etat_vues.h"
-#include "shell/page_var/crochets_page_var.h"
+#include "shell/page_var/liaisons_page_var.h"
 #include "runtime/run/run_en_cours.h"
 
 namespace {
@@ -65,5 +65,5 @@ void enregistre_page_var() {
                                           {}});
   liaisons_run().redessin_variables = &redessin_variables;
   liaisons_run().periode_variables = &periode_variables;
-  crochets_page_var.poste_valeur = [](const operande& o, int32_t valeur) { return commande_poste(CMD_ECRIT, &o, valeur); };
+  liaisons_page_var().poste_valeur = [](const operande& o, int32_t valeur) { return commande_poste(CMD_ECRIT, &o, valeur); };
 }

@@ -18,8 +18,8 @@
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/dor32_win.h"
 #include "shell/projet/projet_ouvert.h"
-#include "shell/page_var/crochets_page_var.h"
-#include "shell/variables/crochets_variables.h"
+#include "shell/page_var/liaisons_page_var.h"
+#include "shell/variables/liaisons_ecriture.h"
 #include "runtime/litteral/lignes_compilees.h"
 #include "runtime/run/run_en_cours.h"
 
@@ -181,7 +181,8 @@ var_dyn* liste_dyn_ouvre(dor32_win& w, int32_t mode) {
 namespace {
 
 std::atomic<bool> rafraichissement_en_attente{false};
-void (*deforcee_avant)(int, int) = nullptr;
+// What was installed before this window's own, called after it.
+std::function<void(int, int)> deforcee_avant;
 
 void rafraichit_ouvertes() {
   rafraichissement_en_attente = false;
@@ -204,21 +205,22 @@ void deforcee(int type, int indice) {
 }  // namespace
 
 void installe_services_listes() {
-  crochets_listes.poste_valeur = [](const operande& o, int32_t valeur) { return commande_poste(CMD_ECRIT, &o, valeur); };
-  crochets_listes.poste_forcage = [](const operande& o, bool force) {
+  liaisons_listes().poste_valeur = [](const operande& o, int32_t valeur) { return commande_poste(CMD_ECRIT, &o, valeur); };
+  liaisons_listes().poste_forcage = [](const operande& o, bool force) {
     return commande_poste(force ? CMD_FORCE : CMD_DEFORCE, &o, 0);
   };
-  crochets_listes.lignes_compilees = [](int p) -> const ligne_compil* { return run().lignes_compilees[p]; };
+  liaisons_listes().lignes_compilees = [](int p) -> const ligne_compil* { return run().lignes_compilees[p]; };
   // Requests from the run thread are set on the GUI thread, where the lists live.
   liaisons_run().listes_rafraichies = [](int forcees, int surveillees, int programme) {
     platform::post_to_gui([=] { liste_var_dyn::demande_toutes(forcees, surveillees, programme); });
   };
   liaisons_run().periode_listes = &poste_rafraichissement;
-  if (crochets_ecriture.variable_deforcee != &deforcee) {
-    deforcee_avant = crochets_ecriture.variable_deforcee;
-    crochets_ecriture.variable_deforcee = &deforcee;
+  auto avant = liaisons_ecriture().variable_deforcee.fonction_installee();
+  if (const auto* f = avant.target<void (*)(int, int)>(); !f || *f != &deforcee) {
+    deforcee_avant = std::move(avant);
+    liaisons_ecriture().variable_deforcee = &deforcee;
   }
-  crochets_page_var.forcages_modifies = [] {
+  liaisons_page_var().forcages_modifies = [] {
     liste_var_dyn::demande_toutes(DEMANDE_CONSTRUIT, DEMANDE_AUCUNE, DEMANDE_AUCUNE);
   };
 }

@@ -10,7 +10,7 @@
 #include "runtime/grafcet/redessin_etapes.h"
 #include "runtime/grafcet/situation_initiale.h"
 #include "runtime/grafcet/tables_grafcet.h"
-#include "shell/variables/crochets_variables.h"
+#include "shell/variables/liaisons_ecriture.h"
 #include "tests/runtime/programme_essai.h"
 #include "shell/projet/projet_ouvert.h"
 #include "runtime/run/run_en_cours.h"
@@ -30,7 +30,7 @@ class GrafcetEssai : public ProgrammeEssai {
   }
   void TearDown() override {
     liaisons_run().etape_redessinee = nullptr;
-    crochets_ecriture = crochets_variables{};
+    desinstalle_table("liaisons_ecriture");
     ProgrammeEssai::TearDown();
   }
 

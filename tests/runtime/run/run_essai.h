@@ -20,7 +20,7 @@
 #include "runtime/run/variables_run.h"
 #include "shell/journal/message_journal.h"
 #include "enregistrements/entete_projet.h"
-#include "shell/variables/crochets_variables.h"
+#include "shell/variables/liaisons_ecriture.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/variables/variables_systeme.h"
 #include "tests/runtime/journal_capture.h"
@@ -64,7 +64,7 @@ class RunEssai : public ProgrammeEssai {
     quitte_tache_run();
     installe_horloge(nullptr);
     desinstalle_table("liaisons_run");
-    crochets_ecriture = {};
+    desinstalle_table("liaisons_ecriture");
     liaisons_run().litteral_execute = nullptr;
     tables_run_raz();
     ProgrammeEssai::TearDown();

@@ -87,7 +87,7 @@ const cas_clic cas_clics[] = {
 };
 
 TEST_F(CommandeExecute, ClickEditMatrixAndItsScenarioRecords) {
-  crochets_ecriture.etape_active = [](int e) {
+  liaisons_ecriture().etape_active = [](int e) {
     fiche_projet(ETAPE, e).courante(1);
     return 1;
   };

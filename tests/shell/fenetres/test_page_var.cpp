@@ -27,7 +27,7 @@
 #include "shell/fenetres/vues_enregistrees.h"
 #include "shell/journal/message_journal.h"
 #include "shell/navigateur/etat_vues.h"
-#include "shell/page_var/crochets_page_var.h"
+#include "shell/page_var/liaisons_page_var.h"
 #include "shell/projet/nouveau_projet.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/variables/tables_variables.h"
@@ -64,7 +64,7 @@ class PageVar : public FenetreTest {
     installe_temoin_journal(nullptr);
     liaisons_run().redessin_variables = nullptr;
     liaisons_run().periode_variables = nullptr;
-    crochets_page_var = {};
+    desinstalle_table("liaisons_page_var");
     efface_enregistrements_vues();
     FenetreTest::TearDown();
   }

@@ -15,10 +15,10 @@
 #include "shell/fenetres/dor32_win_run.h"
 #include "shell/fenetres/var_dyn.h"
 #include "shell/menus/commandes.h"
-#include "shell/page_var/crochets_page_var.h"
+#include "shell/page_var/liaisons_page_var.h"
 #include "enregistrements/liste_surveillance.h"
 #include "shell/projet/nouveau_projet.h"
-#include "shell/variables/crochets_variables.h"
+#include "shell/variables/liaisons_ecriture.h"
 #include "shell/variables/ecriture_variable.h"
 #include "shell/projet/projet_ouvert.h"
 #include "enregistrements/operande.h"
@@ -140,14 +140,14 @@ TEST_F(VarDyn, UnforcingByWriteOrVariablesPageRebuildsForcedList) {
 
   // U# in a program: the hook comes from the run thread.
   fiche_projet(ENTIER, 22).forcage(0);
-  std::thread([] { crochets_ecriture.variable_deforcee(ENTIER, 22); }).join();
+  std::thread([] { liaisons_ecriture().variable_deforcee(ENTIER, 22); }).join();
   QCoreApplication::processEvents();
   forcees()->rafraichit_var_dyn();
   EXPECT_TRUE(lignes(forcees()).isEmpty());
 
   // Forced from the variables page.
   force(BIT, 7);
-  crochets_page_var.forcages_modifies();
+  liaisons_page_var().forcages_modifies();
   forcees()->rafraichit_var_dyn();
   EXPECT_EQ(lignes(forcees()), (QStringList{"MOTEUR\t0 *"}));
 }
