@@ -9,7 +9,7 @@
 #include "runtime/programmes/etat_programmes.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/instances/session_instance.h"
-#include "shell/projet/interface_session.h"
+#include "shell/projet/liaisons_session.h"
 #include "runtime/run/liaisons_run.h"
 #include "runtime/run/run_en_cours.h"
 

@@ -26,7 +26,7 @@
 #include "shell/menus/menus_principaux.h"
 #include "shell/navigateur/etat_vues.h"
 #include "shell/projet/fermeture_projet.h"
-#include "shell/projet/interface_projet.h"
+#include "shell/projet/liaisons_projet.h"
 #include "shell/projet/ouverture_projet.h"
 #include "shell/provisoire/services_a_venir.h"
 
@@ -64,8 +64,7 @@ dor32_win::dor32_win(options_demarrage options) : options_(options) {
   copie_verrou = 0;
   timers_ = new platform::WindowTimers(this, [this](int id) { timer_principal(id); });
   minuterie_principale = timers_;
-  // Views asked for by the run thread come here.
-  installe_afficheur_vue([this](int32_t id) { affiche_vue(id); });
+  // Views asked for by the run thread come here too.
   liaisons_projet().affiche_vue = [this](int id) { affiche_vue(id); };
   installe_services_fenetre();
   installe_traduction_fenetre(*this);
@@ -73,7 +72,6 @@ dor32_win::dor32_win(options_demarrage options) : options_(options) {
 
 dor32_win::~dor32_win() {
   installe_afficheur_message(nullptr);
-  installe_afficheur_vue(nullptr);
   liaisons_projet().affiche_vue = nullptr;
   if (minuterie_principale == timers_) minuterie_principale = nullptr;
   if (fenetre_principale == this) fenetre_principale = nullptr;

@@ -14,6 +14,7 @@
 #include "shell/dictionnaire/traduction.h"
 #include "shell/fenetres/dicobox.h"
 #include "shell/fenetres/dor32_win.h"
+#include "shell/projet/liaisons_projet.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/demarrage/programme_en_cours.h"
 #include "shell/journal/message_journal.h"
@@ -117,9 +118,9 @@ bool commande_dictionnaire(dor32_win& w, int id) {
 
 void installe_traduction_fenetre(dor32_win& w) {
   QPointer<dor32_win> fenetre(&w);
-  installe_traduction_application([fenetre](const std::string& de, const std::string& vers, bool en_marche) {
+  liaisons_projet().traduit_application = [fenetre](const std::string& de, const std::string& vers, bool en_marche) {
     const bool change = traduit_application(de, vers, en_marche);
     if (fenetre) montre_traduction(*fenetre, change);
     return change;
-  });
+  };
 }

@@ -39,8 +39,8 @@
 #include "shell/projet/fichier_projet.h"
 #include "shell/projet/fermeture_projet.h"
 #include "shell/projet/fichier_sim.h"
-#include "shell/projet/interface_session.h"
-#include "shell/projet/interface_projet.h"
+#include "shell/projet/liaisons_session.h"
+#include "shell/projet/liaisons_projet.h"
 #include "shell/projet/sauve_projet.h"
 #include "shell/provisoire/services_a_venir.h"
 #include "runtime/run/run_en_cours.h"
@@ -104,7 +104,7 @@ void installe_services_fenetre() {
   // Page requests of the run thread are shown by the GUI thread.
   liaisons_run().affiche_vue = [](int vue) {
     platform::post_to_gui([vue] {
-      if (auto& f = liaisons_projet().affiche_vue) f(vue);
+      liaisons_projet().affiche_vue(vue);
     });
   };
   liaisons_systeme().fixe_verrou = [](bool verrouille) {
@@ -112,12 +112,11 @@ void installe_services_fenetre() {
       if (fenetre_principale && (projet().verrou_actif.load() != 0) != verrouille) verrou_appli(*fenetre_principale);
     });
   };
-  installe_tables_vivantes(nullptr);
   installe_services_listes();
 }
 
 void affiche(int vue) {
-  if (auto& f = liaisons_projet().affiche_vue) f(vue);
+  liaisons_projet().affiche_vue(vue);
 }
 
 // The view Stop shows again: the one of before the run, or the first synoptic
@@ -288,7 +287,7 @@ bool timer_controle_run(dor32_win& w, int id) {
       return true;
     case timer_chrono:
       w.timers().kill(id);
-      if (auto& f = liaisons_projet().affiche_vue) f(vue_chronogramme);
+      liaisons_projet().affiche_vue(vue_chronogramme);
       return true;
     case timer_sauvegarde: run().cycle.sauvegarde_demandee = true; return true;
     case timer_double: run().double_touche = false; return true;

@@ -18,7 +18,7 @@
 #include "shell/demarrage/programme_en_cours.h"
 #include "shell/instances/registre_instances.h"
 #include "shell/journal/message_journal.h"
-#include "shell/projet/interface_session.h"
+#include "shell/projet/liaisons_session.h"
 
 namespace ze = zone_echange;
 using namespace std::chrono_literals;
@@ -208,7 +208,6 @@ void reponse_test_plantage() {
     ze::mot(z, slot, static_cast<int16_t>(mot & ~(ze::test_plantage | ze::masque_demandes)));
   }
   auto& executer = liaisons_session().execute_demande;
-  if (!executer) return;
   if (demandes & ze::demande_premier_plan) executer(DEMANDE_PREMIER_PLAN);
   if (demandes & ze::demande_reduction) executer(DEMANDE_REDUCTION);
   if (demandes & ze::demande_masquage) executer(DEMANDE_MASQUAGE);
@@ -236,7 +235,7 @@ bool demande_instance(int cible, int demande) {
 
 void active_instance(int cible) {
   if (cible == slot) {
-    if (auto& executer = liaisons_session().execute_demande) executer(DEMANDE_PREMIER_PLAN);
+    liaisons_session().execute_demande(DEMANDE_PREMIER_PLAN);
     return;
   }
   demande_instance(cible, DEMANDE_PREMIER_PLAN);
