@@ -51,11 +51,11 @@ void enregistre_page_ima() {
   s.taille_vues = [] {
     return fenetre_principale ? fenetre_principale->rect_vues_ecran().size() : QSize();
   };
-  installe_test_grille([] {
+  liaisons_barre_etat().grille_visible = [] {
     if (!fenetre_principale || fenetre_principale->vues_ouvertes[vue_synoptique] != 1) return false;
     auto* page = dynamic_cast<page_ima*>(fenetre_principale->vues[vue_synoptique].data());
     return page && page->isVisible() && page->rendu().grille_visible;
-  });
+  };
   enregistre_dessin_panneaux();
   enregistre_dessin_textes();
   enregistre_dessin_courbes();
