@@ -15,6 +15,7 @@
 #include "synoptic/fenetres/dessin_textes.h"
 #include "synoptic/fenetres/dessin_vannes.h"
 #include "synoptic/fenetres/ouverture_page.h"
+#include "synoptic/fenetres/liaisons_page_ima.h"
 #include "synoptic/fenetres/page_ima.h"
 #include "synoptic/fenetres/service_run_synoptique.h"
 
@@ -27,7 +28,7 @@ void enregistre_page_ima() {
                                       page_synoptique_montree(page->rendu_partage());
                                   }});
   installe_service_synoptique();
-  services_page& s = services_page_ima();
+  liaisons_page_ima_t& s = liaisons_page_ima();
   s.aide = [](int page) {
     if (fenetre_principale) fenetre_principale->ouvre_doc_pdf(page);
   };

@@ -16,6 +16,7 @@
 #include "shell/variables/tables_variables.h"
 #include "synoptic/commandes/clics_run.h"
 #include "synoptic/commandes/puits_file_run.h"
+#include "synoptic/fenetres/liaisons_page_ima.h"
 #include "synoptic/fenetres/animation_page.h"
 #include "synoptic/fenetres/rendu_page.h"
 #include "runtime/run/run_en_cours.h"
@@ -71,6 +72,7 @@ void animation_synoptique() {
   if (r) page = std::make_unique<page_animee_ima>(r);
   contexte_animation contexte;
   contexte.etat = projet().etat.load();
+  lie_contexte_animation(contexte);
   const int32_t vue = r ? run().pages_affichees[0].load() : -1;
   if (service().anime(page.get(), projet().bloc, vue, run().cycle.dt_cycle, contexte, [] { return temps_ms(); },
                      blocs_partages{zone_3d(), zone_videos()})) {

@@ -59,7 +59,7 @@ class AnimationPage : public ::testing::Test {
   }
   void TearDown() override {
     run().cycle_programmes.tache_enregistree = false;
-    installe_etat_objet(nullptr);
+    liaisons_rendu().anime_objet = nullptr;
     for (auto& t : projet().tables_variables) t = nullptr;
   }
 

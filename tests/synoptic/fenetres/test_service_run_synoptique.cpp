@@ -48,7 +48,7 @@ class RunProjetDefaut : public FenetreTest {
     run().attente_fin_ms = 500;
     FenetreTest::TearDown();
     desinstalle_table("liaisons_run");
-    installe_etat_objet(nullptr);
+    liaisons_rendu().anime_objet = nullptr;
   }
   uint32_t pixel(int x, int y) {
     platform::BackBuffer::Pass passe(*page->rendu().tampon, std::chrono::milliseconds(500));
@@ -140,7 +140,7 @@ TEST(ServiceRunSynoptique, TheFirstDrawingOfARunIsNotCountedAsRunTime) {
   installe_horloge(nullptr);
   run().cycle_programmes.compteur_cycles = 0;
   desinstalle_table("liaisons_run");
-  installe_etat_objet(nullptr);
+  liaisons_rendu().anime_objet = nullptr;
   for (auto& t : projet().tables_variables) t = nullptr;
 }
 

@@ -43,7 +43,7 @@ class ZonesOuPage : public ::testing::Test {
     projet().etat = etat_run::en_marche;
   }
   void TearDown() override {
-    installe_etat_objet(nullptr);
+    liaisons_rendu().anime_objet = nullptr;
     for (auto& t : projet().tables_variables) t = nullptr;
     projet().etat = etat_run::edition;
     projet().bloc = nullptr;
