@@ -43,6 +43,8 @@ struct liaisons_page_ima_t {
   // GUI thread: the view area's size, for the fit of a page to its screen format;
   // without it, the page window's own size.
   liaison<QSize()> taille_vues{table, "taille_vues", fil::graphique, besoin::requise};
+  // GUI thread: a group frame fitted again around its members after a move.
+  liaison<void(int cadre)> ajuste_cadre_groupe{table, "ajuste_cadre_groupe", fil::graphique, besoin::requise};
   // GUI thread: the type chooser on a new object (1: the object is ready);
   // without it, the chooser dialog (tests answer in its place).
   liaison<int(QWidget* parent, objet_graphique& objet, uint32_t couleur_page)> choix_type{table, "choix_type",
