@@ -22,6 +22,7 @@
 #include "shell/demarrage/programme_en_cours.h"
 #include "shell/journal/horloge.h"
 #include "shell/journal/message_journal.h"
+#include "shell/liaisons/liaison.h"
 #include "shell/menus/commandes.h"
 #include "shell/menus/menus_principaux.h"
 #include "shell/navigateur/etat_vues.h"
@@ -216,6 +217,9 @@ void dor32_win::timer_principal(int id) {
         projet().nom.clear();
         projet().fichier.clear();
       }
+      // Every window has registered by now, and the start-up project's journal
+      // is open: what no window installed is said there.
+      journalise_liaisons_manquantes();
       return;
     default:
       if (timer_session(id)) return;

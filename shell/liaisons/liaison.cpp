@@ -41,7 +41,7 @@ void liaison_base::garde(std::shared_ptr<const void> fonction) {
 }
 
 void liaison_base::signale_absence() const {
-  if (!requise() || signalee_.exchange(true)) return;
+  if (!requise() || !premiere_absence()) return;
   const std::string texte = nom_complet(*this) + " (" + nom_fil(fil_) + ")";
   message_journal("Link not installed", texte.c_str(), JOURNAL_SEUL);
 }
@@ -74,11 +74,19 @@ std::vector<std::string> liaisons_requises_manquantes() {
 }
 
 void journalise_liaisons_manquantes() {
-  for (const description_liaison& d : liaisons_enregistrees()) {
-    if (!d.requise || d.installee) continue;
-    const std::string texte = d.nom + " (" + nom_fil(d.fil) + ")";
-    message_journal("Link not installed", texte.c_str(), JOURNAL_SEUL);
+  std::vector<std::string> textes;
+  {
+    registre& r = le_registre();
+    std::lock_guard g(r.verrou);
+    for (const liaison_base* l : r.liaisons) {
+      if (!l->requise() || l->installee()) continue;
+      l->premiere_absence();
+      textes.push_back(nom_complet(*l) + " (" + nom_fil(l->fil()) + ")");
+    }
   }
+  // Written without the lock: the journal's own observers may list the links.
+  std::sort(textes.begin(), textes.end());
+  for (const std::string& t : textes) message_journal("Link not installed", t.c_str(), JOURNAL_SEUL);
 }
 
 void desinstalle_table(std::string_view table) {

@@ -43,6 +43,8 @@ class liaison_base {
   bool requise() const { return besoin_ == besoin_liaison::requise; }
   virtual bool installee() const = 0;
   virtual void desinstalle() = 0;
+  // True the first time only: the link's absence is journalled once per process.
+  bool premiere_absence() const { return !signalee_.exchange(true); }
 
  protected:
   // The first call of an uninstalled required link writes its journal line.
@@ -115,7 +117,8 @@ struct description_liaison {
 std::vector<description_liaison> liaisons_enregistrees();
 // The required links nothing installed, as "table.link", sorted.
 std::vector<std::string> liaisons_requises_manquantes();
-// One journal line per missing required link ("Link not installed").
+// One journal line per missing required link ("Link not installed"); their
+// calls journal nothing more.
 void journalise_liaisons_manquantes();
 // Every link of a table uninstalled (a test starts from none).
 void desinstalle_table(std::string_view table);

@@ -100,9 +100,11 @@ TEST_F(Liaison, TheRegistryListsTheRequiredLinksNothingInstalled) {
     EXPECT_TRUE(std::none_of(lignes.begin(), lignes.end(), [](const auto& l) { return l.texte.starts_with("essai."); }));
     requise = nullptr;
     journalise_liaisons_manquantes();
+    requise();
     EXPECT_EQ(std::count_if(lignes.begin(), lignes.end(),
                             [](const auto& l) { return l.texte == "essai.vue_montree (GUI thread)"; }),
-              1);
+              1)
+        << "a call after the list journals nothing more";
   }
   // A link that is gone leaves the registry.
   EXPECT_FALSE(manque("essai.vue_montree"));
