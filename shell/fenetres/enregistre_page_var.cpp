@@ -20,8 +20,11 @@ namespace {
 
 // Whether the page's current values are refreshed every display period.
 std::atomic<bool> rafraichissement_periodique{false};
-// A periodic refresh posted and not yet run: a slow GUI thread is not flooded.
-std::atomic<bool> rafraichissement_en_attente{false};
+// The current values shown again: one pending post at most, so a slow GUI thread
+// is not flooded.
+const platform::CoalescedPost valeurs_montrees([] {
+  if (page_var* p = page_var_ouverte()) p->affiche_lignes_var(false);
+});
 
 // Run thread, redraw step: a request while the page is the view in front.
 void redessin_variables() {
@@ -39,11 +42,7 @@ void redessin_variables() {
 // Run thread, once per display period.
 void periode_variables() {
   if (!rafraichissement_periodique.load() || genre_page_var_montre.load() < 0) return;
-  if (rafraichissement_en_attente.exchange(true)) return;
-  platform::post_to_gui([] {
-    rafraichissement_en_attente = false;
-    if (page_var* p = page_var_ouverte()) p->affiche_lignes_var(false);
-  });
+  valeurs_montrees.post();
 }
 
 }  // namespace

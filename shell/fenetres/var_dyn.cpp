@@ -180,22 +180,20 @@ var_dyn* liste_dyn_ouvre(dor32_win& w, int32_t mode) {
 
 namespace {
 
-std::atomic<bool> rafraichissement_en_attente{false};
 // What was installed before this window's own, called after it.
 std::function<void(int, int)> deforcee_avant;
 
 void rafraichit_ouvertes() {
-  rafraichissement_en_attente = false;
   if (!fenetre_principale) return;
   for (int i = 0; i < 3; ++i)
     if (fenetre_principale->listes_ouvertes[i] == 1)
       if (auto* l = dynamic_cast<var_dyn*>(fenetre_principale->listes[i].data())) l->rafraichit_var_dyn();
 }
 
-void poste_rafraichissement() {
-  if (rafraichissement_en_attente.exchange(true)) return;
-  platform::post_to_gui(&rafraichit_ouvertes);
-}
+// One pending refresh at most: the run thread may ask faster than the GUI runs.
+const platform::CoalescedPost rafraichissement(&rafraichit_ouvertes);
+
+void poste_rafraichissement() { rafraichissement.post(); }
 
 void deforcee(int type, int indice) {
   platform::post_to_gui([] { liste_var_dyn::demande_toutes(DEMANDE_CONSTRUIT, DEMANDE_AUCUNE, DEMANDE_AUCUNE); });

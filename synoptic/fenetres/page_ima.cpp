@@ -137,14 +137,10 @@ page_ima::page_ima(QWidget* parent, std::recursive_timed_mutex* verrou)
     });
   };
   // One pending post at most: the run thread may redraw faster than the GUI runs.
-  auto en_attente = std::make_shared<std::atomic<bool>>(false);
-  r.liens.montre_page = [moi, en_attente] {
-    if (en_attente->exchange(true)) return;
-    platform::post_to_gui([moi, en_attente] {
-      en_attente->store(false);
-      if (moi) moi->active();
-    });
-  };
+  const platform::CoalescedPost montre([moi] {
+    if (moi) moi->active();
+  });
+  r.liens.montre_page = [montre] { montre.post(); };
 }
 
 page_ima::~page_ima() {
