@@ -4,13 +4,14 @@
 
 #include "enregistrements/bloc_projet.h"
 #include "enregistrements/champs_objet.h"
+#include "enregistrements/types_objets.h"
 
 struct objet_graphique : champs_objet<155> {
   static constexpr size_t taille = 155;
 
   // Type codes with a meaning of their own in the page's list.
-  static constexpr int16_t type_vide = 0, type_cadre_groupe = 50, type_cache = 60, type_reserve = -2,
-                           type_obj3d = 1511;
+  static constexpr int16_t type_vide = OBJ_VIDE, type_cadre_groupe = OBJ_CADRE_GROUPE, type_cache = OBJ_CACHE,
+                           type_reserve = OBJ_RESERVE, type_obj3d = OBJ_OBJ3D;
 
   // A slot is occupied when its type lies in 50..1600 or is the placeholder -2.
   bool occupe() const {

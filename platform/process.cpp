@@ -16,6 +16,8 @@ namespace platform {
 
 int current_process_id() { return static_cast<int>(::getpid()); }
 
+int parent_process_id() { return static_cast<int>(::getppid()); }
+
 bool process_alive(int pid) {
   if (pid <= 0) return false;
   return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;

@@ -7,6 +7,8 @@
 namespace platform {
 
 int current_process_id();
+// The process that started this one; it changes when that process ends.
+int parent_process_id();
 // True while a process with that id exists (ids above 0 only).
 bool process_alive(int pid);
 

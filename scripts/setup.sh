@@ -9,8 +9,10 @@ paquets=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libqt6printsupport6 libgl-dev qt6-image-formats-plugins
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libassimp-dev libgif-dev
   clang libclang-rt-14-dev
   fonts-liberation fonts-dejavu-core
+  libmpv-dev xvfb imagemagick
 )
 manquants=()
 for p in "${paquets[@]}"; do

@@ -1,6 +1,7 @@
 #pragma once
 // One slot of the shared block "Tandoril 3D": a 36-byte header and the snapshot
 // that the 3D viewer hands back. The main program and the viewer both map it.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -26,8 +27,17 @@ struct fiche_3d {
 
   int32_t proprietaire() const { return platform::get_i32(octets + PROPRIETAIRE); }
   void proprietaire(int32_t v) { platform::put_i32(octets + PROPRIETAIRE, v); }
-  uint32_t indicateurs() const { return platform::get_u32(octets + INDICATEURS); }
-  void indicateurs(uint32_t v) { platform::put_u32(octets + INDICATEURS, v); }
+  // Both programs change the flags word at once: a bit is set or cleared by an
+  // atomic read-modify-write, never by writing back a word read earlier, which
+  // would lose the other side's bit. Setting 0x40 releases the pixels written
+  // before it; reading the flags acquires them. (The word lies 4 bytes into a
+  // slot whose size is a multiple of 4, in a page-aligned block.)
+  uint32_t indicateurs() const { return mot().load(std::memory_order_acquire); }
+  void indicateurs(uint32_t v) { mot().store(v, std::memory_order_release); }
+  void pose(uint32_t bits) { mot().fetch_or(bits, std::memory_order_acq_rel); }
+  void retire(uint32_t bits) { mot().fetch_and(~bits, std::memory_order_acq_rel); }
+  // Every other bit cleared.
+  void garde(uint32_t bits) { mot().fetch_and(bits, std::memory_order_acq_rel); }
   int16_t page() const { return platform::get_i16(octets + PAGE); }
   void page(int16_t v) { platform::put_i16(octets + PAGE, v); }
   int16_t objet() const { return platform::get_i16(octets + OBJET); }
@@ -48,4 +58,9 @@ struct fiche_3d {
   void pas(int32_t v) { platform::put_i32(octets + PAS, v); }
   const uint8_t* image() const { return octets + IMAGE; }
   uint8_t* image() { return octets + IMAGE; }
+
+ private:
+  std::atomic_ref<uint32_t> mot() const {
+    return std::atomic_ref<uint32_t>(*reinterpret_cast<uint32_t*>(octets + INDICATEURS));
+  }
 };

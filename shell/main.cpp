@@ -7,11 +7,9 @@
 #include "platform/program_folder.h"
 #include "resources/edition.h"
 #include "shell/demarrage/demarrage.h"
-#include "shell/fenetres/cnf_app.h"
 #include "shell/fenetres/dor32_appli.h"
-#include "shell/fenetres/enregistre_page_var.h"
 #include "shell/fenetres/traductions.h"
-#include "synoptic/fenetres/enregistre_page_ima.h"
+#include "shell/main_fenetres.h"
 #include "synoptic/objets/catalogue_objets.h"
 
 int main(int argc, char** argv) {
@@ -25,9 +23,7 @@ int main(int argc, char** argv) {
   dor32_appli appli(argc, argv);
   if (edition.traductions) installe_traductions(edition.traductions);
   choisit_langue_objets(std::string(edition.langue) == "fr" ? langue_objets::francais : langue_objets::anglais);
-  enregistre_page_ima();
-  enregistre_cnf_app();
-  enregistre_page_var();
+  enregistre_fenetres();
   masque_exceptions_flottantes();
   return appli.run();
 }

@@ -197,6 +197,18 @@
     <context>
         <name>page_ima</name>
         <message>
+            <source>Max %d 3D objects</source>
+            <translation>Max %d objets 3D</translation>
+        </message>
+        <message>
+            <source>3D Object</source>
+            <translation>Objet 3D</translation>
+        </message>
+        <message>
+            <source>Not a file of the project folder:</source>
+            <translation>Pas un fichier du dossier du projet :</translation>
+        </message>
+        <message>
             <source>&amp;Close</source>
             <translation>&amp;Fermer</translation>
         </message>
@@ -561,6 +573,175 @@
         <message>
             <source>Help</source>
             <translation>Aide</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>Dor32Video</name>
+        <message>
+            <source>Open a video</source>
+            <translation>Ouvrir une vidéo</translation>
+        </message>
+        <message>
+            <source>Video files (*.avi;*.wmv)</source>
+            <translation>Fichiers vidéo (*.avi;*.wmv)</translation>
+        </message>
+        <message>
+            <source>Please use with TANDORIL V12.05</source>
+            <translation>À utiliser avec TANDORIL V12.05</translation>
+        </message>
+    </context>
+    <context>
+        <name>page_graphe</name>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Fermer</translation>
+        </message>
+        <message>
+            <source>&amp;Print</source>
+            <translation>&amp;Imprimer</translation>
+        </message>
+        <message>
+            <source>&amp;Graph</source>
+            <translation>&amp;Graphe</translation>
+        </message>
+        <message>
+            <source>&amp;Check</source>
+            <translation>&amp;Vérifier</translation>
+        </message>
+        <message>
+            <source>Re&amp;number</source>
+            <translation>Re&amp;numéroter</translation>
+        </message>
+        <message>
+            <source>&amp;Properties</source>
+            <translation>&amp;Propriétés</translation>
+        </message>
+        <message>
+            <source>S&amp;ymbols</source>
+            <translation>S&amp;ymboles</translation>
+        </message>
+        <message>
+            <source>&amp;Select</source>
+            <translation>&amp;Selection</translation>
+        </message>
+        <message>
+            <source>&amp;Initial Step</source>
+            <translation>Etape &amp;Initiale</translation>
+        </message>
+        <message>
+            <source>&amp;Normal Step</source>
+            <translation>&amp;Etape</translation>
+        </message>
+        <message>
+            <source>&amp;Transition</source>
+            <translation>&amp;Transition</translation>
+        </message>
+        <message>
+            <source>Link To &amp;Destination</source>
+            <translation>Renvoi &amp;Destination</translation>
+        </message>
+        <message>
+            <source>Link &amp;From Origin</source>
+            <translation>Renvoi &amp;Origine</translation>
+        </message>
+        <message>
+            <source>&amp;And Function</source>
+            <translation>Fonction E&amp;T</translation>
+        </message>
+        <message>
+            <source>&amp;Or Function </source>
+            <translation>Fonction O&amp;U</translation>
+        </message>
+        <message>
+            <source>&amp;Link Down</source>
+            <translation>&amp;Lien bas</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Edition</translation>
+        </message>
+        <message>
+            <source>C&amp;ut[Ctrl][X]/[Del]</source>
+            <translation>Co&amp;uper[Ctrl][X]/[Suppr]</translation>
+        </message>
+        <message>
+            <source>&amp;Copy[Ctrl][C]/[Ctrl][Inser]</source>
+            <translation>&amp;Copier[Ctrl][C]/[Ctrl][Inser]</translation>
+        </message>
+        <message>
+            <source>&amp;Paste[Ctrl][V]/[Shift][Inser]</source>
+            <translation>C&amp;oller[Ctrl][V]/[Shift][Inser]</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Aide</translation>
+        </message>
+        <message>
+            <source>&amp;VisuDyn</source>
+            <translation>&amp;VisuDyn</translation>
+        </message>
+        <message>
+            <source>Cut [Ctrl][X]/[DEL]</source>
+            <translation>Couper [Ctrl][X]/[Suppr]</translation>
+        </message>
+        <message>
+            <source>Copy [Ctrl][C]/[CTRL][Inser]</source>
+            <translation>Copier [Ctrl][C]/[Ctrl][Inser]</translation>
+        </message>
+        <message>
+            <source>Paste [Ctrl][V]/[SHIFT][Inser]</source>
+            <translation>Coller [Ctrl][V]/[Maj][Inser]</translation>
+        </message>
+        <message>
+            <source>Properties</source>
+            <translation>Propriétés</translation>
+        </message>
+        <message>
+            <source>Grafcet</source>
+            <translation>Grafcet</translation>
+        </message>
+        <message>
+            <source>Numbers offset</source>
+            <translation>Décalage des numéros</translation>
+        </message>
+        <message>
+            <source>Number(s) origin</source>
+            <translation>Origine des numéros</translation>
+        </message>
+    </context>
+    <context>
+        <name>grf_rens</name>
+        <message>
+            <source>Information</source>
+            <translation>Renseignement</translation>
+        </message>
+        <message>
+            <source>Step</source>
+            <translation>Etape</translation>
+        </message>
+        <message>
+            <source>Transition</source>
+            <translation>Transition</translation>
+        </message>
+        <message>
+            <source>Destination dismissal</source>
+            <translation>Renvoi destination</translation>
+        </message>
+        <message>
+            <source>Origin dismissal</source>
+            <translation>Renvoi origine</translation>
+        </message>
+        <message>
+            <source>SYMBOL / NUMBER</source>
+            <translation>SYMBOLE / NUMERO</translation>
         </message>
         <message>
             <source>OK</source>

@@ -7,6 +7,7 @@
 #include "enregistrements/operande.h"
 #include "enregistrements/objet_graphique.h"
 #include "runtime/run/run_en_cours.h"
+#include "enregistrements/types_objets.h"
 
 
 namespace {
@@ -25,7 +26,7 @@ void tendances_depart(uint8_t* bloc) {
   for (int p = 0; p < nombre_pages_synoptique && n < nombre_tampons_tendance; ++p)
     for (int i = 0; i < objets_par_page && n < nombre_tampons_tendance; ++i) {
       const objet_graphique& o = objet_bloc(bloc, p, i);
-      if (o.type_objet() < 1400 || o.type_objet() > 1405) continue;
+      if (o.type_objet() < OBJ_CURVE_U || o.type_objet() > OBJ_CURVE_PC) continue;
       tampon_tendance& t = run().tampons_tendance->tampons[n++];
       t.page = static_cast<int16_t>(p);
       t.objet = static_cast<int16_t>(i);

@@ -11,4 +11,5 @@ void enregistre_fonctions_systeme(fonction_integree* table) {
   enregistre_fonctions_ecran(table);
   enregistre_fonction_sendmail(table);
   enregistre_fonctions_geometrie(table);
+  enregistre_fonction_videoload(table);
 }

@@ -10,3 +10,4 @@ void enregistre_fonction_port_tcp(fonction_integree* table);
 void enregistre_fonctions_ecran(fonction_integree* table);
 void enregistre_fonction_sendmail(fonction_integree* table);
 void enregistre_fonctions_geometrie(fonction_integree* table);
+void enregistre_fonction_videoload(fonction_integree* table);

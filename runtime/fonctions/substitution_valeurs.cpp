@@ -9,9 +9,16 @@ namespace {
 
 constexpr size_t chiffres_max = 9;
 
-std::string valeur_champ(char lettre, const std::string& chiffres) {
+bool que_des_chiffres(const std::string& t) {
+  return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// The value of the placeholder; nothing when its number names no variable, and the
+// placeholder is then kept as it was written.
+std::optional<std::string> valeur_champ(char lettre, const std::string& chiffres) {
+  if (lettre != 'W' && lettre != 'F') return chiffres;
   const std::optional<int64_t> n = platform::parse_int(chiffres);
-  if (!n || *n < 0 || *n >= variables_par_type) return chiffres;
+  if (!que_des_chiffres(chiffres) || !n || *n < 0 || *n >= variables_par_type) return std::nullopt;
   const int indice = static_cast<int>(*n);
   if (lettre == 'W') return std::to_string(fiche_acces(ENTIER, indice)->courante());
   if (lettre == 'F')
@@ -34,6 +41,7 @@ void substitue_valeurs(std::string_view texte, std::string& sortie) {
   std::string chiffres;
   while (i < texte.size() && texte[i] != '%' && chiffres.size() < chiffres_max) chiffres.push_back(texte[i++]);
   if (i < texte.size() && texte[i] == '%') ++i;
-  sortie.append(valeur_champ(lettre, chiffres));
+  const std::optional<std::string> valeur = valeur_champ(lettre, chiffres);
+  sortie.append(valeur ? std::string_view(*valeur) : texte.substr(debut, i - debut));
   sortie.append(texte.substr(i));
 }

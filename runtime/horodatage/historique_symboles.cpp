@@ -6,16 +6,11 @@
 
 namespace {
 
-constexpr size_t max_renommages = 32;
-
-bool blanc(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
-
-// The next blank-separated word of a line, cut to a symbol's 29 characters.
-std::string mot(const std::string& ligne, size_t& i) {
-  while (i < ligne.size() && blanc(ligne[i])) ++i;
-  size_t debut = i;
-  while (i < ligne.size() && !blanc(ligne[i])) ++i;
-  return ligne.substr(debut, std::min(i - debut, voie_hvs::taille_symbole - 1));
+// A symbol of the file, without the line end, cut to a symbol's 29 characters.
+std::string symbole(std::string t) {
+  while (!t.empty() && (t.back() == '\r' || t.back() == ' ')) t.pop_back();
+  if (t.size() > voie_hvs::taille_symbole - 1) t.resize(voie_hvs::taille_symbole - 1);
+  return t;
 }
 
 }  // namespace
@@ -23,18 +18,19 @@ std::string mot(const std::string& ligne, size_t& i) {
 renommages lit_historique(const std::string& texte) {
   renommages r;
   size_t debut = 0;
-  while (debut < texte.size() && r.size() < max_renommages) {
+  while (debut < texte.size()) {
     size_t fin = texte.find('\n', debut);
     if (fin == std::string::npos) fin = texte.size();
     // The file is text of the platform (UTF-8, or Windows-1252 when made on Windows);
     // symbols are compared in the records' own code page.
-    std::string ligne = platform::utf8_to_cp1252(platform::any_to_utf8(texte.substr(debut, fin - debut)));
+    const std::string ligne = platform::utf8_to_cp1252(platform::any_to_utf8(texte.substr(debut, fin - debut)));
     debut = fin + 1;
-    size_t i = 0;
-    if (!ligne.empty() && blanc(ligne[0])) continue;  // "\tNEW": a rename of an empty symbol
-    std::string ancien = mot(ligne, i);
-    std::string nouveau = mot(ligne, i);
-    if (!ancien.empty()) r.emplace_back(std::move(ancien), std::move(nouveau));
+    // The variables page writes "old<TAB>new"; a symbol may hold blanks.
+    const size_t tab = ligne.find('\t');
+    if (tab == std::string::npos) continue;
+    std::string ancien = symbole(ligne.substr(0, tab));
+    std::string nouveau = symbole(ligne.substr(tab + 1));
+    if (!ancien.empty() && !nouveau.empty()) r.emplace_back(std::move(ancien), std::move(nouveau));
   }
   return r;
 }

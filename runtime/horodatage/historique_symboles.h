@@ -9,8 +9,8 @@
 
 using renommages = std::vector<std::pair<std::string, std::string>>;
 
-// The renames of a history text: two blank-separated words per line, lines without
-// an old symbol skipped, at most 32 kept.
+// The renames of a history text, one per line split at its TAB; lines without an old
+// or a new symbol are skipped, and every other rename is kept.
 renommages lit_historique(const std::string& texte);
 
 // The history file beside the project (found without regard to case); empty when absent.

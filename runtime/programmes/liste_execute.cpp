@@ -36,7 +36,7 @@ void signale(const ligne_programme& ligne, int& erreurs) {
   if (++erreurs == erreurs_avant_arret) {
     e.demande_appel = true;
     e.demande_arret = true;
-    message_journal(titre_erreur, "Program stopped", 12);
+    message_journal(titre_erreur, "Program stopped", ERREUR);
   }
 }
 

@@ -43,8 +43,8 @@ bool compte_ligne(const char* titre) {
     char texte[200];
     std::snprintf(texte, sizeof texte, "Endless loop Prog.%s Instr.%d (Cycle %u)", nom.c_str(), e.ligne_courante,
                   run().cycle_programmes.compteur_cycles);
-    message_journal(titre, texte, 12);
-    message_journal(titre, "Program stopped", 12);
+    message_journal(titre, texte, ERREUR);
+    message_journal(titre, "Program stopped", ERREUR);
   }
   e.demande_appel = true;
   e.demande_arret = true;

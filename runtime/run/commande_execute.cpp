@@ -26,7 +26,7 @@ int type_ecriture(int type) {
   return d & T_FLOAT ? 4 : 2;
 }
 
-void journal_systeme(const char* titre) { message_journal(titre, info_systeme().c_str(), 10); }
+void journal_systeme(const char* titre) { message_journal(titre, info_systeme().c_str(), CONFIRMATION); }
 
 void compte_forcage(uint8_t avant, uint8_t apres) {
   if (avant && !apres) projet().nombre_forcages.fetch_sub(1);

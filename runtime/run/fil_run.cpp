@@ -61,7 +61,7 @@ bool fil_run_attend(uint32_t delai_ms) {
   if (fin.wait_for(std::chrono::milliseconds(delai_ms)) != std::future_status::ready) {
     a_temps = false;
     projet().etat = etat_run::tache_finie;
-    message_journal("Runtime Stop Error", "", 12);
+    message_journal("Runtime Stop Error", "", ERREUR);
   }
   fil.join();
   return a_temps;

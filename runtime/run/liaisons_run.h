@@ -29,6 +29,9 @@ struct liaisons_run_t {
   liaison<void()> grafcet_evolution{table, "grafcet_evolution", fil::run, besoin::requise};
   // Run thread: a step deactivated (firing with no transition).
   liaison<void(int etape)> etape_desactive{table, "etape_desactive", fil::run, besoin::requise};
+  // Run thread, at the redraw step: the GRAFCET window's redraw request, and the
+  // step cells marked since.
+  liaison<void()> redessin_grafcet{table, "redessin_grafcet", fil::run, besoin::requise};
   // Run thread: the GRAFCET window redraws the cell of the step at once.
   liaison<void(int etape)> case_grafcet_dessine{table, "case_grafcet_dessine", fil::run, besoin::requise};
   // Run thread: the GRAFCET window redraws the cell at (page, column, row) when it

@@ -45,7 +45,7 @@ void priorites_regle(int priorite) {
   char titre[128];
   std::snprintf(titre, sizeof titre, "Setting Priorities: P.Class=%x  Th.Ide=%d  Th.Run=%d  Th.Com=%d", classe_obtenue,
                 niveau_gui, fil_run_id() ? niveau_run : 0, 0);
-  message_journal(titre, "", 14);
+  message_journal(titre, "", AVIS);
 }
 
 void priorites_normales() {

@@ -7,6 +7,7 @@
 #include "platform/named_mutex.h"
 #include "platform/sleep_until.h"
 #include "shared/fiche_video.h"
+#include "shared/mots_partages.h"
 #include "shared/zone_echange.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/instances/session_instance.h"
@@ -120,9 +121,9 @@ void partage_tables_run() {
       platform::NamedMutexLock verrou(mutex_registre(), 1000ms);
       std::memcpy(tables, projet().bloc + offset_tables_variables, ze::taille_tables);
     }
-    message_journal("Data share initialization", "", 14);
+    message_journal("Data share initialization", "", AVIS);
   } else {
-    message_journal("Data share slave", "", 14);
+    message_journal("Data share slave", "", AVIS);
   }
 }
 
@@ -137,7 +138,7 @@ void videos_fermees() {
   for (int n = 0; n < fiche_video::nombre; ++n) {
     uint8_t* f = fiche_video::fiche(v, n);
     if (platform::get_i32(f + fiche_video::proprietaire) != slot) continue;
-    platform::put_i32(f + fiche_video::commandes, fiche_video::ferme);
+    mot_partage(f + fiche_video::commandes).store(fiche_video::ferme);
     platform::put_i32(f + fiche_video::proprietaire, -1);
   }
 }

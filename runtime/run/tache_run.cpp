@@ -22,6 +22,7 @@
 #include "shell/variables/tables_variables.h"
 #include "shell/variables/types_donnees.h"
 #include "runtime/run/run_en_cours.h"
+#include "shell/navigateur/ids_vues.h"
 
 
 namespace {
@@ -54,12 +55,12 @@ void rejoue_scenario() {
   if (e.classe() < enreg_scenario::zoom_entre) {
     if (e.classe() >= nombre_types_var || !indice_valide(e.index())) {
       std::snprintf(texte, sizeof texte, "class %d index %d skipped", e.classe(), e.index());
-      message_journal("Scenario record error", texte, 12);
+      message_journal("Scenario record error", texte, ERREUR);
     } else {
       fiche_variable* f = fiche_acces(e.classe(), e.index());
       std::snprintf(texte, sizeof texte, "SC:%s(%ums)", fiche_projet(e.classe(), e.index()).symbole().c_str(),
                     e.temps());
-      liaisons_run().message_barre(texte, 14);
+      liaisons_run().message_barre(texte, AVIS);
       const uint8_t avant = f->forcage();
       f->courante(e.valeur());
       f->forcage(e.forcage());
@@ -71,7 +72,7 @@ void rejoue_scenario() {
       std::snprintf(texte, sizeof texte, "SC:ZoomIn %d(%ums)", e.index(), e.temps());
     else
       std::snprintf(texte, sizeof texte, "SC:ZoomOut(%ums)", e.temps());
-    liaisons_run().message_barre(texte, 14);
+    liaisons_run().message_barre(texte, AVIS);
     run().demandes_redessin[4].fetch_add(1);
   }
   lit_scenario();
@@ -94,7 +95,7 @@ int32_t coeff_temps() {
   if (!coeff_signale) {
     char texte[32];
     std::snprintf(texte, sizeof texte, "%d", c);
-    message_journal("Time factor out of range", texte, 12);
+    message_journal("Time factor out of range", texte, ERREUR);
     coeff_signale = true;
   }
   return c < 0 ? 0 : coeff_temps_max;
@@ -196,15 +197,15 @@ void demande_page() {
   if (n <= 15 && liaisons_run().page_non_vide && !liaisons_run().page_non_vide(n)) {
     char titre[32];
     std::snprintf(titre, sizeof titre, "Page %d empty !", n);
-    message_journal(titre, "", 12);
+    message_journal(titre, "", ERREUR);
     n = precedente;
   }
   page.courante(n);
   if (n == precedente) return;
   int vue = 0;
-  if (n >= 0 && n <= 15) vue = 301 + n;
-  else if (n >= 20 && n <= 27) vue = 601 + (n - 20);
-  else if (n == 30) vue = 701;
+  if (n >= 0 && n <= 15) vue = vue_page_synoptique(n);
+  else if (n >= 20 && n <= 27) vue = vue_page_grafcet(n - 20);
+  else if (n == 30) vue = VUE_FONCTION_PRINCIPALE;
   else if (n == 31) {
     run().pages_affichees[0] = -1;
     arme(timer_chrono, 0);
@@ -246,7 +247,7 @@ void detection_changements() {
 void arret_externe() {
   if (run().cycle.arret_externe_vu || !liaisons_run().arret_externe()) return;
   run().cycle.arret_externe_vu = true;
-  message_journal("RUNTIME", "External stop", 13);
+  message_journal("RUNTIME", "External stop", NOTE);
   projet().verrou_actif = 0;
   arme(timer_arret, 50);
   arme(timer_fermeture, 250);
@@ -303,7 +304,7 @@ void tache_demarre() {
   if (run().mode_scenario == SCENARIO_REJOUE) lit_scenario();
   if (static_cast<int8_t>(e.periode_sauvegarde()) > 0) arme(timer_sauvegarde, e.periode_sauvegarde() * 60000);
   temps_raz();
-  message_journal("RUNTIME", "Running", 10);
+  message_journal("RUNTIME", "Running", CONFIRMATION);
   run().cycle.cible = temps_ms();
   projet().etat = etat_run::en_marche;
 }
@@ -315,6 +316,7 @@ void cycle_execute() {
   commandes_execute();
   rejoue_scenario();
   changement_vue();
+  liaisons_run().redessin_grafcet();
   liaisons_run().redessins();
   liaisons_run().redessin_variables();
   avance_temps();
@@ -349,7 +351,7 @@ void tache_termine() {
   liaisons_run().retire_instance();
   run().cycle_programmes.tache_enregistree = false;
   entete(projet().bloc).periode(static_cast<int16_t>(run().cycle.periode_run));
-  message_journal("RUNTIME", "Exit", 14);
+  message_journal("RUNTIME", "Exit", AVIS);
   etat_run arret = etat_run::arret_demande;
   projet().etat.compare_exchange_strong(arret, etat_run::tache_finie);
   fil_run = false;

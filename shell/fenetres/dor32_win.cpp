@@ -49,7 +49,7 @@ dor32_win::dor32_win(options_demarrage options) : options_(options) {
     if (!QPrinterInfo::availablePrinterNames().isEmpty()) {
       cree_imprimante();
     } else {
-      message_journal("No printing", "No printer found...", 14);
+      message_journal("No printing", "No printer found...", AVIS);
     }
   }
   enregistre_menus_principaux();
@@ -178,7 +178,7 @@ void dor32_win::quitter() {
 
 bool dor32_win::CanClose() {
   if (projet().etat.load() != etat_run::edition) {
-    message_journal("RUN mode actif", "---> menu STOP...", 12);
+    message_journal("RUN mode actif", "---> menu STOP...", ERREUR);
     return false;
   }
   if (!projet().nom.empty()) ferme_session();

@@ -47,11 +47,11 @@ void dor32_win::ouvre_doc_pdf(int page) {
   if (platform::open_document(QString::fromStdString(chemin))) return;
   char parametres[1100];
   std::snprintf(parametres, sizeof parametres, "/A page=%d %s", page, chemin.c_str());
-  message_journal("No reader or file found", parametres, 12);
+  message_journal("No reader or file found", parametres, ERREUR);
 }
 
 void dor32_win::reset_messages() {
-  message_journal("TANDORIL.LOG deleted", "", 14);
+  message_journal("TANDORIL.LOG deleted", "", AVIS);
   std::remove(chemin_journal().c_str());
 }
 

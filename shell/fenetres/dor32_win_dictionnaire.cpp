@@ -8,6 +8,7 @@
 #include "platform/qt/document.h"
 #include "platform/qt/file_dialog.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/text_editor.h"
 #include "shell/configuration/changement_langue.h"
 #include "shell/dictionnaire/dictionnaire.h"
 #include "shell/dictionnaire/echange_dictionnaire.h"
@@ -73,12 +74,15 @@ void exporte(dor32_win& w) {
       return;
     case issue_export::fait: break;
   }
-  const std::string editeur = projet().dico.editeur_unicode();
-  if (editeur.empty()) return;
-  // A Windows editor name the desktop lacks falls back to its own viewer.
-  if (platform::start_program(editeur, {chemin.toStdString()}, projet().dossier) < 0 &&
-      !platform::open_document(chemin)) {
-    const QString texte = tr_("Cannot open %1 with %2").arg(chemin, QString::fromStdString(editeur));
+  // An editor setting asks for the file to be opened; the editor it names is never
+  // run: the file opens in the user's own editor.
+  if (projet().dico.editeur_unicode().empty()) return;
+  QStringList commande = platform::text_editor_command(chemin);
+  const QString editeur = commande.takeFirst();
+  std::vector<std::string> arguments;
+  for (const QString& a : commande) arguments.push_back(a.toStdString());
+  if (platform::spawn_detached(editeur.toStdString(), arguments, projet().dossier) <= 0) {
+    const QString texte = tr_("Cannot open %1 with %2").arg(chemin, editeur);
     platform::message_box(&w, texte, tr_("Export UNICODE"), platform::MB_OK);
   }
 }

@@ -29,8 +29,10 @@ const char* const filtre_projets = "TANDORIL Project (*.SIM)";
 constexpr vue_fenetre ordre_fermeture[] = {vue_chrono, vue_variables, vue_synoptique, vue_liste,
                                            vue_litteral, vue_grafcet, vue_fonctions, vue_scenario};
 
-// A modal dialog that belongs to the view (opened from it) is open.
+// A modal dialog that belongs to the view (opened from it) is open, or the view is
+// busy with a long task of its own (its "occupee" property).
 bool dialogue_de(QWidget* vue) {
+  if (vue->property("occupee").toBool()) return true;
   QWidget* modal = QApplication::activeModalWidget();
   for (QWidget* w = modal ? modal->parentWidget() : nullptr; w; w = w->parentWidget()) {
     if (w == vue) return true;

@@ -44,13 +44,12 @@
 #include "shell/projet/sauve_projet.h"
 #include "shell/provisoire/services_a_venir.h"
 #include "runtime/run/run_en_cours.h"
+#include "shell/navigateur/ids_vues.h"
 
 namespace {
 
 constexpr int timer_statistiques = 30005, timer_lance = 35000, timer_fermeture = 45000, timer_arret = 50000,
               timer_chrono = 55000, timer_sauvegarde = 70000, timer_double = 80000;
-
-constexpr int vue_chronogramme = 202;
 
 int tics_statistiques = 0;
 std::string texte_uc = "Uc[0.0%]";
@@ -122,8 +121,10 @@ void affiche(int vue) {
 // The view Stop shows again: the one of before the run, or the first synoptic
 // page for a variables page, an empty program or anything below the pages.
 int vue_apres_stop(int vue) {
-  if (vue <= 300 || (vue >= 401 && vue <= 500)) return 301;
-  if (vue >= 501 && vue <= 516 && ligne_bloc(projet().bloc, vue - 501, 0).code() == LIGNE_FIN) return 301;
+  if (vue <= VUE_GRAPHIQUES || (vue > VUE_VARIABLES && vue <= VUE_PROGRAMMES)) return vue_page_synoptique(0);
+  if (vue >= vue_programme(0) && vue <= vue_programme(nombre_programmes - 1) &&
+      ligne_bloc(projet().bloc, vue - vue_programme(0), 0).code() == LIGNE_FIN)
+    return vue_page_synoptique(0);
   return vue;
 }
 
@@ -133,7 +134,7 @@ void ordre_run(dor32_win& w) {
   if (projet().etat.load() != etat_run::edition || projet().nom.empty() || !projet().bloc) return;
   if (!zone_echange_partagee() || !zone_echange::slot_valide(slot_instance())) return;
   if (fil_run_existe()) {
-    message_journal("Run Order", "refused: the last run has not ended", 12);
+    message_journal("Run Order", "refused: the last run has not ended", ERREUR);
     return;
   }
   if (!ferme_vues(true)) return;
@@ -141,7 +142,7 @@ void ordre_run(dor32_win& w) {
   const int non_compilee = run_pages_programmes();
   if (non_compilee >= 0) {
     const std::string nom = platform::get_text(adresse_nom_programme(projet().bloc, non_compilee), taille_nom_page);
-    message_journal("Program validation is necessary", nom.c_str(), 10);
+    message_journal("Program validation is necessary", nom.c_str(), CONFIRMATION);
     return;
   }
   const entete_projet& e = entete(projet().bloc);
@@ -149,14 +150,14 @@ void ordre_run(dor32_win& w) {
   run().mode_superviseur = (e.mode_marche() & 0x20) != 0;
   switch (role_reserve(run().role_partage)) {
     case issue_role::acceptee: break;
-    case issue_role::mutex_absent: message_journal("Mutex not accessible", "(Share Data)", 12); return;
+    case issue_role::mutex_absent: message_journal("Mutex not accessible", "(Share Data)", ERREUR); return;
     case issue_role::maitre_unique:
-      message_journal("One Unic Master must be started first", "(Share Data)", 12);
+      message_journal("One Unic Master must be started first", "(Share Data)", ERREUR);
       return;
   }
   QThread::msleep(100);
   projet().etat = etat_run::run_accepte;
-  message_journal("Run Order", info_systeme().c_str(), 14);
+  message_journal("Run Order", info_systeme().c_str(), AVIS);
   if (!ferme_pour_run()) {
     if (run().role_partage.load() != 0) role_libere();
     projet().etat = etat_run::edition;
@@ -181,19 +182,19 @@ void ordre_run(dor32_win& w) {
     w.affiche_menu(MENU_RUN);
   }
   projet().etat = etat_run::demarrage;
-  affiche(701);
-  affiche(601);
+  affiche(VUE_FONCTION_PRINCIPALE);
+  affiche(vue_page_grafcet(0));
   run_situation_initiale();
-  for (int p = 0; p < nombre_programmes; ++p) affiche(501 + p);
-  affiche(301);
-  message_journal(ligne_options().c_str(), "", 10);
+  for (int p = 0; p < nombre_programmes; ++p) affiche(vue_programme(p));
+  affiche(vue_page_synoptique(0));
+  message_journal(ligne_options().c_str(), "", CONFIRMATION);
   if (!run_lance()) projet().etat = etat_run::edition;
 }
 
 void ordre_stop(dor32_win& w) {
   run().cycle.retard_cycle = 0;
   if (projet().verrou_actif.load()) {
-    message_journal("Please UnLock Application", "", 12);
+    message_journal("Please UnLock Application", "", ERREUR);
     return;
   }
   if (projet().etat.load() == etat_run::tache_finie && !fil_run_existe() && !dialogue_courant) {
@@ -235,7 +236,7 @@ static void fin_stop(dor32_win& w) {
 void verrou_appli(dor32_win& w) {
   const bool verrouille = !projet().verrou_actif.load();
   projet().verrou_actif = verrouille ? 1 : 0;
-  message_journal(verrouille ? "Application Locked" : "Application UnLocked", "", 13);
+  message_journal(verrouille ? "Application Locked" : "Application UnLocked", "", NOTE);
   if (platform::Menu* m = w.menu(run().affichage_formation ? MENU_RUN_FORM : MENU_RUN))
     m->rename(CM_VERROU, verrouille ? "UnLock" : "Lock");
   if (verrouille && cadre) cadre->showNormal();
@@ -287,7 +288,7 @@ bool timer_controle_run(dor32_win& w, int id) {
       return true;
     case timer_chrono:
       w.timers().kill(id);
-      liaisons_projet().affiche_vue(vue_chronogramme);
+      liaisons_projet().affiche_vue(VUE_CHRONO);
       return true;
     case timer_sauvegarde: run().cycle.sauvegarde_demandee = true; return true;
     case timer_double: run().double_touche = false; return true;

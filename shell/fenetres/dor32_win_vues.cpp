@@ -250,7 +250,7 @@ void dor32_win::affiche_vue(int32_t id) {
     vue_courante = id;
     vue_active = ACTIVE_EDITION_EXTERNE;
     edite_journal();
-  } else if (etat == etat_run::edition && dans(id, 2102, 2601) && vue_courante != id) {
+  } else if (etat == etat_run::edition && dans(id, VUE_PREMIERE_PREFERENCE, VUE_DERNIERE_PREFERENCE) && vue_courante != id) {
     vue_courante = id;
     vue_active = ACTIVE_EDITION_EXTERNE;
     edite_preference(id);

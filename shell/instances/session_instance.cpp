@@ -9,6 +9,7 @@
 #include "shared/fiche_3d.h"
 #include "shared/fiche_boite.h"
 #include "shared/fiche_video.h"
+#include "shared/mots_partages.h"
 #include "shared/initialisation_blocs.h"
 #include "shared/noms_blocs.h"
 #include "shared/zone_echange.h"
@@ -77,7 +78,7 @@ void ferme_videos(int ancien) {
   for (int n = 0; n < fiche_video::nombre; ++n) {
     uint8_t* f = fiche_video::fiche(v, n);
     if (platform::get_i32(f + fiche_video::proprietaire) != ancien) continue;
-    platform::put_i32(f + fiche_video::commandes, fiche_video::ferme);
+    mot_partage(f + fiche_video::commandes).store(fiche_video::ferme);
     platform::put_i32(f + fiche_video::proprietaire, -1);
   }
 }

@@ -5,13 +5,8 @@
 #include <string>
 #include <vector>
 
-// Group items of the project and the two other roots.
-enum : int32_t {
-  VUE_PROJET = 0, VUE_CONFIGURATION = 100, VUE_APPLICATION = 101, VUE_ECHANGES = 102, VUE_OUTILS = 200,
-  VUE_RAPPORT = 201, VUE_CHRONO = 202, VUE_SCENARIO = 203, VUE_GRAPHIQUES = 300, VUE_VARIABLES = 400,
-  VUE_PROGRAMMES = 500, VUE_GRAFCET = 600, VUE_FONCTIONS = 700, VUE_FONCTION_PRINCIPALE = 701,
-  VUE_MESSAGES = 1000, VUE_PREFERENCES = 2000
-};
+#include "shell/navigateur/ids_vues.h"
+
 
 struct noeud_navigateur {
   int32_t id = 0;

@@ -12,6 +12,8 @@ namespace {
 
 constexpr uint8_t code_texte_litteral = 2;
 
+}  // namespace
+
 void renomme_dans_litteraux(const std::string& ancien, const std::string& nouveau) {
   for (int p = 0; p < nombre_programmes; ++p) {
     page_litterale& l = page_litterale_bloc(projet().bloc, p);
@@ -25,11 +27,11 @@ void renomme_dans_litteraux(const std::string& ancien, const std::string& nouvea
     }
     l.texte(texte);
     l.longueur_texte(static_cast<int16_t>(texte.size()));
+    // Run must not execute code compiled from the old text.
+    l.nombre_compile(-1);
     liaisons_page_var().litteral_modifie(p);
   }
 }
-
-}  // namespace
 
 bool variable_surveillee(int genre, int ligne) {
   const liste_surveillance& l = surveillance(projet().bloc);

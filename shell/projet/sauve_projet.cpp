@@ -14,10 +14,10 @@
 #include "shell/projet/fichier_projet.h"
 #include "shell/projet/fichier_sim.h"
 #include "shell/projet/liaisons_projet.h"
+#include "shell/navigateur/ids_vues.h"
 
 namespace {
 
-constexpr int vue_premiere_page = 301;
 
 void affiche_vue(int vue) {
   liaisons_projet().affiche_vue(vue);
@@ -30,7 +30,7 @@ bool choisit_cible(int commande) {
   if (!choix.accepte || choix.chemin.empty()) {
     std::string titre = "Save error code " + platform::format_c("%llx", static_cast<long long>(choix.code_erreur));
     message_journal(titre.c_str(), "", ERREUR);
-    if (commande == SAUVER_SOUS) affiche_vue(vue_premiere_page);
+    if (commande == SAUVER_SOUS) affiche_vue(vue_page_synoptique(0));
     return false;
   }
   size_t coupe = choix.chemin.find_last_of("/\\");
@@ -38,13 +38,13 @@ bool choisit_cible(int commande) {
   std::string nom = coupe == std::string::npos ? choix.chemin : choix.chemin.substr(coupe + 1);
   if (platform::utf8_upper(nom).find(".SIM") == std::string::npos) nom += ".SIM";
   if (ihm.cible_permise && !ihm.cible_permise(dossier, platform::utf8_upper(nom))) {
-    if (commande == SAUVER_SOUS) affiche_vue(vue_premiere_page);
+    if (commande == SAUVER_SOUS) affiche_vue(vue_page_synoptique(0));
     return false;
   }
   projet().dossier = dossier;
   projet().fichier = nom;
   projet().nom = platform::utf8_upper(nom);
-  affiche_vue(vue_premiere_page);
+  affiche_vue(vue_page_synoptique(0));
   return true;
 }
 

@@ -5,6 +5,8 @@
 #include "synoptic/animation/familles_animation.h"
 #include "synoptic/animation/valeurs_animation.h"
 #include "shell/variables/ecriture_variable.h"
+#include "synoptic/commandes/modes_clic.h"
+#include "enregistrements/types_objets.h"
 
 namespace animation {
 
@@ -28,10 +30,10 @@ int32_t etat_robot(objet_ima_dyn& c) {
 int32_t etat_distributeur(objet_ima_dyn& c) {
   const int64_t w = std::abs(int64_t{largeur(c)});
   const int64_t d = int64_t{v(c, 1)} - v(c, 2);
-  if (c.type_objet() == 1100) {
+  if (c.type_objet() == OBJ_DISTRIB_T1) {
     if (d > 0) glisse_x(c, w * 7 / 16 - 2 * int64_t{c.epaisseur()});
   } else {
-    const int64_t k = c.type_objet() == 1101 ? 11 : 9;
+    const int64_t k = c.type_objet() == OBJ_DISTRIB_T2 ? 11 : 9;
     glisse_x(c, (w * k / 32) * d);
   }
   return EFFACE_ZONE;
@@ -64,7 +66,7 @@ int32_t etat_ligne(objet_ima_dyn& c) {
 
 // MEASURE and CONVEYOR_XY: each end follows its own pair of variables.
 int32_t etat_deux_points(objet_ima_dyn& c) {
-  if (c.type_objet() == 1204) c.valeur_1_entiere(v(c, 1));
+  if (c.type_objet() == OBJ_MEASURE) c.valeur_1_entiere(v(c, 1));
   else c.valeur_1(static_cast<float>(v(c, 1)));
   deplace_a(c, v(c, 2), neg(v(c, 3)));
   deplace_b(c, v(c, 4), neg(v(c, 5)));
@@ -127,7 +129,7 @@ int32_t etat_bielle(objet_ima_dyn& c) {
 int32_t etat_liaison(objet_ima_dyn& c) {
   deplace_a(c, v(c, 1), neg(v(c, 2)));
   deplace_b(c, v(c, 3), neg(v(c, 4)));
-  if (c.type_objet() != 1353 && c.mode() == 128) {
+  if (c.type_objet() != OBJ_HINGE && c.mode() == MODE_PERIODIQUE) {
     const float dx = static_cast<float>(int64_t{c.xa()} - c.xb());
     const float dy = static_cast<float>(int64_t{c.ya()} - c.yb());
     ecrit_variable(c.variable(4), tronque(std::hypot(dx, dy)), 2);

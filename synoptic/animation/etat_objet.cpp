@@ -4,6 +4,7 @@
 
 #include "synoptic/animation/familles_animation.h"
 #include "synoptic/animation/valeurs_animation.h"
+#include "enregistrements/types_objets.h"
 
 using namespace animation;
 
@@ -37,22 +38,22 @@ int32_t etat_type(contexte_animation& x, objet_ima_dyn& c) {
   if (t >= 1351 && t <= 1353) return etat_liaison(c);
   if (t >= 1400 && t <= 1405) return etat_courbe(c);
   switch (t) {
-    case 1500: return etat_remplissage(x, c);
-    case 1501: return etat_bitmap(x, c);
-    case 1502: return etat_son(c);
-    case 1503: return etat_image(x, c);
-    case 1504: case 1505: case 1506: case 1508: case 1509: return EFFACE_RIEN;
-    case 1507: return etat_gif(c);
-    case 1510:
+    case OBJ_FILL: return etat_remplissage(x, c);
+    case OBJ_BITMAP_ANCIEN: return etat_bitmap(x, c);
+    case OBJ_SOUND: return etat_son(c);
+    case OBJ_IMAGE: return etat_image(x, c);
+    case OBJ_TABLE_FILL: case OBJ_TABLE_VALUE: case OBJ_TABLE_SYMB: case OBJ_TABLE_BARH: case OBJ_TABLE_BARV: return EFFACE_RIEN;
+    case OBJ_GIF: return etat_gif(c);
+    case OBJ_VIDEO:
       if (x.video) x.video(c);
       return EFFACE_RIEN;
-    case 1511:
+    case OBJ_OBJ3D:
       deplace_hv(c, 4, 5);
       return EFFACE_ZONE;
-    case 1512:
+    case OBJ_TABLE_TETA:
       centre_code(c, v(c, 5));
       return EFFACE_ZONE;
-    case 1600:
+    case OBJ_CUSTOM:
       if (x.etat == etat_run::en_marche && x.rafraichit_boite) x.rafraichit_boite(c);
       return EFFACE_RIEN;
     default: return EFFACE_ZONE;

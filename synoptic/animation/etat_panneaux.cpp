@@ -2,6 +2,7 @@
 #include "synoptic/animation/etat_objet.h"
 #include "synoptic/animation/familles_animation.h"
 #include "synoptic/animation/valeurs_animation.h"
+#include "enregistrements/types_objets.h"
 
 namespace animation {
 
@@ -56,7 +57,7 @@ int32_t etat_notepad(objet_ima_dyn& c) {
 int32_t etat_liste(const contexte_animation& x, objet_ima_dyn& c) {
   const int32_t v2 = v(c, 2);
   // A negative index names no colour (min and remainder keep the sign).
-  if (c.type_objet() == 706) fond_k(c, int64_t{std::min(v2, 4)} + 1);
+  if (c.type_objet() == OBJ_LISTBOX1) fond_k(c, int64_t{std::min(v2, 4)} + 1);
   else trait_k(c, int64_t{v2 % 5} + 1);
   c.valeur_1(static_cast<float>(v(c, 5)));
   deplace_hv(c, 3, 4);

@@ -22,5 +22,5 @@ void demande_image_3d(uint8_t* bloc_3d, const objet_ima_dyn& c) {
   f.rotation(animation::v(c, 2));
   f.couleur_lumiere(animation::v(c, 3));
   // The viewer clears the request once it has taken the new values.
-  f.indicateurs(f.indicateurs() | fiche_3d::demande_image);
+  f.pose(fiche_3d::demande_image);
 }

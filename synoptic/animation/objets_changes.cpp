@@ -11,6 +11,8 @@
 #include "synoptic/objets/etat_page.h"
 #include "enregistrements/objet_graphique.h"
 #include "enregistrements/objet_ima_dyn.h"
+#include "synoptic/commandes/modes_clic.h"
+#include "enregistrements/types_objets.h"
 
 namespace {
 
@@ -57,8 +59,8 @@ void listes_run(const uint8_t* bloc, liste_references& animees, liste_references
     for (int i = 0; i < objets_par_page; ++i) {
       const objet_graphique& o = stocke(bloc, p, i);
       if (!o.occupe()) continue;
-      if (o.type_objet() == 1507) ajoute(gifs, p, i);
-      else if (o.options() > 0 && o.mode() >= 128) ajoute(animees, p, i);
+      if (o.type_objet() == OBJ_GIF) ajoute(gifs, p, i);
+      else if (o.options() > 0 && o.mode() >= MODE_PERIODIQUE) ajoute(animees, p, i);
     }
 }
 
@@ -82,7 +84,7 @@ void avance_gifs(etat_page& page, const liste_references& gifs, int32_t page_vue
     const reference_objet r = gifs.entrees[k];
     if (r.page != page_vue || r.objet < 0 || r.objet >= objets_par_page) continue;
     objet_ima_dyn& c = page.copies[r.objet];
-    if (c.type_objet() != 1507 || !octet(c, 2)) continue;
+    if (c.type_objet() != OBJ_GIF || !octet(c, 2)) continue;
     c.valeur_2(c.valeur_2() + static_cast<float>(dt_ms) * 0.001f);
     if (c.valeur_2() > animation::r(c, 3)) {
       c.valeur_2(c.valeur_2() - animation::r(c, 3));

@@ -5,9 +5,9 @@
 #include "synoptic/commandes/clics_run.h"
 #include "synoptic/objets/etat_page.h"
 
-void service_synoptique::demarre(const uint8_t* bloc, int8_t reglage_animations) {
+void service_synoptique::demarre(const uint8_t* bloc, int8_t reglage_animations, uint8_t* zone_videos) {
   listes_run(bloc, animees, gifs);
-  liste_videos_run(bloc, videos);
+  liste_videos_run(bloc, videos, zone_videos);
   strategie.depart(reglage_animations);
   liste.vide();
 }

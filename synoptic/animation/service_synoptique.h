@@ -36,7 +36,7 @@ class service_synoptique {
  public:
   // Run: the objects of every page that write variables, the animated pictures
   // and the videos are listed, and the strategy starts from the "Animations" setting.
-  void demarre(const uint8_t* bloc, int8_t reglage_animations);
+  void demarre(const uint8_t* bloc, int8_t reglage_animations, uint8_t* zone_videos = nullptr);
   // Time Init: "Auto" measures again.
   void remesure(int8_t reglage_animations) { strategie.remesure(reglage_animations); }
 

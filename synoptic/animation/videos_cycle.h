@@ -9,8 +9,10 @@ struct liste_references;
 
 constexpr int videos_max = 10;
 
-// Run: the video objects of every page, at most ten.
-void liste_videos_run(const uint8_t* bloc, liste_references& videos);
+// Run: the video objects of every page whose STATE is an integer variable and
+// whose record number is 0..9, at most ten; the status of their records
+// (`zone_videos`, when mapped) is cleared.
+void liste_videos_run(const uint8_t* bloc, liste_references& videos, uint8_t* zone_videos = nullptr);
 
 // `zone_videos` is the mapped "Tandoril Videos" block, or null.
 void videos_cycle(const uint8_t* bloc, const liste_references& videos, uint8_t* zone_videos,

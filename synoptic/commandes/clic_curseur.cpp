@@ -6,6 +6,8 @@
 #include "synoptic/commandes/clics_run.h"
 #include "synoptic/commandes/valeurs_clic.h"
 #include "enregistrements/objet_ima_dyn.h"
+#include "synoptic/commandes/modes_clic.h"
+#include "enregistrements/types_objets.h"
 
 using namespace clic;
 
@@ -31,7 +33,7 @@ bool clic_curseur(contexte_clic& x, const objet_ima_dyn& copie, int32_t i, int32
 
 void glisse_curseur(maintien_objet& maintien, const objet_ima_dyn& copie, int32_t px) {
   const objet_maintenu tenu = maintien.lit();
-  if (tenu.objet < 0 || tenu.pas != 0.0f || copie.mode() != 3) return;
+  if (tenu.objet < 0 || tenu.pas != 0.0f || copie.mode() != MODE_CURSEUR) return;
   const int64_t l = copie.zone(0), r = copie.zone(2), w = r - l, c = px - l;
   if (w <= 0 || c < w / 10 || r - px < w / 10) return;
   const double mini = nombre(copie.variable(1)), maxi = nombre(copie.variable(4));
@@ -41,7 +43,7 @@ void glisse_curseur(maintien_objet& maintien, const objet_ima_dyn& copie, int32_
 
 void avance_curseur(contexte_clic& x, const objet_ima_dyn& copie) {
   const objet_maintenu tenu = x.maintien.lit();
-  if (tenu.objet < 0 || tenu.pas == 0.0f || copie.type_objet() != 409) return;
+  if (tenu.objet < 0 || tenu.pas == 0.0f || copie.type_objet() != OBJ_CURSOR) return;
   const operande& v = tenu.variable;
   const double mini = nombre(copie.variable(1)), maxi = nombre(copie.variable(4));
   const double n = std::max(std::min(nombre(v) + tenu.pas, maxi), mini);

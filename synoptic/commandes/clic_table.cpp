@@ -6,6 +6,7 @@
 #include "synoptic/commandes/clics_run.h"
 #include "synoptic/commandes/valeurs_clic.h"
 #include "enregistrements/objet_ima_dyn.h"
+#include "enregistrements/types_objets.h"
 
 using namespace clic;
 
@@ -27,19 +28,19 @@ void clic_table(contexte_clic& x, const objet_ima_dyn& copie, int32_t px, int32_
   const operande& v2 = copie.variable(1);
   int64_t decalage = -1;
   switch (copie.type_objet()) {
-    case 1504: case 1505: {
+    case OBJ_TABLE_FILL: case OBJ_TABLE_VALUE: {
       const int64_t n = val(v2);
       const int64_t k = h < w ? rang(dx, w, n) : rang(dy, h, n);
       if (k >= 0) decalage = k + 1;  // the first element holds the length
       break;
     }
-    case 1506: {
+    case OBJ_TABLE_SYMB: {
       const int64_t n = val(copie.variable(2));
       decalage = 5 * h < w ? rang(dx, w, n) : rang(dy, h, n);
       break;
     }
-    case 1508: decalage = rang(dx, w, val(copie.variable(2))); break;
-    case 1509: decalage = rang(int64_t{py} - copie.zone(1), h, val(copie.variable(2))); break;
+    case OBJ_TABLE_BARH: decalage = rang(dx, w, val(copie.variable(2))); break;
+    case OBJ_TABLE_BARV: decalage = rang(int64_t{py} - copie.zone(1), h, val(copie.variable(2))); break;
     default: return;
   }
   if (decalage < 0) return;

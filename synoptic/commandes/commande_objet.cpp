@@ -21,7 +21,7 @@ void commande_objet(contexte_clic& x, const objet_ima_dyn& copie, int32_t i, int
   if (m >= 100) {
     const impulsion_clic p{v1, m};
     if (x.puits.poste({&c, 1}, &p) == resultat_poste::impulsions_pleines)
-      message_journal("Pulse command", "Too much timer", 13);
+      message_journal("Pulse command", "Too much timer", NOTE);
     return;
   }
   // A push button is held only when its press went into the ring.

@@ -108,7 +108,7 @@ issue_saisie valide_saisie(puits_commandes& puits, objet_ima_dyn& copie, std::st
   const bool dedans = t == 4 ? (platform::bits_float(x) >= lo && platform::bits_float(x) <= hi)
                              : (x >= std::trunc(lo) && x <= std::trunc(hi));
   if (!dedans) {
-    message_journal("Unauthorized value...", "", 14);
+    message_journal("Unauthorized value...", "", AVIS);
     return issue_saisie::refusee;
   }
   const commande_clic c{CLIC_ECRIT_FORCE, v1, x};

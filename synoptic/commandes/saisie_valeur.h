@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "synoptic/commandes/modes_clic.h"
 #include "synoptic/commandes/puits_commandes.h"
 
 struct objet_ima_dyn;
 
-constexpr int16_t mode_saisie_edit = 10, mode_saisie_liste = 11;
 constexpr int16_t type_valeur_saisie = 705;
 // Control ids of the two widgets, kept in `saisie_active` while one is open.
 constexpr int32_t id_saisie_edit = 491, id_saisie_liste = 492;

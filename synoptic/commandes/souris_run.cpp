@@ -5,6 +5,8 @@
 #include "synoptic/objets/etat_page.h"
 #include "enregistrements/objet_graphique.h"
 #include "enregistrements/objet_ima_dyn.h"
+#include "synoptic/commandes/modes_clic.h"
+#include "enregistrements/types_objets.h"
 
 namespace {
 
@@ -30,7 +32,7 @@ bool dans_quadrilatere(const point (&q)[4], point p) {
 }  // namespace
 
 bool touche_objet(const objet_ima_dyn& c, int32_t x, int32_t y) {
-  if (c.type_objet() == 1200) {
+  if (c.type_objet() == OBJ_LINE_RIGHT) {
     const int64_t dx = c.xb() >= c.xa() ? 3 : -3, dy = c.yb() >= c.ya() ? 3 : -3;
     const point q[4] = {{c.xa() + dx, c.ya()}, {c.xb(), c.yb() - dy}, {c.xb() - dx, c.yb()}, {c.xa(), c.ya() + dy}};
     return dans_quadrilatere(q, {x, y});
@@ -41,7 +43,7 @@ bool touche_objet(const objet_ima_dyn& c, int32_t x, int32_t y) {
 int32_t objet_clique(const etat_page& page, int32_t x, int32_t y) {
   for (int32_t i = std::clamp<int32_t>(page.nb_objets, 0, objets_par_page) - 1; i >= 0; --i) {
     const objet_ima_dyn& c = page.copies[i];
-    if (c.type_objet() > 60 && (c.options() & objet_graphique::force) && touche_objet(c, x, y)) return i;
+    if (c.type_objet() > OBJ_CACHE && (c.options() & objet_graphique::force) && touche_objet(c, x, y)) return i;
   }
   return -1;
 }
@@ -49,6 +51,6 @@ int32_t objet_clique(const etat_page& page, int32_t x, int32_t y) {
 suite_clic presse_run(contexte_clic& x, const objet_ima_dyn* copie, int32_t i, int32_t px, int32_t py, bool actif,
                       bool shift, bool liste_permise) {
   if (!copie) return actif || !liste_permise ? suite_clic::rien : suite_clic::liste_variables;
-  const int b = actif && !(copie->mode() == 2 && shift) ? 1 : 0;
+  const int b = actif && !(copie->mode() == MODE_INTER_3P && shift) ? 1 : 0;
   return clic_run(x, *copie, i, px, py, b);
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "synoptic/dessin/coordonnees_trace.h"
+#include "enregistrements/types_objets.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ int32_t sgn(int64_t v) { return (v > 0) - (v < 0); }
 }  // namespace
 
 rectangle_entier barre_mobile(int type, const coins_objet& c, int32_t niveau) {
-  if (type == 900) {
+  if (type == OBJ_MOBILE_RX) {
     const int32_t d = borne_trace(int64_t{c.w()} * niveau / 100);
     if (sgn(c.w()) != sgn(d)) return {c.xb, c.ya, c.xb + d, c.yb};
     return {c.xa, c.ya, c.xa + d, c.yb};
@@ -60,6 +61,6 @@ voiture geometrie_voiture(const coins_objet& c) {
 }
 
 std::array<point_entier, 3> triangle_mobile(int type, const coins_objet& c) {
-  if (type == 903) return {{{c.xa + c.w() / 2, c.ya}, {c.xa, c.yb}, {c.xb, c.yb}}};
+  if (type == OBJ_MOBILE_TTB) return {{{c.xa + c.w() / 2, c.ya}, {c.xa, c.yb}, {c.xb, c.yb}}};
   return {{{c.xa, c.ya}, {c.xb, c.ya + c.h() / 2}, {c.xa, c.yb}}};
 }

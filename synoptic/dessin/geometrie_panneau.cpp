@@ -1,6 +1,7 @@
 #include "synoptic/dessin/geometrie_panneau.h"
 
 #include <cmath>
+#include "enregistrements/types_objets.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ std::array<point_entier, 4> points_radiaux(const coins_objet& c) {
 std::array<secteur, 2> secteurs_voyant(int type, const coins_objet& c) {
   auto [p1, p2, p3, p4] = points_radiaux(c);
   bool meme_sens = sgn(c.w()) == sgn(c.h());
-  if (type == 400) {
+  if (type == OBJ_PANEL_T1) {
     if (meme_sens) return {{{p1, p2}, {p3, p4}}};
     return {{{p2, p1}, {p4, p3}}};
   }
@@ -38,7 +39,7 @@ std::array<secteur, 2> secteurs_voyant(int type, const coins_objet& c) {
 
 std::array<point_entier, 7> points_fleche(int type, const coins_objet& c) {
   int32_t a = c.w() / 3, b = c.h() / 3;
-  if (type == 403) {
+  if (type == OBJ_PANEL_LR) {
     int32_t s = (3 * b) / 2;
     return {{{c.xb, c.yb - b},
              {c.xb - 2 * a, c.yb - b},
@@ -91,7 +92,7 @@ std::optional<trait> levier_3p(int32_t s, const bouton_3p& k) {
 cadran geometrie_cadran(int type, const coins_objet& c) {
   int32_t w = c.w(), h = c.h();
   cadran d;
-  if (type == 407) {
+  if (type == OBJ_ANALOG) {
     d.rayon = (3 * h) / 4;
     d.police = h / 4;
     d.moyeu = h / 2;

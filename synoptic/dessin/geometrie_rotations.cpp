@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "synoptic/dessin/coordonnees_trace.h"
+#include "enregistrements/types_objets.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ barre_tournante geometrie_barre_tournante(int type, const coins_objet& c, double
   const int32_t w = c.w(), h = c.h();
   const int32_t x = tronque_trace(std::cos(angle * degre) * (w / 2));
   const point_entier T{c.xa + w / 2, c.ya};
-  const bool t1 = type == 1300;
+  const bool t1 = type == OBJ_ROTATE_T1;
   const int32_t L = t1 ? h : h * 2 / 3, a = t1 ? h / 2 : h, b = t1 ? h / 2 : h / 3;
   return {{{T, {T.x, T.y + L}, {T.x - x, T.y + L}, {T.x - x, T.y + a}}},
           {{{T.x, T.y + L}, {T.x + x, T.y + L}, {T.x + x, T.y + b}}}};
@@ -38,7 +39,7 @@ std::optional<convoyeur> geometrie_convoyeur(int type, const coins_objet& c, dou
   const int32_t D = v.D, w = c.w(), h = c.h();
   const double t = td * degre;
   v.rayon = {tronque_trace(std::cos(t) * d * 0.5), tronque_trace(-std::sin(t) * d * 0.5)};
-  if (type == 1304) {
+  if (type == OBJ_CONVEYOR_XY) {
     v.c1 = {c.xa + D / 2, c.ya + D / 2};
     v.c2 = {c.xb - D / 2, c.yb - (D + 1) / 2};
   } else {

@@ -3,6 +3,7 @@
 
 #include "shell/variables/conversion_reel.h"
 #include "synoptic/rendu/formats_valeur.h"
+#include "enregistrements/types_objets.h"
 
 namespace {
 
@@ -23,14 +24,14 @@ int32_t avec_signe(int32_t u, int32_t signe) {
 }  // namespace
 
 std::array<point_entier, 4> corps_vanne(int type, const coins_objet& c) {
-  if (type == 100 || type == 101) return {{{c.xa, c.ya}, {c.xb, c.yb}, {c.xb, c.ya}, {c.xa, c.yb}}};
+  if (type == OBJ_VALVE_H_T1 || type == OBJ_VALVE_H_T2) return {{{c.xa, c.ya}, {c.xb, c.yb}, {c.xb, c.ya}, {c.xa, c.yb}}};
   return {{{c.xb, c.ya}, {c.xa, c.yb}, {c.xb, c.yb}, {c.xa, c.ya}}};
 }
 
 tete_vanne geometrie_tete_vanne(int type, const coins_objet& c) {
   const int32_t w = c.w(), h = c.h();
   tete_vanne t;
-  if (type == 101) {
+  if (type == OBJ_VALVE_H_T2) {
     t.boite = {c.xa + w / 3, c.ya, c.xb - w / 3, c.ya + h / 2};
     t.debut = {c.xb - w / 3, c.ya + h / 4};
     t.fin = {c.xa + w / 3, c.ya + h / 4};
@@ -54,7 +55,7 @@ int position_3v(float valeur_2) {
 
 std::array<triangle_couleur, 4> triangles_3v(int type, const coins_objet& c, int s) {
   const int32_t xa = c.xa, ya = c.ya, xb = c.xb, yb = c.yb;
-  if (type == 104) {
+  if (type == OBJ_VALVE_H_3V) {
     const int32_t t = c.h() / 3, u = c.w() / 6, d = avec_signe(u, c.h()), xm = (xa + xb) / 2;
     return {{{{{{xa, ya + t}, {xm, yb - t}, {xa, yb}}}, 5},
              {{{{xa, ya + t + d}, {xm - 2 * u, yb - t}, {xa, yb - d}}}, 0},
@@ -75,7 +76,7 @@ pompe_t1 geometrie_pompe_t1(const coins_objet& c) {
 
 std::array<point_entier, 3> fleche_pompe(int type, const coins_objet& c) {
   const int32_t w = c.w(), h = c.h();
-  if (type == 201) return {{{c.xa + w / 2, c.ya}, {c.xa + w / 2 - w / 4, c.ya + h / 2}, {c.xa + w / 2 + w / 4, c.ya + h / 2}}};
+  if (type == OBJ_PUMP_TB) return {{{c.xa + w / 2, c.ya}, {c.xa + w / 2 - w / 4, c.ya + h / 2}, {c.xa + w / 2 + w / 4, c.ya + h / 2}}};
   return {{{c.xa, c.ya + h / 2}, {c.xa + w / 2, c.ya + h / 2 - h / 4}, {c.xa + w / 2, c.ya + h / 2 + h / 4}}};
 }
 
@@ -94,7 +95,7 @@ int32_t rayon_tuyau(const coins_objet& c) { return (c.w() + c.h()) / 10; }
 moteur_couche geometrie_moteur(int type, const coins_objet& c) {
   const int32_t w = c.w(), h = c.h();
   moteur_couche m;
-  if (type == 501) {
+  if (type == OBJ_MOTOR_LR) {
     const int32_t d = sgn(w) * h, s = sgn(d);
     m.calotte_1 = {c.xa, c.ya, c.xa + d, c.ya + h};
     m.arbre = {c.xb - d / 2, c.ya + h / 3, c.xb, c.yb - h / 3};
@@ -123,7 +124,7 @@ verin geometrie_verin(int type, const coins_objet& c, int32_t L) {
   verin v;
   v.couleur_sortie = L >= 1 ? 1 : 0;
   v.couleur_rentree = L < 1 ? 2 : 0;
-  if (type == 800) {
+  if (type == OBJ_ACTUATOR_TB) {
     const int32_t g = c.h() / 2, s = sgn(c.h());
     // A stroke far outside 0..100 would overflow the product: 64 bits, then bounded.
     const int32_t y = borne(int64_t(c.yb) - s - (int64_t(g - 2 * s) * course) / 100);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "synoptic/objets/etat_page.h"
+#include "enregistrements/types_objets.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ std::vector<int> change_type_selection(etat_page& e, uint8_t* bloc, const objet_
   for (int i = 0; i < nombre(e); ++i) {
     if (e.marques[i] != 1) continue;
     objet_graphique& o = objet_bloc(bloc, e.page, i);
-    if (o.type_objet() <= 60) continue;
+    if (o.type_objet() <= OBJ_CACHE) continue;
     if (o.type_objet() / 100 != choisi.type_objet() / 100) {
       refuses.push_back(i);
       continue;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "synoptic/objets/etat_page.h"
+#include "enregistrements/types_objets.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ bool deplace_selection(etat_page& e, uint8_t* bloc, const reglage_deplacement& r
     if (cadre) {
       for (int j = 0; j < n; ++j) {
         objet_graphique& m = objet_bloc(bloc, e.page, j);
-        if (j == i || m.groupe() != o.groupe() || m.type_objet() <= 60) continue;
+        if (j == i || m.groupe() != o.groupe() || m.type_objet() <= OBJ_CACHE) continue;
         const objet_graphique& sm = reference(e, j);
         place(m, sm.xa() + dx, sm.ya() + dy, sm.xb() + dx, sm.yb() + dy);
       }
@@ -91,7 +92,7 @@ bool deplace_selection(etat_page& e, uint8_t* bloc, const reglage_deplacement& r
       const int32_t w0 = s.xb() - s.xa(), h0 = s.yb() - s.ya(), w1 = o.xb() - o.xa(), h1 = o.yb() - o.ya();
       for (int j = 0; j < n; ++j) {
         objet_graphique& m = objet_bloc(bloc, e.page, j);
-        if (j == i || m.groupe() != o.groupe() || m.type_objet() <= 60) continue;
+        if (j == i || m.groupe() != o.groupe() || m.type_objet() <= OBJ_CACHE) continue;
         const objet_graphique& sm = reference(e, j);
         place(m, echelonne(fx, sm.xa(), w0, w1), echelonne(fy, sm.ya(), h0, h1), echelonne(fx, sm.xb(), w0, w1),
               echelonne(fy, sm.yb(), h0, h1));

@@ -6,6 +6,7 @@
 #include "platform/text_codec.h"
 #include "synoptic/objets/annulation.h"
 #include "synoptic/objets/etat_page.h"
+#include "enregistrements/types_objets.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ int nombre(const etat_page& e) { return std::clamp<int>(e.nb_objets, 0, objets_p
 bool page_valide(const etat_page& e) { return e.page >= 0 && e.page < nombre_pages_synoptique; }
 
 // The types whose label is a value format.
-bool montre_valeur(int type) { return type == 304 || type == 701 || type == 705 || type == 1204; }
+bool montre_valeur(int type) { return type == OBJ_SURFACE || type == OBJ_VALUE_T1 || type == OBJ_VALUE_T2 || type == OBJ_MEASURE; }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "platform/numbers.h"
 #include "synoptic/objets/etat_page.h"
+#include "enregistrements/types_objets.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void redimensionne_objets(etat_page& e, uint8_t* bloc, double k, const reglage_d
   for (int i = 0; i < n; ++i) {
     objet_graphique& o = objet_bloc(bloc, e.page, i);
     avant& a = premiers[i];
-    if (o.type_objet() <= 60 || !a.en_attente()) continue;
+    if (o.type_objet() <= OBJ_CACHE || !a.en_attente()) continue;
     int32_t xa = o.xa(), ya = o.ya(), xb = o.xb(), yb = o.yb();
     const int32_t w = a.c[XB] - a.c[XA], h = a.c[YB] - a.c[YA];
     if (a.attente[XA]) xa = arrondi(xa * k);
@@ -57,7 +58,7 @@ void redimensionne_objets(etat_page& e, uint8_t* bloc, double k, const reglage_d
       const int32_t nouveau[4] = {xa, ya, xb, yb};
       for (int j = i + 1; j < n; ++j) {
         avant& b = premiers[j];
-        if (objet_bloc(bloc, e.page, j).type_objet() <= 60 || !b.en_attente()) continue;
+        if (objet_bloc(bloc, e.page, j).type_objet() <= OBJ_CACHE || !b.en_attente()) continue;
         objet_graphique& m = objet_bloc(bloc, e.page, j);
         const int32_t dx = std::abs(a.centre_x() - b.centre_x()), dy = std::abs(a.centre_y() - b.centre_y());
         auto rejoint = [&](int k_j, int ext_a, int ext_b) {

@@ -147,7 +147,7 @@ void change_type(page_ima& page) {
   rendu_page& r = page.rendu();
   etat_page& e = r.etat;
   if (nombre_selectionnes(e) == 0) {
-    message_journal(texte("No object selected").toUtf8().constData(), "", 13);
+    message_journal(texte("No object selected").toUtf8().constData(), "", NOTE);
     return;
   }
   objet_graphique o;

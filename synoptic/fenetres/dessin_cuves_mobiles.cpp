@@ -12,6 +12,7 @@
 #include "synoptic/fenetres/trace_type.h"
 #include "enregistrements/objet_ima_dyn.h"
 #include "synoptic/rendu/contexte_rendu.h"
+#include "enregistrements/types_objets.h"
 
 namespace {
 
@@ -109,15 +110,15 @@ void dessine_voiture(trace_type& t, const objet_ima_dyn& o) {
 void dessine_cuve_mobile(rendu_page& page, platform::Dc& dc, objet_ima_dyn& o, const cadre_dessin& cadre) {
   trace_type t{page, dc, cadre};
   switch (o.type_objet()) {
-    case 600: case 601: case 602: case 603: case 604: case 605: dessine_cuve(t, o); break;
-    case 606: dessine_cuve_tournee(t, o); break;
-    case 900:
-    case 902: dessine_barre(t, o); break;
-    case 901: dessine_wagon(t, o); break;
-    case 903:
-    case 906: polygone(dc, triangle_mobile(o.type_objet(), coins_de(o))); break;
-    case 904: dc.ellipse(o.xa(), o.ya(), o.xb(), o.yb()); break;
-    case 905: dessine_voiture(t, o); break;
+    case OBJ_TANK_H_T1: case OBJ_TANK_H_T2: case OBJ_TANK_H_T3: case OBJ_TANK_V_T1: case OBJ_TANK_V_T2: case OBJ_TANK_V_T3: dessine_cuve(t, o); break;
+    case OBJ_TANK_TETA: dessine_cuve_tournee(t, o); break;
+    case OBJ_MOBILE_RX:
+    case OBJ_MOBILE_RY: dessine_barre(t, o); break;
+    case OBJ_MOBILE_CHAR: dessine_wagon(t, o); break;
+    case OBJ_MOBILE_TTB:
+    case OBJ_MOBILE_TLR: polygone(dc, triangle_mobile(o.type_objet(), coins_de(o))); break;
+    case OBJ_MOBILE_C: dc.ellipse(o.xa(), o.ya(), o.xb(), o.yb()); break;
+    case OBJ_MOBILE_CAR: dessine_voiture(t, o); break;
     default: break;
   }
 }

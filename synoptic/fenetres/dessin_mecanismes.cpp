@@ -13,6 +13,8 @@
 #include "synoptic/fenetres/trace_type.h"
 #include "enregistrements/objet_ima_dyn.h"
 #include "synoptic/rendu/contexte_rendu.h"
+#include "synoptic/commandes/modes_clic.h"
+#include "enregistrements/types_objets.h"
 
 namespace {
 
@@ -30,7 +32,7 @@ void dessine_cadran(trace_type& t, const objet_ima_dyn& o) {
   if (valeur_operande(o.variable(3)) == 0) t.dc.ellipse(o.xa(), o.ya(), o.xb(), o.yb());
   const trait a = aiguille_cadran(coins_de(o), o.valeur_1());
   ligne(t.dc, a);
-  if (o.type_objet() == 1303) t.dc.line_to(2 * a.a.x - a.b.x, 2 * a.a.y - a.b.y);
+  if (o.type_objet() == OBJ_ROTATE_T4) t.dc.line_to(2 * a.a.x - a.b.x, 2 * a.a.y - a.b.y);
 }
 
 // A spoke through the centre v: to v + o, then across to v - o.
@@ -49,7 +51,7 @@ void dessine_convoyeur(trace_type& t, const objet_ima_dyn& o) {
   const int32_t D = v->D, q = D / 2;
   dc.ellipse(o.xa(), o.ya(), o.xa() + D, o.ya() + D);
   dc.ellipse(o.xb() - D, o.yb() - D, o.xb(), o.yb());
-  if (type == 1304) {
+  if (type == OBJ_CONVEYOR_XY) {
     rayon(dc, v->c1, v->rayon);
     rayon(dc, v->c2, v->rayon);
   } else if (o.options() != 0) {
@@ -59,7 +61,7 @@ void dessine_convoyeur(trace_type& t, const objet_ima_dyn& o) {
   }
   for (const trait& b : v->bande) ligne(dc, b);
   for (const trait& c : v->taquets) ligne(dc, c);
-  if (type == 1304) return;
+  if (type == OBJ_CONVEYOR_XY) return;
 
   const double p1 = valeur_reelle(o.variable(3)), p2 = valeur_reelle(o.variable(4));
   if (p1 != p2) {
@@ -93,7 +95,7 @@ void dessine_forme_2d(trace_type& t, const objet_ima_dyn& o) {
 
 void dessine_bielle(trace_type& t, const objet_ima_dyn& o) {
   std::optional<double> phi;
-  if (o.mode() >= 128) phi = o.valeur_2();
+  if (o.mode() >= MODE_PERIODIQUE) phi = o.valeur_2();
   const bielle_manivelle b = geometrie_bielle(coins_de(o), o.valeur_1(), phi);
   t.dc.ellipse(b.disque.gauche, b.disque.haut, b.disque.droite, b.disque.bas);
   polyligne(t.dc, std::array<point_entier, 3>{b.centre, b.maneton, b.coulisseau});
@@ -133,25 +135,25 @@ void dessine_genouillere(trace_type& t, const objet_ima_dyn& o) {
 void dessine_mecanisme(rendu_page& page, platform::Dc& dc, objet_ima_dyn& o, const cadre_dessin& cadre) {
   trace_type t{page, dc, cadre};
   switch (o.type_objet()) {
-    case 1300:
-    case 1301: {
+    case OBJ_ROTATE_T1:
+    case OBJ_ROTATE_T2: {
       const barre_tournante b = geometrie_barre_tournante(o.type_objet(), coins_de(o), o.valeur_1());
       polyligne(dc, b.gauche);
       polyligne(dc, b.droite);
       break;
     }
-    case 1302:
-    case 1303: dessine_cadran(t, o); break;
-    case 1304:
-    case 1306: dessine_convoyeur(t, o); break;
-    case 1305: dessine_forme_2d(t, o); break;
-    case 1350: dessine_bielle(t, o); break;
-    case 1351:
+    case OBJ_ROTATE_T3:
+    case OBJ_ROTATE_T4: dessine_cadran(t, o); break;
+    case OBJ_CONVEYOR_XY:
+    case OBJ_CONVEYOR_TETA: dessine_convoyeur(t, o); break;
+    case OBJ_OBJ2D: dessine_forme_2d(t, o); break;
+    case OBJ_ROD_CRANK: dessine_bielle(t, o); break;
+    case OBJ_LINK:
       if (o.xa() != o.xb() || o.ya() != o.yb()) ligne(dc, {o.xa(), o.ya()}, {o.xb(), o.yb()});
       dc.set_pixel(o.xb(), o.yb(), o.couleur_trait());
       break;
-    case 1352: dessine_liaison_courbe(t, o); break;
-    case 1353: dessine_genouillere(t, o); break;
+    case OBJ_LINK_CURVE: dessine_liaison_courbe(t, o); break;
+    case OBJ_HINGE: dessine_genouillere(t, o); break;
     default: break;
   }
 }

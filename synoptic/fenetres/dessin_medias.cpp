@@ -153,16 +153,16 @@ void dessine_obj3d(trace_type& t, const objet_ima_dyn& o) {
     ecrit_operande_objet(f.page(), f.objet(), 0, f.zoom(), 10);
     ecrit_operande_objet(f.page(), f.objet(), 1, f.rotation(), 10);
     ecrit_operande_objet(f.page(), f.objet(), 2, f.couleur_lumiere(), 16);
-    f.indicateurs(f.indicateurs() & ~fiche_3d::change_par_utilisateur);
+    f.retire(fiche_3d::change_par_utilisateur);
   } else {
     demande_image_3d(bloc, o);
   }
   const uint32_t drapeaux = f.indicateurs();
   if (drapeaux & fiche_3d::image_trop_grande) {
-    f.indicateurs(drapeaux & (fiche_3d::vivant | fiche_3d::masque));
+    f.garde(fiche_3d::vivant | fiche_3d::masque);
     message_barre("3D", "object too large", ERREUR);
   } else if (drapeaux & fiche_3d::image_prete) {
-    f.indicateurs(drapeaux & (fiche_3d::vivant | fiche_3d::masque));
+    f.garde(fiche_3d::vivant | fiche_3d::masque);
     t.page.graphique.draw_snapshot(f.image(), f.largeur(), f.hauteur(), f.pas(), fiche_3d::taille_image, o.xa(),
                                    o.ya());
   }

@@ -14,6 +14,7 @@
 #include "enregistrements/objet_ima_dyn.h"
 #include "synoptic/rendu/contexte_rendu.h"
 #include "synoptic/rendu/formats_valeur.h"
+#include "enregistrements/types_objets.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ void dessine_cadran(trace_type& t, const objet_ima_dyn& o) {
     ligne(dc, {d.cx, d.cy - 1}, point_cadran(d, v, min, max, R));
   }
 
-  if (type != 408) return;
+  if (type != OBJ_ANALOGTXT) return;
   t.stylo_objet();
   t.pinceau_objet();
   dc.rectangle(d.cx - R, d.cy + 2, d.cx + R, d.cy + f);
@@ -255,21 +256,21 @@ void dessine_bargraphe(trace_type& t, const objet_ima_dyn& o) {
 void dessine_panneau(rendu_page& page, platform::Dc& dc, objet_ima_dyn& o, const cadre_dessin& cadre) {
   trace_type t{page, dc, cadre};
   switch (o.type_objet()) {
-    case 400:
-    case 401: dessine_voyant(t, o); break;
-    case 402:
+    case OBJ_PANEL_T1:
+    case OBJ_PANEL_T2: dessine_voyant(t, o); break;
+    case OBJ_PANEL_T3:
       if (o.style_fond() == 7) dc.set_bk_color(o.couleur_fond());
       dc.ellipse(o.xa(), o.ya(), o.xb(), o.yb());
       break;
-    case 403:
-    case 404: dessine_fleche(t, o); break;
-    case 405: dessine_commutateur_2p(t, o); break;
-    case 406: dessine_commutateur_3p(t, o); break;
-    case 407:
-    case 408: dessine_cadran(t, o); break;
-    case 409: dessine_curseur(t, o); break;
-    case 410: dessine_poussoir(t, o); break;
-    case 411: dessine_bargraphe(t, o); break;
+    case OBJ_PANEL_LR:
+    case OBJ_PANEL_TB: dessine_fleche(t, o); break;
+    case OBJ_SWITCH_2P: dessine_commutateur_2p(t, o); break;
+    case OBJ_SWITCH_3P: dessine_commutateur_3p(t, o); break;
+    case OBJ_ANALOG:
+    case OBJ_ANALOGTXT: dessine_cadran(t, o); break;
+    case OBJ_CURSOR: dessine_curseur(t, o); break;
+    case OBJ_PUSHBUTTON: dessine_poussoir(t, o); break;
+    case OBJ_BARGRAPHE: dessine_bargraphe(t, o); break;
     default: break;
   }
 }

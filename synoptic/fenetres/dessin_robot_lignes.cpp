@@ -13,6 +13,7 @@
 #include "synoptic/fenetres/rendu_page.h"
 #include "synoptic/fenetres/trace_type.h"
 #include "enregistrements/objet_ima_dyn.h"
+#include "enregistrements/types_objets.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ void dessine_robot(trace_type& t, const objet_ima_dyn& o) {
 }
 
 void dessine_distributeur(trace_type& t, const objet_ima_dyn& o) {
-  if (o.type_objet() != 1100) {
+  if (o.type_objet() != OBJ_DISTRIB_T1) {
     const std::string nom = "BMP_DISTRIB_T" + std::to_string(o.type_objet() - 1099);
     dessine_bmp_objet(t.page, t.dc, o, true, nom);
     return;
@@ -82,7 +83,7 @@ void dessine_droite(trace_type& t, const objet_ima_dyn& o) {
 }
 
 void dessine_quart_cercle(trace_type& t, const objet_ima_dyn& o) {
-  const arc_quart a = geometrie_arc_quart(o.type_objet() == 1201 ? -1 : 1, coins(o));
+  const arc_quart a = geometrie_arc_quart(o.type_objet() == OBJ_LINE_CNEG ? -1 : 1, coins(o));
   if (a.point_seul) {
     t.dc.set_pixel(a.depart.x, a.depart.y, o.couleur_trait());
     return;
@@ -168,17 +169,17 @@ void dessine_bezier(trace_type& t, const objet_ima_dyn& o) {
 void dessine_robot_ligne(rendu_page& page, platform::Dc& dc, objet_ima_dyn& o, const cadre_dessin& cadre) {
   trace_type t{page, dc, cadre};
   switch (o.type_objet()) {
-    case 1000: dessine_robot(t, o); break;
-    case 1100:
-    case 1101:
-    case 1102:
-    case 1103: dessine_distributeur(t, o); break;
-    case 1200: dessine_droite(t, o); break;
-    case 1201:
-    case 1202: dessine_quart_cercle(t, o); break;
-    case 1203: dessine_quart_ellipse(t, o); break;
-    case 1204: dessine_mesure(t, o); break;
-    case 1205: dessine_bezier(t, o); break;
+    case OBJ_ROBOT: dessine_robot(t, o); break;
+    case OBJ_DISTRIB_T1:
+    case OBJ_DISTRIB_T2:
+    case OBJ_DISTRIB_T3:
+    case OBJ_DISTRIB_T4: dessine_distributeur(t, o); break;
+    case OBJ_LINE_RIGHT: dessine_droite(t, o); break;
+    case OBJ_LINE_CNEG:
+    case OBJ_LINE_CPOS: dessine_quart_cercle(t, o); break;
+    case OBJ_LINE_ELLIPSE: dessine_quart_ellipse(t, o); break;
+    case OBJ_MEASURE: dessine_mesure(t, o); break;
+    case OBJ_LINE_BEZIER: dessine_bezier(t, o); break;
     default: break;
   }
 }

@@ -15,6 +15,7 @@
 #include "synoptic/fenetres/trace_type.h"
 #include "enregistrements/objet_ima_dyn.h"
 #include "synoptic/rendu/contexte_rendu.h"
+#include "enregistrements/types_objets.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ operande element(const objet_ima_dyn& o, int32_t i) {
 // The count: variable 2 itself for the coloured and value tables, variable 3 for the others.
 int32_t compte(const objet_ima_dyn& o) {
   const int type = o.type_objet();
-  return nombre_elements(reel(o, type == 1504 || type == 1505 ? 1 : 2));
+  return nombre_elements(reel(o, type == OBJ_TABLE_FILL || type == OBJ_TABLE_VALUE ? 1 : 2));
 }
 
 // A cell brush: hatched in the class colour, solid where the fill style names no hatch.
@@ -76,7 +77,7 @@ void police_ajustee(trace_type& t, const objet_ima_dyn& o, int32_t hauteur, cons
 
 void dessine_cellules(trace_type& t, const objet_ima_dyn& o, int32_t n) {
   Dc& dc = t.dc;
-  const bool valeurs = o.type_objet() == 1505;
+  const bool valeurs = o.type_objet() == OBJ_TABLE_VALUE;
   const grille_cellules g = grille_valeurs({o.xa(), o.ya(), o.xb(), o.yb()}, n);
   if (valeurs) police_ajustee(t, o, g.hauteur, "00000", g.largeur, 5);
   const std::array<platform::Brush, 4> brosses = {brosse_classe(o, 1), brosse_classe(o, 2), brosse_classe(o, 3),
@@ -120,7 +121,7 @@ void dessine_symboles(trace_type& t, const objet_ima_dyn& o, int32_t n) {
 // Bars side by side (TABLE_BARH) or stacked (TABLE_BARV), from their zero line.
 void dessine_barres(trace_type& t, const objet_ima_dyn& o, int32_t n) {
   Dc& dc = t.dc;
-  const bool verticales = o.type_objet() == 1508;
+  const bool verticales = o.type_objet() == OBJ_TABLE_BARH;
   const int32_t w = o.xb() - o.xa(), h = o.yb() - o.ya();
   const echelle_barres e = echelle_tableau(o.valeur_1(), o.valeur_2());
   const std::array<platform::Brush, 3> brosses = {brosse_classe(o, 1), brosse_classe(o, 2), brosse_classe(o, 3)};
@@ -196,18 +197,18 @@ void dessine_tableau(rendu_page& page, platform::Dc& dc, objet_ima_dyn& o, const
   trace_type t{page, dc, cadre};
   const int type = o.type_objet();
   const int32_t n = compte(o);
-  const bool miroir = type == 1506 && signe(o.xb() - o.xa()) != signe(o.yb() - o.ya());
+  const bool miroir = type == OBJ_TABLE_SYMB && signe(o.xb() - o.xa()) != signe(o.yb() - o.ya());
   if (o.options() == 0 || n <= 0 || miroir) {
     dessine_bmp_objet(page, dc, o, false, "BMP_TABLE_STATIC");
     return;
   }
   switch (type) {
-    case 1504:
-    case 1505: dessine_cellules(t, o, n); break;
-    case 1506: dessine_symboles(t, o, n); break;
-    case 1508:
-    case 1509: dessine_barres(t, o, n); break;
-    case 1512: dessine_barres_tournees(t, o, n); break;
+    case OBJ_TABLE_FILL:
+    case OBJ_TABLE_VALUE: dessine_cellules(t, o, n); break;
+    case OBJ_TABLE_SYMB: dessine_symboles(t, o, n); break;
+    case OBJ_TABLE_BARH:
+    case OBJ_TABLE_BARV: dessine_barres(t, o, n); break;
+    case OBJ_TABLE_TETA: dessine_barres_tournees(t, o, n); break;
     default: break;
   }
 }

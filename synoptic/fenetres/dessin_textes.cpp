@@ -16,6 +16,7 @@
 #include "synoptic/fenetres/trace_type.h"
 #include "enregistrements/objet_ima_dyn.h"
 #include "synoptic/rendu/formats_valeur.h"
+#include "enregistrements/types_objets.h"
 
 namespace {
 
@@ -211,14 +212,14 @@ void dessine_liste(trace_type& t, objet_ima_dyn& o) {
 void dessine_texte(rendu_page& page, platform::Dc& dc, objet_ima_dyn& o, const cadre_dessin& cadre) {
   trace_type t{page, dc, cadre};
   switch (o.type_objet()) {
-    case 700:
-    case 702:
-    case 703: dessine_libelle(t, o); break;
-    case 701:
-    case 705: dessine_valeur(t, o); break;
-    case 704: dessine_bloc_notes(t, o); break;
-    case 706:
-    case 707: dessine_liste(t, o); break;
+    case OBJ_T_FONT_BK:
+    case OBJ_T_FONT:
+    case OBJ_T_BK: dessine_libelle(t, o); break;
+    case OBJ_VALUE_T1:
+    case OBJ_VALUE_T2: dessine_valeur(t, o); break;
+    case OBJ_NOTEPAD: dessine_bloc_notes(t, o); break;
+    case OBJ_LISTBOX1:
+    case OBJ_LISTBOX2: dessine_liste(t, o); break;
     default: break;
   }
 }

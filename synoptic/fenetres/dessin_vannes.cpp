@@ -11,6 +11,7 @@
 #include "synoptic/fenetres/rendu_page.h"
 #include "synoptic/fenetres/trace_type.h"
 #include "enregistrements/objet_ima_dyn.h"
+#include "enregistrements/types_objets.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ uint32_t couleur_k(const objet_ima_dyn& o, int k) { return k == 0 ? o.couleur_fo
 void dessine_vanne_2v(trace_type& t, const objet_ima_dyn& o) {
   const int type = o.type_objet();
   polygone(t.dc, corps_vanne(type, coins(o)));
-  if (type != 101 && type != 103) return;
+  if (type != OBJ_VALVE_H_T2 && type != OBJ_VALVE_V_T2) return;
   const tete_vanne v = geometrie_tete_vanne(type, coins(o));
   t.dc.chord(v.boite.gauche, v.boite.haut, v.boite.droite, v.boite.bas, v.debut.x, v.debut.y, v.fin.x, v.fin.y);
   t.dc.move_to(v.tige.a.x, v.tige.a.y);
@@ -55,15 +56,15 @@ void dessine_pompe(trace_type& t, const objet_ima_dyn& o) {
   Dc& dc = t.dc;
   const int type = o.type_objet();
   const uint32_t page = t.page.etat.couleur_page;
-  if (type == 203 || type == 204) {
+  if (type == OBJ_PUMP_T2 || type == OBJ_PUMP_T3) {
     const pompe_centrifuge p = geometrie_pompe_centrifuge(coins(o));
     rectangle(dc, p.sortie);
-    if (type == 203) polygone(dc, p.pied);
+    if (type == OBJ_PUMP_T2) polygone(dc, p.pied);
     ellipse(dc, p.corps);
     return;
   }
   dc.ellipse(o.xa(), o.ya(), o.xb(), o.yb());
-  if (type == 200) {
+  if (type == OBJ_PUMP_T1) {
     const pompe_t1 p = geometrie_pompe_t1(coins(o));
     rectangle(dc, p.socle);
     t.plein(page);
@@ -80,7 +81,7 @@ void dessine_tuyau(trace_type& t, const objet_ima_dyn& o) {
   dc.set_bk_mode(platform::bk_opaque);
   dc.set_bk_color(o.couleur_fond());
   const int type = o.type_objet();
-  if (type == 301 || type == 303) {
+  if (type == OBJ_PIPE_2 || type == OBJ_PIPE_4) {
     const int32_t r = rayon_tuyau(coins(o));
     dc.round_rect(o.xa(), o.ya(), o.xb(), o.yb(), r, r);
   } else {
@@ -149,14 +150,14 @@ void dessine_moteur(trace_type& t, const objet_ima_dyn& o) {
   // otherwise loop over millions of invisible lines.
   const QRect clip = dc.clip_box();
   const int64_t marge = std::max<int>(1, o.epaisseur()) + 1;
-  const int64_t bas_visible = (type == 501 ? clip.top() : clip.left()) - marge;
-  const int64_t haut_visible = (type == 501 ? clip.bottom() : clip.right()) + marge;
+  const int64_t bas_visible = (type == OBJ_MOTOR_LR ? clip.top() : clip.left()) - marge;
+  const int64_t haut_visible = (type == OBJ_MOTOR_LR ? clip.bottom() : clip.right()) + marge;
   int64_t p = m.debut;
   if (p < bas_visible) p += (bas_visible - p + pas_ailettes - 1) / pas_ailettes * pas_ailettes;
   const int64_t fin = std::min<int64_t>(m.fin, haut_visible + 1);
   for (; p < fin; p += pas_ailettes) {
     const int32_t q = static_cast<int32_t>(p);
-    if (type == 501) {
+    if (type == OBJ_MOTOR_LR) {
       dc.move_to(m.bord_1, q);
       dc.line_to(m.bord_2, q);
     } else {
@@ -184,27 +185,27 @@ void dessine_verin(trace_type& t, const objet_ima_dyn& o) {
 void dessine_vanne(rendu_page& page, platform::Dc& dc, objet_ima_dyn& o, const cadre_dessin& cadre) {
   trace_type t{page, dc, cadre};
   switch (o.type_objet()) {
-    case 100:
-    case 101:
-    case 102:
-    case 103: dessine_vanne_2v(t, o); break;
-    case 104:
-    case 105: dessine_vanne_3v(t, o); break;
-    case 200:
-    case 201:
-    case 202:
-    case 203:
-    case 204: dessine_pompe(t, o); break;
-    case 300:
-    case 301:
-    case 302:
-    case 303: dessine_tuyau(t, o); break;
-    case 304: dessine_surface(t, o); break;
-    case 500: dessine_moteur_m(t, o); break;
-    case 501:
-    case 502: dessine_moteur(t, o); break;
-    case 800:
-    case 801: dessine_verin(t, o); break;
+    case OBJ_VALVE_H_T1:
+    case OBJ_VALVE_H_T2:
+    case OBJ_VALVE_V_T1:
+    case OBJ_VALVE_V_T2: dessine_vanne_2v(t, o); break;
+    case OBJ_VALVE_H_3V:
+    case OBJ_VALVE_V_3V: dessine_vanne_3v(t, o); break;
+    case OBJ_PUMP_T1:
+    case OBJ_PUMP_TB:
+    case OBJ_PUMP_LR:
+    case OBJ_PUMP_T2:
+    case OBJ_PUMP_T3: dessine_pompe(t, o); break;
+    case OBJ_PIPE_1:
+    case OBJ_PIPE_2:
+    case OBJ_PIPE_3:
+    case OBJ_PIPE_4: dessine_tuyau(t, o); break;
+    case OBJ_SURFACE: dessine_surface(t, o); break;
+    case OBJ_MOTOR_M: dessine_moteur_m(t, o); break;
+    case OBJ_MOTOR_LR:
+    case OBJ_MOTOR_TB: dessine_moteur(t, o); break;
+    case OBJ_ACTUATOR_TB:
+    case OBJ_ACTUATOR_LR: dessine_verin(t, o); break;
     default: break;
   }
 }

@@ -14,6 +14,8 @@
 #include "synoptic/fenetres/dessin_tableaux.h"
 #include "synoptic/fenetres/dessin_textes.h"
 #include "synoptic/fenetres/dessin_vannes.h"
+#include "synoptic/fenetres/lance_objet3d.h"
+#include "synoptic/fenetres/liaisons_medias.h"
 #include "synoptic/fenetres/ouverture_page.h"
 #include "synoptic/fenetres/liaisons_page_ima.h"
 #include "synoptic/fenetres/page_ima.h"
@@ -26,8 +28,11 @@ void enregistre_page_ima() {
                                     montre_page_ima(vue, id, nouveau);
                                     if (auto* page = dynamic_cast<page_ima*>(vue))
                                       page_synoptique_montree(page->rendu_partage());
+                                    suit_zone_vues(fenetre_principale);
                                   }});
   installe_service_synoptique();
+  installe_lance_objet3d();
+  installe_liaisons_medias();
   liaisons_page_ima_t& s = liaisons_page_ima();
   s.aide = [](int page) {
     if (fenetre_principale) fenetre_principale->ouvre_doc_pdf(page);

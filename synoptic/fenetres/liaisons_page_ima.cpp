@@ -1,5 +1,6 @@
 #include "synoptic/fenetres/liaisons_page_ima.h"
 
+#include "synoptic/animation/echange_video.h"
 #include "synoptic/animation/etat_objet.h"
 
 liaisons_page_ima_t& liaisons_page_ima() {
@@ -13,6 +14,6 @@ namespace {
 }  // namespace
 
 void lie_contexte_animation(contexte_animation& contexte) {
-  contexte.video = [](objet_ima_dyn& c) { liaisons_page_ima().video_objet(c); };
+  contexte.video = echange_video_programme;
   contexte.rafraichit_boite = [](objet_ima_dyn& c) { liaisons_page_ima().rafraichit_boite(c); };
 }

@@ -61,8 +61,6 @@ struct liaisons_page_ima_t {
   // running, the GUI thread otherwise); each only posts or hands over its work.
   // The wave file of a SOUND object played without waiting.
   liaison<void(const std::string& chemin)> joue_son{table, "joue_son", fil::appelant, besoin::requise};
-  // A VIDEO object's exchange with its video viewer.
-  liaison<void(objet_ima_dyn& copie)> video_objet{table, "video_objet", fil::appelant, besoin::requise};
   // The open faceplate of the object being refreshed follows its values.
   liaison<void(objet_ima_dyn& copie)> rafraichit_boite{table, "rafraichit_boite", fil::appelant, besoin::requise};
   // The time of day texts show, and CURVE_AUTO and CURVE_PC start from; local
@@ -73,5 +71,6 @@ struct liaisons_page_ima_t {
 
 liaisons_page_ima_t& liaisons_page_ima();
 
-// The window's links an animation context carries (video viewers, faceplates).
+// What an animation context asks of the program: the video viewers' exchange
+// and the faceplates' refresh.
 void lie_contexte_animation(contexte_animation& contexte);

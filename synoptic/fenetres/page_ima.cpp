@@ -32,6 +32,8 @@
 #include "synoptic/objets/liste_objets.h"
 #include "synoptic/rendu/formats_ecran.h"
 #include "runtime/run/run_en_cours.h"
+#include "shell/navigateur/ids_vues.h"
+#include "enregistrements/types_objets.h"
 
 std::atomic<int32_t> zoom_memorise{100};
 
@@ -156,7 +158,7 @@ void page_ima::cree_surfaces() {
   g.hauteur_client = std::max(1, surface_->height());
   char ligne[64];
   std::snprintf(ligne, sizeof ligne, "WorkSize for synoptics %dx%d", g.largeur_client, g.hauteur_client);
-  message_journal("", ligne, 14);
+  message_journal("", ligne, AVIS);
 
   g.echelle = 1.0f;
   g.zoom_100 = true;
@@ -256,7 +258,7 @@ void page_ima::visite_objets_fermeture() {
     for (int i = 0; i < n; ++i) {
       objet_graphique& o = objet_bloc(projet().bloc, p, i);
       if (projet().etat.load() == etat_run::tache_finie) o.options(static_cast<int16_t>(o.options() & 0xFF));
-      if (o.type_objet() == 1503 || o.type_objet() == 1507) o.police(-1);
+      if (o.type_objet() == OBJ_IMAGE || o.type_objet() == OBJ_GIF) o.police(-1);
     }
   }
   const contexte_3d* c3d = rendu_->slots_3d;
@@ -343,7 +345,7 @@ void page_ima::active() {
     std::snprintf(texte, sizeof texte, "%s %s (%d%%)", graphique.constData(), nom.c_str(), r.geometrie.zoom);
     textes_barre_etat(texte, "");
   }
-  if (!en_transition(projet().etat.load())) s.selectionne_noeud(300 + r.etat.page + 1);
+  if (!en_transition(projet().etat.load())) s.selectionne_noeud(vue_page_synoptique(r.etat.page));
   setFocus();
 }
 
@@ -357,7 +359,7 @@ void page_ima::focusInEvent(QFocusEvent* e) {
   liaisons_page_ima_t& s = liaisons_page_ima();
   if (projet().masque_impression == 0 && genre_vue() != 0) {
     s.active_synoptique();
-    s.selectionne_noeud(300 + rendu_->etat.page % 16 + 1);
+    s.selectionne_noeud(vue_page_synoptique(rendu_->etat.page % nombre_pages_synoptique));
   }
 }
 

@@ -105,13 +105,12 @@ void page_ima::releve_objets_3d() {
       ecrit_operande_objet(page, objet, 0, f.zoom(), 10);
       ecrit_operande_objet(page, objet, 1, f.rotation(), 10);
       ecrit_operande_objet(page, objet, 2, platform::get_i32(f.octets + fiche_3d::COULEUR_LUMIERE), 16);
-      drapeaux &= ~fiche_3d::change_par_utilisateur;
-      f.indicateurs(drapeaux);
+      f.retire(fiche_3d::change_par_utilisateur);
     }
     if (page == rendu_->page_vue) {
       if (drapeaux & (fiche_3d::image_prete | fiche_3d::image_trop_grande)) retrace_objet(*rendu_, objet, true);
     } else {
-      f.indicateurs(drapeaux & (fiche_3d::vivant | fiche_3d::masque));
+      f.garde(fiche_3d::vivant | fiche_3d::masque);
     }
   }
 }

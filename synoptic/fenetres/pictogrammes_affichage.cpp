@@ -1,4 +1,5 @@
 #include "synoptic/fenetres/toile_icone.h"
+#include "enregistrements/types_objets.h"
 
 void grille_tableau(toile& t) {
   t.rect(2, 4, 28, 24, BLANC, GRIS_FONCE);
@@ -10,15 +11,15 @@ namespace {
 
 void texte_valeur(toile& t, int code) {
   switch (code) {
-    case 700: t.rect(2, 8, 28, 16, MAGENTA); t.texte(8, 11, "Ab", NOIR, 2); break;
-    case 701: t.rect(1, 9, 30, 14, MAGENTA); t.texte(4, 13, "12.3"); break;
-    case 702: t.texte(5, 9, "Ab", NOIR, 3); break;
-    case 703: t.rect(2, 8, 28, 16, MAGENTA); break;
-    case 704:
+    case OBJ_T_FONT_BK: t.rect(2, 8, 28, 16, MAGENTA); t.texte(8, 11, "Ab", NOIR, 2); break;
+    case OBJ_VALUE_T1: t.rect(1, 9, 30, 14, MAGENTA); t.texte(4, 13, "12.3"); break;
+    case OBJ_T_FONT: t.texte(5, 9, "Ab", NOIR, 3); break;
+    case OBJ_T_BK: t.rect(2, 8, 28, 16, MAGENTA); break;
+    case OBJ_NOTEPAD:
       t.poly({{6, 2}, {22, 2}, {27, 7}, {27, 30}, {6, 30}}, BLANC, GRIS_FONCE);
       for (int y = 9; y <= 25; y += 4) t.trait(9, y, 24, y, GRIS);
       break;
-    case 705: t.rect(1, 9, 30, 14, MAGENTA, GRIS_FONCE); t.trait(2, 10, 29, 10, GRIS); t.texte(4, 13, "12.3"); break;
+    case OBJ_VALUE_T2: t.rect(1, 9, 30, 14, MAGENTA, GRIS_FONCE); t.trait(2, 10, 29, 10, GRIS); t.texte(4, 13, "12.3"); break;
     default:  // list boxes
       t.rect(2, 3, 28, 26, BLANC, GRIS_FONCE);
       t.rect(24, 4, 5, 24, GRIS_CLAIR, -1);
@@ -29,11 +30,11 @@ void texte_valeur(toile& t, int code) {
 
 void trait_objet(toile& t, int code) {
   switch (code) {
-    case 1200: t.trait(3, 28, 28, 3, MAGENTA, 3); t.trait(3, 28, 28, 3); break;
-    case 1201: t.arc(3, -26, 52, 52, 180, 90); break;
-    case 1202: t.arc(3, 3, 52, 52, 90, 90); break;
-    case 1203: t.ovale(2, 7, 28, 18, -1); break;
-    case 1204:
+    case OBJ_LINE_RIGHT: t.trait(3, 28, 28, 3, MAGENTA, 3); t.trait(3, 28, 28, 3); break;
+    case OBJ_LINE_CNEG: t.arc(3, -26, 52, 52, 180, 90); break;
+    case OBJ_LINE_CPOS: t.arc(3, 3, 52, 52, 90, 90); break;
+    case OBJ_LINE_ELLIPSE: t.ovale(2, 7, 28, 18, -1); break;
+    case OBJ_MEASURE:
       t.trait(3, 8, 3, 24);
       t.trait(28, 8, 28, 24);
       t.trait(3, 16, 28, 16);
@@ -59,12 +60,12 @@ void rotation(toile& t, int code) {
     t.poly({{4, 9}, {2, 15}, {8, 13}}, GRIS_FONCE, GRIS_FONCE);
   };
   switch (code) {
-    case 1300: fleche(); t.rect(9, 12, 14, 10, MAGENTA); break;
-    case 1301: fleche(); t.poly({{8, 24}, {16, 10}, {24, 24}}, MAGENTA); break;
-    case 1302: fleche(); t.ovale(9, 10, 14, 14, MAGENTA); t.trait(16, 17, 22, 17); break;
-    case 1303: fleche(); t.poly({{16, 9}, {24, 15}, {21, 25}, {11, 25}, {8, 15}}, MAGENTA); break;
-    case 1304:
-    case 1306:
+    case OBJ_ROTATE_T1: fleche(); t.rect(9, 12, 14, 10, MAGENTA); break;
+    case OBJ_ROTATE_T2: fleche(); t.poly({{8, 24}, {16, 10}, {24, 24}}, MAGENTA); break;
+    case OBJ_ROTATE_T3: fleche(); t.ovale(9, 10, 14, 14, MAGENTA); t.trait(16, 17, 22, 17); break;
+    case OBJ_ROTATE_T4: fleche(); t.poly({{16, 9}, {24, 15}, {21, 25}, {11, 25}, {8, 15}}, MAGENTA); break;
+    case OBJ_CONVEYOR_XY:
+    case OBJ_CONVEYOR_TETA:
       if (code == 1306) {
         t.p().translate(16, 16);
         t.p().rotate(-20);
@@ -102,22 +103,22 @@ void courbe(toile& t, int code) {
 
 void media(toile& t, int code) {
   switch (code) {
-    case 1500:  // paint bucket
+    case OBJ_FILL:  // paint bucket
       t.poly({{6, 12}, {18, 4}, {27, 17}, {15, 25}}, GRIS_CLAIR, GRIS_FONCE);
       t.poly({{6, 12}, {15, 25}, {8, 27}, {3, 20}}, MAGENTA);
       t.ovale(3, 25, 5, 6, MAGENTA);
       break;
-    case 1502:  // loudspeaker
+    case OBJ_SOUND:  // loudspeaker
       t.poly({{3, 12}, {9, 12}, {17, 5}, {17, 27}, {9, 20}, {3, 20}}, MAGENTA);
       t.arc(14, 9, 10, 14, -60, 120);
       t.arc(14, 4, 16, 24, -60, 120);
       break;
-    case 1503:
+    case OBJ_IMAGE:
       t.rect(2, 5, 28, 22, CYAN, GRIS_FONCE);
       t.ovale(20, 8, 6, 6, JAUNE, -1);
       t.poly({{3, 25}, {12, 12}, {20, 25}}, VERT_FONCE, -1);
       break;
-    case 1507:
+    case OBJ_GIF:
       t.rect(1, 6, 30, 20, GRIS_FONCE, -1);
       for (int x = 3; x < 30; x += 5) {
         t.rect(x, 7, 3, 2, BLANC, -1);
@@ -126,7 +127,7 @@ void media(toile& t, int code) {
       t.rect(3, 10, 26, 12, MAGENTA, -1);
       t.texte(5, 13, "GIF", NOIR, 1);
       break;
-    case 1510:
+    case OBJ_VIDEO:
       t.rect(2, 8, 20, 16, MAGENTA);
       t.poly({{22, 16}, {30, 10}, {30, 22}}, GRIS_FONCE, GRIS_FONCE);
       t.poly({{8, 11}, {16, 16}, {8, 21}}, BLANC);
@@ -141,11 +142,11 @@ void media(toile& t, int code) {
 void tableau(toile& t, int code) {
   grille_tableau(t);
   switch (code) {
-    case 1504: t.rect(3, 5, 8, 7, MAGENTA, -1); t.rect(21, 13, 7, 7, MAGENTA, -1); break;
-    case 1505: t.texte(4, 14, "1"); t.texte(13, 6, "2"); t.texte(22, 21, "3"); break;
-    case 1506: t.ovale(4, 14, 6, 6, MAGENTA); t.poly({{13, 11}, {16, 6}, {19, 11}}, MAGENTA); break;
-    case 1508: t.rect(3, 6, 14, 5, MAGENTA, -1); t.rect(3, 14, 22, 5, MAGENTA, -1); t.rect(3, 21, 8, 5, MAGENTA, -1); break;
-    case 1509: t.rect(4, 14, 5, 12, MAGENTA, -1); t.rect(13, 8, 5, 18, MAGENTA, -1); t.rect(22, 18, 5, 8, MAGENTA, -1); break;
+    case OBJ_TABLE_FILL: t.rect(3, 5, 8, 7, MAGENTA, -1); t.rect(21, 13, 7, 7, MAGENTA, -1); break;
+    case OBJ_TABLE_VALUE: t.texte(4, 14, "1"); t.texte(13, 6, "2"); t.texte(22, 21, "3"); break;
+    case OBJ_TABLE_SYMB: t.ovale(4, 14, 6, 6, MAGENTA); t.poly({{13, 11}, {16, 6}, {19, 11}}, MAGENTA); break;
+    case OBJ_TABLE_BARH: t.rect(3, 6, 14, 5, MAGENTA, -1); t.rect(3, 14, 22, 5, MAGENTA, -1); t.rect(3, 21, 8, 5, MAGENTA, -1); break;
+    case OBJ_TABLE_BARV: t.rect(4, 14, 5, 12, MAGENTA, -1); t.rect(13, 8, 5, 18, MAGENTA, -1); t.rect(22, 18, 5, 8, MAGENTA, -1); break;
     default:  // needles
       for (int k = 0; k < 3; ++k) t.trait(7 + 9 * k, 24, 4 + 9 * k + 2 * k, 15, MAGENTA, 2);
   }
@@ -153,17 +154,17 @@ void tableau(toile& t, int code) {
 
 void mecanique(toile& t, int code) {
   switch (code) {
-    case 1350:
+    case OBJ_ROD_CRANK:
       t.ovale(1, 9, 15, 15, MAGENTA);
       t.trait(8, 13, 27, 18, NOIR, 2);
       t.rect(24, 13, 7, 10, GRIS_CLAIR, GRIS_FONCE);
       break;
-    case 1351:
+    case OBJ_LINK:
       t.trait(7, 24, 25, 8, MAGENTA, 5);
       t.ovale(3, 20, 8, 8, BLANC);
       t.ovale(21, 4, 8, 8, BLANC);
       break;
-    case 1352:
+    case OBJ_LINK_CURVE:
       t.p().setPen(QPen(QColor::fromRgba(table_couleurs[MAGENTA]), 4));
       t.p().drawArc(5, 7, 24, 36, 30 * 16, 120 * 16);
       t.ovale(3, 15, 7, 7, BLANC);

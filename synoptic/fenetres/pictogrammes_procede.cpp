@@ -1,4 +1,5 @@
 #include "synoptic/fenetres/toile_icone.h"
+#include "enregistrements/types_objets.h"
 
 namespace {
 
@@ -36,14 +37,14 @@ void pompe(toile& t, int code) {
 
 void tuyau(toile& t, int code) {
   switch (code) {
-    case 300: t.rect(0, 11, 32, 10, MAGENTA); break;
-    case 301: t.poly({{0, 11}, {21, 11}, {21, 31}, {11, 31}, {11, 21}, {0, 21}}, MAGENTA); break;
-    case 302:
+    case OBJ_PIPE_1: t.rect(0, 11, 32, 10, MAGENTA); break;
+    case OBJ_PIPE_2: t.poly({{0, 11}, {21, 11}, {21, 31}, {11, 31}, {11, 21}, {0, 21}}, MAGENTA); break;
+    case OBJ_PIPE_3:
       t.rect(0, 11, 32, 10, MAGENTA);
       t.rect(11, 20, 10, 12, MAGENTA);
       t.trait(12, 20, 19, 20, MAGENTA);
       break;
-    case 303:
+    case OBJ_PIPE_4:
       t.poly({{11, 0}, {20, 0}, {20, 11}, {31, 11}, {31, 20}, {20, 20}, {20, 31}, {11, 31}, {11, 20}, {0, 20},
               {0, 11}, {11, 11}},
              MAGENTA);
@@ -57,49 +58,49 @@ void tuyau(toile& t, int code) {
 
 void pupitre(toile& t, int code) {
   switch (code) {
-    case 400:
+    case OBJ_PANEL_T1:
       t.rect(4, 4, 24, 24, GRIS_CLAIR, GRIS_FONCE);
       t.rect(9, 9, 14, 14, MAGENTA);
       break;
-    case 401:
+    case OBJ_PANEL_T2:
       t.rect(4, 4, 24, 24, GRIS_CLAIR, GRIS_FONCE);
       t.ovale(8, 8, 16, 16, MAGENTA);
       break;
-    case 402:
+    case OBJ_PANEL_T3:
       t.ovale(4, 4, 24, 24, MAGENTA);
       t.rect(14, 6, 4, 20, GRIS_CLAIR, GRIS_FONCE);
       break;
-    case 410:  // push button: raised cap on its collar
+    case OBJ_PUSHBUTTON:  // push button: raised cap on its collar
       t.rect(3, 20, 26, 8, GRIS_CLAIR, GRIS_FONCE);
       t.rect(8, 8, 16, 13, MAGENTA);
       t.trait(9, 9, 22, 9, BLANC);
       break;
-    case 403:
-    case 404:
+    case OBJ_PANEL_LR:
+    case OBJ_PANEL_TB:
       if (code == 404) t.quart();
       t.rect(3, 10, 26, 12, GRIS_CLAIR, GRIS_FONCE);
       t.trait(16, 16, 7, 4, NOIR, 2);
       t.ovale(4, 1, 7, 7, MAGENTA);
       break;
-    case 405:
-    case 406:
+    case OBJ_SWITCH_2P:
+    case OBJ_SWITCH_3P:
       t.ovale(6, 8, 20, 20, MAGENTA);
       t.trait(16, 18, 16, 9, NOIR, 3);
       t.rect(3, 3, 3, 3, NOIR, -1);
       t.rect(26, 3, 3, 3, NOIR, -1);
       if (code == 406) t.rect(15, 1, 3, 3, NOIR, -1);
       break;
-    case 407:
+    case OBJ_ANALOG:
       t.ovale(2, 6, 28, 28, MAGENTA);
       t.rect(2, 21, 28, 11, BLANC, -1);
       t.trait(2, 20, 29, 20);
       t.trait(16, 20, 24, 10, ROUGE, 2);
       break;
-    case 408:
+    case OBJ_ANALOGTXT:
       t.rect(2, 8, 28, 16, MAGENTA);
       t.texte(5, 11, "88", NOIR, 2);
       break;
-    case 409:
+    case OBJ_CURSOR:
       t.rect(2, 14, 28, 4, GRIS_CLAIR, GRIS_FONCE);
       t.rect(16, 7, 6, 18, MAGENTA);
       break;
@@ -150,27 +151,27 @@ void verin(toile& t, int code) {
 
 void mobile(toile& t, int code) {
   switch (code) {
-    case 900:
-    case 902:
+    case OBJ_MOBILE_RX:
+    case OBJ_MOBILE_RY:
       if (code == 902) t.quart();
       t.rect(10, 10, 12, 12, MAGENTA);
       t.poly({{1, 16}, {7, 11}, {7, 21}}, NOIR);
       t.poly({{30, 16}, {24, 11}, {24, 21}}, NOIR);
       break;
-    case 901:
+    case OBJ_MOBILE_CHAR:
       t.rect(3, 9, 26, 13, MAGENTA);
       t.ovale(5, 20, 8, 8, GRIS_FONCE);
       t.ovale(19, 20, 8, 8, GRIS_FONCE);
       break;
-    case 903:
-    case 906:
+    case OBJ_MOBILE_TTB:
+    case OBJ_MOBILE_TLR:
       if (code == 903) t.quart();
       t.rect(0, 3, 32, 3, GRIS_FONCE, -1);
       t.rect(10, 6, 12, 5, MAGENTA);
       t.trait(16, 11, 16, 22, GRIS_FONCE);
       t.arc(12, 20, 9, 10, 180, 180);
       break;
-    case 904: t.ovale(4, 4, 24, 24, MAGENTA); t.ovale(8, 8, 6, 6, BLANC, -1); break;
+    case OBJ_MOBILE_C: t.ovale(4, 4, 24, 24, MAGENTA); t.ovale(8, 8, 6, 6, BLANC, -1); break;
     default:  // car
       t.poly({{2, 20}, {2, 14}, {9, 13}, {13, 7}, {23, 7}, {27, 13}, {30, 14}, {30, 20}}, MAGENTA);
       t.rect(15, 9, 6, 4, CYAN, -1);

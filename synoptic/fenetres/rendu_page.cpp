@@ -17,6 +17,7 @@
 #include "synoptic/objets/liste_objets.h"
 #include "synoptic/rendu/formats_ecran.h"
 #include "synoptic/rendu/prepare_objet.h"
+#include "enregistrements/types_objets.h"
 
 using namespace std::chrono_literals;
 
@@ -125,7 +126,7 @@ void marque_selection(rendu_page& r, platform::Dc& dc, int i) {
     yb -= r.defilement[1];
   }
   const int type = c.type_objet();
-  if (type == 1503) {
+  if (type == OBJ_IMAGE) {
     const rect_zone z = zone_de(c);
     const QPoint contour_zone[] = {{z.gauche, z.haut}, {z.droite - 1, z.haut}, {z.droite - 1, z.bas - 1},
                                    {z.gauche, z.bas - 1}, {z.gauche, z.haut}};
@@ -133,7 +134,7 @@ void marque_selection(rendu_page& r, platform::Dc& dc, int i) {
   }
   dc.rectangle(xa - 2, ya - 2, xa + 2, ya + 2);
   dc.rectangle(xb - 2, yb - 2, xb + 2, yb + 2);
-  if (type == 1503) {
+  if (type == OBJ_IMAGE) {
     int32_t rx, ry;
     point_reference(c, rx, ry);
     int32_t cx = (xa + xb) / 2, cy = (ya + yb) / 2;
@@ -197,7 +198,7 @@ void retrace_page(rendu_page& r, bool complet) {
     rect_zone zone;
     if (!rafraichit_et_prepare(r, ctx, i, zone)) continue;
     objet_ima_dyn& c = e.copies[i];
-    if (c.type_objet() == 1503) {
+    if (c.type_objet() == OBJ_IMAGE) {
       objet_graphique& stocke = objet_bloc(projet().bloc, e.page, i);
       stocke.variable(0).masque(15);
       stocke.variable(1).masque(15);
@@ -266,7 +267,7 @@ void retrace_objet(rendu_page& r, int indice, bool voisins) {
     objet_ima_dyn essai = c;
     const int forme = prepare_objet(ctx, essai, z);
     dc.select_clip_region(nullptr);
-    trace_xor(r, c.xa(), c.ya(), c.xb(), c.yb(), c.type_objet() == 1200 || forme == zone_courbe ? 2 : 1);
+    trace_xor(r, c.xa(), c.ya(), c.xb(), c.yb(), c.type_objet() == OBJ_LINE_RIGHT || forme == zone_courbe ? 2 : 1);
   }
   if (r.geometrie.zoom_100) copie_ecran(r, zone);
   else r.copie_ecran_due = true;

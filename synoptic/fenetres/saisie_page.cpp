@@ -160,11 +160,11 @@ void ouvre_saisie(page_ima& page, int32_t i, puits_commandes& puits) {
     copie = r.etat.copies[i];
     page_vue = r.etat.page;
   }
-  if (copie.mode() == mode_saisie_edit) {
+  if (copie.mode() == MODE_SAISIE_EDIT) {
     options_copie(&page, i, page_vue, 0);
     page.saisie_en_cours = new saisie_edt(page, copie, i, page_vue, puits);
     saisie_active = id_saisie_edit;
-  } else if (copie.mode() == mode_saisie_liste) {
+  } else if (copie.mode() == MODE_SAISIE_LISTE) {
     const std::string fichier = fichier_liste_saisie(copie, projet().dossier);
     if (fichier.empty()) return;
     options_copie(&page, i, page_vue, 0);

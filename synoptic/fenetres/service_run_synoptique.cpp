@@ -43,7 +43,7 @@ void redessin_synoptique() {
   const platform::FloatFlagsGuard drapeaux;
   // The first cycle of a run lists what the cycles animate.
   if (run().cycle_programmes.compteur_cycles == 1) {
-    service().demarre(projet().bloc, reglage_animations());
+    service().demarre(projet().bloc, reglage_animations(), zone_videos());
     tendances_depart(projet().bloc);
     mode_animation = service().strategie.valeur;
   }

@@ -17,6 +17,7 @@
 #include "synoptic/objets/annulation.h"
 #include "synoptic/objets/copies_travail.h"
 #include "synoptic/rendu/prepare_objet.h"
+#include "enregistrements/types_objets.h"
 
 namespace {
 
@@ -57,13 +58,13 @@ void borne_haut_gauche(rendu_page& r, int i) {
     prepare_objet(r.contexte(), essai, z);
   }
   if (z.gauche < 0) {
-    message_barre("", "Left limit", 12);
+    message_barre("", "Left limit", ERREUR);
     o.xa(o.xa() - z.gauche);
     o.xb(o.xb() - z.gauche);
     r.etat.cumul_fleches[0] -= z.gauche;
   }
   if (z.haut < 0) {
-    message_barre("", "Top limit", 12);
+    message_barre("", "Top limit", ERREUR);
     o.ya(o.ya() - z.haut);
     o.yb(o.yb() - z.haut);
     r.etat.cumul_fleches[1] -= z.haut;
@@ -157,7 +158,7 @@ bool souris_deplace_edition(page_ima& page, int32_t x, int32_t y, bool shift) {
       if (e.marques[i] != 2) continue;
       if (dx != 0 || dy != 0) {
         empile_annulation(e, projet().bloc);
-        if (deplace_selection(e, projet().bloc, g, i, op, dx, dy)) message_barre("", "Curve limits (1000x1000 max)", 12);
+        if (deplace_selection(e, projet().bloc, g, i, op, dx, dy)) message_barre("", "Curve limits (1000x1000 max)", ERREUR);
         borne_haut_gauche(r, i);
       }
       retrace_objet(r, i, false);
@@ -187,7 +188,7 @@ bool souris_deplace_edition(page_ima& page, int32_t x, int32_t y, bool shift) {
           break;
         }
       }
-      if (forme == Qt::ArrowCursor && c.type_objet() > 60 && touche_objet(c, p.x, p.y)) forme = Qt::SizeAllCursor;
+      if (forme == Qt::ArrowCursor && c.type_objet() > OBJ_CACHE && touche_objet(c, p.x, p.y)) forme = Qt::SizeAllCursor;
     }
     curseur(page, forme);
     page.point_ancre[0] = p.x;

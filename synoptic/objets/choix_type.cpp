@@ -3,6 +3,7 @@
 #include "shell/journal/message_journal.h"
 #include "platform/text_codec.h"
 #include "enregistrements/objet_graphique.h"
+#include "enregistrements/types_objets.h"
 
 defaut_type applique_type(objet_graphique& o, int code, langue_objets langue) {
   defaut_type d = defaut_pour_type(code, langue);
@@ -24,7 +25,7 @@ bool accepte_fichier(objet_graphique& o, std::u16string_view chemin, std::option
   }
   o.libelle(nom);
   const int16_t type = o.type_objet();
-  if (type == 1503 || type == 1507) {
+  if (type == OBJ_IMAGE || type == OBJ_GIF) {
     o.police(-1);
     if (taille) {
       o.xb(o.xa() + taille->largeur);

@@ -3,6 +3,7 @@
 #include "synoptic/objets/etat_page.h"
 #include "enregistrements/objet_graphique.h"
 #include "synoptic/rendu/zone_objet.h"
+#include "enregistrements/types_objets.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ void anime_page(rafraichissement_page& r, std::span<const int32_t> liste) {
   }
   const int32_t n = nombre(r);
   for (int32_t i = 0; i < n; ++i)
-    if (p.copies[i].type_objet() > 60) r.surface.dessine(p.copies[i], p.marques[i]);
+    if (p.copies[i].type_objet() > OBJ_CACHE) r.surface.dessine(p.copies[i], p.marques[i]);
   r.surface.vers_ecran(nullptr);
   r.surface.widgets_repeints();
 }
@@ -88,7 +89,7 @@ void anime_zones(rafraichissement_page& r, std::span<const int32_t> liste) {
     }
     for (int32_t k = 0; k < n; ++k) {
       objet_ima_dyn& c = p.copies[k];
-      if (c.type_objet() <= 60 || !zones_se_coupent(u, zone_de(c))) continue;
+      if (c.type_objet() <= OBJ_CACHE || !zones_se_coupent(u, zone_de(c))) continue;
       coupe();
       r.surface.dessine(c, p.marques[k]);
     }

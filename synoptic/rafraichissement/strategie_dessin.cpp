@@ -39,6 +39,6 @@ bool strategie_dessin::rafraichit(const std::function<void()>& page, const std::
   char texte[96];
   std::snprintf(texte, sizeof texte, "Draw %s selected Page=%dms Objects=%dms", page_entiere ? "Page" : "Objects",
                 static_cast<int>(somme_page / 10), static_cast<int>(somme_zones / 10));
-  message_journal("RUNTIME", texte, 14);
+  message_journal("RUNTIME", texte, AVIS);
   return true;
 }

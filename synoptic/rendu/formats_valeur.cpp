@@ -12,6 +12,7 @@
 #include "shell/variables/types_donnees.h"
 #include "synoptic/dessin/format_heure.h"
 #include "enregistrements/objet_ima_dyn.h"
+#include "enregistrements/types_objets.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ bool derive_format_valeur(objet_ima_dyn& c) {
   std::string t = c.texte();
   int L = static_cast<int>(t.size());
   switch (type) {
-    case 304:
+    case OBJ_SURFACE:
       if (L > 0) {
         const int p = cherche_texte(".", t);
         if (p > 0) {
@@ -82,9 +83,9 @@ bool derive_format_valeur(objet_ima_dyn& c) {
       }
       c.valeur_1(1.0f);
       return true;
-    case 407:
-    case 408:
-    case 409: {
+    case OBJ_ANALOG:
+    case OBJ_ANALOGTXT:
+    case OBJ_CURSOR: {
       if (L > 0 && t.back() == '-') {
         t.pop_back();
         --L;
@@ -96,11 +97,11 @@ bool derive_format_valeur(objet_ima_dyn& c) {
       c.texte(p > 0 ? printf_entier("%%.%df", L - p) : printf_entier("%%%d.0f", L));
       return true;
     }
-    case 701:
-    case 705:
-    case 1505:
-    case 1506: {
-      const int montree = type == 1505 || type == 1506 ? 1 : 0;
+    case OBJ_VALUE_T1:
+    case OBJ_VALUE_T2:
+    case OBJ_TABLE_VALUE:
+    case OBJ_TABLE_SYMB: {
+      const int montree = type == OBJ_TABLE_VALUE || type == OBJ_TABLE_SYMB ? 1 : 0;
       const int p = cherche_texte(".", t);
       if (p > 0) {
         c.texte(printf_deux("%%%d.%df", p - 1, L - p));

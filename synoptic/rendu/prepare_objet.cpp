@@ -9,6 +9,7 @@
 #include "shell/codec/comparaison_texte.h"
 #include "shell/variables/texte_ansi.h"
 #include "synoptic/rendu/formats_valeur.h"
+#include "enregistrements/types_objets.h"
 
 namespace {
 
@@ -56,57 +57,57 @@ int prepare_objet(const contexte_rendu& ctx, objet_ima_dyn& c, rect_zone& zone, 
   bool valeur_2_fixe = false;
   const int type = c.type_objet();
   switch (type) {
-    case 104:
-    case 105:
+    case OBJ_VALVE_H_3V:
+    case OBJ_VALVE_V_3V:
       c.valeur_2(2.0f);
       valeur_2_fixe = true;
       break;
-    case 1505:
-    case 1506:
+    case OBJ_TABLE_VALUE:
+    case OBJ_TABLE_SYMB:
       if (est_constante(c.variable(1))) c.options(0);
       [[fallthrough]];
-    case 304:
-    case 407:
-    case 408:
-    case 409:
-    case 701:
-    case 705:
+    case OBJ_SURFACE:
+    case OBJ_ANALOG:
+    case OBJ_ANALOGTXT:
+    case OBJ_CURSOR:
+    case OBJ_VALUE_T1:
+    case OBJ_VALUE_T2:
       derive_format_valeur(c);
       valeur_2_fixe = true;
       break;
-    case 1204: valeur_2_fixe = true; break;  // its format comes from its own drawing
-    case 606:
+    case OBJ_MEASURE: valeur_2_fixe = true; break;  // its format comes from its own drawing
+    case OBJ_TANK_TETA:
       c.centre_x((c.xa() + c.xb()) / 2 - 1000);
       c.centre_y((c.ya() + c.yb()) / 2 - 1000);
       geometrie_cuve_inclinee(c, valeur_reelle(c.variable(1)), valeur_reelle(c.variable(4)));
       break;
-    case 1304:
-    case 1306: {
+    case OBJ_CONVEYOR_XY:
+    case OBJ_CONVEYOR_TETA: {
       const int32_t dx = c.xb() - c.xa(), dy = c.yb() - c.ya();
       c.valeur_2(static_cast<float>(dy > 3 ? dy : dx));
       valeur_2_fixe = true;
       break;
     }
-    case 1305:
+    case OBJ_OBJ2D:
       c.centre_x((c.xa() + c.xb()) / 2);
       c.centre_y((c.ya() + c.yb()) / 2);
       break;
-    case 1503: {
+    case OBJ_IMAGE: {
       int32_t x, y;
       point_reference(c, x, y);
       c.centre_x(x);
       c.centre_y(y);
       break;
     }
-    case 1504:
+    case OBJ_TABLE_FILL:
       if (est_constante(c.variable(1))) c.options(0);
       break;
-    case 1508:
-    case 1509:
-    case 1512:
+    case OBJ_TABLE_BARH:
+    case OBJ_TABLE_BARV:
+    case OBJ_TABLE_TETA:
       if (est_constante(c.variable(1))) c.options(0);
       bornes_barres(c, c.texte());
-      if (type == 1512) {
+      if (type == OBJ_TABLE_TETA) {
         c.centre_x((c.xa() + c.xb()) / 2 - 1000);
         c.centre_y((c.ya() + c.yb()) / 2 - 1000);
       }
@@ -133,7 +134,7 @@ int prepare_objet(const contexte_rendu& ctx, objet_ima_dyn& c, rect_zone& zone, 
   if ((c.options() & objet_graphique::anime) && l.anime_objet) {
     l.anime_objet(c, ctx);
   } else {
-    const bool sans_apercu = type == 1305 || type > 1502;
+    const bool sans_apercu = type == OBJ_OBJ2D || type > 1502;
     c.valeur_1(sans_apercu ? 0.0f : 50.0f);
     if (!valeur_2_fixe) c.valeur_2(sans_apercu ? 0.0f : 10.0f);
   }

@@ -7,6 +7,7 @@
 #include "shared/fiche_3d.h"
 #include "shell/variables/conversion_reel.h"
 #include "shell/variables/lecture_operande.h"
+#include "enregistrements/types_objets.h"
 
 namespace {
 
@@ -59,15 +60,15 @@ int zone_objet(const contexte_rendu& ctx, objet_ima_dyn& c, rect_zone& r) {
   const int32_t xa = c.xa(), ya = c.ya(), xb = c.xb(), yb = c.yb();
   const int32_t ep = c.epaisseur();
   switch (c.type_objet()) {
-    case 606:
-    case 1305:
-    case 1503:
-    case 1512: {
+    case OBJ_TANK_TETA:
+    case OBJ_OBJ2D:
+    case OBJ_IMAGE:
+    case OBJ_TABLE_TETA: {
       float angle = 0;
       switch (c.type_objet()) {
-        case 606: angle = static_cast<float>(valeur_courante(c.variable(2))); break;
-        case 1512: angle = static_cast<float>(valeur_courante(c.variable(3))); break;
-        case 1305: angle = c.valeur_1(); break;
+        case OBJ_TANK_TETA: angle = static_cast<float>(valeur_courante(c.variable(2))); break;
+        case OBJ_TABLE_TETA: angle = static_cast<float>(valeur_courante(c.variable(3))); break;
+        case OBJ_OBJ2D: angle = c.valeur_1(); break;
         default: angle = c.valeur_2(); break;
       }
       int32_t px[4] = {xa, xb, xb, xa}, py[4] = {ya, ya, yb, yb};
@@ -77,7 +78,7 @@ int zone_objet(const contexte_rendu& ctx, objet_ima_dyn& c, rect_zone& r) {
       code = zone_tournee;
       break;
     }
-    case 800:
+    case OBJ_ACTUATOR_TB:
       r = normalise(xa, ya, xb, yb, ep + 2);
       if (ctx.etat != etat_run::edition) {
         const int32_t p = std::abs(reel_vers_entier(c.valeur_1()));
@@ -85,7 +86,7 @@ int zone_objet(const contexte_rendu& ctx, objet_ima_dyn& c, rect_zone& r) {
         else r.bas = (p + 100) * (ya - yb) / 200 + ya + 1;
       }
       break;
-    case 801:
+    case OBJ_ACTUATOR_LR:
       r = normalise(xa, ya, xb, yb, ep + 1);
       if (ctx.etat != etat_run::edition) {
         const int32_t p = std::abs(reel_vers_entier(c.valeur_1()));
@@ -93,17 +94,17 @@ int zone_objet(const contexte_rendu& ctx, objet_ima_dyn& c, rect_zone& r) {
         else r.gauche = (p + 100) * (xa - xb) / 200 + xb - 2;
       }
       break;
-    case 1201:
-    case 1202:
-    case 1352:
-    case 1353: {
+    case OBJ_LINE_CNEG:
+    case OBJ_LINE_CPOS:
+    case OBJ_LINK_CURVE:
+    case OBJ_HINGE: {
       r = normalise(xa, ya, xb, yb, ep + 1);
       const int32_t g = ((std::abs(xa - xb) / 2 + std::abs(ya - yb) / 2) * 2) / 5;
       r = {r.gauche - g, r.haut - g, r.droite + g, r.bas + g};
       code = zone_courbe;
       break;
     }
-    case 1205: {
+    case OBJ_LINE_BEZIER: {
       int32_t v[4];
       for (int k = 0; k < 4; ++k) v[k] = valeur_courante(c.variable(k));
       int32_t px[4] = {xa, xa + v[0], xb + v[2], xb}, py[4] = {ya, ya + v[1], yb + v[3], yb};
@@ -113,10 +114,10 @@ int zone_objet(const contexte_rendu& ctx, objet_ima_dyn& c, rect_zone& r) {
       r = {b.gauche - ep - 1, b.haut - ep - 1, b.droite + ep + 1, b.bas + ep + 1};
       break;
     }
-    case 1304:
-    case 1306: {
+    case OBJ_CONVEYOR_XY:
+    case OBJ_CONVEYOR_TETA: {
       const int32_t t = reel_vers_entier(c.valeur_2());
-      const int32_t n = c.type_objet() == 1304 ? ep + 1 : 5 * ep + 1;
+      const int32_t n = c.type_objet() == OBJ_CONVEYOR_XY ? ep + 1 : 5 * ep + 1;
       r = {std::min(xa, xb - t) - n, std::min(ya, yb - t) - n, std::max(xa + t, xb) + n, std::max(ya + t, yb) + n};
       break;
     }

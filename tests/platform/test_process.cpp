@@ -10,6 +10,8 @@
 
 TEST(Process, LivenessOfProcessIds) {
   EXPECT_TRUE(platform::process_alive(platform::current_process_id()));
+  EXPECT_TRUE(platform::process_alive(platform::parent_process_id()));
+  EXPECT_NE(platform::parent_process_id(), platform::current_process_id());
   EXPECT_FALSE(platform::process_alive(0));
   EXPECT_FALSE(platform::process_alive(-1));
 }

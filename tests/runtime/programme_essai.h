@@ -39,20 +39,16 @@ class ProgrammeEssai : public ::testing::Test {
     table_fonctions_init();
     minuteries.clear();
     run().cycle_programmes.tache_enregistree = true;
-    run().cycle_programmes.compteur_cycles = 0;
     run().cycle_programmes.dt_cycle = 30;
     liaisons_run().arme_timer = [](int id, int delai) { minuteries.push_back({id, delai}); };
-    run().cle_erreur_liste = -1;
     liaisons_run().litteral_execute = nullptr;
     nomme(0, "Main");
   }
   void TearDown() override {
-    run().cycle_programmes.tache_enregistree = false;
     liaisons_run().arme_timer = nullptr;
+    run_neuf();
     journal.reset();
-    for (auto& t : projet().tables_variables) t = nullptr;
-    projet().bloc = nullptr;
-    projet().etat = etat_run::edition;
+    projet_neuf();
   }
 
   static void nomme(int page, const char* nom) {

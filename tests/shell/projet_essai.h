@@ -11,20 +11,16 @@
 #include "enregistrements/operande.h"
 #include "shell/variables/tables_variables.h"
 
+// TearDown leaves a fresh project behind for the next test.
 class ProjetEssai : public ::testing::Test {
  protected:
   void SetUp() override {
     bloc.assign(taille_bloc_projet, 0);
     projet().bloc = bloc.data();
     tables_vers_projet();
-    projet().etat = etat_run::edition;
     erreur_execution = 0;
   }
-  void TearDown() override {
-    for (auto& t : projet().tables_variables) t = nullptr;
-    projet().bloc = nullptr;
-    projet().etat = etat_run::edition;
-  }
+  void TearDown() override { projet_neuf(); }
 
   static operande op(uint8_t masque, uint8_t type, int32_t valeur, uint8_t modificateur = 0) {
     operande o;

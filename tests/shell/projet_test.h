@@ -53,7 +53,7 @@ class ProjetTest : public ::testing::Test {
     desinstalle_table("liaisons_projet");
     ferme_mutex_journal();
     platform::run_posted();
-    projet().bloc = nullptr;
+    projet_neuf();
     std::filesystem::permissions(dossier, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
     std::filesystem::remove_all(dossier);
   }

@@ -20,10 +20,7 @@ class TamponsTendance : public ::testing::Test {
     projet().bloc = bloc.data();
     tables_vers_projet();
   }
-  void TearDown() override {
-    for (auto& t : projet().tables_variables) t = nullptr;
-    projet().bloc = nullptr;
-  }
+  void TearDown() override { projet_neuf(); }
   objet_graphique& courbe(int page, int i, int16_t type) {
     objet_graphique& o = objet_bloc(projet().bloc, page, i);
     o.type_objet(type);

@@ -36,22 +36,17 @@ class BlocsEssai : public ::testing::Test {
     journal = std::make_unique<journal_essai>();
     projet().etat = etat_run::en_marche;
     erreur_execution = 0;
-    run().mode_blocs = 0;
-    run().programmes.demande_appel = false;
-    run().programmes.demande_arret = false;
     minuteries.clear();
     liaisons_run().arme_timer = [](int id, int) { minuteries.push_back(id); };
     oublie_defaut_bloc();
-    run().courbe_montree = -1;
     test_erreur_fpu();
   }
   void TearDown() override {
     liaisons_run().arme_timer = nullptr;
     liaisons_run().dessine_courbe = nullptr;
+    run_neuf();
     journal.reset();
-    for (auto& t : projet().tables_variables) t = nullptr;
-    projet().bloc = nullptr;
-    projet().etat = etat_run::edition;
+    projet_neuf();
   }
 
   static bloc_fonction* table() { return table_blocs_projet(); }

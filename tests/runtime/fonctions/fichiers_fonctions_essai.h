@@ -24,7 +24,6 @@ class FichiersFonctions : public ::testing::Test {
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dossier_);
     std::filesystem::create_directories(dossier_);
-    ancien_dossier_ = projet().dossier;
     projet().dossier = dossier_.string();
     bloc_.assign(taille_bloc_projet, 0);
     projet().bloc = bloc_.data();
@@ -36,9 +35,7 @@ class FichiersFonctions : public ::testing::Test {
   }
   void TearDown() override {
     installe_temoin_journal(nullptr);
-    for (auto& t : projet().tables_variables) t = nullptr;
-    projet().bloc = nullptr;
-    projet().dossier = ancien_dossier_;
+    projet_neuf();
     std::filesystem::remove_all(dossier_);
   }
 
@@ -56,6 +53,5 @@ class FichiersFonctions : public ::testing::Test {
   std::filesystem::path dossier_;
 
  private:
-  std::string ancien_dossier_;
   std::vector<uint8_t> bloc_;
 };

@@ -57,12 +57,14 @@ TEST_F(FichiersFonctions, ValueFieldSubstitution) {
       {"n=%MW31% and %MW31%", "n=7 and %MW31%"},
       {"%mF0%", "-0.250"},
       {"%Mf0%", "0"},
-      {"x %MW32% y", "x 32 y"},
-      {"x %MW-1% y", "x -1 y"},
+      // A number that names no variable leaves the placeholder as written.
+      {"x %MW32% y", "x %MW32% y"},
+      {"x %MW-1% y", "x %MW-1% y"},
       {"%MX5%", "5"},
-      {"%MW1234567890123", "1234567890123"},
+      {"%MW1234567890123", "%MW1234567890123"},
       {"end %M", "end "},
-      {"%MWabc%", "abc"},
+      {"%MWabc%", "%MWabc%"},
+      {"%MW+3%", "%MW+3%"},
   };
   for (const auto& c : table) {
     std::string sortie = ">";

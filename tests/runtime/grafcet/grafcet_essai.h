@@ -23,7 +23,6 @@ class GrafcetEssai : public ProgrammeEssai {
 
   void SetUp() override {
     ProgrammeEssai::SetUp();
-    run().grafcet = tables_grafcet{};
     grafcet_installe();
     redessins.clear();
     liaisons_run().etape_redessinee = [](int p, int x, int y) { redessins.push_back(position_case{p, x, y}); };

@@ -25,12 +25,15 @@ TEST(HistoriqueSymboles, OneStepPerCallInFileOrder) {
   EXPECT_EQ(v[3].symbole(), "Z");
 }
 
-TEST(HistoriqueSymboles, AtMostThirtyTwoRenamesOfTwentyNineCharacters) {
+TEST(HistoriqueSymboles, EveryRenameIsKeptSplitAtItsTab) {
   std::string texte;
   for (int i = 0; i < 40; ++i) texte += "S" + std::to_string(i) + "\tT" + std::string(40, 'x') + "\n";
+  texte += "EMPTY\t\nOLD NAME\tNEW NAME\n";
   const renommages r = lit_historique(texte);
-  ASSERT_EQ(r.size(), 32u);
+  ASSERT_EQ(r.size(), 41u) << "a rename to an empty symbol is skipped";
   EXPECT_EQ(r[0].second.size(), 29u);
+  EXPECT_EQ(r[39].first, "S39");
+  EXPECT_EQ(r[40], (std::pair<std::string, std::string>{"OLD NAME", "NEW NAME"}));
 }
 
 TEST(HistoriqueSymboles, UnicodeAndWindowsFilesBothMatchTheRecordsCodePage) {

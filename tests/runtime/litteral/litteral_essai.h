@@ -50,7 +50,6 @@ class LitteralEssai : public ProgrammeEssai {
   void SetUp() override {
     ProgrammeEssai::SetUp();
     litteral_installe();
-    run().cle_erreur_litteral = -1;
     projet().etat = etat_run::edition;  // compiled while editing; demarre() runs
     installe_afficheur_message([this](const std::string&, int couleur, bool) { couleurs_.push_back(couleur); });
   }

@@ -23,10 +23,7 @@ class ColorieLitteral : public ::testing::Test {
     fiche_projet(3, 21).symbole("Niveau");
     platform::put_text(adresse_nom_programme(projet().bloc, 7), taille_nom_page, "Vidange");
   }
-  void TearDown() override {
-    for (auto& t : projet().tables_variables) t = nullptr;
-    projet().bloc = nullptr;
-  }
+  void TearDown() override { projet_neuf(); }
   std::vector<uint8_t> bloc;
 };
 

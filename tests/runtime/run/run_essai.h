@@ -24,17 +24,9 @@
 #include "shell/projet/projet_ouvert.h"
 #include "shell/variables/variables_systeme.h"
 #include "tests/runtime/journal_capture.h"
+#include "tests/runtime/run/horloge_virtuelle.h"
 #include "tests/runtime/programme_essai.h"
 #include "runtime/run/run_en_cours.h"
-
-class horloge_virtuelle : public horloge_run {
- public:
-  uint32_t t = 5000;
-  uint32_t lecture_ms() override { return t; }
-  void attend_lecture(uint32_t echeance) override {
-    if (static_cast<int32_t>(echeance - t) > 0) t = echeance;
-  }
-};
 
 class RunEssai : public ProgrammeEssai {
  public:
@@ -49,7 +41,6 @@ class RunEssai : public ProgrammeEssai {
     run().attente_fin_ms = 0;
     tables_run_raz();
     platform::set_modifiers(false, false, false);
-    projet().verrou_actif = 0;
     journal_capture().clear();
     // Two threads journal in the thread tests.
     installe_temoin_journal([](const char* titre, const char* texte, int couleur) {
@@ -65,8 +56,6 @@ class RunEssai : public ProgrammeEssai {
     installe_horloge(nullptr);
     desinstalle_table("liaisons_run");
     desinstalle_table("liaisons_ecriture");
-    liaisons_run().litteral_execute = nullptr;
-    tables_run_raz();
     ProgrammeEssai::TearDown();
   }
 

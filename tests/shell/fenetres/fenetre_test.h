@@ -14,6 +14,7 @@
 
 #include "platform/qt/message_box.h"
 #include "runtime/run/fil_run.h"
+#include "runtime/run/run_en_cours.h"
 #include "shell/barre_etat/barre_etat.h"
 #include "shell/demarrage/demarrage.h"
 #include "shell/fenetres/dor32_appli.h"
@@ -52,11 +53,10 @@ class FenetreTest : public ::testing::Test {
       fil_run_demande_arret();
       fil_run_attend(2000);
     }
-    projet().verrou_dessin = nullptr;
-    projet().verrou_actif = 0;
-    projet().etat = etat_run::edition;
     appli.reset();
     libere_bloc_projet();
+    projet_neuf();
+    run_neuf();
     platform::set_message_box_hook({});
     std::filesystem::remove_all(dossier);
   }

@@ -282,7 +282,7 @@ TEST_F(CnfApp, HelpOpensTheManualAndKeepsTheDialog) {
 }
 
 TEST_F(CnfApp, FrenchProgramShowsFrenchTexts) {
-  ASSERT_TRUE(installe_traductions(":/i18n/dor32nexo_fr.qm"));
+  ASSERT_TRUE(installe_traductions(":/i18n/"));
   ouvre([](cnf_app& d) {
     EXPECT_EQ(d.windowTitle(), "Configuration de l'application");
     EXPECT_EQ(bouton(d, 1003)->text(), "Oui");

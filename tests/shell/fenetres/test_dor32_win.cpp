@@ -14,19 +14,17 @@
 #include "platform/bytes.h"
 #include "platform/gui_post.h"
 #include "platform/qt/document.h"
-#include "shell/fenetres/cnf_app.h"
 #include "shell/fenetres/dor32_wp.h"
-#include "shell/fenetres/enregistre_page_var.h"
 #include "shell/fenetres/mabarre.h"
 #include "shell/fenetres/saisie_txt.h"
 #include "shell/fenetres/traductions.h"
 #include "shell/journal/message_journal.h"
 #include "shell/liaisons/liaison.h"
+#include "shell/main_fenetres.h"
 #include "shell/menus/commandes.h"
 #include "fenetre_test.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/demarrage/programme_en_cours.h"
-#include "synoptic/fenetres/enregistre_page_ima.h"
 
 namespace {
 
@@ -95,7 +93,7 @@ TEST_F(FenetrePrincipale, StartsWithCaptionMenuIniAndStatusBar) {
 
 TEST_F(FenetrePrincipale, FrenchTranslationsGiveFrenchMenus) {
   appli.reset();
-  ASSERT_TRUE(installe_traductions(":/i18n/dor32nexo_fr.qm"));
+  ASSERT_TRUE(installe_traductions(":/i18n/"));
   static int argc = 1;
   static char nom[] = "tests";
   static char* argv[] = {nom, nullptr};
@@ -340,14 +338,11 @@ TEST(Demarrage, TheAboutBoxIsShownAtStartAndClosingItKeepsTheProgramRunning) {
 
 namespace {
 
-// The window registrations of the program, as main() makes them before the
-// main window's set-up.
+// The windows the program registers before the main window's set-up.
 class FenetreEtVues : public FenetreTest {
  protected:
   void SetUp() override {
-    enregistre_page_ima();
-    enregistre_cnf_app();
-    enregistre_page_var();
+    enregistre_fenetres();
     FenetreTest::SetUp();
   }
   void TearDown() override {
@@ -362,30 +357,26 @@ class FenetreEtVues : public FenetreTest {
 TEST_F(FenetreEtVues, TheLinksNoWindowInstallsAreListedAndJournalledOnceTheStartIsDone) {
   // Each later window takes its names off this list.
   const std::vector<std::string> attendues = {
-      // Faceplates, the 3D and video viewers, sound, group frames, the dynamic list.
+      // Faceplates, group frames, the dynamic list.
       "liaisons_page_ima.ajuste_cadre_groupe",
       "liaisons_page_ima.boite",
       "liaisons_page_ima.ferme_widgets",
-      "liaisons_page_ima.joue_son",
-      "liaisons_page_ima.lance_objet3d",
       "liaisons_page_ima.rafraichit_boite",
-      "liaisons_page_ima.video_objet",
       "liaisons_page_ima.visudyn",
       // The literal editor and the object properties dialog.
       "liaisons_page_var.litteral_modifie",
       "liaisons_page_var.variable_renommee",
       // The live tables of data sharing for NAME.DAT.
       "liaisons_projet.tables_vivantes",
-      // The GRAFCET window and the function page window.
-      "liaisons_run.case_grafcet_dessine",
       // A value entry for integer and real click-edits.
       "liaisons_run.demande_valeur",
+      // The function page window.
       "liaisons_run.dessine_courbe",
-      "liaisons_run.etape_redessinee",
       // The page window's repaint when the training display toggles, and the
       // view in front as the run sees it.
       "liaisons_run.redessins_synoptique",
       "liaisons_run.vue_active",
+      // The function page window.
       "liaisons_run.zoom_fonctions",
       // The frame, the cursor and the objects' geometry for the system built-ins.
       "liaisons_systeme.deplace_curseur",

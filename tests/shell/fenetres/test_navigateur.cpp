@@ -151,7 +151,7 @@ TEST_F(Navigateur, OpeningAProjectBuildsItsTree) {
 }
 
 TEST_F(Navigateur, FrenchProgramShowsFrenchFixedItemsAndKeepsTheKeys) {
-  ASSERT_TRUE(installe_traductions(":/i18n/dor32nexo_fr.qm"));
+  ASSERT_TRUE(installe_traductions(":/i18n/"));
   construit();
   EXPECT_EQ(texte(0), "Projet");
   EXPECT_EQ(texte(300), "Graphiques");

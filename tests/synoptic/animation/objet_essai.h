@@ -26,11 +26,7 @@ class ObjetEssai : public ::testing::Test {
     projet().etat = etat_run::en_marche;
     contexte.etat = static_cast<etat_run>(1);
   }
-  void TearDown() override {
-    for (auto& t : projet().tables_variables) t = nullptr;
-    projet().bloc = nullptr;
-    projet().etat = etat_run::edition;
-  }
+  void TearDown() override { projet_neuf(); }
 
   // A copy of type t with corners (xa, ya, xb, yb), five empty variables and the
   // colours 0x11 .. 0x55 so that colour k reads 0x11 x k.

@@ -26,7 +26,7 @@ class SaisieValeur : public ClicEssai {
   // A value object in the value format `f` (as the preparation derives it) on an integer (or real) V1 holding v, with
   // MINIMUM lo and MAXIMUM hi.
   objet_ima_dyn valeur(const char* f, bool en_reel, float v, float lo, float hi) {
-    objet_ima_dyn c = objet_zone(type_valeur_saisie, mode_saisie_edit, 10, 10, 60, 30);
+    objet_ima_dyn c = objet_zone(type_valeur_saisie, MODE_SAISIE_EDIT, 10, 10, 60, 30);
     c.texte(f);
     if (en_reel) reel(c, 1, v); else entier(c, 1, int32_t(v));
     c.valeur_1(v);
@@ -49,7 +49,7 @@ TEST_F(SaisieValeur, InitialTextFollowsTheValueFormat) {
     EXPECT_EQ(texte_initial_saisie(c), k.attendu) << k.format << " " << k.v;
   }
   EXPECT_LE(texte_initial_saisie(valeur("%1.1f", true, 3e30f, 0, 1)).size(), 31u);
-  objet_ima_dyn t = objet_zone(401, mode_saisie_edit, 0, 0, 10, 10);
+  objet_ima_dyn t = objet_zone(401, MODE_SAISIE_EDIT, 0, 0, 10, 10);
   t.texte("Pump 3");
   EXPECT_EQ(texte_initial_saisie(t), "Pump 3");
 }
@@ -98,7 +98,7 @@ TEST_F(SaisieValeur, AnIntegerWithAFormattedPointIsReadAsAReal) {
 }
 
 TEST_F(SaisieValeur, OtherObjectsTakeTheTextAsTheirLabelInTheProject) {
-  objet_ima_dyn t = objet_zone(401, mode_saisie_edit, 0, 0, 10, 10);
+  objet_ima_dyn t = objet_zone(401, MODE_SAISIE_EDIT, 0, 0, 10, 10);
   t.texte("old");
   EXPECT_EQ(valide(t, "Tank \xE9t\xE9 with a very long label beyond"), issue_saisie::libelle);
   EXPECT_EQ(t.texte(), "Tank \xE9t\xE9 with a very long lab");
@@ -130,7 +130,7 @@ TEST_F(SaisieValeur, TheOtherButtonUnforcesAtOnce) {
 }
 
 TEST_F(SaisieValeur, ListRowsGoToVariableFiveWhenItIsNotASystemVariable) {
-  objet_ima_dyn c = objet_zone(706, mode_saisie_liste, 0, 0, 10, 10);
+  objet_ima_dyn c = objet_zone(706, MODE_SAISIE_LISTE, 0, 0, 10, 10);
   entier(c, 5, 0);
   EXPECT_TRUE(poste_ligne_saisie(file, c, 1));
   EXPECT_TRUE(poste_ligne_saisie(file, c, -1));
@@ -146,7 +146,7 @@ TEST_F(SaisieValeur, AListOpensOnAnExistingFileWithAtLeastTwoLines) {
   const auto dossier = std::filesystem::temp_directory_path() / "saisie_liste_essai";
   std::filesystem::create_directories(dossier);
   std::ofstream(dossier / "pompes.txt") << "one\n";
-  objet_ima_dyn c = objet_zone(706, mode_saisie_liste, 0, 0, 10, 10);
+  objet_ima_dyn c = objet_zone(706, MODE_SAISIE_LISTE, 0, 0, 10, 10);
   c.texte("pompes.txt");
   entier(c, 1, 3);
   EXPECT_FALSE(fichier_liste_saisie(c, dossier.string()).empty());

@@ -34,8 +34,7 @@ struct page_essai {
       fenetre->CanClose();
       delete fenetre;
     }
-    projet().bloc = nullptr;
-    projet().etat = etat_run::edition;
+    projet_neuf();
     mode_animation = 0;
     format_ecran_page = -1;
     // Work posted by later tests waits for run_posted() again, as those tests expect.

@@ -58,9 +58,9 @@ class AnimationPage : public ::testing::Test {
     service.redessin(*page, projet().bloc, 0);
   }
   void TearDown() override {
-    run().cycle_programmes.tache_enregistree = false;
     liaisons_rendu().anime_objet = nullptr;
-    for (auto& t : projet().tables_variables) t = nullptr;
+    run_neuf();
+    projet_neuf();
   }
 
   // One cycle: commands, the main program, the animation, the change detection.

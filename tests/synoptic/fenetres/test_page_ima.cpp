@@ -114,7 +114,7 @@ TEST(PageIma, FaceplateRequestOfTheRunSideBecomesAMessageOfTheWindow) {
 }
 
 TEST(PageIma, StatusTextAndMenusOfTheFrenchBuild) {
-  ASSERT_TRUE(installe_traductions(":/i18n/dor32nexo_fr.qm"));
+  ASSERT_TRUE(installe_traductions(":/i18n/"));
   std::recursive_timed_mutex verrou;
   projet().verrou_dessin = &verrou;
   page_essai essai;

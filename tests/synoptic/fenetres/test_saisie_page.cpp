@@ -28,7 +28,7 @@ class SaisiePage : public ::testing::Test {
   void SetUp() override {
     tables_vers_projet();
     objet_graphique& v = p.objet(0, type_valeur_saisie, 20, 20, 80, 40);
-    v.mode(mode_saisie_edit);
+    v.mode(MODE_SAISIE_EDIT);
     v.options(3);
     v.libelle(u"000.0");
     lie(v, 0, REEL, 3, T_FLOAT, platform::float_bits(2.5f));
@@ -40,7 +40,7 @@ class SaisiePage : public ::testing::Test {
     std::ofstream(dossier / "etapes.txt") << "Fill\r\n\r\nHeat\r\nEmpty\r\n";
     projet().dossier = dossier.string();
     objet_graphique& l = p.objet(1, 706, 100, 20, 160, 40);
-    l.mode(mode_saisie_liste);
+    l.mode(MODE_SAISIE_LISTE);
     l.options(3);
     l.libelle(u"etapes.txt");
     lie(l, 0, ENTIER, entier_libre, T_INT, 3);
@@ -196,14 +196,14 @@ TEST_F(SaisiePage, LeavingTheEditTakesItsTextLeavingTheListOrAFaceplateDropsIt) 
 TEST_F(SaisiePage, ATextObjectTakesTheTypedTextAsItsLabel) {
   objet_graphique& t = objet_bloc(projet().bloc, 0, 1);
   t.type_objet(702);
-  t.mode(mode_saisie_edit);
+  t.mode(MODE_SAISIE_EDIT);
   t.libelle(u"Valve A");
   t.epaisseur(2);
   {
     platform::BackBuffer::Pass passe(*page->rendu().tampon, std::chrono::milliseconds(500));
     objet_ima_dyn& c = page->rendu().etat.copies[1];
     c.type_objet(702);
-    c.mode(mode_saisie_edit);
+    c.mode(MODE_SAISIE_EDIT);
     c.texte("Valve A");
     c.epaisseur(2);
   }

@@ -138,10 +138,10 @@ TEST(ServiceRunSynoptique, TheFirstDrawingOfARunIsNotCountedAsRunTime) {
 
   page_synoptique_montree(nullptr);
   installe_horloge(nullptr);
-  run().cycle_programmes.compteur_cycles = 0;
   desinstalle_table("liaisons_run");
   liaisons_rendu().anime_objet = nullptr;
-  for (auto& t : projet().tables_variables) t = nullptr;
+  run_neuf();
+  projet_neuf();
 }
 
 }  // namespace

@@ -44,9 +44,7 @@ class ZonesOuPage : public ::testing::Test {
   }
   void TearDown() override {
     liaisons_rendu().anime_objet = nullptr;
-    for (auto& t : projet().tables_variables) t = nullptr;
-    projet().etat = etat_run::edition;
-    projet().bloc = nullptr;
+    projet_neuf();
   }
   void pose(int i, int16_t type, int32_t xa, int32_t ya, int32_t xb, int32_t yb, int genre, int indice, int k) {
     objet_graphique& o = objet_bloc(projet().bloc, 0, i);

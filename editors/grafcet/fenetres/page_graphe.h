@@ -1,0 +1,125 @@
+#pragma once
+// The GRAFCET page window: the editor of the 8 chart pages in the edit state,
+// the live view of the shown page while running. At most one exists; the view
+// dispatcher creates it for the views 601..608 and shows the other pages in it.
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "editors/grafcet/bloc_grafcet.h"
+#include "editors/grafcet/etapes_utilisees.h"
+#include "editors/grafcet/fenetres/rendu_grafcet.h"
+#include "editors/grafcet/geometrie_grafcet.h"
+#include "editors/grafcet/outils_grafcet.h"
+#include "editors/grafcet/selection_cases.h"
+#include "editors/grafcet/fenetres/grf_rens.h"
+#include "platform/qt/menus.h"
+
+class QMenu;
+class QMenuBar;
+class surface_grafcet;
+
+// What the window asks of other windows; tests replace them.
+struct services_grafcet {
+  // The text entry dialog 1050: title, 8-bit text in and out (at most n - 1
+  // characters); the text is read whichever button closed it. Empty: the dialog.
+  std::function<void(QWidget*, const QString& titre, char* texte, int n)> saisie_texte;
+  // Printing of the current page (kind 500); empty while no printing service exists.
+  std::function<void(class page_graphe&)> impression;
+};
+services_grafcet& services_page_graphe();
+
+class page_graphe : public QWidget {
+ public:
+  // `verrou` is the instance's drawing lock.
+  page_graphe(QWidget* parent, std::recursive_timed_mutex* verrou);
+  ~page_graphe() override;
+
+  void SetupWindow();
+  bool CanClose();
+  void CloseWindow() { close(); }
+  void EvCommand(int id);
+  bool EvCommandEnable(int id);
+  // The dispatcher shows page 0..7 (view id - 601).
+  void montre_page(int page);
+
+  // Redraw: the whole page (with the white background) or the selection's
+  // cells; the selection is then none.
+  void grafcet_redessine(bool complet);
+  // What the window does when it is exposed or invalidated.
+  void peint();
+
+  // The commands of the Parts other windows use.
+  void copie_cellules();
+  void coupe_cellules();
+  void colle_cellules();
+  void imprime_grafcet();
+  void proprietes_cellule();
+  void verifie_grafcet();
+  void renumerote_etapes();
+  void choix_outil(int id);
+
+  // Mouse and keys, in client coordinates; the widget's events call them.
+  void presse_gauche(point_grafcet p);
+  void deplace_souris(point_grafcet p);
+  void relache_gauche(point_grafcet p);
+  void double_clic(point_grafcet p);
+  void presse_droite(point_grafcet p);
+  // A virtual key; false when it goes to the default handling.
+  bool touche(int vk, bool ctrl, bool shift);
+
+  rendu_grafcet& rendu() { return *rendu_; }
+  std::shared_ptr<rendu_grafcet> rendu_partage() const { return rendu_; }
+  QWidget* surface() const;
+  platform::Menu* menu() const { return menu_.get(); }
+  QMenu* menu_contextuel() const { return contextuel_; }
+  grf_rens* dialogue() const { return dialogue_; }
+  const geometrie_grafcet& geometrie() const { return rendu_->geometrie; }
+  int page() const { return rendu_->page_courante.load(); }
+
+  // The state of the window.
+  uint8_t drapeau_presse = 0;
+  uint8_t drapeau_dialogue = 0;
+  uint8_t drapeau_deplacement = 0;
+  uint8_t drapeau_bloc = 0;
+  point_grafcet elastique[2];  // press point and opposite corner
+  point_grafcet dernier_point;
+  point_grafcet point_souris;  // where a dragged block was last moved from
+  selection_cases selection;
+  int32_t outil = OUTIL_SELECTION;
+  selection_cases bloc_copie;
+  clic_cellule premier_clic;
+  bloc_grafcet tampon;
+  etapes_utilisees etapes;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void changeEvent(QEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  friend class surface_grafcet;
+  void marque_outil();
+  void curseur_cellule(point_grafcet p);
+  void trace_elastique();
+  void trace_grille_selection(const selection_cases& s);
+  void clic(point_grafcet p);
+  void applique_outil(const selection_cases& s);
+  void place_geometrie();
+  void active();
+  void montre_contextuel(point_grafcet p);
+  // The numbers offset or origin asked in the text entry; 0 for a non-number.
+  int32_t demande_nombre(const char* titre);
+  bool edition() const;
+
+  std::shared_ptr<rendu_grafcet> rendu_;
+  QMenuBar* barre_ = nullptr;
+  surface_grafcet* surface_ = nullptr;
+  std::unique_ptr<platform::Menu> menu_;
+  QMenu* contextuel_ = nullptr;
+  QPointer<grf_rens> dialogue_;
+  bool fermee_ = false;
+  bool installee_ = false;
+};

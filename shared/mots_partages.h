@@ -1,0 +1,13 @@
+#pragma once
+// The words of a shared record that two programs change at once (the video
+// record's status and command words): read, or-ed, cleared and swapped
+// atomically, so that neither side loses a bit the other has just set. Record
+// words lie on 4-byte boundaries of the mapped block.
+#include <atomic>
+#include <cassert>
+#include <cstdint>
+
+inline std::atomic_ref<uint32_t> mot_partage(uint8_t* p) {
+  assert(reinterpret_cast<uintptr_t>(p) % std::atomic_ref<uint32_t>::required_alignment == 0);
+  return std::atomic_ref<uint32_t>(*reinterpret_cast<uint32_t*>(p));
+}

@@ -1,0 +1,15 @@
+#include "shell/main_fenetres.h"
+
+#include "editors/grafcet/fenetres/enregistre_page_graphe.h"
+#include "runtime/fenetres/scenario.h"
+#include "shell/fenetres/cnf_app.h"
+#include "shell/fenetres/enregistre_page_var.h"
+#include "synoptic/fenetres/enregistre_page_ima.h"
+
+void enregistre_fenetres() {
+  enregistre_page_ima();
+  enregistre_page_graphe();
+  enregistre_cnf_app();
+  enregistre_page_var();
+  enregistre_scenario();
+}

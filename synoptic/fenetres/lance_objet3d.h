@@ -1,0 +1,19 @@
+#pragma once
+// The 3D viewer of an OBJ3D object: a slot of "Tandoril 3D" reserved for it and
+// Dor3D started beside the simulator on its model. The page window calls it at
+// set-up for every OBJ3D object and when one is created, pasted or reordered.
+#include <vector>
+
+struct contexte_3d;
+
+// True when a viewer was started (its start itself is not waited for).
+bool lance_objet3d(int page, int objet);
+
+// The mapped block and this instance's registry slot, as the page window draws with them.
+const contexte_3d* contexte_3d_instance();
+
+// The viewers this instance started that still run (ended ones are reaped).
+std::vector<int> visionneuses_en_cours();
+
+// The page window's launch service and its slots.
+void installe_lance_objet3d();

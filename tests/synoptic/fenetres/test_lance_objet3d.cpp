@@ -1,0 +1,273 @@
+#include "synoptic/fenetres/liaisons_page_ima.h"
+#include "synoptic/fenetres/lance_objet3d.h"
+
+#include <QApplication>
+#include <QImage>
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <thread>
+
+#include "platform/gui_post.h"
+#include "platform/qt/back_buffer.h"
+#include "enregistrements/commande.h"
+#include "runtime/run/file_commandes.h"
+#include "shared/fiche_3d.h"
+#include "shell/dictionnaire/dictionnaire.h"
+#include "shell/fenetres/dor32_win.h"
+#include "shell/fenetres/vues_enregistrees.h"
+#include "shell/instances/session_instance.h"
+#include "shell/journal/message_journal.h"
+#include "shell/menus/commandes.h"
+#include "enregistrements/bloc_projet.h"
+#include "shell/projet/fichier_sim.h"
+#include "shell/projet/projet_ouvert.h"
+#include "enregistrements/fiche_variable.h"
+#include "shell/variables/lecture_operande.h"
+#include "shell/variables/operandes_defaut.h"
+#include "synoptic/fenetres/enregistre_page_ima.h"
+#include "synoptic/fenetres/menus_page.h"
+#include "synoptic/fenetres/page_ima.h"
+#include "enregistrements/objet_graphique.h"
+#include "synoptic/projet_defaut/projet_defaut.h"
+#include "tests/shell/fenetres/fenetre_test.h"
+#include "tests/viewer3d/cube_essai.h"
+#include "viewer3d/modele_3d.h"
+#include "viewer3d/rasteriseur.h"
+#include "viewer3d/visionneuse.h"
+
+namespace {
+
+constexpr int premier_objet = OBJET_HORLOGE + 1;
+constexpr int x_objet = 340, y_objet = 100;
+// The integer variable that turns the model in the running test.
+constexpr int entier_rotation = 20;
+
+// The default plant with OBJ3D objects on page 0, written as a project file with
+// the cube beside it; the simulator opens it at start.
+class Objets3d : public FenetreTest {
+ protected:
+  std::vector<std::string> arguments() override {
+    std::unique_ptr<uint8_t[]> bloc(alloue_bloc_projet());
+    auto dico = std::make_unique<dictionnaire>();
+    remplit_projet_defaut(bloc.get(), *dico);
+    for (int k = 0; k < objets; ++k) objet3d(bloc.get(), premier_objet + k, libelles.empty() ? u"cube.obj" : libelles[k]);
+    const std::vector<uint8_t> image = image_sim(bloc.get(), *dico);
+    std::ofstream(dossier / "objets3d.SIM", std::ios::binary)
+        .write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
+    cube_essai::obj(dossier);
+    if (avec_dor3d) std::filesystem::create_symlink(DOR3D_PROGRAMME, dossier / "Dor3D");
+    return {(dossier / "objets3d.SIM").string()};
+  }
+  void objet3d(uint8_t* bloc, int i, std::u16string_view libelle) {
+    objet_graphique& o = objet_bloc(bloc, 0, i);
+    std::memset(o.octets, 0, sizeof o.octets);
+    o.type_objet(objet_graphique::type_obj3d);
+    o.xa(x_objet);
+    o.ya(y_objet);
+    o.xb(x_objet + 40);
+    o.yb(y_objet + 40);
+    o.epaisseur(1);
+    o.libelle(libelle);
+    operandes_defaut_objet(o);
+    // A green light, so that the lit cube differs from the white page.
+    o.variable(2).valeur(static_cast<int32_t>(0xFF00C000u));
+    if (rotation_variable) init_operande(o.variable(1), 2, ENTIER, 0, entier_rotation);
+    o.police(-1);
+  }
+  void TearDown() override {
+    // The page window gives this instance's slots back as it closes (a page that
+    // Stop opens again comes through the event loop), and the viewers then end.
+    for (int i = 0; i < 300; ++i) {
+      QApplication::processEvents();
+      if (fenetre_principale && page()) page()->close();
+      if (visionneuses_en_cours().empty()) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(visionneuses_en_cours().empty());
+    // The registry has three slots: each test gives its own back.
+    quitte_registre();
+    FenetreTest::TearDown();
+    efface_enregistrements_vues();
+    liaisons_page_ima().lance_objet3d = nullptr;
+    // Work posted by later tests waits for run_posted() again.
+    platform::set_gui_poster(nullptr);
+  }
+
+  // Opens the project (edit state) and page 0 in the real page window.
+  page_ima* ouvre_page() {
+    enregistre_page_ima();
+    fenetre_principale->show();
+    QApplication::processEvents();
+    fenetre_principale->timers().advance(250);
+    EXPECT_EQ(projet().nom, "OBJETS3D.SIM");
+    fenetre_principale->affiche_vue(301);
+    QApplication::processEvents();
+    return page();
+  }
+  page_ima* page() { return dynamic_cast<page_ima*>(fenetre_principale->vues[vue_synoptique].data()); }
+  uint32_t pixel(int x, int y) {
+    page_ima* p = page();
+    if (!p) return 0xFFFFFFFF;
+    platform::BackBuffer::Pass passe(*p->rendu().tampon, std::chrono::milliseconds(500));
+    return passe ? platform::to_colorref(passe.image().pixelColor(x, y)) : 0xFFFFFFFF;
+  }
+  std::string journal() {
+    std::ifstream f(chemin_journal());
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+  }
+  fiche_3d fiche(int n) { return fiche_3d::dans(zone_3d(), n); }
+  // The page's colour, beside the object.
+  uint32_t fond() { return pixel(x_objet + 100, y_objet + 24); }
+
+  int objets = 1;
+  std::vector<std::u16string> libelles;
+  bool avec_dor3d = false, rotation_variable = false;
+};
+
+class DixObjets3d : public Objets3d {
+ protected:
+  void SetUp() override {
+    objets = 12;
+    libelles.assign(12, u"cube.obj");
+    libelles[0] = u"../cube.obj";
+    Objets3d::SetUp();
+  }
+};
+
+class VisionneuseReelle : public Objets3d {
+ protected:
+  void SetUp() override {
+    avec_dor3d = rotation_variable = true;
+    Objets3d::SetUp();
+  }
+};
+
+}  // namespace
+
+// No Dor3D beside the program here: the slots are taken all the same, as a viewer
+// that never answers keeps its slot.
+TEST_F(DixObjets3d, EveryObj3dObjectGetsASlotUpToTheTenthAndALabelLeavingTheFolderIsRefused) {
+  page_ima* p = ouvre_page();
+  ASSERT_NE(p, nullptr);
+  ASSERT_NE(zone_3d(), nullptr);
+  EXPECT_EQ(objet_bloc(projet().bloc, 0, premier_objet).police(), -1) << "the label names another folder";
+  for (int n = 0; n < fiche_3d::nombre; ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(objet_bloc(projet().bloc, 0, premier_objet + 1 + n).police(), n);
+    EXPECT_EQ(fiche(n).proprietaire(), slot_instance());
+    EXPECT_EQ(fiche(n).indicateurs(), fiche_3d::vivant | fiche_3d::demande_image) << "edit state: 5";
+    EXPECT_EQ(fiche(n).page(), 0);
+    EXPECT_EQ(fiche(n).objet(), premier_objet + 1 + n);
+    EXPECT_EQ(fiche(n).zoom(), 100);
+    EXPECT_EQ(fiche(n).couleur_lumiere(), static_cast<int32_t>(0xFF00C000u));
+  }
+  EXPECT_EQ(objet_bloc(projet().bloc, 0, premier_objet + 11).police(), -1) << "the eleventh has none";
+  EXPECT_EQ(p->timers().period(timer_objets_3d), 50);
+  const std::string lignes = journal();
+  EXPECT_NE(lignes.find("Max 10 3D objects"), std::string::npos);
+  EXPECT_NE(lignes.find("Not a file of the project folder: ../cube.obj"), std::string::npos);
+
+  // Closing the page window frees this instance's slots.
+  p->close();
+  QApplication::processEvents();
+  for (int n = 0; n < fiche_3d::nombre; ++n) EXPECT_EQ(fiche(n).proprietaire(), -1);
+}
+
+// A 3D object created on the page asks for its own slot and viewer.
+TEST_F(Objets3d, ACreated3dObjectTakesTheNextFreeSlot) {
+  page_ima* p = ouvre_page();
+  ASSERT_NE(p, nullptr);
+  ASSERT_EQ(objet_bloc(projet().bloc, 0, premier_objet).police(), 0);
+  liaisons_page_ima().choix_type = [](QWidget*, objet_graphique& o, uint32_t) {
+    o.type_objet(objet_graphique::type_obj3d);
+    o.libelle(u"cube.obj");
+    o.police(-1);
+    return 1;
+  };
+  p->EvCommand(CM_PAGE_CREER);
+  liaisons_page_ima().choix_type = nullptr;
+  const objet_graphique& cree = objet_bloc(projet().bloc, 0, premier_objet + 1);
+  ASSERT_EQ(cree.type_objet(), objet_graphique::type_obj3d);
+  EXPECT_EQ(cree.police(), 1);
+  EXPECT_EQ(fiche(1).objet(), premier_objet + 1);
+  EXPECT_EQ(fiche(1).indicateurs(), fiche_3d::vivant | fiche_3d::demande_image);
+  EXPECT_EQ(fiche(1).zoom(), 100) << "the new object's default zoom";
+}
+
+// The viewer's core answers through the slot as Dor3D does: flags 0x41, which the
+// page window's timer draws and brings back to 0x01.
+TEST_F(Objets3d, ASnapshotHandedBackIsDrawnByThePageAndTheFlagsGoBackToAlive) {
+  page_ima* p = ouvre_page();
+  ASSERT_NE(p, nullptr);
+  const int n = objet_bloc(projet().bloc, 0, premier_objet).police();
+  ASSERT_EQ(n, 0);
+  std::string erreur;
+  std::optional<modele_3d> cube = charge_modele((dossier / "cube.obj").string(), erreur);
+  ASSERT_TRUE(cube) << erreur;
+  normalise(*cube);
+  visionneuse v;
+  v.attache(fiche(n));
+  ASSERT_TRUE(v.tic());
+  ASSERT_TRUE(v.image_due());
+  QImage image(1024, 768, QImage::Format_ARGB32);
+  rasteriseur r;
+  rend_scene(*cube, v.vue(false), r, image);
+  v.livre_image(image);
+  ASSERT_EQ(fiche(n).indicateurs(), fiche_3d::vivant | fiche_3d::image_prete);
+  EXPECT_EQ(pixel(x_objet + 24, y_objet + 24), fond()) << "no snapshot drawn yet";
+
+  p->timer(timer_objets_3d);
+  EXPECT_EQ(fiche(n).indicateurs(), fiche_3d::vivant);
+  const uint32_t vert = pixel(x_objet + 24, y_objet + 24);
+  EXPECT_EQ(vert & 0xFF, 0x20u) << std::hex << vert;
+  EXPECT_GT((vert >> 8) & 0xFF, 0xC0u);
+  // The object's zone is the snapshot's: about 48 pixels for a unit cube at 100 %.
+  EXPECT_NEAR(objet_bloc(projet().bloc, 0, premier_objet).xb() - x_objet, 50, 3);
+}
+
+// Dor3D itself: started beside the simulator, its snapshot reaches the page, and
+// the application's rotation variable turns the model while running.
+TEST_F(VisionneuseReelle, TheSimulatorStartsDor3DAndThePageShowsAndTurnsTheModel) {
+  page_ima* p = ouvre_page();
+  ASSERT_NE(p, nullptr);
+  ASSERT_EQ(objet_bloc(projet().bloc, 0, premier_objet).police(), 0);
+  ASSERT_EQ(visionneuses_en_cours().size(), 1u);
+  const auto depart = std::chrono::steady_clock::now();
+  const uint32_t page_vide = fond();
+  auto cube_visible = [&] { return pixel(x_objet + 24, y_objet + 24) != page_vide; };
+  ASSERT_TRUE(attend(cube_visible)) << "the snapshot reached the page";
+  const auto delai = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - depart);
+  RecordProperty("first_snapshot_ms", int(delai.count()));
+  EXPECT_LT(delai.count(), 1000) << "the page shows the model within a second";
+
+  // Run: the views are made again, with a viewer of their own (hidden: flags 7).
+  fenetre_principale->EvCommand(CM_RUN);
+  ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche; }));
+  ASSERT_TRUE(attend([&] { return page() && page()->installee(); }));
+  ASSERT_TRUE(attend([&] { return page() && page()->rendu().page_vue == 0 && cube_visible(); }));
+  ASSERT_EQ(page()->rendu().geometrie.echelle, 1.0f);
+  const int n = objet_bloc(projet().bloc, 0, premier_objet).police();
+  ASSERT_GE(n, 0);
+  EXPECT_NE(fiche(n).indicateurs() & fiche_3d::masque, 0u) << "while running: 7, the viewer hidden";
+  EXPECT_EQ(page()->timers().period(timer_objets_3d), -1) << "the run cycle follows the slot, not the timer";
+  // Square seen face on: nothing 57 pixels right of A.
+  EXPECT_EQ(pixel(x_objet + 57, y_objet + 24), page_vide);
+
+  operande rotation{};
+  init_operande(rotation, 2, ENTIER, 0, entier_rotation);
+  ASSERT_EQ(commande_poste(CMD_ECRIT, &rotation, 45000), 1);
+  EXPECT_TRUE(attend([&] { return pixel(x_objet + 57, y_objet + 24) != page_vide; }))
+      << "turned 45 degrees about Y, the cube is wider";
+  {
+    platform::BackBuffer::Pass passe(*page()->rendu().tampon, std::chrono::milliseconds(500));
+    ASSERT_TRUE(passe);
+    passe.image().copy(0, 0, 460, 220).save(DOSSIER_CONSTRUCTION "/page_objet3d.png");
+  }
+  fenetre_principale->EvCommand(CM_STOP);
+  ASSERT_TRUE(attend([] { return projet().etat == etat_run::edition; }));
+}

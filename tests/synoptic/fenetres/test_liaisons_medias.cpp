@@ -1,0 +1,126 @@
+// A running page with a VIDEO and a SOUND object, as the program runs it: the
+// viewer Dor32Video is started and obeys the application's play bit, and the
+// sound is handed to the sound service the program installs.
+#include "synoptic/fenetres/liaisons_medias.h"
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <mutex>
+
+#include "platform/bytes.h"
+#include "platform/gui_post.h"
+#include "platform/sound.h"
+#include "runtime/run/file_commandes.h"
+#include "shared/fiche_video.h"
+#include "shared/mots_partages.h"
+#include "shell/fenetres/dor32_win.h"
+#include "shell/fenetres/vues_enregistrees.h"
+#include "shell/instances/session_instance.h"
+#include "shell/menus/commandes.h"
+#include "shell/variables/tables_variables.h"
+#include "synoptic/fenetres/enregistre_page_ima.h"
+#include "tests/shell/fenetres/fenetre_test.h"
+#include "tests/video/projet_medias_essai.h"
+
+namespace {
+
+namespace fv = fiche_video;
+
+using namespace projet_medias;
+
+// What the program asked the sound service to play.
+struct son_enregistre : platform::SoundService {
+  std::mutex verrou;
+  std::vector<std::string> joues;
+  void play(const std::string& fichier) override {
+    std::lock_guard<std::mutex> g(verrou);
+    joues.push_back(fichier);
+  }
+  std::vector<std::string> lus() {
+    std::lock_guard<std::mutex> g(verrou);
+    return joues;
+  }
+};
+
+class MediasEnRun : public FenetreTest {
+ protected:
+  std::vector<std::string> arguments() override {
+    EXPECT_TRUE(projet_medias::ecrit(dossier, "MEDIAS.SIM", 10));  // monitor 1, at the object's corner
+    std::filesystem::create_symlink(DOR32VIDEO, dossier / "Dor32Video");
+    return {(dossier / "MEDIAS.SIM").string()};
+  }
+  void SetUp() override {
+    ::setenv("DOR32_MEDIA_NULL", "1", 1);
+    FenetreTest::SetUp();
+    donne_verrou_dessin();
+  }
+  void TearDown() override {
+    if (projet().etat == etat_run::en_marche) fenetre_principale->EvCommand(CM_STOP);
+    FenetreTest::TearDown();
+    efface_enregistrements_vues();
+    platform::install_sound_service(nullptr);
+    // Work posted by later tests waits for run_posted() again, as those tests expect.
+    platform::set_gui_poster(nullptr);
+  }
+
+  static int32_t etat() { return fiche_projet(ENTIER, ENTIER_ETAT).courante(); }
+  static void poste(int type, int indice, uint8_t masque, int32_t v) {
+    const operande o = variable(type, indice, masque);
+    ASSERT_EQ(commande_poste(498, &o, v), 1);
+  }
+  template <class F>
+  bool attend_longtemps(F condition) {
+    for (int i = 0; i < 2000 && !condition(); ++i) {
+      QCoreApplication::processEvents();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return condition();
+  }
+};
+
+TEST_F(MediasEnRun, TheProgramInstallsTheSoundServiceThatSoundObjectsPlayThrough) {
+  platform::install_sound_service(nullptr);
+  enregistre_page_ima();
+  EXPECT_NE(platform::sound_service(), nullptr) << "the real service, on libmpv";
+}
+
+TEST_F(MediasEnRun, AVideoObjectStartsItsViewerThatFollowsThePlayBitAndASoundPlaysWhenItsVariableRises) {
+  enregistre_page_ima();
+  auto son = std::make_shared<son_enregistre>();
+  platform::install_sound_service(son);
+  fenetre_principale->show();
+  fenetre_principale->timers().advance(250);
+  ASSERT_EQ(projet().nom, "MEDIAS.SIM");
+  fenetre_principale->affiche_vue(301);
+  fenetre_principale->timers().advance(250);
+  ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche; }));
+  uint8_t* fiche = fv::fiche(zone_videos(), RECORD);
+
+  // Reload and play: the viewer is started on the record and plays.
+  poste(ENTIER, ENTIER_ETAT, T_INT, fv::recharge | fv::lecture);
+  ASSERT_TRUE(attend_longtemps([&] { return platform::get_i32(fiche + fv::proprietaire) == slot_instance(); }));
+  EXPECT_TRUE(attend_longtemps([] { return (etat() & (fv::en_vie | fv::en_lecture)) == (fv::en_vie | fv::en_lecture); }))
+      << "STATE " << std::hex << etat();
+  EXPECT_EQ(platform::get_text16(fiche + fv::fichier, fv::unites_fichier), u"clip.y4m");
+  const QPoint vues = fenetre_principale->rect_vues_ecran().topLeft();
+  EXPECT_EQ(platform::get_i32(fiche + fv::x), vues.x() + 20) << "placed from the view area";
+  EXPECT_EQ(platform::get_i32(fiche + fv::y), vues.y() + 220);
+
+  // Play cleared: the viewer stops and STATE shows it.
+  poste(ENTIER, ENTIER_ETAT, T_INT, etat() & ~(int32_t{fv::lecture} | int32_t{fv::en_lecture}));
+  EXPECT_TRUE(attend_longtemps([] { return (etat() & (fv::en_vie | fv::en_lecture)) == fv::en_vie; }))
+      << "STATE " << std::hex << etat();
+
+  poste(BIT, BIT_SON, T_BOOL, 1);
+  ASSERT_TRUE(attend_longtemps([&] { return !son->lus().empty(); }));
+  EXPECT_EQ(son->lus().front(), (dossier / "bip.wav").string());
+
+  // Stop releases the record and the viewer ends.
+  fenetre_principale->EvCommand(CM_STOP);
+  EXPECT_EQ(platform::get_i32(fiche + fv::proprietaire), -1);
+  EXPECT_TRUE(attend_longtemps([&] { return mot_partage(fiche + fv::etat).load() == fv::fermee; }));
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+#include "viewer3d/fenetres/fenetre_dor3d.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QWheelEvent>
+#include <filesystem>
+#include <vector>
+
+#include "tests/viewer3d/cube_essai.h"
+
+namespace {
+
+class FenetreDor3d : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dossier = std::filesystem::temp_directory_path() / "fenetre_dor3d";
+    std::filesystem::create_directories(dossier);
+    std::string erreur;
+    auto m = charge_modele(cube_essai::obj(dossier).string(), erreur);
+    ASSERT_TRUE(m) << erreur;
+    normalise(*m);
+    cube = std::move(*m);
+  }
+  void TearDown() override { std::filesystem::remove_all(dossier); }
+
+  void clic(QWidget* w, QEvent::Type genre, QPoint p, Qt::KeyboardModifiers touches = Qt::NoModifier) {
+    QMouseEvent e(genre, p, w->mapToGlobal(p), Qt::LeftButton,
+                  genre == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, touches);
+    QApplication::sendEvent(w, &e);
+  }
+  void molette(QWidget* w, int delta, Qt::KeyboardModifiers touches) {
+    QWheelEvent e(QPointF(10, 10), w->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, delta), Qt::NoButton, touches,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &e);
+  }
+
+  std::filesystem::path dossier;
+  modele_3d cube;
+};
+
+}  // namespace
+
+// Alone: the panel drives the view, and OK saves the snapshot beside the model.
+TEST_F(FenetreDor3d, ThePanelTurnsAndZoomsTheModelAndOkSavesTheGif) {
+  const std::string gif = (dossier / "cube.GIF").string();
+  fenetre_dor3d f(cube, visionneuse{}, gif, -1);
+  f.montre_au_demarrage();
+  QApplication::processEvents();
+  EXPECT_EQ(f.windowTitle(), "cube.GIF[-1] V12.01");
+  EXPECT_EQ(f.size(), QSize(1144, 768));
+  EXPECT_EQ(f.bouton(bouton_zoom)->text(), "500%");
+  EXPECT_EQ(f.etiquette()->text(), "Local");
+  EXPECT_NE(f.image_vue().pixel(512, 384), 0u) << "the cube in the middle of the view";
+
+  f.bouton(axe_y)->click();
+  EXPECT_EQ(f.etat().axe, axe_y);
+  clic(f.vue(), QEvent::MouseButtonPress, {100, 100});
+  clic(f.vue(), QEvent::MouseMove, {250, 100});
+  clic(f.vue(), QEvent::MouseButtonRelease, {250, 100});
+  EXPECT_EQ(f.bouton(axe_y)->text(), "Y=30");
+  // The X disk, across X and turned with the model, shows beyond the cube
+  // (radius 0.75 at 500 %: about 174 pixels), blue and translucent.
+  f.bouton(axe_x)->click();
+  const QRgb disque = f.image_vue().pixel(512, 384 - 160);
+  EXPECT_GT(qBlue(disque), qRed(disque));
+  EXPECT_NEAR(qAlpha(disque), 77, 1);
+  QApplication::processEvents();
+  f.grab().save(DOSSIER_CONSTRUCTION "/dor3d_fenetre.png");
+
+  molette(&f, -120, Qt::ControlModifier);
+  EXPECT_EQ(f.bouton(bouton_zoom)->text(), "490%");
+  EXPECT_EQ(f.etat().axe, aucun_axe);
+
+  QMouseEvent double_clic(QEvent::MouseButtonDblClick, QPointF(5, 5), f.mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(f.bouton(bouton_zoom), &double_clic);
+  EXPECT_EQ(f.bouton(bouton_zoom)->text(), "100%");
+
+  ASSERT_FALSE(std::filesystem::exists(gif));
+  QPushButton* ok = nullptr;
+  for (QPushButton* b : f.findChildren<QPushButton*>())
+    if (b->text() == "OK") ok = b;
+  ASSERT_NE(ok, nullptr);
+  ok->click();
+  EXPECT_TRUE(std::filesystem::exists(gif));
+  EXPECT_TRUE(f.close()) << "alone, the window closes";
+}
+
+// Attached: the window follows its slot, refuses to close while the slot is alive,
+// and ends on the first tick that finds it released.
+TEST_F(FenetreDor3d, AttachedItFollowsItsSlotAndEndsWhenTheSlotIsReleased) {
+  std::vector<uint8_t> octets(fiche_3d::taille);
+  fiche_3d fiche{octets.data()};
+  fiche.indicateurs(fiche_3d::vivant | fiche_3d::demande_image);
+  fiche.zoom(200);
+  fiche.rotation(0);
+  fiche.couleur_lumiere(static_cast<int32_t>(0xFFFF0000u));
+  visionneuse etat;
+  etat.attache(fiche);
+  fenetre_dor3d f(cube, std::move(etat), (dossier / "cube.GIF").string(), 3);
+  bool fermee = false;
+  f.fermee = [&] { fermee = true; };
+  f.montre_au_demarrage();
+  QApplication::processEvents();
+  EXPECT_EQ(f.windowTitle(), "cube.GIF[3] V12.01");
+  EXPECT_TRUE(f.isMinimized());
+
+  f.tic();
+  EXPECT_EQ(fiche.indicateurs(), fiche_3d::vivant | fiche_3d::image_prete);
+  EXPECT_EQ(f.etiquette()->text(), "Dor32");
+  EXPECT_EQ(f.boite_couleur()->currentData().toUInt(), 0xFFFF0000u) << "the colour box follows the slot";
+  EXPECT_EQ(f.bouton(bouton_zoom)->text(), "200%");
+
+  fiche.rotation(90000000);
+  f.tic();
+  EXPECT_EQ(f.bouton(axe_x)->text(), "X=90");
+
+  EXPECT_FALSE(f.close());
+  EXPECT_EQ(f.etiquette()->text(), "Close");
+  EXPECT_FALSE(fermee);
+  fiche.indicateurs(0);
+  f.tic();
+  EXPECT_TRUE(fermee);
+}

@@ -1,0 +1,51 @@
+// Dor3D: shows one 3D model (ASE, DAE or OBJ). Started by the simulator with the
+// model and a slot of "Tandoril 3D", it follows the slot and hands snapshots back;
+// started alone, OK saves the snapshot beside the model as a GIF.
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/process.h"
+#include "platform/shared_block.h"
+#include "shared/fiche_3d.h"
+#include "shared/noms_blocs.h"
+#include "viewer3d/fenetres/fenetre_dor3d.h"
+#include "viewer3d/modele_3d.h"
+#include "viewer3d/visionneuse.h"
+
+int main(int argc, char** argv) {
+  QApplication appli(argc, argv);
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  arguments_dor3d a = lit_arguments(arguments);
+  if (arguments.empty()) {
+    a.modele = QFileDialog::getOpenFileName(nullptr, QString(), QString(), "3D files (*.ase *.dae *.obj)").toStdString();
+  }
+  if (a.modele.empty()) return 0;
+
+  visionneuse etat;
+  // Only a block the simulator made is followed; without one the viewer runs alone.
+  std::unique_ptr<platform::SharedBlock> bloc;
+  if (a.slot >= 0) bloc = platform::SharedBlock::open_existing(nom_bloc_3d, fiche_3d::taille_bloc);
+  if (bloc) {
+    const int simulateur = platform::parent_process_id();
+    etat.attache(fiche_3d::dans(bloc->data(), a.slot),
+                 [simulateur] { return platform::parent_process_id() == simulateur; });
+  }
+
+  std::string erreur;
+  std::optional<modele_3d> modele = charge_modele(a.modele, erreur);
+  if (!modele) {
+    QMessageBox::critical(nullptr, "Dor3D", QString::fromStdString(a.modele + "\n" + erreur));
+    return 1;
+  }
+  normalise(*modele);
+  fenetre_dor3d fenetre(std::move(*modele), std::move(etat), chemin_gif(a.modele), a.slot);
+  // The window may be minimised or hidden all along: the program ends when it closes.
+  appli.setQuitOnLastWindowClosed(false);
+  fenetre.fermee = [] { QCoreApplication::quit(); };
+  fenetre.montre_au_demarrage();
+  return appli.exec();
+}
