@@ -1,6 +1,8 @@
 #include "shell/main_fenetres.h"
 
 #include "editors/grafcet/fenetres/enregistre_page_graphe.h"
+#include "editors/ladder/fenetres/enregistre_liste_ladder.h"
+#include "editors/litteral/fenetres/enregistre_litteral.h"
 #include "runtime/fenetres/scenario.h"
 #include "shell/fenetres/cnf_app.h"
 #include "shell/fenetres/enregistre_page_var.h"
@@ -11,5 +13,7 @@ void enregistre_fenetres() {
   enregistre_page_graphe();
   enregistre_cnf_app();
   enregistre_page_var();
+  enregistre_liste_ladder();
+  enregistre_litteral();
   enregistre_scenario();
 }

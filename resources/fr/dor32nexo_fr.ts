@@ -2,6 +2,283 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
     <context>
+        <name>liste_ladder</name>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Fermer</translation>
+        </message>
+        <message>
+            <source>&amp;Modify</source>
+            <translation>&amp;Modifier</translation>
+        </message>
+        <message>
+            <source>&amp;Insert</source>
+            <translation>&amp;Insérer</translation>
+        </message>
+        <message>
+            <source>&amp;Counter</source>
+            <translation>&amp;Compteur</translation>
+        </message>
+        <message>
+            <source>&amp;Timer</source>
+            <translation>&amp;Temporisation</translation>
+        </message>
+        <message>
+            <source>&amp;Equation</source>
+            <translation>&amp;Equation</translation>
+        </message>
+        <message>
+            <source>&amp;Calculation Block</source>
+            <translation>&amp;Bloc Calcul</translation>
+        </message>
+        <message>
+            <source>Co&amp;mmentary</source>
+            <translation>Co&amp;mmentaire</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Edition</translation>
+        </message>
+        <message>
+            <source>C&amp;ut[Ctrl][X]/[Del]</source>
+            <translation>Co&amp;uper[Ctrl][X]/[Suppr]</translation>
+        </message>
+        <message>
+            <source>&amp;Copy[Ctrl][C]/[Ctrl][Inser]</source>
+            <translation>&amp;Copier[Ctrl][C]/[Ctrl][Inser]</translation>
+        </message>
+        <message>
+            <source>&amp;Paste[Ctrl][V]/[Shift][Inser]</source>
+            <translation>C&amp;oller[Ctrl][V]/[Shift][Inser]</translation>
+        </message>
+        <message>
+            <source>Paste with &amp;Increment</source>
+            <translation>Dupliquer + &amp;Incrément</translation>
+        </message>
+        <message>
+            <source>Paste with &amp;Next</source>
+            <translation>Dupliquer + Suivant</translation>
+        </message>
+        <message>
+            <source>&amp;Search</source>
+            <translation>&amp;Chercher</translation>
+        </message>
+        <message>
+            <source>&amp;Next</source>
+            <translation>&amp;Suivant</translation>
+        </message>
+        <message>
+            <source>&amp;VisuDyn</source>
+            <translation>&amp;VisuDyn</translation>
+        </message>
+        <message>
+            <source>&amp;Print</source>
+            <translation>&amp;Imprimer</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Aide</translation>
+        </message>
+        <message>
+            <source>Select a Line</source>
+            <translation>Sélectionner une ligne</translation>
+        </message>
+        <message>
+            <source>Too many instructions...</source>
+            <translation>Trop d'instructions...</translation>
+        </message>
+        <message>
+            <source>The limit of</source>
+            <translation>La limite de</translation>
+        </message>
+        <message>
+            <source>Instructions on this list is reach...</source>
+            <translation>instructions de cette liste est atteinte...</translation>
+        </message>
+        <message>
+            <source>Ladder Editor</source>
+            <translation>Editeur Ladder</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Coller</translation>
+        </message>
+        <message>
+            <source>The clipboard holds no valid instruction lines: nothing pasted</source>
+            <translation>Le presse-papiers ne contient pas de lignes d'instructions valides : rien n'est collé</translation>
+        </message>
+        <message>
+            <source>Impossible to increment...</source>
+            <translation>Incrémentation impossible...</translation>
+        </message>
+        <message>
+            <source>Paste+Inc</source>
+            <translation>Coller+Inc</translation>
+        </message>
+        <message>
+            <source>Paste Next</source>
+            <translation>Coller Suivant</translation>
+        </message>
+        <message>
+            <source>No match found</source>
+            <translation>Aucune correspondance trouvée</translation>
+        </message>
+        <message>
+            <source>Commentary</source>
+            <translation>Commentaire</translation>
+        </message>
+        <message>
+            <source>UNRESOLVED JUMP</source>
+            <translation>SAUT NON RÉSOLU</translation>
+        </message>
+        <message>
+            <source>Cut [Ctrl][X]/[DEL]</source>
+            <translation>Couper [Ctrl][X]/[SUPPR]</translation>
+        </message>
+        <message>
+            <source>Copy [Ctrl][C]/[CTRL][Inser]</source>
+            <translation>Copier [Ctrl][C]/[CTRL][Inser]</translation>
+        </message>
+        <message>
+            <source>Paste [Ctrl][V]/[SHIFT][Inser]</source>
+            <translation>Coller [Ctrl][V]/[SHIFT][Inser]</translation>
+        </message>
+        <message>
+            <source>Duplicate+Increment [Ctrl][I]</source>
+            <translation>Dupliquer+Incrément [Ctrl][I]</translation>
+        </message>
+        <message>
+            <source>Duplicate+Next [Ctrl][J]</source>
+            <translation>Dupliquer+Suivant [Ctrl][J]</translation>
+        </message>
+    </context>
+    <context>
+        <name>lad_instr</name>
+        <message>
+            <source>Boolean Equation (=)</source>
+            <translation>Equation Booléenne (=)</translation>
+        </message>
+        <message>
+            <source>Temporization / Counter</source>
+            <translation>Temporisation / Compteur</translation>
+        </message>
+        <message>
+            <source>Calculation Block (-&gt;)</source>
+            <translation>Bloc Calcul (-&gt;)</translation>
+        </message>
+        <message>
+            <source>OUTPUT</source>
+            <translation>SORTIE</translation>
+        </message>
+        <message>
+            <source>INCREMENT</source>
+            <translation>INCREMENTATION</translation>
+        </message>
+        <message>
+            <source>DECREMENT</source>
+            <translation>DECREMENTATION</translation>
+        </message>
+        <message>
+            <source>RESET</source>
+            <translation>REMISE A ZERO</translation>
+        </message>
+        <message>
+            <source> MAX THRESHOLD</source>
+            <translation>SEUIL MAXI</translation>
+        </message>
+        <message>
+            <source>BASE / STEP</source>
+            <translation>BASE / PAS</translation>
+        </message>
+        <message>
+            <source>MIN THRESHOLD</source>
+            <translation>SEUIL MINI</translation>
+        </message>
+        <message>
+            <source>MAX OUTPUT</source>
+            <translation>SORTIE MAXI</translation>
+        </message>
+        <message>
+            <source>MIN OUTPUT</source>
+            <translation>SORTIE MINI</translation>
+        </message>
+        <message>
+            <source>CURRENT VALUE</source>
+            <translation>VALEUR COURANTE</translation>
+        </message>
+        <message>
+            <source>OPERAND 1</source>
+            <translation>OPERANDE 1</translation>
+        </message>
+        <message>
+            <source>OPERAND 2</source>
+            <translation>OPERANDE 2</translation>
+        </message>
+        <message>
+            <source>OPERATOR</source>
+            <translation>OPERATEUR</translation>
+        </message>
+        <message>
+            <source>ERROR</source>
+            <translation>ERREUR</translation>
+        </message>
+        <message>
+            <source>RESULT</source>
+            <translation>RESULTAT</translation>
+        </message>
+        <message>
+            <source>Timer (@)</source>
+            <translation>Temporisation (@)</translation>
+        </message>
+        <message>
+            <source>Counter (±)</source>
+            <translation>Compteur (±)</translation>
+        </message>
+        <message>
+            <source>TIME BASIS (ms)</source>
+            <translation>BASE DE TEMPS (ms)</translation>
+        </message>
+        <message>
+            <source>STEP</source>
+            <translation>PAS</translation>
+        </message>
+        <message>
+            <source>Commentary</source>
+            <translation>Commentaire</translation>
+        </message>
+        <message>
+            <source>&amp;Previous</source>
+            <translation>&amp;Précédent</translation>
+        </message>
+        <message>
+            <source>&amp;Next</source>
+            <translation>&amp;Suivant</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Attempting a not null value...</source>
+            <translation>Valeur non nulle attendue...</translation>
+        </message>
+        <message>
+            <source>Inadequate value...</source>
+            <translation>Valeur inadéquate...</translation>
+        </message>
+        <message>
+            <source>Operators and functions of the calculation block:</source>
+            <translation>Opérateurs et fonctions du bloc calcul :</translation>
+        </message>
+    </context>
+    <context>
+        <name>myedt</name>
+        <message>
+            <source>Copy</source>
+            <translation>Copier</translation>
+        </message>
+    </context>
+    <context>
         <name>menus</name>
         <message>
             <source>&amp;Quit</source>

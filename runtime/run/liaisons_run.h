@@ -68,6 +68,10 @@ struct liaisons_run_t {
   // once per display period.
   liaison<void()> redessin_variables{table, "redessin_variables", fil::run, besoin::requise};
   liaison<void()> periode_variables{table, "periode_variables", fil::run, besoin::requise};
+  // Run thread: the instruction-list editor's list refilled on request, and its
+  // open instruction dialog refreshed once per display period.
+  liaison<void()> redessin_programmes{table, "redessin_programmes", fil::run, besoin::requise};
+  liaison<void()> periode_programmes{table, "periode_programmes", fil::run, besoin::requise};
   // Run thread: the open variable lists get their refresh requests, and are
   // refreshed once per display period.
   liaison<void(int forces, int surveilles, int programme)> listes_rafraichies{table, "listes_rafraichies", fil::run,

@@ -221,6 +221,7 @@ void periode_affichage() {
   }
   liaisons_run().affichage_periode();
   liaisons_run().periode_variables();
+  liaisons_run().periode_programmes();
   liaisons_run().periode_listes();
   run().cycle.accu_affichage -= static_cast<uint32_t>(run().cycle.periode_affichage);
 }
@@ -319,6 +320,7 @@ void cycle_execute() {
   liaisons_run().redessin_grafcet();
   liaisons_run().redessins();
   liaisons_run().redessin_variables();
+  liaisons_run().redessin_programmes();
   avance_temps();
   variables_systeme_cycle();
   impulsions_decomptees();

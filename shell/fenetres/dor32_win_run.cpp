@@ -7,8 +7,10 @@
 
 #include "platform/gui_post.h"
 #include "platform/qt/message_box.h"
+#include "platform/text_codec.h"
 #include "runtime/fonctions/liaisons_systeme.h"
 #include "runtime/programmes/etat_programmes.h"
+#include "runtime/programmes/sauts_liste.h"
 #include "runtime/run/clavier_run.h"
 #include "runtime/run/controle_run.h"
 #include "runtime/run/etat_cycle.h"
@@ -139,6 +141,14 @@ void ordre_run(dor32_win& w) {
   }
   if (!ferme_vues(true)) return;
   w.vue_avant_run = w.vue_courante;
+  // Every jump must land on its label's line before the thread runs a list.
+  if (const auto saut = resout_sauts_listes(projet().bloc)) {
+    const std::string nom = platform::get_text(adresse_nom_programme(projet().bloc, saut->programme), taille_nom_page);
+    char texte[128];
+    std::snprintf(texte, sizeof texte, "Program %s Instruction=%d JUMP#%s", nom.c_str(), saut->ligne, saut->label.c_str());
+    message_journal("UNRESOLVED JUMP", platform::cp1252_to_utf8(texte).c_str(), ERREUR);
+    return;
+  }
   const int non_compilee = run_pages_programmes();
   if (non_compilee >= 0) {
     const std::string nom = platform::get_text(adresse_nom_programme(projet().bloc, non_compilee), taille_nom_page);

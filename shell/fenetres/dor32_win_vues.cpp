@@ -9,12 +9,14 @@
 #include "shell/fenetres/dor32_win.h"
 #include "shell/fenetres/dossier_choix.h"
 #include "shell/fenetres/navigateur.h"
+#include "shell/fenetres/rapport_xref.h"
 #include "shell/fenetres/vues_enregistrees.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/demarrage/programme_en_cours.h"
 #include "shell/navigateur/etat_vues.h"
 #include "shell/navigateur/genre_page_var.h"
 #include "shell/navigateur/libelle_programme.h"
+#include "shell/navigateur/slot_programme.h"
 #include "shell/preferences/fichier_preferences.h"
 #include "shell/preferences/preferences.h"
 #include "shell/variables/tables_variables.h"
@@ -175,11 +177,12 @@ void dor32_win::montre_vue(int genre, int32_t id, bool nouveau) {
 
 void dor32_win::affiche_programme(int32_t id) {
   const int p = id - VUE_PROGRAMMES - 1;
-  const ligne_programme& premiere = ligne_bloc(projet().bloc, p, 0);
   bool nouveau = false;
-  if (projet().etat.load() == etat_run::edition && premiere.code() == LIGNE_FIN && premiere.commentaire().substr(0, 1) != "L") {
+  if (projet().etat.load() == etat_run::edition && programme_vide(projet().bloc, p)) {
     if (projet().masque_impression & 0x04) return;
-    if (execute_dialogue(DIALOGUE_CHOIX_LANGAGE, this, p) != QDialog::Accepted) return;
+    // Without the page-kind chooser an empty slot becomes an instruction list.
+    if (!fabrique_de(DIALOGUE_CHOIX_LANGAGE)) prepare_liste(projet().bloc, p);
+    else if (execute_dialogue(DIALOGUE_CHOIX_LANGAGE, this, p) != QDialog::Accepted) return;
     nouveau = true;
   }
   montre_vue(programme_litteral(projet().bloc, p) ? vue_litteral : vue_liste, id, nouveau);
@@ -201,6 +204,7 @@ void dor32_win::rapport() {
   dialogue_courant = nullptr;
   vue_active = ACTIVE_AUCUNE;
   vue_courante = -2;
+  if (r == QDialog::Accepted && (projet().masque_impression & masque_rapport_xref)) rapport_xref(this);
   if (r == QDialog::Accepted && projet().masque_impression != 0 && execute_rapport()) {
     execute_rapport()(*this);
   } else {

@@ -1,17 +1,19 @@
 #pragma once
 // One-line entry of a UTF-16 text (dialog 1055): the labels of synoptic objects.
 #include <QDialog>
+#include <cstdint>
 
-class QLineEdit;
+#include "shell/fenetres/myedtw.h"
 
 class saisie_wtxt : public QDialog {
  public:
   enum : int { id_champ = 1205 };
-  // `taille` characters of buffer, its terminating NUL included.
-  saisie_wtxt(QWidget* parent, const char* titre, char16_t* tampon, int taille);
+  // `taille` characters of buffer, its terminating NUL included; `face` is the
+  // field's face in the objects' font table.
+  saisie_wtxt(QWidget* parent, const char* titre, char16_t* tampon, int taille, int16_t face = 0);
 
   int Execute();
-  QLineEdit* champ() const { return champ_; }
+  myedtW* champ() const { return champ_; }
   void done(int r) override;
 
  protected:
@@ -21,5 +23,5 @@ class saisie_wtxt : public QDialog {
   char16_t* tampon_;
   int taille_;
   int longueur_initiale_;
-  QLineEdit* champ_;
+  myedtW* champ_;
 };

@@ -71,7 +71,12 @@ class ProgrammeEssai : public ::testing::Test {
   static op_essai reel_c(float v) { return {4, 13, platform::float_bits(v)}; }
   static op_essai vide() { return {0, 128, 0}; }
   static op_essai appel(int page) { return {16, static_cast<uint8_t>(page <= 8 ? 20 + page : 30 + page), 0}; }
-  static op_essai saut() { return {16, 30, 0}; }
+  // A jump to a label of at most four characters.
+  static op_essai saut(const char* label) {
+    uint8_t octets[4] = {};
+    for (int i = 0; i < 4 && label[i]; ++i) octets[i] = static_cast<uint8_t>(label[i]);
+    return {16, 30, platform::get_i32(octets)};
+  }
   static op_essai mot_cle(int code) { return {16, static_cast<uint8_t>(code), 0}; }
 
   // A line of the given code with its ten operands; unnamed slots are empty.

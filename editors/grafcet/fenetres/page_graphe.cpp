@@ -17,6 +17,7 @@
 #include "platform/qt/dc.h"
 #include "platform/qt/keyboard.h"
 #include "platform/qt/menu_background.h"
+#include "platform/qt/view_window.h"
 #include "platform/text_codec.h"
 #include "runtime/run/run_en_cours.h"
 #include "shell/barre_etat/barre_etat.h"
@@ -56,10 +57,15 @@ QCursor curseur_outil(int outil) {
 
 }  // namespace
 
-services_grafcet& services_page_graphe() {
-  static services_grafcet s;
-  return s;
+liaisons_page_graphe_t& liaisons_page_graphe() {
+  static liaisons_page_graphe_t liaisons;
+  return liaisons;
 }
+
+namespace {
+// Made at start, so the registry lists these links before anything calls them.
+[[maybe_unused]] const liaisons_page_graphe_t& amorce = liaisons_page_graphe();
+}  // namespace
 
 // The client area: it copies the back buffer and hands the mouse to the window.
 class surface_grafcet : public QWidget {
@@ -107,13 +113,8 @@ class surface_grafcet : public QWidget {
 page_graphe::page_graphe(QWidget* parent, std::recursive_timed_mutex* verrou)
     : QWidget(parent), rendu_(std::make_shared<rendu_grafcet>(verrou)) {
   setFocusPolicy(Qt::StrongFocus);
-  auto* l = new QVBoxLayout(this);
-  l->setContentsMargins(0, 0, 0, 0);
-  l->setSpacing(0);
-  barre_ = new QMenuBar(this);
-  barre_->setNativeMenuBar(false);
-  barre_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-  l->addWidget(barre_);
+  QVBoxLayout* l = nullptr;
+  barre_ = platform::add_view_menu_bar(*this, l);
   surface_ = new surface_grafcet(*this);
   l->addWidget(surface_, 1);
   rendu_->tampon->set_widget(surface_);
@@ -344,17 +345,7 @@ bool page_graphe::CanClose() {
 }
 
 void page_graphe::closeEvent(QCloseEvent* e) {
-  if (fermee_) {
-    e->accept();
-    return;
-  }
-  if (!CanClose()) {
-    e->ignore();
-    return;
-  }
-  fermee_ = true;
-  e->accept();
-  deleteLater();
+  platform::close_view(*this, e, fermee_, [this] { return CanClose(); });
 }
 
 void page_graphe::changeEvent(QEvent* e) {

@@ -320,13 +320,38 @@ TEST_F(ListeExecute, FillSumBitsAndWords) {
 TEST_F(ListeExecute, BooleanResultOnACallOrAJump) {
   // Line 0 jumps to line 2 when 3 > 2; line 1 would set B10.
   ligne(0, 0, LIGNE_CALCUL,
-        {un(), vide(), entier(3), entier(2), vide(), vide(), vide(), mot_cle(80), vide(), saut()}, "", 2);
+        {un(), vide(), entier(3), entier(2), vide(), vide(), vide(), mot_cle(80), vide(), saut("L2")}, "", 2);
   equation(0, 1, un(), un(), un(), var(B, 10));
-  equation(0, 2, un(), un(), un(), var(B, 11));
+  equation(0, 2, un(), un(), un(), var(B, 11)).label("L2");
   demarre();
   cycle();
   EXPECT_EQ(courante(B, 10), 0);
   EXPECT_EQ(courante(B, 11), 1);
+}
+
+TEST_F(ListeExecute, AJumpWhoseWordMissesItsLabelIsACallErrorAndDoesNotJump) {
+  // The working word says line 2, but the label now stands on line 3 (lines
+  // moved since the jumps were resolved): no jump, a CALL error.
+  equation(0, 0, un(), un(), un(), saut("L3"), 2);
+  equation(0, 1, un(), un(), un(), var(B, 10));
+  equation(0, 2, un(), un(), un(), var(B, 11));
+  equation(0, 3, un(), un(), un(), var(B, 12)).label("L3");
+  demarre();
+  cycle();
+  EXPECT_EQ(courante(B, 10), 1) << "execution went on with the next line";
+  EXPECT_EQ(courante(B, 11), 1);
+  EXPECT_EQ(courante(B, 12), 1);
+  ASSERT_EQ(journal->lignes().size(), 1u);
+  EXPECT_EQ(journal->lignes()[0].texte, "Error CALL(2) Prog.Main Instr.0() (Cycle 1)");
+
+  // Pointed at the label's line, the same jump jumps.
+  L(0, 0).mot_travail(3);
+  fixe(B, 10, 0);
+  fixe(B, 11, 0);
+  cycle();
+  EXPECT_EQ(courante(B, 10), 0);
+  EXPECT_EQ(courante(B, 11), 0);
+  EXPECT_EQ(journal->lignes().size(), 1u);
 }
 
 TEST_F(ListeExecute, CommentariesAreSkippedAndThePageEndsAfterItsSixteenthLine) {
@@ -372,8 +397,8 @@ TEST_F(ListeExecute, FifthErrorStopsTheRun) {
 }
 
 TEST_F(ListeExecute, EndlessJumpLoopIsCutByTheWatchdog) {
-  equation(0, 0, un(), un(), un(), var(B, 10));
-  equation(0, 1, un(), un(), un(), saut(), 0);
+  equation(0, 0, un(), un(), un(), var(B, 10)).label("TOP");
+  equation(0, 1, un(), un(), un(), saut("TOP"), 0);
   demarre();
   cycle();
   EXPECT_TRUE(run().programmes.demande_arret);

@@ -357,17 +357,21 @@ class FenetreEtVues : public FenetreTest {
 TEST_F(FenetreEtVues, TheLinksNoWindowInstallsAreListedAndJournalledOnceTheStartIsDone) {
   // Each later window takes its names off this list.
   const std::vector<std::string> attendues = {
+      // Printing.
+      "liaisons_ladder.imprime_page",
+      "liaisons_page_graphe.impression",
       // Faceplates, group frames, the dynamic list.
       "liaisons_page_ima.ajuste_cadre_groupe",
       "liaisons_page_ima.boite",
       "liaisons_page_ima.ferme_widgets",
       "liaisons_page_ima.rafraichit_boite",
       "liaisons_page_ima.visudyn",
-      // The literal editor and the object properties dialog.
-      "liaisons_page_var.litteral_modifie",
+      // The object properties dialog.
       "liaisons_page_var.variable_renommee",
       // The live tables of data sharing for NAME.DAT.
       "liaisons_projet.tables_vivantes",
+      // The function page window.
+      "liaisons_rapport.blocs_a_jour",
       // A value entry for integer and real click-edits.
       "liaisons_run.demande_valeur",
       // The function page window.
@@ -394,7 +398,7 @@ TEST_F(FenetreEtVues, TheLinksNoWindowInstallsAreListedAndJournalledOnceTheStart
   });
   fenetre_principale->timers().advance(250);
   ASSERT_EQ(journal.size(), attendues.size());
-  EXPECT_EQ(journal.front(), "liaisons_page_ima.ajuste_cadre_groupe (GUI thread)");
+  EXPECT_EQ(journal.front(), "liaisons_ladder.imprime_page (GUI thread)");
   EXPECT_EQ(journal.back(), "liaisons_systeme.zoom_synoptique (run thread)");
   for (size_t i = 0; i < journal.size(); ++i) EXPECT_TRUE(journal[i].starts_with(attendues[i] + " (")) << journal[i];
 }
