@@ -77,6 +77,10 @@ struct liaisons_run_t {
   liaison<void(int forces, int surveilles, int programme)> listes_rafraichies{table, "listes_rafraichies", fil::run,
                                                                              besoin::requise};
   liaison<void()> periode_listes{table, "periode_listes", fil::run, besoin::requise};
+  // Run thread: the function page redrawn on request (before the other pages),
+  // and the values of one of its blocks shown each cycle.
+  liaison<void()> redessin_fonctions{table, "redessin_fonctions", fil::run, besoin::requise};
+  liaison<void()> affiche_bloc{table, "affiche_bloc", fil::run, besoin::requise};
   // Run thread: the function page shows sub-page (class, index) for a scenario
   // replay; false when no function page is shown.
   liaison<bool(int classe, int index)> zoom_fonctions{table, "zoom_fonctions", fil::run, besoin::requise};

@@ -317,6 +317,7 @@ void cycle_execute() {
   commandes_execute();
   rejoue_scenario();
   changement_vue();
+  liaisons_run().redessin_fonctions();
   liaisons_run().redessin_grafcet();
   liaisons_run().redessins();
   liaisons_run().redessin_variables();
@@ -328,6 +329,7 @@ void cycle_execute() {
   programmes_cycle();
   demande_page();
   liaisons_run().animation();
+  liaisons_run().affiche_bloc();
   periode_affichage();
   detection_changements();
   if (run().cycle.sauvegarde_demandee.exchange(false)) liaisons_run().sauve_retenues();

@@ -359,6 +359,12 @@ TEST_F(FenetreEtVues, TheLinksNoWindowInstallsAreListedAndJournalledOnceTheStart
   const std::vector<std::string> attendues = {
       // Printing.
       "liaisons_ladder.imprime_page",
+      // The block chooser and parameter dialogs, the Bode tool, printing.
+      "liaisons_page_fonction.bode_trace",
+      "liaisons_page_fonction.fonction_choix",
+      "liaisons_page_fonction.imprime_fonctions",
+      "liaisons_page_fonction.renseigne_fct",
+      // Printing.
       "liaisons_page_graphe.impression",
       // Faceplates, group frames, the dynamic list.
       "liaisons_page_ima.ajuste_cadre_groupe",
@@ -370,18 +376,12 @@ TEST_F(FenetreEtVues, TheLinksNoWindowInstallsAreListedAndJournalledOnceTheStart
       "liaisons_page_var.variable_renommee",
       // The live tables of data sharing for NAME.DAT.
       "liaisons_projet.tables_vivantes",
-      // The function page window.
-      "liaisons_rapport.blocs_a_jour",
       // A value entry for integer and real click-edits.
       "liaisons_run.demande_valeur",
-      // The function page window.
-      "liaisons_run.dessine_courbe",
       // The page window's repaint when the training display toggles, and the
       // view in front as the run sees it.
       "liaisons_run.redessins_synoptique",
       "liaisons_run.vue_active",
-      // The function page window.
-      "liaisons_run.zoom_fonctions",
       // The frame, the cursor and the objects' geometry for the system built-ins.
       "liaisons_systeme.deplace_curseur",
       "liaisons_systeme.etat_affichage",
