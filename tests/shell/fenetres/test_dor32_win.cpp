@@ -378,9 +378,7 @@ TEST_F(FenetreEtVues, TheLinksNoWindowInstallsAreListedAndJournalledOnceTheStart
       "liaisons_projet.tables_vivantes",
       // A value entry for integer and real click-edits.
       "liaisons_run.demande_valeur",
-      // The page window's repaint when the training display toggles, and the
-      // view in front as the run sees it.
-      "liaisons_run.redessins_synoptique",
+      // The view in front as the run sees it.
       "liaisons_run.vue_active",
       // The frame, the cursor and the objects' geometry for the system built-ins.
       "liaisons_systeme.deplace_curseur",
