@@ -1,5 +1,6 @@
 #include "shell/main_fenetres.h"
 
+#include "editors/fonctions/fenetres/enregistre_outils_fonction.h"
 #include "editors/fonctions/fenetres/enregistre_page_fonction.h"
 #include "editors/grafcet/fenetres/enregistre_page_graphe.h"
 #include "editors/ladder/fenetres/enregistre_liste_ladder.h"
@@ -15,6 +16,7 @@ void enregistre_fenetres() {
   enregistre_page_ima();
   enregistre_page_graphe();
   enregistre_page_fonction();
+  enregistre_outils_fonction();
   enregistre_cnf_app();
   enregistre_cnf_exch();
   enregistre_col_choix();

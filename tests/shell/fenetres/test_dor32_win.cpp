@@ -359,11 +359,8 @@ TEST_F(FenetreEtVues, TheLinksNoWindowInstallsAreListedAndJournalledOnceTheStart
   const std::vector<std::string> attendues = {
       // Printing.
       "liaisons_ladder.imprime_page",
-      // The block chooser and parameter dialogs, the Bode tool, printing.
-      "liaisons_page_fonction.bode_trace",
-      "liaisons_page_fonction.fonction_choix",
+      // Printing.
       "liaisons_page_fonction.imprime_fonctions",
-      "liaisons_page_fonction.renseigne_fct",
       // Printing.
       "liaisons_page_graphe.impression",
       // Faceplates, group frames, the dynamic list.
