@@ -10,6 +10,7 @@
 #include "shell/fenetres/cnf_exch.h"
 #include "shell/fenetres/col_choix.h"
 #include "shell/fenetres/enregistre_page_var.h"
+#include "shell/fenetres/rapport_impression.h"
 #include "synoptic/fenetres/enregistre_page_ima.h"
 
 void enregistre_fenetres() {
@@ -21,6 +22,7 @@ void enregistre_fenetres() {
   enregistre_cnf_exch();
   enregistre_col_choix();
   enregistre_page_var();
+  enregistre_rapport_impression();
   enregistre_liste_ladder();
   enregistre_litteral();
   enregistre_scenario();

@@ -357,12 +357,6 @@ class FenetreEtVues : public FenetreTest {
 TEST_F(FenetreEtVues, TheLinksNoWindowInstallsAreListedAndJournalledOnceTheStartIsDone) {
   // Each later window takes its names off this list.
   const std::vector<std::string> attendues = {
-      // Printing.
-      "liaisons_ladder.imprime_page",
-      // Printing.
-      "liaisons_page_fonction.imprime_fonctions",
-      // Printing.
-      "liaisons_page_graphe.impression",
       // Faceplates, group frames, the dynamic list.
       "liaisons_page_ima.ajuste_cadre_groupe",
       "liaisons_page_ima.boite",
@@ -393,7 +387,7 @@ TEST_F(FenetreEtVues, TheLinksNoWindowInstallsAreListedAndJournalledOnceTheStart
   });
   fenetre_principale->timers().advance(250);
   ASSERT_EQ(journal.size(), attendues.size());
-  EXPECT_EQ(journal.front(), "liaisons_ladder.imprime_page (GUI thread)");
+  EXPECT_EQ(journal.front(), "liaisons_page_ima.ajuste_cadre_groupe (GUI thread)");
   EXPECT_EQ(journal.back(), "liaisons_systeme.zoom_synoptique (run thread)");
   for (size_t i = 0; i < journal.size(); ++i) EXPECT_TRUE(journal[i].starts_with(attendues[i] + " (")) << journal[i];
 }
