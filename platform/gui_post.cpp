@@ -1,5 +1,6 @@
 #include "platform/gui_post.h"
 
+#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -37,5 +38,25 @@ int run_posted() {
   for (auto& f : travail) f();
   return static_cast<int>(travail.size());
 }
+
+struct CoalescedPost::State {
+  std::atomic<bool> pending{false};
+  std::function<void()> work;
+};
+
+CoalescedPost::CoalescedPost(std::function<void()> work) : state_(std::make_shared<State>()) {
+  state_->work = std::move(work);
+}
+
+bool CoalescedPost::post() const {
+  if (state_->pending.exchange(true)) return false;
+  post_to_gui([state = state_] {
+    state->pending.store(false);
+    state->work();
+  });
+  return true;
+}
+
+bool CoalescedPost::pending() const { return state_->pending.load(); }
 
 }  // namespace platform

@@ -12,7 +12,7 @@
 #include "shell/projet/projet_ouvert.h"
 #include "enregistrements/bloc_projet.h"
 #include "shell/projet/fichier_sim.h"
-#include "shell/projet/interface_projet.h"
+#include "shell/projet/liaisons_projet.h"
 #include "shell/projet/nouveau_projet.h"
 #include "shell/projet/sauve_projet.h"
 #include "shell/variables/variables_systeme.h"

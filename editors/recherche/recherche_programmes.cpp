@@ -18,9 +18,14 @@ etat_recherche& recherche() {
 }
 
 liaisons_recherche_t& liaisons_recherche() {
-  static liaisons_recherche_t l;
-  return l;
+  static liaisons_recherche_t liaisons;
+  return liaisons;
 }
+
+namespace {
+// Made at start, so the registry lists these links before anything calls them.
+[[maybe_unused]] const liaisons_recherche_t& amorce = liaisons_recherche();
+}  // namespace
 
 void texte_recherche_depuis(std::string_view selection) {
   recherche().texte = std::string(selection.substr(0, std::min(selection.size(), longueur_recherche_max)));
@@ -29,8 +34,7 @@ void texte_recherche_depuis(std::string_view selection) {
 namespace {
 
 bool demande(const char* titre, std::string& texte) {
-  auto& saisie = liaisons_recherche().saisie;
-  if (!saisie || !saisie(titre, texte, longueur_saisie_recherche)) return false;
+  if (!liaisons_recherche().saisie(titre, texte, longueur_saisie_recherche)) return false;
   if (texte.size() > longueur_recherche_max) texte.resize(longueur_recherche_max);
   return !texte.empty();
 }
@@ -43,7 +47,7 @@ bool ouvrable(uint8_t* bloc, int p) {
 }
 
 void ouvre(int p) {
-  if (auto& f = liaisons_recherche().ouvre_programme) f(p);
+  liaisons_recherche().ouvre_programme(p);
 }
 
 }  // namespace
@@ -80,7 +84,7 @@ int cherche_programmes(int commande, mode_recherche mode, int programme, int nom
   etat_recherche& e = recherche();
   liaisons_recherche_t& l = liaisons_recherche();
   if (commande == CM_CHERCHER || commande == CM_REMPLACER || e.programme_depart < 0) e.programme_depart = programme;
-  if (mode == mode_recherche::litteral) e.position_litteral = l.fin_selection_litteral ? l.fin_selection_litteral() : 0;
+  if (mode == mode_recherche::litteral) e.position_litteral = l.fin_selection_litteral();
   else e.position_litteral = nombre_lignes;
 
   if (commande == CM_CHERCHER || commande == CM_REMPLACER || e.texte.empty()) {
@@ -110,8 +114,8 @@ int cherche_programmes(int commande, mode_recherche mode, int programme, int nom
       const std::string texte = l.texte_litteral ? l.texte_litteral() : page_litterale_bloc(bloc, p).texte();
       const int trouve = cherche_litteral(texte, e.texte, montre ? e.position_litteral : 0);
       if (trouve < 0) continue;
-      if (l.selectionne_litteral) l.selectionne_litteral(trouve, trouve + static_cast<int>(e.texte.size()));
-      if (!e.remplacement.empty() && l.remplace_litteral) l.remplace_litteral(e.remplacement);
+      l.selectionne_litteral(trouve, trouve + static_cast<int>(e.texte.size()));
+      if (!e.remplacement.empty()) l.remplace_litteral(e.remplacement);
       return p;
     }
     if (!e.remplacement.empty()) continue;
@@ -122,7 +126,7 @@ int cherche_programmes(int commande, mode_recherche mode, int programme, int nom
     const int ligne = cherche_ligne_liste(bloc, p, montre ? ligne_depart : 0,
                                           montre ? nombre_lignes : lignes_utilisees(bloc, p), e.texte);
     if (ligne < 0) continue;
-    if (l.selectionne_ligne_liste) l.selectionne_ligne_liste(ligne);
+    l.selectionne_ligne_liste(ligne);
     return p;
   }
   // Nothing more: the program where the search began is shown again.

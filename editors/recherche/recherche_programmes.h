@@ -4,9 +4,10 @@
 // editor's Replace All. The state lives as long as the program, so that Next
 // goes on with the last search.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
+
+#include "shell/liaisons/liaison.h"
 
 // The commands of both editors that reach the search.
 enum commande_recherche : int { CM_CHERCHER = 652, CM_SUIVANT = 665, CM_REMPLACER = 670, CM_REMPLACER_TOUT = 676 };
@@ -26,26 +27,34 @@ etat_recherche& recherche();
 // A selection taken as the search text, cut to what the text holds.
 void texte_recherche_depuis(std::string_view selection);
 
-// What the search asks of the windows. The editors install what they serve; an
-// entry left empty does nothing (no dialog: nothing is searched).
+// What the search asks of the windows. The editors install what they serve; a
+// link not installed does nothing (no dialog: nothing is searched).
 struct liaisons_recherche_t {
-  // The text entry (dialog 1050) over the editor in front: the text (8-bit) in
-  // and out, at most `longueur` characters, upper case; true when confirmed.
-  std::function<bool(const char* titre, std::string& texte, int longueur)> saisie;
-  // Program p shown in its editor (view 501 + p); a literal program becomes the
-  // literal editor's loaded program.
-  std::function<void(int programme)> ouvre_programme;
-  // The literal editor: its text as stored (CR LF), the end of its selection,
-  // a range selected, the selection replaced and the text stored (false when
-  // the text would grow past its limit).
-  std::function<std::string()> texte_litteral;
-  std::function<int()> fin_selection_litteral;
-  std::function<void(int debut, int fin)> selectionne_litteral;
-  std::function<bool(const std::string& remplacement)> remplace_litteral;
-  // The list editor: its first selected line (-1 none), and one line made the
-  // single selection.
-  std::function<int()> ligne_choisie_liste;
-  std::function<void(int ligne)> selectionne_ligne_liste;
+  static constexpr const char* table = "liaisons_recherche";
+  using fil = fil_liaison;
+  using besoin = besoin_liaison;
+
+  // GUI thread: the text entry (dialog 1050) over the editor in front: the text
+  // (8-bit) in and out, at most `longueur` characters, upper case; true when confirmed.
+  liaison<bool(const char* titre, std::string& texte, int longueur)> saisie{table, "saisie", fil::graphique,
+                                                                           besoin::requise};
+  // GUI thread: program p shown in its editor (view 501 + p); a literal program
+  // becomes the literal editor's loaded program.
+  liaison<void(int programme)> ouvre_programme{table, "ouvre_programme", fil::graphique, besoin::requise};
+  // GUI thread, the literal editor: its text as stored (CR LF; without it the
+  // stored text), the end of its selection, a range selected, the selection
+  // replaced and the text stored (false when the text would grow past its limit).
+  liaison<std::string()> texte_litteral{table, "texte_litteral", fil::graphique, besoin::requise};
+  liaison<int()> fin_selection_litteral{table, "fin_selection_litteral", fil::graphique, besoin::requise};
+  liaison<void(int debut, int fin)> selectionne_litteral{table, "selectionne_litteral", fil::graphique,
+                                                         besoin::requise};
+  liaison<bool(const std::string& remplacement)> remplace_litteral{table, "remplace_litteral", fil::graphique,
+                                                                   besoin::requise};
+  // GUI thread, the list editor: its first selected line (-1 none), and one line
+  // made the single selection.
+  liaison<int()> ligne_choisie_liste{table, "ligne_choisie_liste", fil::graphique, besoin::requise};
+  liaison<void(int ligne)> selectionne_ligne_liste{table, "selectionne_ligne_liste", fil::graphique,
+                                                   besoin::requise};
 };
 liaisons_recherche_t& liaisons_recherche();
 

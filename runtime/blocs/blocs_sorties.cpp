@@ -7,9 +7,8 @@
 #include "runtime/blocs/travail_bloc.h"
 #include "shell/variables/conversion_reel.h"
 #include "shell/variables/ecriture_variable.h"
+#include "runtime/run/liaisons_run.h"
 #include "runtime/run/run_en_cours.h"
-
-std::function<void(const trace_courbe&)> dessine_courbe;
 
 namespace {
 
@@ -46,7 +45,7 @@ void trace(travail_bloc& w) {
     w.p(k + 2, 3, yk);
   }
   w.S = static_cast<float>(x);
-  if (dessine_courbe) dessine_courbe(c);
+  liaisons_run().dessine_courbe(c);
 }
 
 void courbe(travail_bloc& w) {

@@ -3,7 +3,6 @@
 // that block's curve. The run thread computes where the pen goes and hands the
 // strokes over; it never draws.
 #include <atomic>
-#include <functional>
 
 struct trace_courbe {
   int bloc = 0;
@@ -18,6 +17,4 @@ struct trace_courbe {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   } segments[3];
 };
-
-// Installed by the function-page window; empty, nothing is drawn.
-extern std::function<void(const trace_courbe&)> dessine_courbe;
+// Handed to the function-page window through liaisons_run().dessine_courbe.

@@ -14,6 +14,7 @@
 #include "shell/journal/message_journal.h"
 #include "shell/variables/erreur_execution.h"
 #include "shell/variables/lecture_operande.h"
+#include "runtime/run/liaisons_run.h"
 #include "runtime/run/run_en_cours.h"
 
 
@@ -150,8 +151,7 @@ void blocs_calcule(bloc_fonction* table, int nombre, float dt) {
     b.etat_2(w.t);
     b.etat_3(w.S);
   }
-  if (suit_dispatch && run().programmes.demande_arret && run().cycle_programmes.arme_minuterie)
-    run().cycle_programmes.arme_minuterie(minuterie_arret, 0);
+  if (suit_dispatch && run().programmes.demande_arret) liaisons_run().arme_timer(minuterie_arret, 0);
 }
 
 void blocs_init(bloc_fonction* table, int nombre) {

@@ -3,7 +3,7 @@
 #include "runtime/fonctions/fonctions_systeme.h"
 #include "runtime/fonctions/geometrie_fonctions.h"
 #include "runtime/fonctions/operandes_entiers.h"
-#include "runtime/fonctions/services_systeme.h"
+#include "runtime/fonctions/liaisons_systeme.h"
 #include "shared/fiche_video.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/instances/session_instance.h"
@@ -29,8 +29,7 @@ int32_t geometrie(int code, int32_t page, int32_t objet) {
                                   platform::get_i32(f + fiche_video::hauteur));
   }
   geometrie_dessin g;
-  const auto& disposition = liaisons_systeme().geometrie_objet;
-  if (!disposition || !disposition(page, objet, g)) return 0;
+  if (!liaisons_systeme().geometrie_objet(page, objet, g)) return 0;
   return valeur_geometrie(code, g);
 }
 

@@ -5,11 +5,12 @@
 #include "runtime/fonctions/fonctions_systeme.h"
 #include "runtime/fonctions/instances_fonctions.h"
 #include "runtime/fonctions/operandes_entiers.h"
-#include "runtime/fonctions/services_systeme.h"
+#include "runtime/fonctions/liaisons_systeme.h"
 #include "runtime/programmes/etat_programmes.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/instances/session_instance.h"
-#include "shell/projet/interface_session.h"
+#include "shell/projet/liaisons_session.h"
+#include "runtime/run/liaisons_run.h"
 #include "runtime/run/run_en_cours.h"
 
 namespace {
@@ -17,13 +18,9 @@ namespace {
 constexpr int minuterie_fermeture = 45000;
 constexpr int minuterie_run = 35000;
 
-void fixe_verrou(bool verrouille) {
-  if (auto& f = liaisons_systeme().fixe_verrou) f(verrouille);
-}
+void fixe_verrou(bool verrouille) { liaisons_systeme().fixe_verrou(verrouille); }
 
-void arme(int id, int32_t delai) {
-  if (run().cycle_programmes.arme_minuterie) run().cycle_programmes.arme_minuterie(id, delai);
-}
+void arme(int id, int32_t delai) { liaisons_run().arme_timer(id, delai); }
 
 // StopApp 2 and 3: Stop, then close the program or Run again.
 void arret_puis(int suivante, int32_t b) {
@@ -65,6 +62,7 @@ int32_t arret_application(int32_t a, int32_t b) {
 // InfoApp 10 and 11 need the synoptic page window, which the run thread does not reach.
 int32_t information_application(int32_t a, int32_t b) {
   if (a == 0) return slot_instance();
+  // -1 when the show state is not known.
   if (a == 4) return liaisons_systeme().etat_affichage ? liaisons_systeme().etat_affichage() : -1;
   return information_registre(zone_echange_partagee(), a, b);
 }
@@ -80,11 +78,6 @@ void info_app(int32_t a, int32_t b, int32_t* type) {
 }
 
 }  // namespace
-
-services_systeme& liaisons_systeme() {
-  static services_systeme s;
-  return s;
-}
 
 void enregistre_fonctions_instances(fonction_integree* table) {
   table[125] = stop_app;

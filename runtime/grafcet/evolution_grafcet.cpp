@@ -6,7 +6,7 @@
 #include "runtime/grafcet/tables_grafcet.h"
 #include "runtime/grafcet/transitions_validees.h"
 #include "runtime/grafcet/validation_etape.h"
-#include "shell/variables/crochets_variables.h"
+#include "shell/variables/liaisons_ecriture.h"
 #include "runtime/run/run_en_cours.h"
 
 namespace {
@@ -48,7 +48,7 @@ int grafcet_evolution() {
 }
 
 void grafcet_installe() {
-  crochets_ecriture.etape_active = etape_active;
-  crochets_ecriture.etape_aval = etape_aval;
-  crochets_ecriture.etape_desactive = etape_desactive;
+  liaisons_ecriture().etape_active = etape_active;
+  liaisons_ecriture().etape_aval = etape_aval;
+  liaisons_ecriture().etape_desactive = etape_desactive;
 }

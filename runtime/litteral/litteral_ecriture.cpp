@@ -2,7 +2,7 @@
 #include "runtime/litteral/litteral_operandes.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/variables/conversion_reel.h"
-#include "shell/variables/crochets_variables.h"
+#include "shell/variables/liaisons_ecriture.h"
 #include "shell/variables/erreur_execution.h"
 #include "enregistrements/operande.h"
 #include "shell/variables/tables_variables.h"
@@ -15,7 +15,7 @@ void deforce(fiche_variable& f, int sorte, int32_t indice) {
   if (!f.forcage()) return;
   f.forcage(0);
   projet().nombre_forcages.fetch_sub(1, std::memory_order_relaxed);
-  if (crochets_ecriture.variable_deforcee) crochets_ecriture.variable_deforcee(sorte, indice);
+  liaisons_ecriture().variable_deforcee(sorte, indice);
   fiche_projet(sorte, indice).precedente(-1);  // never a cycle value: seen as changed
 }
 
@@ -24,10 +24,9 @@ void deforce(fiche_variable& f, int sorte, int32_t indice) {
 void etape_forcee(int32_t indice, bool active) {
   if (projet().etat.load(std::memory_order_relaxed) != etat_run::en_marche) return;
   if (active) {
-    if (crochets_ecriture.etape_active && crochets_ecriture.etape_active(indice) && crochets_ecriture.etape_aval)
-      crochets_ecriture.etape_aval(indice, 0);
-  } else if (crochets_ecriture.etape_desactive) {
-    crochets_ecriture.etape_desactive(indice, 0);
+    if (liaisons_ecriture().etape_active(indice)) liaisons_ecriture().etape_aval(indice, 0);
+  } else {
+    liaisons_ecriture().etape_desactive(indice, 0);
   }
 }
 

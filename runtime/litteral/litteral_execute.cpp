@@ -19,6 +19,7 @@
 #include "enregistrements/operande.h"
 #include "shell/variables/tables_variables.h"
 #include "runtime/litteral/lignes_compilees.h"
+#include "runtime/run/liaisons_run.h"
 #include "runtime/run/run_en_cours.h"
 
 
@@ -177,12 +178,11 @@ int32_t litteral_execute() {
     else if (!compte_ligne(e, titre_erreur)) break;
   }
   if (!tache_presente()) return PAGE_QUITTEE;
-  if (e.demande_arret && run().cycle_programmes.arme_minuterie)
-    run().cycle_programmes.arme_minuterie(minuterie_arret, delai_arret_ms);
+  if (e.demande_arret) liaisons_run().arme_timer(minuterie_arret, delai_arret_ms);
   return e.demande_appel ? PAGE_APPEL : PAGE_TERMINEE;
 }
 
-void litteral_installe() { litteral_execute_installe = litteral_execute; }
+void litteral_installe() { liaisons_run().litteral_execute = litteral_execute; }
 
 void litteraux_invalide() {
   if (projet().bloc == nullptr) return;

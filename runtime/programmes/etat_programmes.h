@@ -39,10 +39,9 @@ struct entrees_cycle {
   std::atomic<bool> tache_enregistree{false};
   uint32_t compteur_cycles = 0;
   int32_t dt_cycle = 0;  // simulated ms of this cycle
-  // Arms a main-window timer (Stop is 50000); installed by the main window.
-  void (*arme_minuterie)(int id, int delai_ms) = nullptr;
 };
 
+// The main window's timer that Stop is (armed through liaisons_run().arme_timer).
 constexpr int minuterie_arret = 50000;
 
 // Before the run thread starts: the page kinds from the program slots, the

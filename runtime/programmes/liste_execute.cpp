@@ -12,6 +12,7 @@
 #include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
 #include "shell/variables/erreur_execution.h"
+#include "runtime/run/liaisons_run.h"
 #include "runtime/run/run_en_cours.h"
 
 
@@ -89,6 +90,6 @@ int32_t liste_execute() {
     else if (!compte_ligne(e, titre_erreur)) break;
   }
   if (!tache_presente()) return PAGE_QUITTEE;
-  if (e.demande_arret && run().cycle_programmes.arme_minuterie) run().cycle_programmes.arme_minuterie(minuterie_arret, 0);
+  if (e.demande_arret) liaisons_run().arme_timer(minuterie_arret, 0);
   return e.demande_appel ? PAGE_APPEL : PAGE_TERMINEE;
 }

@@ -2,15 +2,15 @@
 
 #include "runtime/programmes/etat_programmes.h"
 #include "runtime/programmes/liste_execute.h"
+#include "runtime/run/liaisons_run.h"
 #include "runtime/run/run_en_cours.h"
-
-int32_t (*litteral_execute_installe)() = nullptr;
 
 namespace {
 
 int32_t execute_page() {
   if (run().programmes.types_pages[run().programmes.page_courante] != type_page_litterale) return liste_execute();
-  return litteral_execute_installe ? litteral_execute_installe() : PAGE_TERMINEE;
+  // Without the literal language a literal page does nothing.
+  return liaisons_run().litteral_execute ? liaisons_run().litteral_execute() : PAGE_TERMINEE;
 }
 
 }  // namespace

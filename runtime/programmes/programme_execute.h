@@ -4,7 +4,3 @@
 #include <cstdint>
 
 void programme_execute(int32_t page);
-
-// The literal interpreter, installed by the literal language at start. Without
-// one a literal page does nothing.
-extern int32_t (*litteral_execute_installe)();

@@ -2,7 +2,7 @@
 
 #include "enregistrements/commande.h"
 #include "runtime/run/file_commandes.h"
-#include "runtime/run/services_run.h"
+#include "runtime/run/liaisons_run.h"
 #include "shell/projet/projet_ouvert.h"
 #include "runtime/run/run_en_cours.h"
 
@@ -13,7 +13,7 @@ constexpr int timer_double = 80000, timer_arret = 50000;
 
 // True when this key is the second one within the window.
 bool seconde_touche() {
-  if (services.arme_timer) services.arme_timer(timer_double, 800);
+  liaisons_run().arme_timer(timer_double, 800);
   const bool avant = run().double_touche.load();
   run().double_touche = !avant;
   return avant;
@@ -24,11 +24,11 @@ int clavier_run(int touche) {
   if (projet().verrou_actif.load()) return 0;
   if (touche == touche_entree) {
     if (seconde_touche()) run().affichage_formation = !run().affichage_formation.load();
-    if (services.redessins_synoptique) services.redessins_synoptique();
+    liaisons_run().redessins_synoptique();
     return 0;
   }
   if (touche == touche_echap) {
-    if (seconde_touche() && services.arme_timer) services.arme_timer(timer_arret, 100);
+    if (seconde_touche()) liaisons_run().arme_timer(timer_arret, 100);
     return 0;
   }
   if ((touche >= CMD_F1 && touche <= CMD_F12) || touche == page_haut || touche == page_bas) {

@@ -4,13 +4,13 @@
 #include "runtime/run/file_commandes.h"
 #include "runtime/run/fichier_scenario.h"
 #include "runtime/run/info_systeme.h"
-#include "runtime/run/services_run.h"
+#include "runtime/run/liaisons_run.h"
 #include "runtime/run/tables_run.h"
 #include "runtime/run/variables_run.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
 #include "enregistrements/entete_projet.h"
-#include "shell/variables/crochets_variables.h"
+#include "shell/variables/liaisons_ecriture.h"
 #include "shell/variables/ecriture_variable.h"
 #include "shell/variables/lecture_operande.h"
 #include "shell/variables/tables_variables.h"
@@ -35,11 +35,10 @@ void compte_forcage(uint8_t avant, uint8_t apres) {
 
 void active_ou_desactive(int etape, bool active) {
   if (active) {
-    if (crochets_ecriture.etape_active && crochets_ecriture.etape_active(etape) && crochets_ecriture.etape_aval &&
-        projet().etat.load() == etat_run::en_marche)
-      crochets_ecriture.etape_aval(etape, 0);
-  } else if (services.etape_desactive) {
-    services.etape_desactive(etape);
+    if (liaisons_ecriture().etape_active(etape) && projet().etat.load() == etat_run::en_marche)
+      liaisons_ecriture().etape_aval(etape, 0);
+  } else {
+    liaisons_run().etape_desactive(etape);
   }
 }
 
@@ -66,14 +65,14 @@ void clic_edition(const operande& v, fiche_variable& f, int touches, int32_t val
       else ecrit_variable(v, inverse, 1);
       if (touches != TOUCHE_SHIFT) f.forcage(avant ? 0 : 1);
     }
-    if (type == ETAPE && services.case_grafcet_dessine) services.case_grafcet_dessine(indice);
+    if (type == ETAPE) liaisons_run().case_grafcet_dessine(indice);
   } else if (!avant) {
     if (touches != TOUCHE_ALT) ecrit_variable(v, valeur, type_ecriture(type));
     if (touches != TOUCHE_SHIFT) f.forcage(1);
   } else {
     f.forcage(0);
   }
-  if (services.listes_rafraichies) services.listes_rafraichies(2, 2, 3);
+  liaisons_run().listes_rafraichies(2, 2, 3);
   compte_forcage(avant, f.forcage());
 }
 
@@ -107,7 +106,7 @@ void commande_execute(const commande& c) {
   } else if (code == CMD_INIT_TEMPS) {
     entete(projet().bloc).periode(static_cast<int16_t>(run().cycle.periode_run));
     run().cycle.dt_max = 0;
-    if (services.mesure_dessin) services.mesure_dessin();
+    liaisons_run().mesure_dessin();
     journal_systeme("Init Time");
   } else if (code == CMD_INIT_APPLI || code == CMD_INIT_GRAFCET || code == CMD_RAZ_FORCAGE) {
     const int bit = code == CMD_INIT_APPLI ? bit_init_appli : code == CMD_INIT_GRAFCET ? bit_init_grafcet : bit_raz_forcage;
@@ -142,7 +141,7 @@ void commande_execute(const commande& c) {
     }
     if (code != CMD_CLIC) {
       compte_forcage(avant, f->forcage());
-      if (avant != f->forcage() && services.listes_rafraichies) services.listes_rafraichies(2, 2, 3);
+      if (avant != f->forcage()) liaisons_run().listes_rafraichies(2, 2, 3);
     }
     releve(r, type, v.valeur(), *f);
   } else {

@@ -15,7 +15,7 @@
 #include "runtime/run/liste_surveillee.h"
 #include "runtime/run/priorites.h"
 #include "runtime/run/registre_run.h"
-#include "runtime/run/services_run.h"
+#include "runtime/run/liaisons_run.h"
 #include "runtime/run/tables_run.h"
 #include "runtime/run/variables_run.h"
 #include "shell/projet/projet_ouvert.h"
@@ -50,7 +50,7 @@ void run_prepare(const std::function<void(const std::string&)>& erreur_touche) {
   tables_run_raz();
   run().page_grafcet_prog = page_grafcet;
   run().cycle.sauvegarde_demandee = false;
-  if (services.grafcet_index) services.grafcet_index();
+  liaisons_run().grafcet_index();
   const bool init = run_avec_init();
   if (init) {
     lit_projet(false);
@@ -75,8 +75,8 @@ void run_enregistrements() {
 
 void run_situation_initiale() {
   if (!run_avec_init()) return;
-  if (services.grafcet_vide) services.grafcet_vide();
-  if (services.grafcet_init) services.grafcet_init();
+  liaisons_run().grafcet_vide();
+  liaisons_run().grafcet_init();
 }
 
 std::string ligne_options() {
@@ -90,9 +90,9 @@ std::string ligne_options() {
 }
 
 bool run_lance() {
-  if (services.liens_resout) services.liens_resout();
+  liaisons_run().liens_resout();
   if (!fil_run_lance()) {
-    if (services.liens_restaure) services.liens_restaure();
+    liaisons_run().liens_restaure();
     return false;
   }
   priorites_regle(entete(projet().bloc).priorite());
@@ -110,7 +110,7 @@ bool stop_demande() {
 }
 
 void stop_restaure() {
-  if (services.liens_restaure) services.liens_restaure();
+  liaisons_run().liens_restaure();
   priorites_normales();
   partage_tables_stop();
   run().enregistreur.reset();

@@ -8,13 +8,11 @@
 #include "shell/variables/lecture_operande.h"
 #include "shell/variables/tables_variables.h"
 #include "shell/variables/types_donnees.h"
+#include "runtime/run/liaisons_run.h"
 #include "runtime/run/run_en_cours.h"
 
 
 namespace {
-
-std::mutex garde_demande;
-demande_valeur_t demande_valeur;
 
 // Ctrl, Shift, Alt as the keyboard holds them now; -1 for Alt with Shift.
 int touches_du_clavier(int& code) {
@@ -40,11 +38,6 @@ bool valeur_a_demander(const operande& v, int touches) {
 
 }  // namespace
 
-void installe_demande_valeur(demande_valeur_t demande) {
-  std::lock_guard<std::mutex> g(garde_demande);
-  demande_valeur = std::move(demande);
-}
-
 namespace {
 
 // What a post checks and asks before the ring (keys, lock, value dialog); false
@@ -64,12 +57,7 @@ bool prepare(int code, const operande* variable, int32_t valeur, commande& c) {
     if (variable->type() >= nombre_types_var) return false;
     // The run thread's own posts (pulses) never open a dialog.
     if (code == CMD_CLIC && !dans_tache_run() && valeur_a_demander(*variable, touches)) {
-      demande_valeur_t demande;
-      {
-        std::lock_guard<std::mutex> g(garde_demande);
-        demande = demande_valeur;
-      }
-      if (demande) {
+      if (const auto demande = liaisons_run().demande_valeur.fonction_installee()) {
         int32_t v = valeur_operande(*variable);
         // An integer read through a real-allowing operand comes as float bits.
         if (variable->type() == ENTIER && (variable->masque() & T_FLOAT))

@@ -3,7 +3,6 @@
 // pulses) posts, the run thread executes at the start of each cycle.
 #include <atomic>
 #include <cstdint>
-#include <functional>
 #include <mutex>
 #include <span>
 
@@ -19,14 +18,10 @@ struct file_commandes_t {
   std::mutex postes;
 };
 
-// Asks the operator for the value of an integer or real click-edit: `valeur` comes
-// in with the current value and goes out with the one typed. False: cancelled or
-// unreadable. Installed by the windows; without it the caller's value is kept.
-using demande_valeur_t = std::function<bool(const operande& variable, int32_t& valeur)>;
-void installe_demande_valeur(demande_valeur_t demande);
-
 // 1 when queued, 0 when not (locked, refused modifiers, cancelled value, bad kind,
-// or the ring full: a full ring keeps what it holds).
+// or the ring full: a full ring keeps what it holds). An integer or real
+// click-edit asks the operator for its value (liaisons_run().demande_valeur);
+// without that link the caller's value is kept.
 int commande_poste(int code, const operande* variable, int32_t valeur);
 
 // The commands of one operator action, queued together or not at all: a click

@@ -8,9 +8,9 @@
 #include "runtime/grafcet/tables_grafcet.h"
 #include "runtime/litteral/litteral_execute.h"
 #include "runtime/run/registre_run.h"
-#include "runtime/run/services_run.h"
+#include "runtime/run/liaisons_run.h"
 #include "shell/projet/projet_ouvert.h"
-#include "shell/instances/session_instance.h"
+#include "shell/projet/liaisons_session.h"
 #include "runtime/run/run_en_cours.h"
 #include "enregistrements/bloc_dsk.h"
 #include "enregistrements/bloc_projet.h"
@@ -19,18 +19,18 @@ void run_installe() {
   grafcet_installe();
   litteral_installe();
   blocs_installe();
-  services.grafcet_index = [] { grafcet_index(); };
-  services.grafcet_init = [] { grafcet_init(); };
-  services.grafcet_vide = [] { vide_listes_grafcet(); };
-  services.grafcet_evolution = [] { grafcet_evolution(); };
-  services.etape_desactive = [](int etape) { transition_franchit(etape, -1); };
-  services.enregistre_instance = registre_enregistre;
-  services.retire_instance = registre_retire;
-  services.arret_externe = registre_arret_externe;
-  services.videos_fermees = videos_fermees;
-  installe_boites_creees([] { run().boite_choisie = -1; });
+  liaisons_run().grafcet_index = [] { grafcet_index(); };
+  liaisons_run().grafcet_init = [] { grafcet_init(); };
+  liaisons_run().grafcet_vide = [] { vide_listes_grafcet(); };
+  liaisons_run().grafcet_evolution = [] { grafcet_evolution(); };
+  liaisons_run().etape_desactive = [](int etape) { transition_franchit(etape, -1); };
+  liaisons_run().enregistre_instance = registre_enregistre;
+  liaisons_run().retire_instance = registre_retire;
+  liaisons_run().arret_externe = registre_arret_externe;
+  liaisons_run().videos_fermees = videos_fermees;
+  liaisons_session().boites_creees = [] { run().boite_choisie = -1; };
   // A program's request for a page without objects is refused.
-  services.page_non_vide = [](int page) {
+  liaisons_run().page_non_vide = [](int page) {
     return projet().bloc && page >= 0 && page < nombre_pages_synoptique && compte_objets_page(projet().bloc, page) > 0;
   };
 }

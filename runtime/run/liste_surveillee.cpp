@@ -1,6 +1,7 @@
 #include "runtime/run/liste_surveillee.h"
 
 #include "platform/clock.h"
+#include "runtime/run/liaisons_run.h"
 #include "shell/projet/projet_ouvert.h"
 #include "enregistrements/liste_surveillance.h"
 #include "shell/variables/tables_variables.h"
@@ -21,9 +22,9 @@ date_heure heure_machine() {
 }
 }  // namespace
 
-std::function<date_heure()> horloge_locale_run = heure_machine;
-
-date_heure enregistreur_horloge() { return horloge_locale_run ? horloge_locale_run() : heure_machine(); }
+date_heure enregistreur_horloge() {
+  return liaisons_run().horloge_locale ? liaisons_run().horloge_locale() : heure_machine();
+}
 
 std::vector<variable_surveillee> liste_surveillee() {
   std::vector<variable_surveillee> liste;

@@ -1,6 +1,5 @@
 #pragma once
 // The monitored variables as the recorder takes them, and the local clock it dates by.
-#include <functional>
 #include <vector>
 
 #include "enregistrements/format_hvs.h"
@@ -9,6 +8,5 @@
 // Entries of the project's monitored list that name a variable, with their live values.
 std::vector<variable_surveillee> liste_surveillee();
 
-// Local date and time; tests install their own.
-extern std::function<date_heure()> horloge_locale_run;
+// Local date and time (liaisons_run().horloge_locale, else the machine's).
 date_heure enregistreur_horloge();

@@ -12,7 +12,7 @@
 #include "runtime/run/formes_run.h"
 #include "runtime/run/file_commandes.h"
 #include "runtime/run/liste_surveillee.h"
-#include "runtime/run/services_run.h"
+#include "runtime/run/liaisons_run.h"
 #include "runtime/run/tables_run.h"
 #include "runtime/run/variables_run.h"
 #include "shell/projet/projet_ouvert.h"
@@ -36,7 +36,7 @@ bool coeff_signale = false;
 constexpr int timer_arret = 50000, timer_fermeture = 45000, timer_chrono = 55000, timer_sauvegarde = 70000;
 
 void arme(int id, int ms) {
-  if (services.arme_timer) services.arme_timer(id, ms);
+  liaisons_run().arme_timer(id, ms);
 }
 
 fiche_variable& systeme(int type, int index) { return fiche_projet(type, index); }
@@ -59,33 +59,29 @@ void rejoue_scenario() {
       message_journal("Scenario record error", texte, ERREUR);
     } else {
       fiche_variable* f = fiche_acces(e.classe(), e.index());
-      if (services.message_barre) {
-        std::snprintf(texte, sizeof texte, "SC:%s(%ums)", fiche_projet(e.classe(), e.index()).symbole().c_str(),
-                      e.temps());
-        services.message_barre(texte, AVIS);
-      }
+      std::snprintf(texte, sizeof texte, "SC:%s(%ums)", fiche_projet(e.classe(), e.index()).symbole().c_str(),
+                    e.temps());
+      liaisons_run().message_barre(texte, AVIS);
       const uint8_t avant = f->forcage();
       f->courante(e.valeur());
       f->forcage(e.forcage());
       if (!avant && f->forcage()) projet().nombre_forcages.fetch_add(1);
       if (avant && !f->forcage()) projet().nombre_forcages.fetch_sub(1);
     }
-  } else if (services.zoom_fonctions && services.zoom_fonctions(e.classe(), e.index())) {
-    if (services.message_barre) {
-      if (e.classe() == enreg_scenario::zoom_entre)
-        std::snprintf(texte, sizeof texte, "SC:ZoomIn %d(%ums)", e.index(), e.temps());
-      else
-        std::snprintf(texte, sizeof texte, "SC:ZoomOut(%ums)", e.temps());
-      services.message_barre(texte, AVIS);
-    }
+  } else if (liaisons_run().zoom_fonctions(e.classe(), e.index())) {
+    if (e.classe() == enreg_scenario::zoom_entre)
+      std::snprintf(texte, sizeof texte, "SC:ZoomIn %d(%ums)", e.index(), e.temps());
+    else
+      std::snprintf(texte, sizeof texte, "SC:ZoomOut(%ums)", e.temps());
+    liaisons_run().message_barre(texte, AVIS);
     run().demandes_redessin[4].fetch_add(1);
   }
   lit_scenario();
 }
 
 void changement_vue() {
-  if (!services.vue_active) return;
-  const int vue = services.vue_active();
+  if (!liaisons_run().vue_active) return;
+  const int vue = liaisons_run().vue_active();
   if (vue != run().cycle.vue_vue && run().cycle.vue_vue >= 0 && run().cycle.vue_vue <= 5 && vue != 1 && vue != -1)
     run().pages_affichees[run().cycle.vue_vue] = -1;
   run().cycle.vue_vue = vue;
@@ -161,7 +157,7 @@ void impulsions_decomptees() {
 void demandes_init() {
   if (systeme(BIT, bit_init_appli).courante() != 0) {
     variables_init_appli();
-    if (services.blocs_init) services.blocs_init();
+    liaisons_run().blocs_init();
     programmes_raz_compteurs();
     systeme(BIT, bit_init_grafcet).courante(1);
     systeme(BIT, bit_raz_forcage).courante(1);
@@ -169,12 +165,12 @@ void demandes_init() {
   }
   if (systeme(BIT, bit_init_grafcet).courante() != 0) {
     systeme(BIT, bit_init_grafcet).courante(0);
-    if (services.grafcet_init) services.grafcet_init();
+    liaisons_run().grafcet_init();
   }
   if (systeme(BIT, bit_raz_forcage).courante() != 0) {
     systeme(BIT, bit_raz_forcage).courante(0);
     variables_raz_forcages();
-    if (services.listes_rafraichies) services.listes_rafraichies(2, 2, 3);
+    liaisons_run().listes_rafraichies(2, 2, 3);
   }
   if (const int fpu = test_erreur_fpu(); fpu != 0) journal_entier("Internal calc error1", fpu, 16);
   if (run().cycle.drapeau_init) systeme(BIT, bit_init_appli).courante(1);
@@ -183,9 +179,9 @@ void demandes_init() {
 void programmes_cycle() {
   run().cycle_programmes.dt_cycle = run().cycle.dt_cycle;
   programme_execute(0);
-  if (services.grafcet_evolution) services.grafcet_evolution();
+  liaisons_run().grafcet_evolution();
   if (run().page_grafcet_prog != 0) programme_execute(run().page_grafcet_prog);
-  if (services.blocs_calcule) services.blocs_calcule(run().cycle.nombre_blocs, static_cast<float>(run().cycle.dt_cycle) * 0.001f);
+  liaisons_run().blocs_calcule(run().cycle.nombre_blocs, static_cast<float>(run().cycle.dt_cycle) * 0.001f);
   if (run().cycle.drapeau_init) {
     systeme(BIT, bit_init_appli).courante(0);
     run().cycle.drapeau_init = false;
@@ -198,7 +194,8 @@ void demande_page() {
   const int32_t precedente = page.precedente();
   if (n == precedente) return;
   if (n < 0) n = 0;
-  if (n <= 15 && services.page_non_vide && !services.page_non_vide(n)) {
+  // Without the link every page is taken.
+  if (n <= 15 && liaisons_run().page_non_vide && !liaisons_run().page_non_vide(n)) {
     char titre[32];
     std::snprintf(titre, sizeof titre, "Page %d empty !", n);
     message_journal(titre, "", ERREUR);
@@ -214,7 +211,7 @@ void demande_page() {
     run().pages_affichees[0] = -1;
     arme(timer_chrono, 0);
   }
-  if (vue && services.affiche_vue) services.affiche_vue(vue);
+  if (vue) liaisons_run().affiche_vue(vue);
 }
 
 void periode_affichage() {
@@ -223,10 +220,10 @@ void periode_affichage() {
     const date_heure maintenant = enregistreur_horloge();
     if (run().enregistreur->nouveau_jour(maintenant.jour)) run().enregistreur->change_jour(liste_surveillee());
   }
-  if (services.affichage_periode) services.affichage_periode();
-  if (services.periode_variables) services.periode_variables();
-  if (services.periode_programmes) services.periode_programmes();
-  if (services.periode_listes) services.periode_listes();
+  liaisons_run().affichage_periode();
+  liaisons_run().periode_variables();
+  liaisons_run().periode_programmes();
+  liaisons_run().periode_listes();
   run().cycle.accu_affichage -= static_cast<uint32_t>(run().cycle.periode_affichage);
 }
 
@@ -250,7 +247,7 @@ void detection_changements() {
 }
 
 void arret_externe() {
-  if (run().cycle.arret_externe_vu || !services.arret_externe || !services.arret_externe()) return;
+  if (run().cycle.arret_externe_vu || !liaisons_run().arret_externe()) return;
   run().cycle.arret_externe_vu = true;
   message_journal("RUNTIME", "External stop", NOTE);
   projet().verrou_actif = 0;
@@ -276,7 +273,7 @@ bool impulsion_ajoute_tenue(const operande& variable, int16_t duree) {
 
 void tache_demarre() {
   fil_run = true;
-  run().cycle.nombre_blocs = services.nombre_blocs ? services.nombre_blocs() : 0;
+  run().cycle.nombre_blocs = liaisons_run().nombre_blocs();
   run().cycle.vue_vue = -1;
   run().cycle.drapeau_init = true;
   entete_projet& e = entete(projet().bloc);
@@ -302,8 +299,9 @@ void tache_demarre() {
   coeff_signale = false;
   run().cycle.arret_externe_vu = false;
   run().cycle_programmes.tache_enregistree = true;
-  if (services.enregistre_instance && !services.enregistre_instance()) arme(timer_arret, 200);
-  if ((e.initialisation() & 0xFF) == 3 && services.blocs_init) services.blocs_init();
+  // Without the registry's link the run goes on.
+  if (liaisons_run().enregistre_instance && !liaisons_run().enregistre_instance()) arme(timer_arret, 200);
+  if ((e.initialisation() & 0xFF) == 3) liaisons_run().blocs_init();
   a_rejouer_lu = false;
   if (run().mode_scenario == SCENARIO_REJOUE) lit_scenario();
   if (static_cast<int8_t>(e.periode_sauvegarde()) > 0) arme(timer_sauvegarde, e.periode_sauvegarde() * 60000);
@@ -321,22 +319,22 @@ void cycle_execute() {
   commandes_execute();
   rejoue_scenario();
   changement_vue();
-  if (services.redessin_fonctions) services.redessin_fonctions();
-  if (services.redessin_grafcet) services.redessin_grafcet();
-  if (services.redessins) services.redessins();
-  if (services.redessin_variables) services.redessin_variables();
-  if (services.redessin_programmes) services.redessin_programmes();
+  liaisons_run().redessin_fonctions();
+  liaisons_run().redessin_grafcet();
+  liaisons_run().redessins();
+  liaisons_run().redessin_variables();
+  liaisons_run().redessin_programmes();
   avance_temps();
   variables_systeme_cycle();
   impulsions_decomptees();
   demandes_init();
   programmes_cycle();
   demande_page();
-  if (services.animation) services.animation();
-  if (services.affiche_bloc) services.affiche_bloc();
+  liaisons_run().animation();
+  liaisons_run().affiche_bloc();
   periode_affichage();
   detection_changements();
-  if (run().cycle.sauvegarde_demandee.exchange(false) && services.sauve_retenues) services.sauve_retenues();
+  if (run().cycle.sauvegarde_demandee.exchange(false)) liaisons_run().sauve_retenues();
   arret_externe();
 }
 
@@ -352,11 +350,11 @@ void tache_termine() {
   // The final pass must run to its end, whatever Stop asked of the interpreters.
   run().cycle_programmes.tache_enregistree = true;
   programme_execute(0);
-  if (services.videos_fermees) services.videos_fermees();
+  liaisons_run().videos_fermees();
   if (run().attente_fin_ms) attente_ms(run().attente_fin_ms);
   if (run().enregistreur) run().enregistreur->termine();
   if (run().scenario) run().scenario->ferme();
-  if (services.retire_instance) services.retire_instance();
+  liaisons_run().retire_instance();
   run().cycle_programmes.tache_enregistree = false;
   entete(projet().bloc).periode(static_cast<int16_t>(run().cycle.periode_run));
   message_journal("RUNTIME", "Exit", AVIS);

@@ -9,7 +9,6 @@ namespace {
 std::mutex verrou_etat;  // guards the copies below against the painting thread
 etat_gadget gadgets[nombre_gadgets];
 std::atomic<bool> barre_presente{false};
-std::atomic<avis_barre> avis{nullptr};
 
 template <typename F>
 void sous_verrou_dessin(F&& f) {
@@ -20,7 +19,7 @@ void sous_verrou_dessin(F&& f) {
     f();
   }
   v->unlock();
-  if (avis_barre a = avis.load()) a();
+  liaisons_barre_etat().barre_changee();
 }
 }  // namespace
 
@@ -52,12 +51,14 @@ etat_gadget lit_gadget(int gadget) {
   return gadgets[gadget];
 }
 
-void installe_avis_barre(avis_barre a) { avis = a; }
+bool grille_synoptique_visible() { return liaisons_barre_etat().grille_visible(); }
 
-namespace {
-std::function<bool()> test_grille;
+liaisons_barre_etat_t& liaisons_barre_etat() {
+  static liaisons_barre_etat_t liaisons;
+  return liaisons;
 }
 
-void installe_test_grille(std::function<bool()> test) { test_grille = std::move(test); }
-
-bool grille_synoptique_visible() { return test_grille && test_grille(); }
+namespace {
+// Made at start, so the registry lists these links before anything calls them.
+[[maybe_unused]] const liaisons_barre_etat_t& amorce = liaisons_barre_etat();
+}  // namespace

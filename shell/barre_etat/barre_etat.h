@@ -3,10 +3,11 @@
 // widgets so that the run thread and the journal can set them. A text is set only
 // under the instance's drawing lock, taken within 50 ms; without it (no project
 // open yet, or the lock is busy) the text is dropped.
-#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
+
+#include "shell/liaisons/liaison.h"
 
 enum index_gadget : int { gadget_etat = 0, gadget_message = 1, gadget_texte = 2 };
 constexpr int nombre_gadgets = 3;
@@ -31,13 +32,21 @@ void texte_gadget(int gadget, std::string_view texte);
 void message_gadget(std::string_view texte, int couleur);
 
 // The synoptic page window is open, shown and shows its grid (the text gadget turns
-// yellow while editing). The page window installs the test; without it, false.
+// yellow while editing); false without the page window's link.
 bool grille_synoptique_visible();
-void installe_test_grille(std::function<bool()> test);
 
 etat_gadget lit_gadget(int gadget);
 
-// Called after a gadget changed, from whatever thread changed it; the window
-// installs a function that asks the GUI thread to repaint.
-using avis_barre = void (*)();
-void installe_avis_barre(avis_barre avis);
+// What the gadgets ask of the windows.
+struct liaisons_barre_etat_t {
+  static constexpr const char* table = "liaisons_barre_etat";
+  using fil = fil_liaison;
+  using besoin = besoin_liaison;
+
+  // Caller's thread (whatever thread changed a gadget): the status bar asks the
+  // GUI thread to repaint.
+  liaison<void()> barre_changee{table, "barre_changee", fil::appelant, besoin::requise};
+  // GUI thread: the synoptic page window is open, shown and shows its grid.
+  liaison<bool()> grille_visible{table, "grille_visible", fil::graphique, besoin::requise};
+};
+liaisons_barre_etat_t& liaisons_barre_etat();

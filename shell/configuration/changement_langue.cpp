@@ -1,16 +1,11 @@
 #include "shell/configuration/changement_langue.h"
 
 #include "shell/demarrage/programme_en_cours.h"
-
-namespace {
-traduction_application traduction_installee;
-}  // namespace
-
-void installe_traduction_application(traduction_application t) { traduction_installee = std::move(t); }
+#include "shell/projet/liaisons_projet.h"
 
 bool change_langue_creation(const std::string& code) {
   if (code.empty() || code == programme().langue) return false;
-  if (traduction_installee) traduction_installee(programme().langue, code, false);
+  liaisons_projet().traduit_application(programme().langue, code, false);
   programme().langue = code;
   return true;
 }

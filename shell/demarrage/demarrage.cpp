@@ -13,6 +13,7 @@
 #include "shell/demarrage/programme_en_cours.h"
 #include "shell/palette.h"
 #include "enregistrements/bloc_projet.h"
+#include "shell/projet/liaisons_projet.h"
 #include "shell/projet/mise_a_niveau.h"
 #include "shell/provisoire/services_a_venir.h"
 
@@ -63,7 +64,7 @@ bool prepare_demarrage(const std::vector<std::string>& arguments, const std::str
   platform::put_text(projet().bloc + entete_version, taille_version, "");
   platform::put_text(projet().bloc + entete_langue_creation, taille_langue, "??");
   platform::put_text(projet().bloc + entete_langue_run, taille_langue, "??");
-  installe_mise_a_niveau(mise_a_niveau);
+  liaisons_projet().mise_a_niveau = mise_a_niveau;
   return true;
 }
 

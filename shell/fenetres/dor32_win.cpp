@@ -27,11 +27,12 @@
 #include "shell/demarrage/programme_en_cours.h"
 #include "shell/journal/horloge.h"
 #include "shell/journal/message_journal.h"
+#include "shell/liaisons/liaison.h"
 #include "shell/menus/commandes.h"
 #include "shell/menus/menus_principaux.h"
 #include "shell/navigateur/etat_vues.h"
 #include "shell/projet/fermeture_projet.h"
-#include "shell/projet/interface_projet.h"
+#include "shell/projet/liaisons_projet.h"
 #include "shell/projet/ouverture_projet.h"
 #include "shell/provisoire/services_a_venir.h"
 
@@ -67,8 +68,7 @@ dor32_win::dor32_win(options_demarrage options) : options_(options) {
   copie_verrou = 0;
   timers_ = new platform::WindowTimers(this, [this](int id) { timer_principal(id); });
   minuterie_principale = timers_;
-  // Views asked for by the run thread come here.
-  installe_afficheur_vue([this](int32_t id) { affiche_vue(id); });
+  // Views asked for by the run thread come here too.
   liaisons_projet().affiche_vue = [this](int id) { affiche_vue(id); };
   installe_services_fenetre();
   installe_traduction_fenetre(*this);
@@ -76,7 +76,6 @@ dor32_win::dor32_win(options_demarrage options) : options_(options) {
 
 dor32_win::~dor32_win() {
   installe_afficheur_message(nullptr);
-  installe_afficheur_vue(nullptr);
   liaisons_projet().affiche_vue = nullptr;
   if (minuterie_principale == timers_) minuterie_principale = nullptr;
   if (fenetre_principale == this) fenetre_principale = nullptr;
@@ -243,6 +242,9 @@ void dor32_win::timer_principal(int id) {
         projet().nom.clear();
         projet().fichier.clear();
       }
+      // Every window has registered by now, and the start-up project's journal
+      // is open: what no window installed is said there.
+      journalise_liaisons_manquantes();
       return;
     default:
       if (timer_session(id)) return;

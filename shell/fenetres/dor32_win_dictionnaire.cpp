@@ -16,12 +16,13 @@
 #include "shell/dictionnaire/traduction.h"
 #include "shell/fenetres/dicobox.h"
 #include "shell/fenetres/dor32_win.h"
+#include "shell/projet/liaisons_projet.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/demarrage/programme_en_cours.h"
 #include "shell/journal/message_journal.h"
 #include "shell/menus/commandes.h"
 #include "shell/projet/sauve_projet.h"
-#include "runtime/run/services_run.h"
+#include "runtime/run/liaisons_run.h"
 
 namespace {
 
@@ -37,8 +38,7 @@ void montre_traduction(dor32_win& w, bool change) {
   w.titre_fenetre();
   // New labels need the whole page drawn again: a hollow text redrawn over its
   // old pixels would show both.
-  if (change && w.vues[vue_synoptique] && w.vues[vue_synoptique]->isVisible() && services.redessins_synoptique)
-    services.redessins_synoptique();
+  if (change && w.vues[vue_synoptique] && w.vues[vue_synoptique]->isVisible()) liaisons_run().redessins_synoptique();
 }
 
 void importe(dor32_win& w) {
@@ -126,9 +126,9 @@ bool commande_dictionnaire(dor32_win& w, int id) {
 
 void installe_traduction_fenetre(dor32_win& w) {
   QPointer<dor32_win> fenetre(&w);
-  installe_traduction_application([fenetre](const std::string& de, const std::string& vers, bool en_marche) {
+  liaisons_projet().traduit_application = [fenetre](const std::string& de, const std::string& vers, bool en_marche) {
     const bool change = traduit_application(de, vers, en_marche);
     if (fenetre) montre_traduction(*fenetre, change);
     return change;
-  });
+  };
 }

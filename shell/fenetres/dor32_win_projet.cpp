@@ -20,7 +20,7 @@
 #include "shell/journal/message_journal.h"
 #include "shell/menus/commandes.h"
 #include "shell/projet/fermeture_projet.h"
-#include "shell/projet/interface_session.h"
+#include "shell/projet/liaisons_session.h"
 #include "shell/projet/ouverture_projet.h"
 #include "shell/projet/sauvegarde_instance.h"
 
@@ -106,7 +106,7 @@ void dor32_win::installe_liaisons_session() {
     if (effacement) timers_->arm(timer_message_journal, 2000);
   });
 
-  interface_projet& p = liaisons_projet();
+  liaisons_projet_t& p = liaisons_projet();
   p.taille_fenetre = [this](int& largeur, int& hauteur) {
     largeur = width();
     hauteur = height();
@@ -140,7 +140,7 @@ void dor32_win::installe_liaisons_session() {
                           tr_("Save"), platform::MB_OK | platform::MB_ICONWARNING);
   };
 
-  interface_session& s = liaisons_session();
+  liaisons_session_t& s = liaisons_session();
   s.dialogue_ouverture = [this](const std::string& dossier) {
     return choix(platform::open_file_dialog(this, QCoreApplication::translate("dor32_win", "Open project"),
                                             QString::fromStdString(dossier), filtre_projets));

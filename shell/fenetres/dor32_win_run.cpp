@@ -7,7 +7,7 @@
 #include "platform/gui_post.h"
 #include "platform/qt/message_box.h"
 #include "platform/text_codec.h"
-#include "runtime/fonctions/services_systeme.h"
+#include "runtime/fonctions/liaisons_systeme.h"
 #include "runtime/programmes/etat_programmes.h"
 #include "runtime/programmes/sauts_liste.h"
 #include "runtime/run/clavier_run.h"
@@ -19,7 +19,7 @@
 #include "runtime/run/installation_run.h"
 #include "runtime/run/priorites.h"
 #include "runtime/run/registre_run.h"
-#include "runtime/run/services_run.h"
+#include "runtime/run/liaisons_run.h"
 #include "runtime/run/tables_run.h"
 #include "shell/barre_etat/barre_etat.h"
 #include "shell/barre_etat/texte_duree.h"
@@ -41,8 +41,8 @@
 #include "platform/files.h"
 #include "shell/projet/fermeture_projet.h"
 #include "shell/projet/fichier_sim.h"
-#include "shell/projet/interface_session.h"
-#include "shell/projet/interface_projet.h"
+#include "shell/projet/liaisons_session.h"
+#include "shell/projet/liaisons_projet.h"
 #include "shell/projet/sauve_projet.h"
 #include "shell/provisoire/services_a_venir.h"
 #include "runtime/run/run_en_cours.h"
@@ -95,32 +95,29 @@ void statistiques() {
 
 void installe_services_fenetre() {
   run_installe();
-  services.arme_timer = [](int id, int ms) { arme_timer_principal(id, ms); };
-  services.tue_timer = [](int id) { tue_timer_principal(id); };
-  services.sauve_retenues = [] { ecrit_dat(); };
-  services.message_barre = [](const std::string& texte, int couleur) {
+  liaisons_run().arme_timer = [](int id, int ms) { arme_timer_principal(id, ms); };
+  liaisons_run().sauve_retenues = [] { ecrit_dat(); };
+  liaisons_run().message_barre = [](const std::string& texte, int couleur) {
     platform::post_to_gui([texte, couleur] {
       if (barre_etat_existe()) message_gadget(texte, couleur);
     });
   };
   // Page requests of the run thread are shown by the GUI thread.
-  services.affiche_vue = [](int vue) {
+  liaisons_run().affiche_vue = [](int vue) {
     platform::post_to_gui([vue] {
-      if (auto& f = liaisons_projet().affiche_vue) f(vue);
+      liaisons_projet().affiche_vue(vue);
     });
   };
-  run().cycle_programmes.arme_minuterie = [](int id, int ms) { arme_timer_principal(id, ms); };
   liaisons_systeme().fixe_verrou = [](bool verrouille) {
     platform::post_to_gui([verrouille] {
       if (fenetre_principale && (projet().verrou_actif.load() != 0) != verrouille) verrou_appli(*fenetre_principale);
     });
   };
-  installe_tables_vivantes(nullptr);
   installe_services_listes();
 }
 
 void affiche(int vue) {
-  if (auto& f = liaisons_projet().affiche_vue) f(vue);
+  liaisons_projet().affiche_vue(vue);
 }
 
 // The view Stop shows again: the one of before the run, or the first synoptic
@@ -305,7 +302,7 @@ bool timer_controle_run(dor32_win& w, int id) {
       return true;
     case timer_chrono:
       w.timers().kill(id);
-      if (auto& f = liaisons_projet().affiche_vue) f(VUE_CHRONO);
+      liaisons_projet().affiche_vue(VUE_CHRONO);
       return true;
     case timer_sauvegarde: run().cycle.sauvegarde_demandee = true; return true;
     case timer_double: run().double_touche = false; return true;

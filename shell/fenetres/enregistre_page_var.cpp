@@ -6,22 +6,25 @@
 #include "runtime/programmes/etat_programmes.h"
 #include "enregistrements/commande.h"
 #include "runtime/run/file_commandes.h"
-#include "runtime/run/services_run.h"
+#include "runtime/run/liaisons_run.h"
 #include "runtime/run/tables_run.h"
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/page_var.h"
 #include "shell/fenetres/vues_enregistrees.h"
 #include "shell/navigateur/arbre_navigateur.h"
 #include "shell/navigateur/etat_vues.h"
-#include "shell/page_var/crochets_page_var.h"
+#include "shell/page_var/liaisons_page_var.h"
 #include "runtime/run/run_en_cours.h"
 
 namespace {
 
 // Whether the page's current values are refreshed every display period.
 std::atomic<bool> rafraichissement_periodique{false};
-// A periodic refresh posted and not yet run: a slow GUI thread is not flooded.
-std::atomic<bool> rafraichissement_en_attente{false};
+// The current values shown again: one pending post at most, so a slow GUI thread
+// is not flooded.
+const platform::CoalescedPost valeurs_montrees([] {
+  if (page_var* p = page_var_ouverte()) p->affiche_lignes_var(false);
+});
 
 // Run thread, redraw step: a request while the page is the view in front.
 void redessin_variables() {
@@ -39,11 +42,7 @@ void redessin_variables() {
 // Run thread, once per display period.
 void periode_variables() {
   if (!rafraichissement_periodique.load() || genre_page_var_montre.load() < 0) return;
-  if (rafraichissement_en_attente.exchange(true)) return;
-  platform::post_to_gui([] {
-    rafraichissement_en_attente = false;
-    if (page_var* p = page_var_ouverte()) p->affiche_lignes_var(false);
-  });
+  valeurs_montrees.post();
 }
 
 }  // namespace
@@ -63,7 +62,7 @@ void enregistre_page_var() {
                                             return new page_var(parent, genre, true);
                                           },
                                           {}});
-  services.redessin_variables = &redessin_variables;
-  services.periode_variables = &periode_variables;
-  crochets_page_var.poste_valeur = [](const operande& o, int32_t valeur) { return commande_poste(CMD_ECRIT, &o, valeur); };
+  liaisons_run().redessin_variables = &redessin_variables;
+  liaisons_run().periode_variables = &periode_variables;
+  liaisons_page_var().poste_valeur = [](const operande& o, int32_t valeur) { return commande_poste(CMD_ECRIT, &o, valeur); };
 }

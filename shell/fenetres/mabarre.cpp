@@ -85,13 +85,13 @@ mabarre::mabarre(QWidget* parent) : QWidget(parent) {
   }
   l->addStretch(1);
   barre_courante = this;
-  installe_avis_barre(repeint_barre);
+  liaisons_barre_etat().barre_changee = repeint_barre;
   barre_etat_creee(true);
 }
 
 mabarre::~mabarre() {
   if (barre_courante == this) {
     barre_etat_creee(false);
-    installe_avis_barre(nullptr);
+    liaisons_barre_etat().barre_changee = nullptr;
   }
 }

@@ -14,13 +14,13 @@
 #include "enregistrements/ligne_compil.h"
 #include "enregistrements/commande.h"
 #include "runtime/run/file_commandes.h"
-#include "runtime/run/services_run.h"
+#include "runtime/run/liaisons_run.h"
 #include "runtime/run/tables_run.h"
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/dor32_win.h"
 #include "shell/projet/projet_ouvert.h"
-#include "shell/page_var/crochets_page_var.h"
-#include "shell/variables/crochets_variables.h"
+#include "shell/page_var/liaisons_page_var.h"
+#include "shell/variables/liaisons_ecriture.h"
 #include "runtime/litteral/lignes_compilees.h"
 #include "runtime/run/run_en_cours.h"
 
@@ -192,21 +192,20 @@ var_dyn* liste_dyn_ouvre(dor32_win& w, int32_t mode) {
 
 namespace {
 
-std::atomic<bool> rafraichissement_en_attente{false};
-void (*deforcee_avant)(int, int) = nullptr;
+// What was installed before this window's own, called after it.
+std::function<void(int, int)> deforcee_avant;
 
 void rafraichit_ouvertes() {
-  rafraichissement_en_attente = false;
   if (!fenetre_principale) return;
   for (int i = 0; i < 3; ++i)
     if (fenetre_principale->listes_ouvertes[i] == 1)
       if (auto* l = dynamic_cast<var_dyn*>(fenetre_principale->listes[i].data())) l->rafraichit_var_dyn();
 }
 
-void poste_rafraichissement() {
-  if (rafraichissement_en_attente.exchange(true)) return;
-  platform::post_to_gui(&rafraichit_ouvertes);
-}
+// One pending refresh at most: the run thread may ask faster than the GUI runs.
+const platform::CoalescedPost rafraichissement(&rafraichit_ouvertes);
+
+void poste_rafraichissement() { rafraichissement.post(); }
 
 void deforcee(int type, int indice) {
   platform::post_to_gui([] { liste_var_dyn::demande_toutes(DEMANDE_CONSTRUIT, DEMANDE_AUCUNE, DEMANDE_AUCUNE); });
@@ -217,24 +216,25 @@ void deforcee(int type, int indice) {
 
 void installe_services_listes() {
   // The plain write leaves a forced variable alone: a forced one is written and stays forced.
-  crochets_listes.poste_valeur = [](const operande& o, int32_t valeur) {
+  liaisons_listes().poste_valeur = [](const operande& o, int32_t valeur) {
     const bool force = forcage_donnee(o.type() * variables_par_type + o.valeur()) != 0;
     return commande_poste(force ? CMD_ECRIT_FORCE : CMD_ECRIT, &o, valeur);
   };
-  crochets_listes.poste_forcage = [](const operande& o, bool force) {
+  liaisons_listes().poste_forcage = [](const operande& o, bool force) {
     return commande_poste(force ? CMD_FORCE : CMD_DEFORCE, &o, 0);
   };
-  crochets_listes.lignes_compilees = [](int p) -> const ligne_compil* { return run().lignes_compilees[p]; };
+  liaisons_listes().lignes_compilees = [](int p) -> const ligne_compil* { return run().lignes_compilees[p]; };
   // Requests from the run thread are set on the GUI thread, where the lists live.
-  services.listes_rafraichies = [](int forcees, int surveillees, int programme) {
+  liaisons_run().listes_rafraichies = [](int forcees, int surveillees, int programme) {
     platform::post_to_gui([=] { liste_var_dyn::demande_toutes(forcees, surveillees, programme); });
   };
-  services.periode_listes = &poste_rafraichissement;
-  if (crochets_ecriture.variable_deforcee != &deforcee) {
-    deforcee_avant = crochets_ecriture.variable_deforcee;
-    crochets_ecriture.variable_deforcee = &deforcee;
+  liaisons_run().periode_listes = &poste_rafraichissement;
+  auto avant = liaisons_ecriture().variable_deforcee.fonction_installee();
+  if (const auto* f = avant.target<void (*)(int, int)>(); !f || *f != &deforcee) {
+    deforcee_avant = std::move(avant);
+    liaisons_ecriture().variable_deforcee = &deforcee;
   }
-  crochets_page_var.forcages_modifies = [] {
+  liaisons_page_var().forcages_modifies = [] {
     liste_var_dyn::demande_toutes(DEMANDE_CONSTRUIT, DEMANDE_AUCUNE, DEMANDE_AUCUNE);
   };
 }

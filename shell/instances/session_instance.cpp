@@ -19,7 +19,7 @@
 #include "shell/demarrage/programme_en_cours.h"
 #include "shell/instances/registre_instances.h"
 #include "shell/journal/message_journal.h"
-#include "shell/projet/interface_session.h"
+#include "shell/projet/liaisons_session.h"
 
 namespace ze = zone_echange;
 using namespace std::chrono_literals;
@@ -31,7 +31,6 @@ constexpr int attente_test_plantage_ms = 1100;
 
 std::unique_ptr<platform::NamedMutex> registre;
 std::unique_ptr<platform::SharedBlock> bloc_3d, bloc_boites, bloc_videos, bloc_echange;
-std::function<void()> boites_creees;
 int slot = -1;
 // The drawing lock of the slot: kept for the whole process, because the status
 // bar may be reading the pointer while Close clears it.
@@ -86,8 +85,6 @@ void ferme_videos(int ancien) {
 
 }  // namespace
 
-void installe_boites_creees(std::function<void()> f) { boites_creees = std::move(f); }
-
 uint8_t* zone_3d() { return donnees(bloc_3d); }
 uint8_t* zone_boites() { return donnees(bloc_boites); }
 uint8_t* zone_videos() { return donnees(bloc_videos); }
@@ -106,7 +103,7 @@ void ouvre_blocs_partages() {
   if (!bloc_3d) message_journal("3D Object", "Share Memory Fault", ERREUR);
   bloc_boites = ouvre_bloc(nom_bloc_boites, fiche_boite::taille_zone, initialise_zone_boites);
   if (!bloc_boites) message_journal("Boxes", "Share Memory Fault", ERREUR);
-  else if (bloc_boites->created() && boites_creees) boites_creees();
+  else if (bloc_boites->created()) liaisons_session().boites_creees();
   bloc_videos = ouvre_bloc(nom_bloc_videos, fiche_video::taille_zone, initialise_zone_videos);
   if (!bloc_videos) message_journal("Vidéos", "Share Memory Fault", ERREUR);
 }
@@ -212,7 +209,6 @@ void reponse_test_plantage() {
     ze::mot(z, slot, static_cast<int16_t>(mot & ~(ze::test_plantage | ze::masque_demandes)));
   }
   auto& executer = liaisons_session().execute_demande;
-  if (!executer) return;
   if (demandes & ze::demande_premier_plan) executer(DEMANDE_PREMIER_PLAN);
   if (demandes & ze::demande_reduction) executer(DEMANDE_REDUCTION);
   if (demandes & ze::demande_masquage) executer(DEMANDE_MASQUAGE);
@@ -240,7 +236,7 @@ bool demande_instance(int cible, int demande) {
 
 void active_instance(int cible) {
   if (cible == slot) {
-    if (auto& executer = liaisons_session().execute_demande) executer(DEMANDE_PREMIER_PLAN);
+    liaisons_session().execute_demande(DEMANDE_PREMIER_PLAN);
     return;
   }
   demande_instance(cible, DEMANDE_PREMIER_PLAN);

@@ -10,7 +10,16 @@
 #include "shell/variables/tables_variables.h"
 #include "shell/variables/types_donnees.h"
 
-crochets_listes_t crochets_listes;
+liaisons_listes_t& liaisons_listes() {
+  static liaisons_listes_t liaisons;
+  return liaisons;
+}
+
+namespace {
+// Made at start, so the registry lists these links before anything calls them.
+[[maybe_unused]] const liaisons_listes_t& amorce = liaisons_listes();
+}  // namespace
+
 liste_var_dyn* liste_var_dyn::ouvertes[3] = {};
 
 namespace {
@@ -108,7 +117,7 @@ void liste_var_dyn::construit(const int32_t en_usage[nombre_types_var], bool enr
     }
   } else if (mode_ >= 0 && mode_ < nombre_programmes && projet().bloc) {
     titre = "Program " + platform::get_text(adresse_nom_programme(projet().bloc, mode_), taille_nom_page);
-    const ligne_compil* c = crochets_listes.lignes_compilees ? crochets_listes.lignes_compilees(mode_) : nullptr;
+    const ligne_compil* c = liaisons_listes().lignes_compilees(mode_);
     for (int32_t d : variables_programme(projet().bloc, mode_, c)) ajoute(d);
   }
 }
@@ -155,17 +164,15 @@ bool liste_var_dyn::valide_valeur() {
   int32_t valeur = 0;
   // Unreadable text is ignored without a word.
   if (texte_constante(texte, masque_valeur(donnee / variables_par_type), valeur) < 0) return false;
-  if (!crochets_listes.poste_valeur) return false;
-  return crochets_listes.poste_valeur(operande_donnee(donnee), valeur) == 1;
+  return liaisons_listes().poste_valeur(operande_donnee(donnee), valeur) == 1;
 }
 
 bool liste_var_dyn::bascule_forcage(bool coche) {
   if (en_transition(projet().etat.load()) || symbole.empty() || selection < 0 || selection >= static_cast<int>(lignes_.size()))
     return false;
   const int32_t donnee = lignes_[static_cast<size_t>(selection)].donnee;
-  if (!crochets_listes.poste_forcage) return false;
   if (mode_ == LISTE_FORCEES) {
-    if (crochets_listes.poste_forcage(operande_donnee(donnee), false) != 1) return false;
+    if (liaisons_listes().poste_forcage(operande_donnee(donnee), false) != 1) return false;
     lignes_.erase(lignes_.begin() + selection);
     selection = a_montrer = -1;
     symbole.clear();
@@ -174,7 +181,7 @@ bool liste_var_dyn::bascule_forcage(bool coche) {
     demande_toutes(DEMANDE_AUCUNE, DEMANDE_CONSTRUIT, DEMANDE_CONSTRUIT_HAUT);
     return true;
   }
-  if (crochets_listes.poste_forcage(operande_donnee(donnee), coche) != 1) return false;
+  if (liaisons_listes().poste_forcage(operande_donnee(donnee), coche) != 1) return false;
   case_forcage = coche;
   demande_toutes(DEMANDE_CONSTRUIT, DEMANDE_CONSTRUIT, DEMANDE_AUCUNE);
   return true;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "enregistrements/fiche_variable.h"
+#include "shell/liaisons/liaison.h"
 
 struct operande;
 struct ligne_compil;
@@ -17,16 +18,23 @@ enum : int32_t { LISTE_FORCEES = 536, LISTE_SURVEILLEES = 9999 };
 // Refresh requests.
 enum : int32_t { DEMANDE_AUCUNE = 0, DEMANDE_DEVANT = 1, DEMANDE_CONSTRUIT = 2, DEMANDE_CONSTRUIT_HAUT = 3 };
 
-// What the lists need from the run, installed by the windows.
-struct crochets_listes_t {
-  // A value typed for a variable: queued for the next cycle; 1 queued.
-  std::function<int(const operande& variable, int32_t valeur)> poste_valeur;
-  // Forcing set (true) or removed: queued for the next cycle; 1 queued.
-  std::function<int(const operande& variable, bool force)> poste_forcage;
-  // The compiled statements of literal program p (null: none).
-  std::function<const ligne_compil*(int programme)> lignes_compilees;
+// What the lists need from the run, installed by the lists' window.
+struct liaisons_listes_t {
+  static constexpr const char* table = "liaisons_listes";
+  using fil = fil_liaison;
+  using besoin = besoin_liaison;
+
+  // GUI thread: a value typed for a variable, queued for the next cycle; 1 queued.
+  liaison<int(const operande& variable, int32_t valeur)> poste_valeur{table, "poste_valeur", fil::graphique,
+                                                                      besoin::requise};
+  // GUI thread: forcing set (true) or removed, queued for the next cycle; 1 queued.
+  liaison<int(const operande& variable, bool force)> poste_forcage{table, "poste_forcage", fil::graphique,
+                                                                   besoin::requise};
+  // GUI thread: the compiled statements of literal program p (null: none).
+  liaison<const ligne_compil*(int programme)> lignes_compilees{table, "lignes_compilees", fil::graphique,
+                                                               besoin::requise};
 };
-extern crochets_listes_t crochets_listes;
+liaisons_listes_t& liaisons_listes();
 
 struct ligne_var_dyn {
   int32_t donnee = 0;  // kind x 32 + index

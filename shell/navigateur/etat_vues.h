@@ -3,7 +3,6 @@
 // the run thread asks for a view: a post to the GUI thread, never a direct call.
 #include <atomic>
 #include <cstdint>
-#include <functional>
 
 // Kind of the view in front.
 enum genre_vue_active : int32_t {
@@ -15,8 +14,6 @@ extern std::atomic<int32_t> vue_active;
 // The synoptic page last shown through the dispatcher.
 extern std::atomic<int32_t> derniere_page_ima;
 
-// The main window installs its dispatcher (nullptr when it closes).
-void installe_afficheur_vue(std::function<void(int32_t id)> afficheur);
 // From any thread: view `id` is shown by the GUI thread when it next runs its
-// posted work, if a main window is still there then.
+// posted work (liaisons_projet().affiche_vue), if a main window is still there then.
 void demande_vue(int32_t id);

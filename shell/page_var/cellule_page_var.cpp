@@ -5,7 +5,7 @@
 #include "shell/codec/symboles.h"
 #include "shell/codec/symboles_recents.h"
 #include "shell/journal/message_journal.h"
-#include "shell/page_var/crochets_page_var.h"
+#include "shell/page_var/liaisons_page_var.h"
 #include "shell/page_var/etat_page_var.h"
 #include "shell/page_var/renomme_variable.h"
 #include "enregistrements/operande.h"
@@ -45,13 +45,13 @@ issue_cellule valide_valeur(int genre, int ligne, bool courante, std::string tex
     projet_f.initiale(valeur);
   } else if (!en_run) {
     fiche_vivante(genre, ligne).courante(valeur);
-  } else if (crochets_page_var.poste_valeur) {
+  } else {
     operande o{};
     o.masque(code_type_donnees(genre));
     o.type(static_cast<uint8_t>(genre));
     o.valeur(ligne);
     o.modificateur(M_INHIBE);
-    crochets_page_var.poste_valeur(o, valeur);
+    liaisons_page_var().poste_valeur(o, valeur);
   }
   r.accepte = true;
   r.texte = texte;
@@ -71,7 +71,7 @@ issue_cellule valide_symbole(int genre, int ligne, std::string texte, bool recen
   const std::string ancien = f.symbole();
   if (!ancien.empty()) {
     renomme_variable(genre, ligne, ancien, texte);
-    if (crochets_page_var.variable_renommee) crochets_page_var.variable_renommee(genre, ligne, texte);
+    liaisons_page_var().variable_renommee(genre, ligne, texte);
   }
   f.symbole(texte);
   if (recent) symbole_recent(texte);

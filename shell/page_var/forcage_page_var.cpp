@@ -1,6 +1,6 @@
 #include "shell/page_var/forcage_page_var.h"
 
-#include "shell/page_var/crochets_page_var.h"
+#include "shell/page_var/liaisons_page_var.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/variables/tables_variables.h"
 
@@ -13,5 +13,5 @@ void force_variable(int genre, int ligne, bool force, bool en_run) {
     if (!avant && force) projet().nombre_forcages.fetch_add(1);
     if (avant && !force) projet().nombre_forcages.fetch_sub(1);
   }
-  if (crochets_page_var.forcages_modifies) crochets_page_var.forcages_modifies();
+  liaisons_page_var().forcages_modifies();
 }

@@ -4,7 +4,7 @@
 #include "shell/dictionnaire/remplace_mot.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
-#include "shell/page_var/crochets_page_var.h"
+#include "shell/page_var/liaisons_page_var.h"
 #include "enregistrements/liste_surveillance.h"
 #include "shell/variables/historique_renommages.h"
 
@@ -29,7 +29,7 @@ void renomme_dans_litteraux(const std::string& ancien, const std::string& nouvea
     l.longueur_texte(static_cast<int16_t>(texte.size()));
     // Run must not execute code compiled from the old text.
     l.nombre_compile(-1);
-    if (crochets_page_var.litteral_modifie) crochets_page_var.litteral_modifie(p);
+    liaisons_page_var().litteral_modifie(p);
   }
 }
 

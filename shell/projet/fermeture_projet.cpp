@@ -9,21 +9,21 @@
 #include "shell/instances/session_instance.h"
 #include "shell/journal/message_journal.h"
 #include "enregistrements/entete_projet.h"
-#include "shell/projet/interface_session.h"
+#include "shell/projet/liaisons_session.h"
 #include "shell/projet/sauve_projet.h"
 #include "shell/projet/version_programme.h"
 
 bool ferme_vues(bool fermer) {
   if (fermer) {
+    // Without the window, there is nothing to close.
     auto& f = liaisons_projet().ferme_vues;
     return f ? f() : true;
   }
-  auto& occupees = liaisons_session().vues_occupees;
-  return !(occupees && occupees());
+  return !liaisons_session().vues_occupees();
 }
 
 bool ferme_projet(bool fermeture, bool fin_de_session) {
-  interface_session& ihm = liaisons_session();
+  liaisons_session_t& ihm = liaisons_session();
   if (!ferme_vues(true)) return false;
   entete_projet& e = entete(projet().bloc);
   e.texte_version(texte_version_programme);
@@ -37,9 +37,9 @@ bool ferme_projet(bool fermeture, bool fin_de_session) {
       boite_projet("The project could not be saved. Close it anyway and lose its changes?", projet().nom,
                    BOITE_OUI_NON | BOITE_ATTENTION) != REPONSE_OUI)
     return false;
-  if (ihm.installe_menu) ihm.installe_menu(MENU_SANS_PROJET);
-  if (ihm.titre_sans_projet) ihm.titre_sans_projet();
-  if (ihm.detruit_vues) ihm.detruit_vues();
+  ihm.installe_menu(MENU_SANS_PROJET);
+  ihm.titre_sans_projet();
+  ihm.detruit_vues();
   projet().nom.clear();
   projet().fichier.clear();
   e.texte_version("");

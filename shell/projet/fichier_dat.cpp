@@ -9,14 +9,13 @@
 #include "shell/journal/message_journal.h"
 #include "shell/projet/fichier_projet.h"
 #include "shell/projet/fichier_sim.h"
+#include "shell/projet/liaisons_projet.h"
 #include "enregistrements/fiche_variable.h"
 #include "shell/variables/variables_systeme.h"
 
 namespace {
 
 std::atomic<size_t> position{0};
-std::mutex garde_source;
-source_tables source;
 
 constexpr size_t offset_comptes = taille_entete + taille_liste_surveillance + taille_config_echanges;  // 997
 
@@ -36,11 +35,6 @@ std::mutex& verrou_dat() {
 
 size_t position_dat() { return position.load(); }
 void note_ecriture_complete(size_t p) { position = p; }
-
-void installe_tables_vivantes(source_tables s) {
-  std::lock_guard<std::mutex> g(garde_source);
-  source = std::move(s);
-}
 
 std::optional<variables_dat> localise_variables_dat(const std::vector<uint8_t>& image) {
   if (image.size() < offset_comptes + bloc_dsk::taille) return std::nullopt;
@@ -74,14 +68,9 @@ int ecrit_dat() {
   if (!image) return echec();
   auto v = localise_variables_dat(*image);
   if (!v) return echec();
-  source_tables s;
-  {
-    std::lock_guard<std::mutex> g(garde_source);
-    s = source;
-  }
   size_t o = v->offset_bits;
   for (int k = BIT; k <= REEL; ++k) {
-    const uint8_t* vivante = s ? s(k) : nullptr;
+    const uint8_t* vivante = liaisons_projet().tables_vivantes(k);
     for (int i = 0; i < v->comptes.nbv(k); ++i, o += fiche_variable::taille) {
       const uint8_t* table = (vivante && i >= systeme(k)) ? vivante : adresse_variable(projet().bloc, k, 0);
       std::memcpy(image->data() + o, table + fiche_variable::taille * i, fiche_variable::taille);

@@ -21,13 +21,8 @@ std::optional<variables_dat> localise_variables_dat(const std::vector<uint8_t>& 
 size_t position_dat();
 void note_ecriture_complete(size_t position);
 
-// The live table of a kind (the exchange block's while data sharing runs). Not
-// installed: the project block's tables.
-using source_tables = std::function<const uint8_t*(int type)>;
-void installe_tables_vivantes(source_tables source);
-
 // Command 520: the live bits, integers and reals written into NAME.DAT of the
-// open project. 6 done, 2 failed (journal "Impossible to save"; NAME.DAT unchanged).
+// open project (liaisons_projet().tables_vivantes, else the project block's). 6 done, 2 failed (journal "Impossible to save"; NAME.DAT unchanged).
 int ecrit_dat();
 // NAME.DAT made a copy of NAME.SIM (Save with a backup period).
 bool cree_dat(const std::string& chemin_sim, const std::string& chemin_dat);

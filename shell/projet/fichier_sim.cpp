@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <mutex>
 #include <string>
 
 #include "enregistrements/ligne_programme.h"
@@ -15,7 +14,7 @@
 #include "shell/demarrage/programme_en_cours.h"
 #include "shell/journal/message_journal.h"
 #include "enregistrements/entete_projet.h"
-#include "shell/projet/interface_projet.h"
+#include "shell/projet/liaisons_projet.h"
 #include "enregistrements/liste_surveillance.h"
 #include "enregistrements/objet_bim.h"
 #include "shell/projet/verrou_projet.h"
@@ -26,8 +25,6 @@
 
 namespace {
 
-std::mutex garde_mise_a_niveau;
-fonction_mise_a_niveau chaine_installee;
 uint8_t copie_verrou = 0;
 refus_lecture dernier_refus;
 
@@ -133,11 +130,7 @@ void repare_fin(entete_projet& e) {
 
 bool lit_ancienne_version(lecteur_sim& l, uint8_t* bloc, dictionnaire& dico, const std::string& texte_fichier,
                           int version) {
-  fonction_mise_a_niveau f;
-  {
-    std::lock_guard<std::mutex> g(garde_mise_a_niveau);
-    f = chaine_installee;
-  }
+  auto& f = liaisons_projet().mise_a_niveau;
   if (!f) {
     boite_projet("Necessary TANDORIL Upgrade", texte_fichier, BOITE_OK);
     return false;
@@ -326,8 +319,3 @@ bool lit_projet(bool marque_litteraux) {
 uint8_t copie_verrou_lue() { return copie_verrou; }
 
 const refus_lecture& refus_derniere_lecture() { return dernier_refus; }
-
-void installe_mise_a_niveau(fonction_mise_a_niveau f) {
-  std::lock_guard<std::mutex> g(garde_mise_a_niveau);
-  chaine_installee = std::move(f);
-}

@@ -74,8 +74,3 @@ bool lit_projet(bool marque_litteraux);
 const refus_lecture& refus_derniere_lecture();
 // The lock byte of the last read, which the Lock command compares.
 uint8_t copie_verrou_lue();
-
-// The upgrade of older files. It continues the read from the lecteur's position
-// (just after the header) into the block. Unset, older files are refused.
-using fonction_mise_a_niveau = std::function<bool(lecteur_sim& lecteur, uint8_t* bloc, dictionnaire& dico)>;
-void installe_mise_a_niveau(fonction_mise_a_niveau f);

@@ -2,7 +2,7 @@
 
 #include "shell/journal/message_journal.h"
 #include "shell/projet/etapes_mise_a_niveau.h"
-#include "shell/projet/interface_projet.h"
+#include "shell/projet/liaisons_projet.h"
 
 void mise_a_niveau_en_cours::annonce(const std::string& cible) {
   std::string titre = "Upgrade from " + entete().texte_version() + " to";

@@ -15,7 +15,7 @@
 #include "enregistrements/entete_projet.h"
 #include "shell/projet/fichier_projet.h"
 #include "shell/projet/fichier_sim.h"
-#include "shell/projet/interface_session.h"
+#include "shell/projet/liaisons_session.h"
 #include "shell/projet/nouveau_projet.h"
 #include "shell/projet/restaure_dat.h"
 #include "shell/projet/sauve_projet.h"
@@ -44,9 +44,7 @@ void renonce() {
 }
 
 bool choisit_projet() {
-  auto& dialogue = liaisons_session().dialogue_ouverture;
-  choix_fichier choix;
-  if (dialogue) choix = dialogue(projet().dossier);
+  const choix_fichier choix = liaisons_session().dialogue_ouverture(projet().dossier);
   if (!choix.accepte || choix.chemin.empty()) return false;
   size_t coupe = choix.chemin.find_last_of("/\\");
   if (coupe != std::string::npos) projet().dossier = choix.chemin.substr(0, coupe);
@@ -71,7 +69,7 @@ void signale_verrous() {
   const platform::LockFolderProblem p = platform::lock_folder_problem();
   if (p.folder.empty()) return;
   ecrit_ligne_journal_directe("Lock folder unusable", p.folder + ": " + p.reason);
-  if (auto& f = liaisons_projet().verrous_indisponibles) f(p.folder, p.reason);
+  liaisons_projet().verrous_indisponibles(p.folder, p.reason);
 }
 
 void avertit_taille_ecran() {
@@ -91,7 +89,7 @@ void avertit_taille_ecran() {
 }  // namespace
 
 resultat_ouverture ouvre_projet() {
-  interface_session& ihm = liaisons_session();
+  liaisons_session_t& ihm = liaisons_session();
   dossier_courant();
   if (projet().nom.empty() && !choisit_projet()) return resultat_ouverture::annule;
 
@@ -107,7 +105,7 @@ resultat_ouverture ouvre_projet() {
   if (!lit_projet(true)) {
     // Besides the journal line (in that file's folder), the user sees which file and why.
     const refus_lecture& refus = refus_derniere_lecture();
-    if (refus.genre != refus_lecture::aucun && liaisons_projet().lecture_refusee)
+    if (refus.genre != refus_lecture::aucun)
       liaisons_projet().lecture_refusee(projet().dossier + "/" + projet().fichier, refus);
     oublie_projet();
     entete(projet().bloc).texte_version("");
@@ -133,15 +131,15 @@ resultat_ouverture ouvre_projet() {
 
   retire_temporaires();
   avertit_taille_ecran();
-  if (ihm.construit_navigateur) ihm.construit_navigateur();
-  if (ihm.installe_menu) ihm.installe_menu(MENU_ARRET);
+  ihm.construit_navigateur();
+  ihm.installe_menu(MENU_ARRET);
   return resultat_ouverture::ouvert;
 }
 
 resultat_ouverture commande_nouveau() {
   dossier_courant();
   int largeur = 0, hauteur = 0;
-  if (auto& taille = liaisons_projet().taille_fenetre) taille(largeur, hauteur);
+  liaisons_projet().taille_fenetre(largeur, hauteur);
   prepare_nouveau_projet(largeur, hauteur);
   // Whatever the save gave: a cancelled dialog leaves NEW.SIM to be opened or not.
   sauve_projet(SAUVER_NOUVEAU);

@@ -14,21 +14,20 @@
 #include "shell/projet/fichier_dat.h"
 #include "shell/projet/fichier_projet.h"
 #include "shell/projet/fichier_sim.h"
-#include "shell/projet/interface_projet.h"
+#include "shell/projet/liaisons_projet.h"
 #include "shell/navigateur/ids_vues.h"
 
 namespace {
 
 
 void affiche_vue(int vue) {
-  if (auto& f = liaisons_projet().affiche_vue) f(vue);
+  liaisons_projet().affiche_vue(vue);
 }
 
 // Save as: the dialog's choice becomes the project's folder and name.
 bool choisit_cible(int commande) {
-  interface_projet& ihm = liaisons_projet();
-  choix_fichier choix;
-  if (ihm.dialogue_sauvegarde) choix = ihm.dialogue_sauvegarde(projet().dossier, chemin_projet());
+  liaisons_projet_t& ihm = liaisons_projet();
+  const choix_fichier choix = ihm.dialogue_sauvegarde(projet().dossier, chemin_projet());
   if (!choix.accepte || choix.chemin.empty()) {
     std::string titre = "Save error code " + platform::format_c("%llx", static_cast<long long>(choix.code_erreur));
     message_journal(titre.c_str(), "", ERREUR);
@@ -53,7 +52,7 @@ bool choisit_cible(int commande) {
 // A failed save is shown, not only journalled: the journal lives in the project
 // folder, which may be the very folder that cannot be written.
 void signale_echec(const std::string& cible, const std::string& raison) {
-  if (auto& f = liaisons_projet().sauvegarde_echouee) f(cible, raison);
+  liaisons_projet().sauvegarde_echouee(cible, raison);
 }
 
 int ecrit_projet(const std::string& cible) {
@@ -92,10 +91,11 @@ void garde_ancienne_version(const std::string& tmp, const std::string& cible) {
 
 int sauve_projet(int commande) {
   if (commande == SAUVER_DAT) return ecrit_dat();
-  interface_projet& ihm = liaisons_projet();
+  liaisons_projet_t& ihm = liaisons_projet();
   bool sous = commande == SAUVER_SOUS || commande == SAUVER_NOUVEAU;
   std::string tmp;
   if (sous) {
+    // Without the window the creation size stays.
     if (ihm.taille_fenetre) {
       int largeur = 0, hauteur = 0;
       ihm.taille_fenetre(largeur, hauteur);
@@ -135,7 +135,7 @@ int sauve_projet(int commande) {
         message_journal(projet().nom.c_str(), "Impossible to save", ERREUR);
     }
   }
-  if (ihm.apres_sauvegarde) ihm.apres_sauvegarde();
+  ihm.apres_sauvegarde();
   return resultat;
 }
 

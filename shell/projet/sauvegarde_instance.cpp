@@ -3,7 +3,7 @@
 #include "shell/projet/projet_ouvert.h"
 #include "shell/instances/session_instance.h"
 #include "shell/journal/message_journal.h"
-#include "shell/projet/interface_projet.h"
+#include "shell/projet/liaisons_projet.h"
 #include "shell/projet/sauve_projet.h"
 
 namespace {
@@ -17,7 +17,7 @@ bool cible_libre(const std::string& dossier, const std::string& nom) {
 }  // namespace
 
 int commande_enregistrer(int commande) {
-  liaisons_projet().cible_permise = cible_libre;
+  if (!liaisons_projet().cible_permise) liaisons_projet().cible_permise = cible_libre;
   int resultat = commande_sauver(commande);
   if (commande == SAUVER_SOUS && resultat == SAUVE_FAIT) renomme_slot(projet().nom, projet().dossier);
   return resultat;

@@ -5,12 +5,12 @@
 #include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
 #include "shell/projet/fichier_projet.h"
-#include "shell/projet/interface_session.h"
+#include "shell/projet/liaisons_session.h"
 
 void execute_script_ouverture() {
   std::string script = fichier_annexe(".BAT");
   if (!platform::file_exists(script)) return;
   message_journal("WinExec", script.c_str(), AVIS);
   // The path is one argument of the shell, never part of a command line.
-  platform::run_and_wait("/bin/sh", {script}, projet().dossier, liaisons_session().pompe);
+  platform::run_and_wait("/bin/sh", {script}, projet().dossier, liaisons_session().pompe.fonction_installee());
 }

@@ -17,9 +17,14 @@
 #include "shell/projet/projet_ouvert.h"
 
 liaisons_rapport_t& liaisons_rapport() {
-  static liaisons_rapport_t l;
-  return l;
+  static liaisons_rapport_t liaisons;
+  return liaisons;
 }
+
+namespace {
+// Made at start, so the registry lists these links before anything calls them.
+[[maybe_unused]] const liaisons_rapport_t& amorce = liaisons_rapport();
+}  // namespace
 
 namespace {
 
@@ -199,7 +204,7 @@ std::string texte_rapport_xref(const uint8_t* bloc, const std::string& nom_proje
 
 std::string ecrit_rapport_xref() {
   if (!projet().bloc || projet().fichier.empty()) return {};
-  if (auto& f = liaisons_rapport().blocs_a_jour) f();
+  liaisons_rapport().blocs_a_jour();
   const std::string texte = texte_rapport_xref(projet().bloc, projet().nom);
   const std::string chemin = fichier_annexe(".XREF");
   if (platform::write_file_atomic(chemin, reinterpret_cast<const uint8_t*>(texte.data()), texte.size()) !=

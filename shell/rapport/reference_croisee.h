@@ -3,13 +3,19 @@
 // instruction lists, literal texts, GRAFCET cells, function blocks) and the
 // report NAME.XREF that lists every named variable with its references.
 #include <cstdint>
-#include <functional>
 #include <string>
 
-// What the report asks of the windows: the function page, when open, brings
-// the project's block table up to date first.
+#include "shell/liaisons/liaison.h"
+
+// What the report asks of the windows.
 struct liaisons_rapport_t {
-  std::function<void()> blocs_a_jour;
+  static constexpr const char* table = "liaisons_rapport";
+  using fil = fil_liaison;
+  using besoin = besoin_liaison;
+
+  // GUI thread: the function page, when open, brings the project's block table
+  // up to date first.
+  liaison<void()> blocs_a_jour{table, "blocs_a_jour", fil::graphique, besoin::requise};
 };
 liaisons_rapport_t& liaisons_rapport();
 

@@ -3,11 +3,9 @@
 #include "platform/bytes.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/variables/conversion_reel.h"
-#include "shell/variables/crochets_variables.h"
+#include "shell/variables/liaisons_ecriture.h"
 #include "shell/variables/tables_variables.h"
 #include "shell/variables/types_donnees.h"
-
-crochets_variables crochets_ecriture;
 
 namespace {
 
@@ -17,7 +15,7 @@ constexpr int valeur_reelle = 4;
 void deforce(fiche_variable& f, int type, int32_t indice) {
   f.forcage(0);
   projet().nombre_forcages.fetch_sub(1, std::memory_order_relaxed);
-  if (crochets_ecriture.variable_deforcee) crochets_ecriture.variable_deforcee(type, indice);
+  liaisons_ecriture().variable_deforcee(type, indice);
   // -1 is never a cycle value, so the next cycle sees a change.
   fiche_projet(type, indice).precedente(-1);
 }
@@ -27,9 +25,8 @@ void ecrit_octet_bas(fiche_variable& f, int32_t octet) {
 }
 
 void active_etape(int32_t indice) {
-  if (projet().etat.load(std::memory_order_relaxed) != etat_run::en_marche || crochets_ecriture.etape_active == nullptr) return;
-  if (crochets_ecriture.etape_active(indice) && crochets_ecriture.etape_aval)
-    crochets_ecriture.etape_aval(indice, 0);
+  if (projet().etat.load(std::memory_order_relaxed) != etat_run::en_marche) return;
+  if (liaisons_ecriture().etape_active(indice)) liaisons_ecriture().etape_aval(indice, 0);
 }
 
 void ecrit_booleen(fiche_variable& f, int type, int32_t indice, uint8_t m, int32_t valeur) {

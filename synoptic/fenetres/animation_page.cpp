@@ -5,7 +5,7 @@
 #include "platform/qt/dc.h"
 #include "shell/projet/projet_ouvert.h"
 #include "enregistrements/entete_projet.h"
-#include "synoptic/animation/echange_video.h"
+#include "synoptic/fenetres/liaisons_page_ima.h"
 #include "synoptic/fenetres/dessine_objet.h"
 #include "synoptic/fenetres/rendu_page.h"
 #include "enregistrements/objet_graphique.h"
@@ -50,7 +50,7 @@ class support_rendu : public support_rafraichissement {
 int evalue(objet_ima_dyn& copie, const contexte_rendu& contexte) {
   contexte_animation a;
   a.etat = contexte.etat;
-  a.video = echange_video_programme;
+  lie_contexte_animation(a);
   return etat_objet(a, copie);
 }
 
@@ -66,7 +66,7 @@ void anime_page_ima(rendu_page& r, std::span<const int32_t> liste, bool page_ent
   support_rendu support(r, dc);
   rafraichissement_page rp{r.etat, &objet_bloc(projet().bloc, page, 0), support};
   rp.animation.etat = projet().etat.load();
-  rp.animation.video = echange_video_programme;
+  lie_contexte_animation(rp.animation);
   rp.superviseur = (entete(projet().bloc).mode_marche() & 0x20) != 0;
   if (page_entiere) anime_page(rp, liste);
   else anime_zones(rp, liste);
@@ -81,4 +81,4 @@ void page_animee_ima::rafraichit(std::span<const int32_t> liste, bool page_entie
 }
 bool page_animee_ima::saisie_ouverte() const { return saisie_active.load() != 0; }
 
-void installe_animation_synoptique() { installe_etat_objet(&evalue); }
+void installe_animation_synoptique() { liaisons_rendu().anime_objet = &evalue; }

@@ -16,6 +16,7 @@
 #include "synoptic/edition/change_type.h"
 #include "synoptic/edition/edition_rapide.h"
 #include "synoptic/edition/redimensionne_page.h"
+#include "synoptic/fenetres/liaisons_page_ima.h"
 #include "synoptic/fenetres/avertit_page_pleine.h"
 #include "synoptic/fenetres/menus_page.h"
 #include "synoptic/fenetres/objets_choix.h"
@@ -32,7 +33,7 @@ int nombre(const etat_page& e) { return std::clamp<int>(e.nb_objets, 0, objets_p
 
 int choisit_type(page_ima& page, objet_graphique& o) {
   const uint32_t couleur = page.rendu().etat.couleur_page;
-  if (services_page_ima().choix_type) return services_page_ima().choix_type(&page, o, couleur);
+  if (liaisons_page_ima().choix_type) return liaisons_page_ima().choix_type(&page, o, couleur);
   // At the top left of the view area, which the page window fills, as high as it.
   objets_choix::services s;
   s.rect_vue = QRect(page.mapToGlobal(QPoint(0, 0)), page.size());
@@ -46,7 +47,7 @@ int choisit_type(page_ima& page, objet_graphique& o) {
 
 // The entry dialog or its stand-in; 1 when confirmed.
 int saisie(page_ima& page, const char* titre, char* texte, int n) {
-  if (services_page_ima().saisie_texte) return services_page_ima().saisie_texte(&page, titre, texte, n);
+  if (liaisons_page_ima().saisie_texte) return liaisons_page_ima().saisie_texte(&page, titre, texte, n);
   saisie_txt entree(&page, titre, texte, n, false);
   page.dialogue_ouvert = &entree;
   const int resultat = entree.Execute();
@@ -82,7 +83,7 @@ void cree_objet(page_ima& page) {
   }
   if (o.type_objet() == objet_graphique::type_obj3d) {
     objet_bloc(projet().bloc, e.page, c).police(-1);
-    if (services_page_ima().lance_objet3d) services_page_ima().lance_objet3d(e.page, c);
+    liaisons_page_ima().lance_objet3d(e.page, c);
   }
   retrace_objet(r, c, true);
 }

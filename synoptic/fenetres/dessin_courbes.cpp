@@ -15,19 +15,12 @@
 #include "shell/variables/lecture_operande.h"
 #include "shell/variables/types_donnees.h"
 #include "synoptic/dessin/echelle_courbe.h"
+#include "synoptic/fenetres/liaisons_page_ima.h"
 #include "synoptic/fenetres/rendu_page.h"
 #include "enregistrements/objet_ima_dyn.h"
 #include "runtime/run/run_en_cours.h"
 
 std::atomic<bool> courbes_page_entiere{false};
-
-namespace {
-std::atomic<source_heure_courbes> heure_courbes{platform::local_time_now};
-}  // namespace
-
-void installe_heure_courbes(source_heure_courbes source) {
-  heure_courbes = source ? source : platform::local_time_now;
-}
 
 namespace {
 
@@ -273,7 +266,8 @@ void dessine_courbe(rendu_page& page, Dc& dc, objet_ima_dyn& o, const cadre_dess
   if (temps) {
     k.bt = std::max(1, tronque_courbe(o.valeur_2()));
     if (entiere && tronque_courbe(reel(o.variable(0), valeur_precedente(o.variable(0)))) == 0) {
-      const platform::SystemTime h = heure_courbes.load()();
+      const platform::SystemTime h = liaisons_page_ima().heure_courbes ? liaisons_page_ima().heure_courbes()
+                                                                       : platform::local_time_now();
       const int64_t t0 = (int64_t{h.hour} * 3600 + h.minute * 60 + h.second) * 1000 / k.bt;
       k.xp = replie_abscisse(static_cast<int>(t0), c.pw, c.pas);
       k.x = 0;

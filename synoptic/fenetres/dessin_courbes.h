@@ -4,8 +4,6 @@
 // redraw and the segment that each refresh appends.
 #include <atomic>
 
-#include "platform/clock.h"
-
 #include "synoptic/fenetres/dessine_objet.h"
 
 void dessine_courbe(rendu_page& page, platform::Dc& dc, objet_ima_dyn& copie, const cadre_dessin& cadre);
@@ -17,7 +15,5 @@ void enregistre_dessin_courbes();
 // wiped from the back buffer rebuilds it the same way when the flag is clear.
 extern std::atomic<bool> courbes_page_entiere;
 
-// The time of day that CURVE_AUTO and CURVE_PC start from (local time unless
-// another source is installed; nullptr puts local time back).
-using source_heure_courbes = platform::SystemTime (*)();
-void installe_heure_courbes(source_heure_courbes source);
+// CURVE_AUTO and CURVE_PC start from the time of day (liaisons_page_ima().heure_courbes,
+// else local time).

@@ -18,6 +18,7 @@
 #include "synoptic/animation/images_3d.h"
 #include "synoptic/dessin/etoile_remplissage.h"
 #include "synoptic/dessin/fichier_texte_objet.h"
+#include "synoptic/fenetres/liaisons_page_ima.h"
 #include "synoptic/fenetres/rendu_page.h"
 #include "synoptic/fenetres/trace_type.h"
 #include "enregistrements/objet_ima_dyn.h"
@@ -29,8 +30,6 @@ using platform::Dc;
 
 enum : int { REMPLISSAGE = 1500, BITMAP = 1501, SON = 1502, IMAGE = 1503, GIF = 1507, VIDEO = 1510, OBJ3D = 1511,
              PERSONNALISE = 1600 };
-
-std::atomic<lecteur_son> lecteur{nullptr};
 
 bool edition() { return projet().etat.load() == etat_run::edition; }
 
@@ -87,7 +86,7 @@ void dessine_son(trace_type& t, const objet_ima_dyn& o) {
   const int marque = t.cadre.marque;
   if (!chemin.empty() && o.options() != 0 && entier(o.valeur_1()) > 0 &&
       (marque == 1 || (marque == -2 && projet().etat.load() == etat_run::en_marche)))
-    if (lecteur_son l = lecteur.load()) l(chemin);
+    liaisons_page_ima().joue_son(chemin);
   if (edition()) icone(t, o, chemin.empty() ? "BMP_NOOBJ" : "BMP_SOUND");
 }
 
@@ -185,7 +184,6 @@ void dessine_personnalise(trace_type& t, const objet_ima_dyn& o) {
 
 }  // namespace
 
-void installe_lecteur_son(lecteur_son l) { lecteur = l; }
 
 void dessine_media(rendu_page& page, Dc& dc, objet_ima_dyn& o, const cadre_dessin& cadre) {
   trace_type t{page, dc, cadre};

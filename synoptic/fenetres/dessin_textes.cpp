@@ -11,6 +11,7 @@
 #include "shell/variables/lecture_operande.h"
 #include "synoptic/dessin/fichier_texte_objet.h"
 #include "synoptic/dessin/format_heure.h"
+#include "synoptic/fenetres/liaisons_page_ima.h"
 #include "synoptic/fenetres/rendu_page.h"
 #include "synoptic/fenetres/trace_type.h"
 #include "enregistrements/objet_ima_dyn.h"
@@ -25,7 +26,9 @@ constexpr int mode_saisie = 10, mode_heure = 30, mode_date = 31;
 constexpr unsigned texte_valeur_flags = 0x824;  // vertically centred, single line, no prefix
 const char* const echantillon = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345679";
 
-std::atomic<source_heure> heure_textes{platform::local_time_now};
+platform::SystemTime heure_textes() {
+  return liaisons_page_ima().heure_textes ? liaisons_page_ima().heure_textes() : platform::local_time_now();
+}
 
 int32_t largeur(const objet_ima_dyn& o) { return o.xb() - o.xa(); }
 int32_t hauteur(const objet_ima_dyn& o) { return o.yb() - o.ya(); }
@@ -82,8 +85,8 @@ void dessine_libelle(trace_type& t, objet_ima_dyn& o) {
   const size_t n = o.libelle().size();
   if (n == 0) return;
   std::string s;
-  if (o.mode() == mode_heure) s = forme_heure(o.texte(), heure_textes.load()());
-  else if (o.mode() == mode_date) s = forme_date(o.texte(), heure_textes.load()());
+  if (o.mode() == mode_heure) s = forme_heure(o.texte(), heure_textes());
+  else if (o.mode() == mode_date) s = forme_date(o.texte(), heure_textes());
   else s = o.texte();
   std::string debut = s.substr(0, std::min(n, s.size()));
   int plus_longue = 0;
@@ -205,10 +208,6 @@ void dessine_liste(trace_type& t, objet_ima_dyn& o) {
 }
 
 }  // namespace
-
-void installe_heure_textes(source_heure source) {
-  heure_textes = source != nullptr ? source : platform::local_time_now;
-}
 
 void dessine_texte(rendu_page& page, platform::Dc& dc, objet_ima_dyn& o, const cadre_dessin& cadre) {
   trace_type t{page, dc, cadre};

@@ -28,6 +28,7 @@
 #include "synoptic/fenetres/lance_objet3d.h"
 #include "synoptic/fenetres/liaisons_medias.h"
 #include "synoptic/fenetres/ouverture_page.h"
+#include "synoptic/fenetres/liaisons_page_ima.h"
 #include "synoptic/fenetres/page_ima.h"
 #include "synoptic/fenetres/service_run_synoptique.h"
 
@@ -44,7 +45,7 @@ void enregistre_page_ima() {
   installe_impression_page();
   installe_lance_objet3d();
   installe_liaisons_medias();
-  services_page& s = services_page_ima();
+  liaisons_page_ima_t& s = liaisons_page_ima();
   s.aide = [](int page) {
     if (fenetre_principale) fenetre_principale->ouvre_doc_pdf(page);
   };
@@ -80,11 +81,11 @@ void enregistre_page_ima() {
   s.taille_vues = [] {
     return fenetre_principale ? fenetre_principale->rect_vues_ecran().size() : QSize();
   };
-  installe_test_grille([] {
+  liaisons_barre_etat().grille_visible = [] {
     if (!fenetre_principale || fenetre_principale->vues_ouvertes[vue_synoptique] != 1) return false;
     auto* page = dynamic_cast<page_ima*>(fenetre_principale->vues[vue_synoptique].data());
     return page && page->isVisible() && page->rendu().grille_visible;
-  });
+  };
   enregistre_dessin_panneaux();
   enregistre_dessin_textes();
   enregistre_dessin_courbes();

@@ -17,6 +17,7 @@
 #include "shell/variables/lecture_operande.h"
 #include "shell/variables/texte_ansi.h"
 #include "synoptic/animation/lancement_3d.h"
+#include "synoptic/fenetres/liaisons_page_ima.h"
 #include "synoptic/fenetres/page_ima.h"
 #include "synoptic/objets/etat_page.h"
 
@@ -89,5 +90,5 @@ bool lance_objet3d(int p, int i) {
 }
 
 void installe_lance_objet3d() {
-  services_page_ima().lance_objet3d = [](int page, int objet) { lance_objet3d(page, objet); };
+  liaisons_page_ima().lance_objet3d = [](int page, int objet) { lance_objet3d(page, objet); };
 }

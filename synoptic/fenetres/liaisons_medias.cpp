@@ -8,7 +8,7 @@
 #include "platform/sound.h"
 #include "shell/fenetres/dor32_win.h"
 #include "synoptic/animation/echange_video.h"
-#include "synoptic/fenetres/dessin_medias.h"
+#include "synoptic/fenetres/liaisons_page_ima.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ class suivi_vues : public QObject {
 
 void installe_liaisons_medias() {
   platform::install_sound_service(platform::make_mpv_sound_service(platform::null_media_requested()));
-  installe_lecteur_son(&platform::play_sound);
+  liaisons_page_ima().joue_son = &platform::play_sound;
 }
 
 void suit_zone_vues(dor32_win* principale) {

@@ -21,6 +21,7 @@
 #include "shell/journal/message_journal.h"
 #include "enregistrements/couleurs_pages.h"
 #include "enregistrements/entete_projet.h"
+#include "synoptic/fenetres/liaisons_page_ima.h"
 #include "synoptic/fenetres/menus_page.h"
 #include "synoptic/fenetres/commandes_edition.h"
 #include "synoptic/fenetres/impression_page.h"
@@ -43,14 +44,9 @@ namespace {
 
 bool superviseur() { return projet().bloc && (entete(projet().bloc).mode_marche() & 0x20); }
 
-int genre_vue() { return services_page_ima().genre_vue_active ? services_page_ima().genre_vue_active() : 0; }
+int genre_vue() { return liaisons_page_ima().genre_vue_active(); }
 
 }  // namespace
-
-services_page& services_page_ima() {
-  static services_page s;
-  return s;
-}
 
 // The client area: it only copies the back buffer to the screen.
 class surface_page : public QWidget {
@@ -137,18 +133,14 @@ page_ima::page_ima(QWidget* parent, std::recursive_timed_mutex* verrou)
   r.liens.ferme_widgets = [moi] {
     platform::post_to_gui([moi] {
       if (moi) ferme_saisies(*moi, 1, 2);
-      if (moi && services_page_ima().ferme_widgets) services_page_ima().ferme_widgets();
+      if (moi) liaisons_page_ima().ferme_widgets();
     });
   };
   // One pending post at most: the run thread may redraw faster than the GUI runs.
-  auto en_attente = std::make_shared<std::atomic<bool>>(false);
-  r.liens.montre_page = [moi, en_attente] {
-    if (en_attente->exchange(true)) return;
-    platform::post_to_gui([moi, en_attente] {
-      en_attente->store(false);
-      if (moi) moi->active();
-    });
-  };
+  const platform::CoalescedPost montre([moi] {
+    if (moi) moi->active();
+  });
+  r.liens.montre_page = [montre] { montre.post(); };
 }
 
 page_ima::~page_ima() {
@@ -172,7 +164,7 @@ void page_ima::cree_surfaces() {
   if (mode_animation.load() == 1) {
     const int f = projet().bloc ? entete(projet().bloc).limites_ecran() : 0;
     if (auto format = taille_format_ecran(f)) {
-      const QSize vue = services_page_ima().taille_vues ? services_page_ima().taille_vues() : size();
+      const QSize vue = liaisons_page_ima().taille_vues ? liaisons_page_ima().taille_vues() : size();
       s = echelle_ajustee(*format, vue.width(), vue.height());
     } else {
       mode_animation = 2;
@@ -194,8 +186,8 @@ void page_ima::visite_objets_ouverture() {
       if (t == 1503 || t == 1507) {
         const int32_t index = projet().etat.load() == etat_run::demarrage ? r.graphique.image_cache(o.libelle(), projet().dossier) : -1;
         o.police(static_cast<int16_t>(index));
-      } else if (t == objet_graphique::type_obj3d && services_page_ima().lance_objet3d) {
-        services_page_ima().lance_objet3d(p, i);
+      } else if (t == objet_graphique::type_obj3d) {
+        liaisons_page_ima().lance_objet3d(p, i);
       }
     }
   }
@@ -240,7 +232,7 @@ void page_ima::SetupWindow() {
 bool page_ima::CanClose() {
   if (projet().etat.load() == etat_run::run_accepte) zoom_memorise = rendu_->geometrie.zoom;
   ferme_saisies(*this, 2, 2);
-  if (services_page_ima().ferme_widgets) services_page_ima().ferme_widgets();
+  liaisons_page_ima().ferme_widgets();
   if (dialogue_ouvert || proprietes_ouvertes) return false;
   timers_->kill(timer_objets_3d);
   if (rendu_->gdip_pret.load()) {
@@ -251,7 +243,7 @@ bool page_ima::CanClose() {
     }
     visite_objets_fermeture();
   }
-  if (services_page_ima().ferme_vue) services_page_ima().ferme_vue();
+  liaisons_page_ima().ferme_vue();
   // From here no thread draws into the buffer any more.
   rendu_->tampon->mark_dead();
   return true;
@@ -329,8 +321,8 @@ void page_ima::montre_page(int page) {
 // Status texts of the page in front, its navigator item and the focus.
 void page_ima::active() {
   if (fermee_) return;
-  services_page& s = services_page_ima();
-  if (s.dialogue_principal_ouvert && s.dialogue_principal_ouvert()) return;
+  liaisons_page_ima_t& s = liaisons_page_ima();
+  if (s.dialogue_principal_ouvert()) return;
   if (projet().masque_impression != 0 || (genre_vue() != 0 && genre_vue() != -1)) return;
   const rendu_page& r = *rendu_;
   if (projet().etat.load() == etat_run::edition && projet().bloc) {
@@ -341,7 +333,7 @@ void page_ima::active() {
     std::snprintf(texte, sizeof texte, "%s %s (%d%%)", graphique.constData(), nom.c_str(), r.geometrie.zoom);
     textes_barre_etat(texte, "");
   }
-  if (!en_transition(projet().etat.load()) && s.selectionne_noeud) s.selectionne_noeud(vue_page_synoptique(r.etat.page));
+  if (!en_transition(projet().etat.load())) s.selectionne_noeud(vue_page_synoptique(r.etat.page));
   setFocus();
 }
 
@@ -355,10 +347,10 @@ void page_ima::changeEvent(QEvent* e) {
 
 void page_ima::focusInEvent(QFocusEvent* e) {
   if (e) QWidget::focusInEvent(e);
-  services_page& s = services_page_ima();
+  liaisons_page_ima_t& s = liaisons_page_ima();
   if (projet().masque_impression == 0 && genre_vue() != 0) {
-    if (s.active_synoptique) s.active_synoptique();
-    if (s.selectionne_noeud) s.selectionne_noeud(vue_page_synoptique(rendu_->etat.page % nombre_pages_synoptique));
+    s.active_synoptique();
+    s.selectionne_noeud(vue_page_synoptique(rendu_->etat.page % nombre_pages_synoptique));
   }
 }
 

@@ -23,28 +23,7 @@ enum timer_page : int { timer_objets_3d = 1511, timer_clignotement = 5000 };
 // The zoom kept while the window is closed and made again at Run.
 extern std::atomic<int32_t> zoom_memorise;
 
-// Services of other windows the page window calls; empty ones do nothing.
-struct services_page {
-  std::function<void(int page_manuel)> aide;       // the manual at a page
-  std::function<void()> visudyn;                   // the dynamic list, or the chart of a time-stamp file
-  std::function<void(int objet, int ouvre)> boite;  // opens or closes a faceplate
-  std::function<void()> ferme_widgets;             // faceplates and in-place widgets close
-  std::function<void(int id)> selectionne_noeud;   // navigator item
-  // The kind of the view in front (0 the page window, -1 none); 0 when not wired.
-  std::function<int()> genre_vue_active;
-  std::function<void()> active_synoptique;         // the active view kind becomes the page window
-  std::function<void()> ferme_vue;                 // the dispatcher is told the view closed
-  std::function<void(int page, int objet)> lance_objet3d;  // the 3D viewer of an OBJ3D object
-  std::function<bool()> dialogue_principal_ouvert; // the main window runs a modal dialog
-  // The view area's size, for the fit of a page to its screen format.
-  std::function<QSize()> taille_vues;
-  // The type chooser on a new object (1: the object is ready); empty: the chooser dialog.
-  std::function<int(QWidget*, objet_graphique&, uint32_t couleur_page)> choix_type;
-  // The text entry: caption, 8-bit text in and out (at most n - 1 characters);
-  // 1 when confirmed. Empty: the entry dialog.
-  std::function<int(QWidget*, const char* titre, char* texte, int n)> saisie_texte;
-};
-services_page& services_page_ima();
+// What the page window asks of other windows: liaisons_page_ima().
 
 // Commands of the editing Parts (undo, clipboard, properties, search...) join
 // the response table here.

@@ -4,6 +4,7 @@
 #include "shared/fiche_3d.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/variables/operandes_objet.h"
+#include "synoptic/fenetres/liaisons_page_ima.h"
 #include "synoptic/fenetres/menus_page.h"
 #include "synoptic/fenetres/page_ima.h"
 #include "synoptic/fenetres/saisie_page.h"
@@ -50,7 +51,7 @@ void page_ima::EvCommand(int id) {
     case CM_PAGE_FERMER_2: CloseWindow(); return;
     case CM_PAGE_VISUDYN: visudyn(); return;
     case CM_PAGE_AIDE:
-      if (services_page_ima().aide) services_page_ima().aide(10);
+      liaisons_page_ima().aide(10);
       return;
     case CM_PAGE_ZOOM_PLUS:
     case CM_PAGE_ZOOM_MOINS: {
@@ -77,13 +78,13 @@ void page_ima::EvCommand(int id) {
 
 void page_ima::visudyn() {
   if (projet().verrou_actif.load()) return;
-  if (services_page_ima().visudyn) services_page_ima().visudyn();
+  liaisons_page_ima().visudyn();
 }
 
 void page_ima::message_boite(int objet, int ouvre) {
   // A faceplate opening drops the in-place list.
   if (ouvre) ferme_saisies(*this, 0, 2);
-  if (services_page_ima().boite) services_page_ima().boite(objet, ouvre);
+  liaisons_page_ima().boite(objet, ouvre);
 }
 
 void page_ima::timer(int id) {

@@ -7,16 +7,16 @@
 #include "runtime/programmes/etat_programmes.h"
 #include "runtime/run/base_temps.h"
 #include "runtime/run/etat_cycle.h"
-#include "runtime/run/services_run.h"
+#include "runtime/run/liaisons_run.h"
 #include "runtime/run/tables_run.h"
 #include "runtime/run/variables_run.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/instances/session_instance.h"
 #include "enregistrements/entete_projet.h"
 #include "shell/variables/tables_variables.h"
-#include "synoptic/animation/echange_video.h"
 #include "synoptic/commandes/clics_run.h"
 #include "synoptic/commandes/puits_file_run.h"
+#include "synoptic/fenetres/liaisons_page_ima.h"
 #include "synoptic/fenetres/animation_page.h"
 #include "synoptic/fenetres/rendu_page.h"
 #include "runtime/run/run_en_cours.h"
@@ -72,7 +72,7 @@ void animation_synoptique() {
   if (r) page = std::make_unique<page_animee_ima>(r);
   contexte_animation contexte;
   contexte.etat = projet().etat.load();
-  contexte.video = echange_video_programme;
+  lie_contexte_animation(contexte);
   const int32_t vue = r ? run().pages_affichees[0].load() : -1;
   if (service().anime(page.get(), projet().bloc, vue, run().cycle.dt_cycle, contexte, [] { return temps_ms(); },
                      blocs_partages{zone_3d(), zone_videos()})) {
@@ -96,13 +96,13 @@ void periode_synoptique() {
 
 void installe_service_synoptique() {
   installe_animation_synoptique();
-  services.redessins = &redessin_synoptique;
-  services.animation = &animation_synoptique;
-  services.affichage_periode = &periode_synoptique;
-  services.mesure_dessin = [] { service().remesure(reglage_animations()); };
+  liaisons_run().redessins = &redessin_synoptique;
+  liaisons_run().animation = &animation_synoptique;
+  liaisons_run().affichage_periode = &periode_synoptique;
+  liaisons_run().mesure_dessin = [] { service().remesure(reglage_animations()); };
   // The whole shown page drawn again (the training display toggled, the labels
   // translated): at once while editing, by the run thread's next cycle while running.
-  services.redessins_synoptique = [] {
+  liaisons_run().redessins_synoptique = [] {
     const std::shared_ptr<rendu_page> r = page_courante();
     if (!r) return;
     if (projet().etat.load() == etat_run::edition) retrace_page(*r, true);

@@ -10,6 +10,7 @@
 #include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
 #include "synoptic/commandes/souris_run.h"
+#include "synoptic/fenetres/liaisons_page_ima.h"
 #include "synoptic/fenetres/commandes_edition.h"
 #include "synoptic/fenetres/menus_page.h"
 #include "synoptic/fenetres/page_ima.h"
@@ -95,6 +96,7 @@ reglage_deplacement reglage(page_ima& page) {
   g.mode_groupe = page.mode_groupe != 0;
   g.magnetisme = page.rendu().magnetisme;
   g.pas_magnetisme = page.rendu().pas_magnetisme;
+  g.ajuste_cadre = [](int cadre) { liaisons_page_ima().ajuste_cadre_groupe(cadre); };
   return g;
 }
 

@@ -6,6 +6,7 @@
 #include "enregistrements/entete_projet.h"
 #include "synoptic/commandes/puits_file_run.h"
 #include "synoptic/commandes/souris_run.h"
+#include "synoptic/fenetres/liaisons_page_ima.h"
 #include "synoptic/fenetres/page_ima.h"
 #include "synoptic/fenetres/rendu_page.h"
 #include "synoptic/fenetres/saisie_page.h"
@@ -51,10 +52,10 @@ bool souris_presse_run(page_ima& page, int32_t x, int32_t y, bool gauche, bool s
       ouvre_saisie(page, i, clic.puits);
       break;
     case suite_clic::boite:
-      if (services_page_ima().boite) services_page_ima().boite(i, 1);
+      liaisons_page_ima().boite(i, 1);
       break;
     case suite_clic::liste_variables:
-      if (services_page_ima().visudyn) services_page_ima().visudyn();
+      liaisons_page_ima().visudyn();
       break;
     case suite_clic::rien: break;
   }

@@ -1,17 +1,18 @@
 #include "synoptic/rendu/contexte_rendu.h"
 
-#include <atomic>
-
 #include "platform/bytes.h"
 #include "shell/variables/lecture_operande.h"
 #include "shell/variables/types_donnees.h"
 
-namespace {
-std::atomic<evaluation_objet> evaluation{nullptr};
+liaisons_rendu_t& liaisons_rendu() {
+  static liaisons_rendu_t liaisons;
+  return liaisons;
 }
 
-void installe_etat_objet(evaluation_objet e) { evaluation = e; }
-evaluation_objet etat_objet_installe() { return evaluation.load(); }
+namespace {
+// Made at start, so the registry lists these links before anything calls them.
+[[maybe_unused]] const liaisons_rendu_t& amorce = liaisons_rendu();
+}  // namespace
 
 float valeur_reelle(const operande& op) {
   const int32_t v = valeur_operande(op);

@@ -4,6 +4,7 @@
 // block and the 3D slots. The page window fills one per redraw.
 #include <cstdint>
 
+#include "shell/liaisons/liaison.h"
 #include "shell/projet/etat_run.h"
 #include "synoptic/objets/etat_page.h"
 
@@ -18,12 +19,19 @@ struct contexte_rendu {
   const contexte_3d* slots_3d = nullptr;
 };
 
-// The animation of an animated object (its state evaluated, colours and values
-// set in the copy); returns the erase mode. Installed by the animation; without
-// one an animated object is previewed as a still one.
-using evaluation_objet = int (*)(objet_ima_dyn& copie, const contexte_rendu& contexte);
-void installe_etat_objet(evaluation_objet e);
-evaluation_objet etat_objet_installe();
+// What the preparation of an object asks of the page window.
+struct liaisons_rendu_t {
+  static constexpr const char* table = "liaisons_rendu";
+  using fil = fil_liaison;
+  using besoin = besoin_liaison;
+
+  // The drawing thread: the animation of an animated object (its state
+  // evaluated, colours and values set in the copy); returns the erase mode.
+  // Without it an animated object is previewed as a still one.
+  liaison<int(objet_ima_dyn& copie, const contexte_rendu& contexte)> anime_objet{table, "anime_objet", fil::appelant,
+                                                                                besoin::requise};
+};
+liaisons_rendu_t& liaisons_rendu();
 
 // The value behind an operand as a real (reals from their bits, others converted).
 float valeur_reelle(const operande& op);

@@ -130,9 +130,9 @@ int prepare_objet(const contexte_rendu& ctx, objet_ima_dyn& c, rect_zone& zone, 
     default: break;
   }
 
-  evaluation_objet anime = etat_objet_installe();
-  if ((c.options() & objet_graphique::anime) && anime) {
-    anime(c, ctx);
+  liaisons_rendu_t& l = liaisons_rendu();
+  if ((c.options() & objet_graphique::anime) && l.anime_objet) {
+    l.anime_objet(c, ctx);
   } else {
     const bool sans_apercu = type == OBJ_OBJ2D || type > 1502;
     c.valeur_1(sans_apercu ? 0.0f : 50.0f);

@@ -2,7 +2,7 @@
 // Runs one application twice from the same start, once from the stored lines and
 // compiled statements and once from the prepared forms, and compares what every
 // cycle leaves: the whole project block (variables, working words), the shared
-// tables, the journal and status-bar lines, the hooks a write set off, the
+// tables, the journal and status-bar lines, the links a write set off, the
 // dispatcher's state, the error code and the accumulator.
 #include <gtest/gtest.h>
 
@@ -20,40 +20,40 @@
 #include "shell/journal/erreur_math.h"
 #include "shell/journal/message_journal.h"
 #include "shell/projet/projet_ouvert.h"
-#include "shell/variables/crochets_variables.h"
 #include "shell/variables/erreur_execution.h"
+#include "shell/variables/liaisons_ecriture.h"
 #include "shell/variables/tables_variables.h"
 #include "tests/runtime/journal_essai.h"
 
 namespace formes_essai {
 
-inline std::vector<std::string>& crochets_vus() {
+inline std::vector<std::string>& liaisons_vues() {
   static std::vector<std::string> v;
   return v;
 }
 
-// The hooks a variable write sets off, noted in order.
-inline void installe_crochets() {
-  crochets_ecriture.etape_active = [](int e) {
-    crochets_vus().push_back("active " + std::to_string(e));
+// The links a variable write sets off, noted in order.
+inline void installe_liaisons_ecriture() {
+  liaisons_ecriture().etape_active = [](int e) {
+    liaisons_vues().push_back("active " + std::to_string(e));
     return e % 2;
   };
-  crochets_ecriture.etape_aval = [](int e, int c) {
-    crochets_vus().push_back("aval " + std::to_string(e) + " " + std::to_string(c));
+  liaisons_ecriture().etape_aval = [](int e, int c) {
+    liaisons_vues().push_back("aval " + std::to_string(e) + " " + std::to_string(c));
     return 0;
   };
-  crochets_ecriture.etape_desactive = [](int e, int d) {
-    crochets_vus().push_back("desactive " + std::to_string(e) + " " + std::to_string(d));
+  liaisons_ecriture().etape_desactive = [](int e, int d) {
+    liaisons_vues().push_back("desactive " + std::to_string(e) + " " + std::to_string(d));
     return d;
   };
-  crochets_ecriture.variable_deforcee = [](int t, int i) {
-    crochets_vus().push_back("deforcee " + std::to_string(t) + " " + std::to_string(i));
+  liaisons_ecriture().variable_deforcee = [](int t, int i) {
+    liaisons_vues().push_back("deforcee " + std::to_string(t) + " " + std::to_string(i));
   };
 }
 
 struct observation {
   std::vector<uint8_t> bloc, partage;
-  std::vector<std::string> journal, barre, crochets;
+  std::vector<std::string> journal, barre, liaisons;
   std::vector<int32_t> etat;  // dispatcher, error code, accumulator, forcing count, keys, timers
 
   bool operator==(const observation&) const = default;
@@ -86,7 +86,7 @@ inline std::string difference(const observation& a, const observation& b) {
   };
   liste("journal", a.journal, b.journal);
   liste("status bar", a.barre, b.barre);
-  liste("hooks", a.crochets, b.crochets);
+  liste("links", a.liaisons, b.liaisons);
   if (a.etat != b.etat) {
     o << "state:";
     for (size_t i = 0; i < a.etat.size() && i < b.etat.size(); ++i)
@@ -104,11 +104,11 @@ class comparaison {
     installe_temoin_journal([this](const char* titre, const char* texte, int couleur) {
       lignes_.push_back(std::string(titre) + " | " + texte + " | " + std::to_string(couleur));
     });
-    installe_crochets();
+    installe_liaisons_ecriture();
   }
   ~comparaison() {
     installe_temoin_journal(nullptr);
-    crochets_ecriture = {};
+    desinstalle_table(liaisons_ecriture_t::table);
   }
 
   // Both runs; false (and the difference reported) at the first cycle that differs.
@@ -155,7 +155,7 @@ class comparaison {
     aleatoire_raz();
     journal_.barre();
     lignes_.clear();
-    crochets_vus().clear();
+    liaisons_vues().clear();
     minuteries().clear();
     int forces = 0;
     for (int t = 0; t < nombre_types_var; ++t)
@@ -170,8 +170,8 @@ class comparaison {
     o.journal = std::move(lignes_);
     lignes_.clear();
     o.barre = journal_.barre();
-    o.crochets = std::move(crochets_vus());
-    crochets_vus().clear();
+    o.liaisons = std::move(liaisons_vues());
+    liaisons_vues().clear();
     const etat_programmes& e = run().programmes;
     o.etat = {e.page_courante, e.ligne_courante, e.profondeur, e.demande_appel, e.demande_arret,
               static_cast<int32_t>(e.lignes_executees), erreur_execution, accu_calcul, projet().nombre_forcages.load(),

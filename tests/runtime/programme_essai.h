@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/run/liaisons_run.h"
 #include "enregistrements/ligne_programme.h"
 #include "platform/bytes.h"
 #include "runtime/fonctions/table_fonctions.h"
@@ -39,11 +40,12 @@ class ProgrammeEssai : public ::testing::Test {
     minuteries.clear();
     run().cycle_programmes.tache_enregistree = true;
     run().cycle_programmes.dt_cycle = 30;
-    run().cycle_programmes.arme_minuterie = [](int id, int delai) { minuteries.push_back({id, delai}); };
-    litteral_execute_installe = nullptr;
+    liaisons_run().arme_timer = [](int id, int delai) { minuteries.push_back({id, delai}); };
+    liaisons_run().litteral_execute = nullptr;
     nomme(0, "Main");
   }
   void TearDown() override {
+    liaisons_run().arme_timer = nullptr;
     run_neuf();
     journal.reset();
     projet_neuf();

@@ -18,7 +18,7 @@
 #include "shell/journal/horloge.h"
 #include "shell/journal/message_journal.h"
 #include "enregistrements/bloc_projet.h"
-#include "shell/projet/interface_projet.h"
+#include "shell/projet/liaisons_projet.h"
 #include "shell/projet/nouveau_projet.h"
 
 class ProjetTest : public ::testing::Test {
@@ -45,12 +45,12 @@ class ProjetTest : public ::testing::Test {
     t.year = 2026; t.month = 1; t.day = 2; t.hour = 3; t.minute = 4; t.second = 5; t.milliseconds = 6;
     fixe_horloge(t);
     ouvre_mutex_journal("Dor32fileUse_test");
-    liaisons_projet() = interface_projet{};
+    desinstalle_table("liaisons_projet");
   }
 
   void TearDown() override {
     platform::set_file_fault_hook(nullptr);
-    liaisons_projet() = interface_projet{};
+    desinstalle_table("liaisons_projet");
     ferme_mutex_journal();
     platform::run_posted();
     projet_neuf();

@@ -8,7 +8,7 @@
 #include "runtime/fenetres/horodateur.h"
 
 void enregistre_outils_fonction() {
-  services_page_fonction& s = services_fonction();
+  liaisons_page_fonction_t& s = liaisons_page_fonction();
   s.fonction_choix = choisit_type_bloc;
   s.renseigne_fct = renseigne_bloc;
   s.bode_trace = bode_trace;

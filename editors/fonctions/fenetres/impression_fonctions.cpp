@@ -61,7 +61,7 @@ void imprime_fonctions(page_fonction& f) {
 }  // namespace
 
 void installe_impression_fonctions() {
-  services_fonction().imprime_fonctions = &imprime_fonctions;
+  liaisons_page_fonction().imprime_fonctions = &imprime_fonctions;
   enregistre_impression_vue(vue_fonctions, {{}, [](QWidget* vue, const std::string& chemin, int32_t niveau) {
                                               if (auto* f = dynamic_cast<page_fonction*>(vue)) imprime_niveau(*f, chemin, niveau);
                                             }});

@@ -55,10 +55,15 @@ QString tr_page(const char* t) { return QCoreApplication::translate(contexte_pag
 
 }  // namespace
 
-services_page_fonction& services_fonction() {
-  static services_page_fonction s;
-  return s;
+liaisons_page_fonction_t& liaisons_page_fonction() {
+  static liaisons_page_fonction_t liaisons;
+  return liaisons;
 }
+
+namespace {
+// Made at start, so the registry lists these links before anything calls them.
+[[maybe_unused]] const liaisons_page_fonction_t& amorce = liaisons_page_fonction();
+}  // namespace
 
 // The client area: it copies the back buffer to the screen and hands the mouse
 // to the window.
@@ -273,7 +278,7 @@ void page_fonction::changeEvent(QEvent* e) {
 
 dialogues_fonctions page_fonction::dialogues() {
   dialogues_fonctions d;
-  services_page_fonction& s = services_fonction();
+  liaisons_page_fonction_t& s = liaisons_page_fonction();
   d.choix = [this, &s](bloc_fonction& b) {
     return s.fonction_choix ? s.fonction_choix(this, b) : choisit_type_bloc(this, b);
   };
@@ -290,7 +295,7 @@ dialogues_fonctions page_fonction::dialogues() {
   };
   d.sauve_projet = [] { return sauvegarde_reussie(sauve_projet(SAUVER)); };
   d.bode = [this, &s](int bloc) {
-    if (s.bode_trace) s.bode_trace(*this, bloc);
+    s.bode_trace(*this, bloc);
   };
   return d;
 }
@@ -334,7 +339,7 @@ void page_fonction::EvCommand(int id) {
       if (fenetre_principale) fenetre_principale->ouvre_doc_pdf(64);
       return;
     case CM_FCT_IMPRIMER:
-      if (services_fonction().imprime_fonctions) services_fonction().imprime_fonctions(*this);
+      liaisons_page_fonction().imprime_fonctions(*this);
       return;
     default: break;
   }
@@ -625,8 +630,8 @@ void page_fonction::clic_droit(int x, int y) {
   // The cut and copy take the cell under the pointer.
   edition_.cadre = edition_.selection;
   int choisi = 0;
-  if (services_fonction().menu_contextuel) {
-    choisi = services_fonction().menu_contextuel(articles);
+  if (liaisons_page_fonction().menu_contextuel) {
+    choisi = liaisons_page_fonction().menu_contextuel(articles);
   } else {
     QMenu m(this);
     platform::menu_background(&m, platform::page_menu_colour);

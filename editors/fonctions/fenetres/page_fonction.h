@@ -15,6 +15,7 @@
 #include "editors/fonctions/edition_fonctions.h"
 #include "editors/fonctions/fenetres/service_run_fonctions.h"
 #include "platform/qt/menus.h"
+#include "shell/liaisons/liaison.h"
 
 class QMenuBar;
 class surface_fonction;
@@ -29,23 +30,36 @@ enum commande_fonction : int {
   CM_FCT_POP_ZOOM_AVANT = 20004, CM_FCT_POP_ZOOM_ARRIERE = 20005,
 };
 
-// The dialogs and tools of other Parts the window calls, and the hooks tests
-// answer; an empty entry takes the default named beside it.
-struct services_page_fonction {
-  // The block chooser on a zeroed record: true when a type was chosen. Empty: a list of the catalogue.
-  std::function<bool(QWidget*, bloc_fonction&)> fonction_choix;
-  // The properties dialog on the work record: true on OK. Empty: the block keeps what it has.
-  std::function<bool(QWidget*, bloc_fonction&)> renseigne_fct;
-  // The Bode tool on block `bloc` (links resolved). Empty: nothing.
-  std::function<void(page_fonction&, int bloc)> bode_trace;
-  // Printing of the page, of the diagram or of the curve. Empty: nothing.
-  std::function<void(page_fonction&)> imprime_fonctions;
-  // The entry dialog (caption, 8-bit text in and out, length): true on OK. Empty: saisie_txt.
-  std::function<bool(QWidget*, const QString& titre, std::string& texte, int longueur)> saisie_texte;
-  // The pop-up menu of the right button: the id chosen, 0 for none. Empty: a menu at the pointer.
-  std::function<int(const std::vector<std::pair<int, QString>>& articles)> menu_contextuel;
+// The dialogs and tools of other windows the function page calls, and the hooks
+// tests answer; a link not installed takes the default named beside it.
+struct liaisons_page_fonction_t {
+  static constexpr const char* table = "liaisons_page_fonction";
+  using fil = fil_liaison;
+  using besoin = besoin_liaison;
+
+  // GUI thread: the block chooser on a zeroed record: true when a type was
+  // chosen. Without it, a list of the catalogue.
+  liaison<bool(QWidget* parent, bloc_fonction& bloc)> fonction_choix{table, "fonction_choix", fil::graphique,
+                                                                    besoin::requise};
+  // GUI thread: the properties dialog on the work record: true on OK. Without
+  // it, the block keeps what it has.
+  liaison<bool(QWidget* parent, bloc_fonction& bloc)> renseigne_fct{table, "renseigne_fct", fil::graphique,
+                                                                   besoin::requise};
+  // GUI thread: the Bode tool on block `bloc` (links resolved).
+  liaison<void(page_fonction& page, int bloc)> bode_trace{table, "bode_trace", fil::graphique, besoin::requise};
+  // GUI thread: printing of the page, of the diagram or of the curve.
+  liaison<void(page_fonction& page)> imprime_fonctions{table, "imprime_fonctions", fil::graphique, besoin::requise};
+  // GUI thread: the entry dialog (caption, 8-bit text in and out, length): true
+  // on OK. Without it, saisie_txt (tests answer in its place).
+  liaison<bool(QWidget* parent, const QString& titre, std::string& texte, int longueur)> saisie_texte{
+      table, "saisie_texte", fil::graphique, besoin::facultative};
+  // GUI thread: the pop-up menu of the right button: the id chosen, 0 for none.
+  // Without it, a menu at the pointer (tests answer in its place).
+  liaison<int(const std::vector<std::pair<int, QString>>& articles)> menu_contextuel{table, "menu_contextuel",
+                                                                                     fil::graphique,
+                                                                                     besoin::facultative};
 };
-services_page_fonction& services_fonction();
+liaisons_page_fonction_t& liaisons_page_fonction();
 
 // The title of the window's menus and texts in the translations.
 constexpr const char* contexte_page_fonction = "page_fonction";

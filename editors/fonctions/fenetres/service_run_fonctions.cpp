@@ -10,7 +10,7 @@
 #include "runtime/blocs/courbe_bloc.h"
 #include "runtime/blocs/evaluateur_blocs.h"
 #include "runtime/run/run_en_cours.h"
-#include "runtime/run/services_run.h"
+#include "runtime/run/liaisons_run.h"
 #include "shell/navigateur/etat_vues.h"
 
 namespace {
@@ -116,8 +116,8 @@ std::shared_ptr<rendu_fonctions> page_fonctions_courante() {
 }
 
 void installe_service_fonctions() {
-  services.redessin_fonctions = &redessin_fonctions;
-  services.affiche_bloc = &affiche_bloc;
-  services.zoom_fonctions = &zoom_fonctions;
-  dessine_courbe = &courbe;
+  liaisons_run().redessin_fonctions = &redessin_fonctions;
+  liaisons_run().affiche_bloc = &affiche_bloc;
+  liaisons_run().zoom_fonctions = &zoom_fonctions;
+  liaisons_run().dessine_courbe = &courbe;
 }

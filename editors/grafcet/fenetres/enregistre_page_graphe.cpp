@@ -9,7 +9,7 @@
 #include "editors/grafcet/fenetres/rendu_grafcet.h"
 #include "runtime/grafcet/redessin_etapes.h"
 #include "runtime/run/run_en_cours.h"
-#include "runtime/run/services_run.h"
+#include "runtime/run/liaisons_run.h"
 #include "shell/fenetres/dor32_win.h"
 #include "shell/fenetres/vues_enregistrees.h"
 #include "shell/navigateur/ids_vues.h"
@@ -59,13 +59,13 @@ void enregistre_page_graphe() {
                                [](QWidget* vue, int32_t id, bool) {
                                  if (auto* p = dynamic_cast<page_graphe*>(vue)) p->montre_page(id - VUE_GRAFCET - 1);
                                }});
-  services.redessin_grafcet = &redessin_grafcet;
+  liaisons_run().redessin_grafcet = &redessin_grafcet;
   // A step's activity changed (evolution, initial situation, operator click):
   // its cell is marked, and drawn at the next redraw step.
-  etape_redessinee = [](int page, int colonne, int rangee) {
+  liaisons_run().etape_redessinee = [](int page, int colonne, int rangee) {
     if (const std::shared_ptr<rendu_grafcet> r = grafcet_montre()) r->marque(page, colonne, rangee);
   };
-  services.case_grafcet_dessine = [](int etape) { redessine_etape(etape); };
+  liaisons_run().case_grafcet_dessine = [](int etape) { redessine_etape(etape); };
   installe_impression_grafcet();
   enregistre_bibliotheque_grafcet();
 }

@@ -35,7 +35,7 @@ void imprime_page_graphe(page_graphe& g) {
 }  // namespace
 
 void installe_impression_grafcet() {
-  services_page_graphe().impression = [](page_graphe& g) {
+  liaisons_page_graphe().impression = [](page_graphe& g) {
     if (service_impression()) imprime_page_graphe(g);
   };
   enregistre_impression_vue(vue_grafcet, {[](QWidget* vue) {

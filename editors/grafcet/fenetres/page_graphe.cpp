@@ -58,10 +58,15 @@ QCursor curseur_outil(int outil) {
 
 }  // namespace
 
-services_grafcet& services_page_graphe() {
-  static services_grafcet s;
-  return s;
+liaisons_page_graphe_t& liaisons_page_graphe() {
+  static liaisons_page_graphe_t liaisons;
+  return liaisons;
 }
+
+namespace {
+// Made at start, so the registry lists these links before anything calls them.
+[[maybe_unused]] const liaisons_page_graphe_t& amorce = liaisons_page_graphe();
+}  // namespace
 
 // The client area: it copies the back buffer and hands the mouse to the window.
 class surface_grafcet : public QWidget {

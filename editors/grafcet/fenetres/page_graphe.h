@@ -15,20 +15,28 @@
 #include "editors/grafcet/selection_cases.h"
 #include "editors/grafcet/fenetres/grf_rens.h"
 #include "platform/qt/menus.h"
+#include "shell/liaisons/liaison.h"
 
 class QMenu;
 class QMenuBar;
 class surface_grafcet;
 
-// What the window asks of other windows; tests replace them.
-struct services_grafcet {
-  // The text entry dialog 1050: title, 8-bit text in and out (at most n - 1
-  // characters); the text is read whichever button closed it. Empty: the dialog.
-  std::function<void(QWidget*, const QString& titre, char* texte, int n)> saisie_texte;
-  // Printing of the current page (kind 500); empty while no printing service exists.
-  std::function<void(class page_graphe&)> impression;
+// What the window asks of other windows.
+struct liaisons_page_graphe_t {
+  static constexpr const char* table = "liaisons_page_graphe";
+  using fil = fil_liaison;
+  using besoin = besoin_liaison;
+
+  // GUI thread: the text entry dialog 1050: title, 8-bit text in and out (at most
+  // n - 1 characters); the text is read whichever button closed it. Without it,
+  // the dialog (tests answer in its place).
+  liaison<void(QWidget* parent, const QString& titre, char* texte, int n)> saisie_texte{table, "saisie_texte",
+                                                                                      fil::graphique,
+                                                                                      besoin::facultative};
+  // GUI thread: printing of the current page (kind 500).
+  liaison<void(class page_graphe& page)> impression{table, "impression", fil::graphique, besoin::requise};
 };
-services_grafcet& services_page_graphe();
+liaisons_page_graphe_t& liaisons_page_graphe();
 
 class page_graphe : public QWidget {
  public:

@@ -21,8 +21,8 @@ QString tr_(const char* t) { return QCoreApplication::translate("page_graphe", t
 
 int32_t page_graphe::demande_nombre(const char* titre) {
   char texte[5] = "0";
-  if (services_page_graphe().saisie_texte) {
-    services_page_graphe().saisie_texte(this, tr_(titre), texte, sizeof texte);
+  if (liaisons_page_graphe().saisie_texte) {
+    liaisons_page_graphe().saisie_texte(this, tr_(titre), texte, sizeof texte);
   } else {
     saisie_txt entree(this, tr_(titre), texte, sizeof texte, false);
     entree.Execute();
@@ -164,11 +164,11 @@ void page_graphe::renumerote_etapes() {
 }
 
 void page_graphe::imprime_grafcet() {
-  if (!services_page_graphe().impression || !projet().bloc) return;
+  if (!projet().bloc) return;
   for (int x = 0; x < colonnes_grafcet; ++x)
     for (int y = 0; y < rangees_grafcet; ++y)
       if (case_lue(projet().bloc, page(), x, y).nature() != CASE_VIDE) {
-        services_page_graphe().impression(*this);
+        liaisons_page_graphe().impression(*this);
         return;
       }
 }

@@ -10,7 +10,7 @@
 #include "platform/gui_post.h"
 #include "platform/text_codec.h"
 #include "runtime/run/run_en_cours.h"
-#include "runtime/run/services_run.h"
+#include "runtime/run/liaisons_run.h"
 #include "shell/fenetres/imprimante.h"
 #include "shell/fenetres/vues_enregistrees.h"
 #include "shell/navigateur/etat_vues.h"
@@ -54,8 +54,8 @@ void enregistre_liste_ladder() {
   enregistre_suite_preferences([](dor32_win&) {
     if (liste_ladder* l = liste_ladder_ouverte(); l && projet().etat.load() == etat_run::edition) l->affiche_ladder();
   });
-  services.redessin_programmes = &redessin_programmes;
-  services.periode_programmes = &periode_programmes;
+  liaisons_run().redessin_programmes = &redessin_programmes;
+  liaisons_run().periode_programmes = &periode_programmes;
   liaisons_ladder().imprime_page = [](const std::string&, const std::string& nom, int, int slot, int lignes) {
     imprime_page_liste(platform::cp1252_to_utf8(nom), slot, lignes);
   };

@@ -357,6 +357,7 @@ void liste_ladder::modifie_instruction() {
 }
 
 void liste_ladder::cherche_liste(int commande) {
+  // Without the program search nothing is searched.
   const auto& cherche = liaisons_ladder().cherche_programmes;
   if (!cherche) return;
   const int r = cherche(commande, programme_, lignes_);
@@ -368,7 +369,7 @@ void liste_ladder::cherche_liste(int commande) {
 
 void liste_ladder::imprime_ladder() {
   if (lignes_ < 1) return;
-  if (const auto& imprime = liaisons_ladder().imprime_page) imprime("Ladder", nom_programme(programme_), 400, programme_, lignes_);
+  liaisons_ladder().imprime_page("Ladder", nom_programme(programme_), 400, programme_, lignes_);
 }
 
 bool liste_ladder::clavier(QKeyEvent* e) {

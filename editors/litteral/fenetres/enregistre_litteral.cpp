@@ -12,7 +12,7 @@
 #include "shell/fenetres/vues_enregistrees.h"
 #include "shell/journal/message_journal.h"
 #include "shell/navigateur/ids_vues.h"
-#include "shell/page_var/crochets_page_var.h"
+#include "shell/page_var/liaisons_page_var.h"
 #include "shell/projet/projet_ouvert.h"
 
 namespace {
@@ -74,7 +74,7 @@ void enregistre_litteral() {
     if (litteral* l = litteral_ouvert()) l->sauve_litteral(true);
   });
   // A symbol renamed in the variables page changed the stored text under the editor.
-  crochets_page_var.litteral_modifie = [](int p) {
+  liaisons_page_var().litteral_modifie = [](int p) {
     if (litteral* l = litteral_ouvert(); l && l->programme_charge == p) recharge(*l);
   };
   // New font size, tab width or colours: the text is shown again with them.

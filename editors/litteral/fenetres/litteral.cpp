@@ -430,7 +430,6 @@ void litteral::cherche_remplace_litteral(int commande) {
 
 void litteral::remplace_tout() {
   auto& saisie = liaisons_recherche().saisie;
-  if (!saisie) return;
   std::string texte = recherche().texte;
   if (!saisie("Search a string", texte, longueur_saisie_recherche) || texte.empty()) return;
   std::string remplacement = recherche().remplacement;

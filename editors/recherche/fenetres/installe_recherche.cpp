@@ -42,7 +42,5 @@ void installe_recherche_programmes() {
     const auto& f = liaisons_ladder().premiere_selection;
     return f ? f() : -1;
   };
-  l.selectionne_ligne_liste = [](int ligne) {
-    if (const auto& f = liaisons_ladder().selectionne_ligne) f(ligne);
-  };
+  l.selectionne_ligne_liste = [](int ligne) { liaisons_ladder().selectionne_ligne(ligne); };
 }

@@ -1,3 +1,4 @@
+#include "runtime/run/liaisons_run.h"
 #include "editors/fonctions/outil_bode.h"
 
 #include <cmath>
@@ -329,7 +330,7 @@ TEST_F(OutilBode, TheSweepRecordsIntoItsOwnDayFile) {
   std::filesystem::create_directories(dossier);
   projet().dossier = dossier;
   projet().fichier = "Usine.sim";
-  horloge_locale_run = [] { return date_heure{2026, 3, 6, 14, 10, 20, 30, 456}; };
+  liaisons_run().horloge_locale = [] { return date_heure{2026, 3, 6, 14, 10, 20, 30, 456}; };
   // The day's recording of real runs is there and stays as it is.
   const std::string jour = dossier + "/Usine_2026-03-14.HVS";
   { std::ofstream(jour) << "real runs"; }
@@ -348,7 +349,7 @@ TEST_F(OutilBode, TheSweepRecordsIntoItsOwnDayFile) {
   chaine(r);
   prepare = [](balayage_bode& b) { enregistre_surveillance(b); };
   const std::vector<mesure_bode> m = balaye();
-  horloge_locale_run = nullptr;
+  liaisons_run().horloge_locale = nullptr;
 
   std::ifstream reel(jour);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(reel), {}), "real runs");

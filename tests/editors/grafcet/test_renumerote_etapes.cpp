@@ -1,7 +1,7 @@
 #include "editors/grafcet/renumerote_etapes.h"
 
 #include "enregistrements/page_litterale.h"
-#include "shell/page_var/crochets_page_var.h"
+#include "shell/page_var/liaisons_page_var.h"
 #include "tests/editors/grafcet/grafcet_edition_essai.h"
 
 class RenumeroteEtapes : public GrafcetEdition {
@@ -69,10 +69,10 @@ TEST_F(RenumeroteEtapes, ADefaultSymbolIsReplacedInTheLiteralProgramsAsAWholeWor
   litteral(1, "IF X_0002 THEN B := X_00021; END_IF;");
   litteral(2, "B := 0;");
   std::vector<int> recharges;
-  crochets_page_var.litteral_modifie = [&](int p) { recharges.push_back(p); };
+  liaisons_page_var().litteral_modifie = [&](int p) { recharges.push_back(p); };
   etapes_utilisees e = etapes();
   renumerote_etapes(0, {1, 1, 1, 1}, 7, e);
-  crochets_page_var.litteral_modifie = nullptr;
+  liaisons_page_var().litteral_modifie = nullptr;
   EXPECT_EQ(page_litterale_bloc(projet().bloc, 1).texte(), "IF X_0007 THEN B := X_00021; END_IF;");
   EXPECT_EQ(page_litterale_bloc(projet().bloc, 1).nombre_compile(), -1) << "Run compiles the new text";
   EXPECT_EQ(page_litterale_bloc(projet().bloc, 2).nombre_compile(), 3) << "a program left alone stays compiled";

@@ -31,7 +31,7 @@ class RechercheProgrammes : public ProjetTest {
     ligne_bloc(projet().bloc, 2, 1).code(LIGNE_FIN);
 
     liaisons_recherche_t& r = liaisons_recherche();
-    r = liaisons_recherche_t{};
+    desinstalle_table("liaisons_recherche");
     r.saisie = [this](const char* titre, std::string& texte, int) {
       titres.push_back(titre);
       if (reponses.empty()) return false;
@@ -57,7 +57,7 @@ class RechercheProgrammes : public ProjetTest {
     r.selectionne_ligne_liste = [this](int l) { ligne_choisie = l; };
   }
   void TearDown() override {
-    liaisons_recherche() = liaisons_recherche_t{};
+    desinstalle_table("liaisons_recherche");
     recherche() = etat_recherche{};
     installe_temoin_journal(nullptr);
     ProjetTest::TearDown();

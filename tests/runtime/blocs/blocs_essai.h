@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/run/liaisons_run.h"
 #include "enregistrements/bloc_fonction.h"
 #include "platform/bytes.h"
 #include "runtime/blocs/courbe_bloc.h"
@@ -36,12 +37,13 @@ class BlocsEssai : public ::testing::Test {
     projet().etat = etat_run::en_marche;
     erreur_execution = 0;
     minuteries.clear();
-    run().cycle_programmes.arme_minuterie = [](int id, int) { minuteries.push_back(id); };
+    liaisons_run().arme_timer = [](int id, int) { minuteries.push_back(id); };
     oublie_defaut_bloc();
     test_erreur_fpu();
   }
   void TearDown() override {
-    dessine_courbe = nullptr;
+    liaisons_run().arme_timer = nullptr;
+    liaisons_run().dessine_courbe = nullptr;
     run_neuf();
     journal.reset();
     projet_neuf();

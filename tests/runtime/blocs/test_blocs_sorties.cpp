@@ -1,3 +1,4 @@
+#include "runtime/run/liaisons_run.h"
 #include "enregistrements/fiche_variable.h"
 #include "tests/runtime/blocs/blocs_essai.h"
 #include "runtime/run/run_en_cours.h"
@@ -45,7 +46,7 @@ TEST_F(BlocsSorties, CourbeCalculeSesSortiesEtSesTraits) {
   ajoute(600, {0.25f, 2, 20});
   lie(0, 3, 1, 0);
   std::vector<trace_courbe> traces;
-  dessine_courbe = [&](const trace_courbe& c) { traces.push_back(c); };
+  liaisons_run().dessine_courbe = [&](const trace_courbe& c) { traces.push_back(c); };
   demarre();
   calcule(0.25f);
   EXPECT_EQ(sortie(1, 1), 10);

@@ -1,5 +1,5 @@
 #include "runtime/blocs/installation_blocs.h"
-#include "runtime/run/services_run.h"
+#include "runtime/run/liaisons_run.h"
 #include "tests/runtime/blocs/blocs_essai.h"
 
 namespace {
@@ -7,7 +7,7 @@ namespace {
 class InstallationBlocs : public BlocsEssai {
  protected:
   void TearDown() override {
-    services = {};
+    desinstalle_table("liaisons_run");
     BlocsEssai::TearDown();
   }
 };
@@ -19,15 +19,15 @@ TEST_F(InstallationBlocs, RunCycleStopParLesCrochets) {
   ajoute(202, {0.25f, 3, 100}, 0, 5);
   lie(0, 3, 1, 0);
   blocs_installe();
-  ASSERT_TRUE(services.nombre_blocs && services.blocs_calcule && services.blocs_init && services.liens_resout &&
-              services.liens_restaure);
-  EXPECT_EQ(services.nombre_blocs(), 2);
-  services.liens_resout();
+  ASSERT_TRUE(liaisons_run().nombre_blocs && liaisons_run().blocs_calcule && liaisons_run().blocs_init && liaisons_run().liens_resout &&
+              liaisons_run().liens_restaure);
+  EXPECT_EQ(liaisons_run().nombre_blocs(), 2);
+  liaisons_run().liens_resout();
   EXPECT_EQ(B(1).lien(0), 0);
-  services.blocs_init();
-  services.blocs_calcule(services.nombre_blocs(), 0.25f);
+  liaisons_run().blocs_init();
+  liaisons_run().blocs_calcule(liaisons_run().nombre_blocs(), 0.25f);
   EXPECT_EQ(sortie(1), 6);
-  services.liens_restaure();
+  liaisons_run().liens_restaure();
   EXPECT_EQ(B(1).lien(0), 9);
   EXPECT_EQ(B(0).lien(3), 5);
 }

@@ -13,7 +13,7 @@
 #include "shell/fenetres/traductions.h"
 #include "shell/fenetres/vues_enregistrees.h"
 #include "shell/navigateur/ids_vues.h"
-#include "shell/projet/interface_projet.h"
+#include "shell/projet/liaisons_projet.h"
 #include "shell/projet/nouveau_projet.h"
 #include "shell/variables/tables_variables.h"
 #include "tests/shell/fenetres/fenetre_test.h"

@@ -21,6 +21,7 @@ class FonctionVideoLoad : public FichiersFonctions {
     zone = zone_videos();
     ASSERT_NE(zone, nullptr);
     initialise_zone_videos(zone);
+    journal_capture().clear();  // only what the call under test writes
   }
   // Object k of page p, of type t, whose record operand is the constant r.
   objet_graphique& objet(int p, int k, int16_t t, int32_t r) {

@@ -4,7 +4,7 @@
 
 #include "runtime/fonctions/calcul.h"
 #include "runtime/fonctions/ecran_fonctions.h"
-#include "runtime/fonctions/services_systeme.h"
+#include "runtime/fonctions/liaisons_systeme.h"
 #include "runtime/fonctions/table_fonctions.h"
 #include "shell/variables/erreur_execution.h"
 
@@ -129,5 +129,5 @@ TEST(FonctionsEcran, BuiltInsAskTheMainWindow) {
   appelle_fonction(129, bits_reel(2.0f), bits_reel(100.9f), &type);
   EXPECT_EQ(accu_calcul, bits_reel(100.0f));
   EXPECT_EQ(deplacements, (std::vector<int32_t>{100, 200}));
-  liaisons_systeme() = {};
+  desinstalle_table("liaisons_systeme");
 }

@@ -2,7 +2,7 @@
 
 #include "platform/bytes.h"
 #include "runtime/fonctions/geometrie_fonctions.h"
-#include "runtime/fonctions/services_systeme.h"
+#include "runtime/fonctions/liaisons_systeme.h"
 #include "shared/fiche_video.h"
 #include "shell/instances/session_instance.h"
 #include "enregistrements/objet_graphique.h"
@@ -47,7 +47,7 @@ TEST_F(FichiersFonctions, GeometryBuiltIns) {
   } dehors[] = {{16, 0}, {-1, 0}, {0, 128}, {0, 1023}};
   for (const auto& c : dehors) EXPECT_EQ(appelle(110, c.page, c.objet), 0) << c.page << "," << c.objet;
   EXPECT_EQ(demandes, (std::vector<std::pair<int32_t, int32_t>>{{3, 9}, {3, 9}}));
-  liaisons_systeme() = {};
+  desinstalle_table("liaisons_systeme");
   EXPECT_EQ(appelle(110, 3, 9), 0);  // no page window
 
   objet_video(2, 5);

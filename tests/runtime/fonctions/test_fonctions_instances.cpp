@@ -2,9 +2,10 @@
 
 #include <vector>
 
+#include "runtime/run/liaisons_run.h"
 #include "runtime/fonctions/calcul.h"
 #include "runtime/fonctions/instances_fonctions.h"
-#include "runtime/fonctions/services_systeme.h"
+#include "runtime/fonctions/liaisons_systeme.h"
 #include "runtime/fonctions/table_fonctions.h"
 #include "runtime/programmes/etat_programmes.h"
 #include "shared/zone_echange.h"
@@ -37,15 +38,15 @@ class FonctionsInstances : public ::testing::Test {
     minuteries.clear();
     bascules = 0;
     projet().verrou_actif = 0;
-    run().cycle_programmes.arme_minuterie = [](int id, int delai) { minuteries.push_back({id, delai}); };
+    liaisons_run().arme_timer = [](int id, int delai) { minuteries.push_back({id, delai}); };
     liaisons_systeme().fixe_verrou = [](bool v) {
       ++bascules;
       projet().verrou_actif = v ? 1 : 0;
     };
   }
   void TearDown() override {
-    run().cycle_programmes.arme_minuterie = nullptr;
-    liaisons_systeme() = {};
+    liaisons_run().arme_timer = nullptr;
+    desinstalle_table("liaisons_systeme");
     projet().verrou_actif = 0;
   }
   std::vector<uint8_t> zone;

@@ -3,13 +3,14 @@
 // cycle after the main program on the fake clock of the program tests.
 #include <vector>
 
+#include "runtime/run/liaisons_run.h"
 #include "enregistrements/case_grafcet.h"
 #include "runtime/grafcet/evolution_grafcet.h"
 #include "runtime/grafcet/index_etapes.h"
 #include "runtime/grafcet/redessin_etapes.h"
 #include "runtime/grafcet/situation_initiale.h"
 #include "runtime/grafcet/tables_grafcet.h"
-#include "shell/variables/crochets_variables.h"
+#include "shell/variables/liaisons_ecriture.h"
 #include "tests/runtime/programme_essai.h"
 #include "shell/projet/projet_ouvert.h"
 #include "runtime/run/run_en_cours.h"
@@ -24,11 +25,11 @@ class GrafcetEssai : public ProgrammeEssai {
     ProgrammeEssai::SetUp();
     grafcet_installe();
     redessins.clear();
-    etape_redessinee = [](int p, int x, int y) { redessins.push_back(position_case{p, x, y}); };
+    liaisons_run().etape_redessinee = [](int p, int x, int y) { redessins.push_back(position_case{p, x, y}); };
   }
   void TearDown() override {
-    etape_redessinee = nullptr;
-    crochets_ecriture = crochets_variables{};
+    liaisons_run().etape_redessinee = nullptr;
+    desinstalle_table("liaisons_ecriture");
     ProgrammeEssai::TearDown();
   }
 

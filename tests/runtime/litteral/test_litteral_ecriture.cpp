@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "shell/variables/crochets_variables.h"
+#include "shell/variables/liaisons_ecriture.h"
 #include "shell/projet/projet_ouvert.h"
 #include "tests/runtime/litteral/litteral_essai.h"
 #include "runtime/run/run_en_cours.h"
@@ -17,21 +17,21 @@ class LitteralEcriture : public LitteralEssai {
   void SetUp() override {
     LitteralEssai::SetUp();
     appels.clear();
-    crochets_ecriture.etape_active = [](int e) {
+    liaisons_ecriture().etape_active = [](int e) {
       appels.push_back("active " + std::to_string(e));
       return 1;
     };
-    crochets_ecriture.etape_aval = [](int e, int) {
+    liaisons_ecriture().etape_aval = [](int e, int) {
       appels.push_back("aval " + std::to_string(e));
       return 0;
     };
-    crochets_ecriture.etape_desactive = [](int e, int d) {
+    liaisons_ecriture().etape_desactive = [](int e, int d) {
       appels.push_back("desactive " + std::to_string(e));
       return d;
     };
   }
   void TearDown() override {
-    crochets_ecriture = {};
+    desinstalle_table("liaisons_ecriture");
     LitteralEssai::TearDown();
   }
 };

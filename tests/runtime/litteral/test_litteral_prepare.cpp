@@ -31,7 +31,7 @@ class LitteralPrepare : public LitteralEssai {
     symbole(ETAPE, 2, "E1");
     symbole(SORTIE, 3, "S1");
     symbole(ENTREE, 4, "X1");
-    run().cycle_programmes.arme_minuterie = [](int id, int delai) {
+    liaisons_run().arme_timer = [](int id, int delai) {
       formes_essai::comparaison::minuteries().push_back(id * 1000 + delai);
     };
   }

@@ -164,7 +164,7 @@ TEST_F(ListePreparee, RandomProgramsDoWhatTheStoredLinesDo) {
   nomme(3, "Sr3");
   std::vector<uint8_t> partage;
   formes_essai::comparaison c(*journal, partage);
-  run().cycle_programmes.arme_minuterie = [](int id, int delai) {
+  liaisons_run().arme_timer = [](int id, int delai) {
     formes_essai::comparaison::minuteries().push_back(id * 1000 + delai);
   };
   int preparees = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "runtime/run/liaisons_run.h"
 #include "runtime/programmes/appels_programmes.h"
 #include "tests/runtime/programme_essai.h"
 #include "runtime/run/run_en_cours.h"
@@ -76,7 +77,7 @@ TEST_F(ProgrammeExecute, LiteralPagesGoToTheLiteralInterpreter) {
   cycle();
   EXPECT_EQ(courante(B, 10), 1) << "without a literal interpreter the page does nothing";
   appels_litteral = 0;
-  litteral_execute_installe = litteral_factice;
+  liaisons_run().litteral_execute = litteral_factice;
   cycle();
   EXPECT_EQ(appels_litteral, 1);
   EXPECT_EQ(courante(B, 20), 1);

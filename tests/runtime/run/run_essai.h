@@ -14,13 +14,13 @@
 #include "runtime/run/base_temps.h"
 #include "runtime/run/etat_cycle.h"
 #include "runtime/run/file_commandes.h"
-#include "runtime/run/services_run.h"
+#include "runtime/run/liaisons_run.h"
 #include "runtime/run/tables_run.h"
 #include "runtime/run/tache_run.h"
 #include "runtime/run/variables_run.h"
 #include "shell/journal/message_journal.h"
 #include "enregistrements/entete_projet.h"
-#include "shell/variables/crochets_variables.h"
+#include "shell/variables/liaisons_ecriture.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/variables/variables_systeme.h"
 #include "tests/runtime/journal_capture.h"
@@ -36,8 +36,8 @@ class RunEssai : public ProgrammeEssai {
     fiche_projet(ENTIER, entier_coeff).initiale(100);
     entete(projet().bloc).periode(10);
     installe_horloge(&horloge);
-    services = {};
-    services.arme_timer = [this](int id, int ms) { timers.push_back({id, ms}); };
+    desinstalle_table("liaisons_run");
+    liaisons_run().arme_timer = [this](int id, int ms) { timers.push_back({id, ms}); };
     run().attente_fin_ms = 0;
     tables_run_raz();
     platform::set_modifiers(false, false, false);
@@ -54,9 +54,8 @@ class RunEssai : public ProgrammeEssai {
     installe_temoin_journal(nullptr);
     quitte_tache_run();
     installe_horloge(nullptr);
-    services = {};
-    crochets_ecriture = {};
-    litteral_execute_installe = nullptr;
+    desinstalle_table("liaisons_run");
+    desinstalle_table("liaisons_ecriture");
     ProgrammeEssai::TearDown();
   }
 

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "runtime/run/liaisons_run.h"
 #include "runtime/run/fichier_scenario.h"
 #include "tests/runtime/run/run_essai.h"
 #include "shell/projet/projet_ouvert.h"
@@ -86,12 +87,12 @@ const cas_clic cas_clics[] = {
 };
 
 TEST_F(CommandeExecute, ClickEditMatrixAndItsScenarioRecords) {
-  crochets_ecriture.etape_active = [](int e) {
+  liaisons_ecriture().etape_active = [](int e) {
     fiche_projet(ETAPE, e).courante(1);
     return 1;
   };
   std::vector<int> desactivees;
-  services.etape_desactive = [&](int e) {
+  liaisons_run().etape_desactive = [&](int e) {
     fiche_projet(ETAPE, e).courante(0);
     desactivees.push_back(e);
   };

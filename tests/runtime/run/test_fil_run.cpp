@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/priorities.h"
+#include "runtime/run/liaisons_run.h"
 #include "runtime/run/controle_run.h"
 #include "runtime/run/fil_run.h"
 #include "tests/runtime/run/run_essai.h"
@@ -19,7 +20,7 @@ class FilRun : public RunEssai {
     RunEssai::SetUp();
     installe_horloge(nullptr);
     projet().etat = etat_run::edition;
-    run().cycle_programmes.arme_minuterie = nullptr;
+    liaisons_run().arme_timer = nullptr;
     entete(projet().bloc).periode(1);
     entete(projet().bloc).priorite(3);
     fiche_projet(BIT, 10).symbole("B10");

@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "runtime/run/liaisons_run.h"
 #include "tests/runtime/run/run_essai.h"
 #include "shell/projet/projet_ouvert.h"
 #include "runtime/run/run_en_cours.h"
@@ -80,12 +81,12 @@ TEST_F(FileCommandes, RefusedWhileLockedAndForBadKinds) {
 TEST_F(FileCommandes, ValueAskedForAnIntegerClickUnlessForcedOrAlt) {
   int demandes = 0;
   bool accepte = true;
-  installe_demande_valeur([&](const operande&, int32_t& valeur) {
+  liaisons_run().demande_valeur = [&](const operande&, int32_t& valeur) {
     ++demandes;
     EXPECT_EQ(valeur, 7) << "the dialog starts from the current value";
     valeur = 55;
     return accepte;
-  });
+  };
   fiche_projet(ENTIER, 25).courante(7);
   const operande v = op(ENTIER, 25);
   EXPECT_EQ(commande_poste(CMD_CLIC, &v, 1), 1);
@@ -99,7 +100,7 @@ TEST_F(FileCommandes, ValueAskedForAnIntegerClickUnlessForcedOrAlt) {
   fiche_projet(ENTIER, 25).forcage(1);
   EXPECT_EQ(commande_poste(CMD_CLIC, &v, 4), 1);
   EXPECT_EQ(demandes, 2);
-  installe_demande_valeur(nullptr);
+  liaisons_run().demande_valeur = nullptr;
 }
 
 // Two threads post while the run thread drains: nothing lost, nothing twice,
@@ -108,7 +109,7 @@ TEST_F(FileCommandes, TwoPostersAndTheRunThread) {
   constexpr int par_fil = 2000;
   std::atomic<bool> fini{false};
   std::vector<int32_t> vus;
-  services.etape_desactive = nullptr;
+  liaisons_run().etape_desactive = nullptr;
   std::thread lecteur([&] {
     while (!fini || run().file_commandes.index_lu != run().file_commandes.index_poste) {
       int32_t lu = run().file_commandes.index_lu.load(std::memory_order_relaxed);

@@ -1,3 +1,4 @@
+#include "runtime/run/liaisons_run.h"
 #include "tests/runtime/run/run_essai.h"
 
 #include "runtime/run/installation_run.h"
@@ -79,7 +80,7 @@ TEST_F(RunEssai, PulsesNeverExpireWhileTimeStandsStill) {
 
 TEST_F(RunEssai, AppInitIsSeenByExactlyOnePassOfThePrograms) {
   std::vector<int32_t> vus;
-  services.grafcet_evolution = [&] { vus.push_back(var_(BIT, bit_init_appli).courante()); };
+  liaisons_run().grafcet_evolution = [&] { vus.push_back(var_(BIT, bit_init_appli).courante()); };
   fiche_projet(ENTIER, 25).symbole("COUNT");
   fiche_projet(ENTIER, 25).initiale(3);
   demarre_run();
@@ -113,7 +114,7 @@ TEST_F(RunEssai, FinalPassSeesCycleMinusOneAndTheThreadEnds) {
   L(0, 0).code(LIGNE_LITTERALE);
   static std::vector<int32_t>* sortie;
   sortie = &cycles_vus;
-  litteral_execute_installe = [] {
+  liaisons_run().litteral_execute = [] {
     sortie->push_back(fiche_projet(ENTIER, entier_cycle).courante());
     return int32_t{PAGE_TERMINEE};
   };
@@ -134,7 +135,7 @@ TEST_F(RunEssai, FinalPassSeesCycleMinusOneAndTheThreadEnds) {
 
 TEST_F(RunEssai, LateCycleIsNotMadeUpButTheNextTargetsStay) {
   int n = 0;
-  services.grafcet_evolution = [&] {
+  liaisons_run().grafcet_evolution = [&] {
     if (++n == 3) horloge.t += 35;  // a heavy third cycle
   };
   demarre_run();
@@ -157,7 +158,7 @@ TEST_F(RunEssai, LateCycleIsNotMadeUpButTheNextTargetsStay) {
 TEST_F(RunEssai, TheInstalledRunRefusesAPageWithoutObjects) {
   run_installe();
   std::vector<int> vues;
-  services.affiche_vue = [&](int v) { vues.push_back(v); };
+  liaisons_run().affiche_vue = [&](int v) { vues.push_back(v); };
   objet_bloc(projet().bloc, 0, 0).type_objet(405);
   objet_bloc(projet().bloc, 2, 9).type_objet(400);
   demarre_run();
@@ -173,8 +174,8 @@ TEST_F(RunEssai, TheInstalledRunRefusesAPageWithoutObjects) {
 
 TEST_F(RunEssai, PageRequestsShowViewsOrRevert) {
   std::vector<int> vues;
-  services.affiche_vue = [&](int v) { vues.push_back(v); };
-  services.page_non_vide = [](int p) { return p != 5; };
+  liaisons_run().affiche_vue = [&](int v) { vues.push_back(v); };
+  liaisons_run().page_non_vide = [](int p) { return p != 5; };
   demarre_run();
   cycles(1);
   var_(ENTIER, entier_page).courante(3);
@@ -208,7 +209,7 @@ TEST_F(RunEssai, SystemVariablesChangeDetectedWithoutNamedVariables) {
 
 TEST_F(RunEssai, ExternalStopUnlocksAndArmsStopThenClose) {
   bool bit = false;
-  services.arret_externe = [&] { return std::exchange(bit, false); };
+  liaisons_run().arret_externe = [&] { return std::exchange(bit, false); };
   demarre_run();
   projet().verrou_actif = 1;
   cycles(2);
@@ -230,7 +231,7 @@ namespace {
 TEST_F(RunEssai, BackupPeriodArmsTheAutoSaveAndTheCycleWritesOnRequest) {
   entete(projet().bloc).periode_sauvegarde(2);
   int ecritures = 0;
-  services.sauve_retenues = [&] { ++ecritures; };
+  liaisons_run().sauve_retenues = [&] { ++ecritures; };
   demarre_run();
   ASSERT_FALSE(timers.empty());
   EXPECT_EQ(timers[0].id, 70000);
@@ -257,17 +258,17 @@ namespace {
 
 TEST_F(RunEssai, APulseOnAnIntegerNeverAsksForAValue) {
   int demandes = 0;
-  installe_demande_valeur([&](const operande&, int32_t&) {
+  liaisons_run().demande_valeur = [&](const operande&, int32_t&) {
     ++demandes;
     return true;
-  });
+  };
   fiche_projet(ENTIER, 25).symbole("N");
   demarre_run();
   ASSERT_TRUE(impulsion_ajoute(op(ENTIER, 25), 5));
   cycles(3);
   EXPECT_EQ(demandes, 0);
   EXPECT_EQ(fiche_projet(ENTIER, 25).courante(), 0) << "written unforced with the pulse's value";
-  installe_demande_valeur(nullptr);
+  liaisons_run().demande_valeur = nullptr;
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "runtime/run/liaisons_run.h"
 #include "runtime/run/fichier_scenario.h"
 #include "tests/runtime/run/run_essai.h"
 #include "shell/projet/projet_ouvert.h"
@@ -60,7 +61,7 @@ TEST_F(RunEssai, ScenarioReplaySkipsRecordsOutOfRange) {
     ecrit(30, BIT, 12, 1, 0);
   }
   std::vector<std::string> barre;
-  services.message_barre = [&](const std::string& t, int) { barre.push_back(t); };
+  liaisons_run().message_barre = [&](const std::string& t, int) { barre.push_back(t); };
   fiche_projet(ENTIER, 25).symbole("LEVEL");
   run().scenario = std::make_unique<fichier_scenario>();
   ASSERT_TRUE(run().scenario->ouvre(chemin, false));

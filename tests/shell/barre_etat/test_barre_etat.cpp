@@ -19,7 +19,7 @@ TEST(BarreEtat, TextsNeedTheDrawingLock) {
   EXPECT_EQ(lit_gadget(gadget_etat).texte, "") << "no project open: dropped";
 
   projet().verrou_dessin = &verrou;
-  installe_avis_barre(compte_avis);
+  liaisons_barre_etat().barre_changee = compte_avis;
   avis_recus = 0;
   textes_barre_etat("a", "c");
   message_gadget("Stop Order", 12);
@@ -43,7 +43,7 @@ TEST(BarreEtat, TextsNeedTheDrawingLock) {
   autre.join();
   EXPECT_EQ(lit_gadget(gadget_etat).texte, "a");
 
-  installe_avis_barre(nullptr);
+  liaisons_barre_etat().barre_changee = nullptr;
   projet().verrou_dessin = nullptr;
 }
 

@@ -1,3 +1,4 @@
+#include "shell/projet/liaisons_projet.h"
 #include "shell/configuration/changement_langue.h"
 
 #include <gtest/gtest.h>
@@ -15,10 +16,10 @@ struct appel {
 
 TEST(ChangementLangue, AnotherCodeTranslatesOnceAndBecomesCurrent) {
   std::vector<appel> appels;
-  installe_traduction_application([&](const std::string& de, const std::string& vers, bool en_marche) {
+  liaisons_projet().traduit_application = [&](const std::string& de, const std::string& vers, bool en_marche) {
     appels.push_back({de, vers, en_marche});
     return true;
-  });
+  };
   programme().langue = "ENG";
   EXPECT_FALSE(change_langue_creation("ENG"));
   EXPECT_FALSE(change_langue_creation(""));
@@ -30,7 +31,7 @@ TEST(ChangementLangue, AnotherCodeTranslatesOnceAndBecomesCurrent) {
   EXPECT_FALSE(appels[0].en_marche);
   EXPECT_EQ(programme().langue, "FRA");
 
-  installe_traduction_application({});
+  liaisons_projet().traduit_application = nullptr;
   EXPECT_TRUE(change_langue_creation("DEU")) << "without a translation the language still changes";
   EXPECT_EQ(programme().langue, "DEU");
   programme().langue = "??";

@@ -1,3 +1,4 @@
+#include "shell/projet/liaisons_projet.h"
 #include "shell/fenetres/cnf_app.h"
 
 #include <QAbstractButton>
@@ -48,7 +49,7 @@ class CnfApp : public FenetreTest {
     std::memcpy(avant, projet().bloc, entete_projet::taille);
   }
   void TearDown() override {
-    installe_traduction_application({});
+    liaisons_projet().traduit_application = nullptr;
     efface_enregistrements_vues();
     programme().langue = "??";
     run().mode_superviseur = false;
@@ -246,13 +247,13 @@ TEST_F(CnfApp, AnotherCreationLanguageTranslatesAndRetitles) {
   entete(projet().bloc).langue_run("ENG");
   programme().langue = "ENG";
   int traductions = 0;
-  installe_traduction_application([&](const std::string& de, const std::string& vers, bool en_marche) {
+  liaisons_projet().traduit_application = [&](const std::string& de, const std::string& vers, bool en_marche) {
     EXPECT_EQ(de, "ENG");
     EXPECT_EQ(vers, "FRA");
     EXPECT_FALSE(en_marche);
     ++traductions;
     return true;
-  });
+  };
   ouvre([](cnf_app& d) { ok(d); });
   EXPECT_EQ(traductions, 0) << "same language: nothing translated";
   ouvre([](cnf_app& d) {

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/bytes.h"
 #include "platform/gui_post.h"
@@ -17,6 +19,8 @@
 #include "shell/fenetres/saisie_txt.h"
 #include "shell/fenetres/traductions.h"
 #include "shell/journal/message_journal.h"
+#include "shell/liaisons/liaison.h"
+#include "shell/main_fenetres.h"
 #include "shell/menus/commandes.h"
 #include "fenetre_test.h"
 #include "shell/projet/projet_ouvert.h"
@@ -342,4 +346,59 @@ TEST(Demarrage, TheAboutBoxIsShownAtStartAndClosingItKeepsTheProgramRunning) {
   EXPECT_TRUE(toujours_la);
   appli.reset();
   libere_bloc_projet();
+}
+
+namespace {
+
+// The windows the program registers before the main window's set-up.
+class FenetreEtVues : public FenetreTest {
+ protected:
+  void SetUp() override {
+    enregistre_fenetres();
+    FenetreTest::SetUp();
+  }
+  void TearDown() override {
+    installe_temoin_journal(nullptr);
+    FenetreTest::TearDown();
+  }
+  std::vector<std::string> journal;
+};
+
+}  // namespace
+
+TEST_F(FenetreEtVues, TheLinksNoWindowInstallsAreListedAndJournalledOnceTheStartIsDone) {
+  // Each later window takes its names off this list.
+  const std::vector<std::string> attendues = {
+      // Faceplates, group frames, the dynamic list.
+      "liaisons_page_ima.ajuste_cadre_groupe",
+      "liaisons_page_ima.boite",
+      "liaisons_page_ima.ferme_widgets",
+      "liaisons_page_ima.rafraichit_boite",
+      // The object properties dialog.
+      "liaisons_page_var.variable_renommee",
+      // The live tables of data sharing for NAME.DAT.
+      "liaisons_projet.tables_vivantes",
+      // A value entry for integer and real click-edits.
+      "liaisons_run.demande_valeur",
+      // The view in front as the run sees it.
+      "liaisons_run.vue_active",
+      // The frame, the cursor and the objects' geometry for the system built-ins.
+      "liaisons_systeme.deplace_curseur",
+      "liaisons_systeme.etat_affichage",
+      "liaisons_systeme.geometrie_objet",
+      "liaisons_systeme.place_cadre",
+      "liaisons_systeme.placement",
+      "liaisons_systeme.position_curseur",
+      "liaisons_systeme.zoom_synoptique",
+  };
+  EXPECT_EQ(liaisons_requises_manquantes(), attendues);
+
+  installe_temoin_journal([this](const char* titre, const char* texte, int couleur) {
+    if (std::string(titre) == "Link not installed" && couleur == JOURNAL_SEUL) journal.push_back(texte);
+  });
+  fenetre_principale->timers().advance(250);
+  ASSERT_EQ(journal.size(), attendues.size());
+  EXPECT_EQ(journal.front(), "liaisons_page_ima.ajuste_cadre_groupe (GUI thread)");
+  EXPECT_EQ(journal.back(), "liaisons_systeme.zoom_synoptique (run thread)");
+  for (size_t i = 0; i < journal.size(); ++i) EXPECT_TRUE(journal[i].starts_with(attendues[i] + " (")) << journal[i];
 }

@@ -22,7 +22,7 @@
 #include "shell/menus/commandes.h"
 #include "enregistrements/entete_projet.h"
 #include "shell/projet/fermeture_projet.h"
-#include "shell/projet/interface_session.h"
+#include "shell/projet/liaisons_session.h"
 #include "fenetre_test.h"
 #include "tests/shell/variable_gardee.h"
 #include "shell/projet/projet_ouvert.h"

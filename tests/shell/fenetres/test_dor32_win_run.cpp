@@ -30,7 +30,7 @@
 #include "enregistrements/entete_projet.h"
 #include "shell/projet/fichier_projet.h"
 #include "shell/projet/fichier_sim.h"
-#include "shell/projet/interface_projet.h"
+#include "shell/projet/liaisons_projet.h"
 #include "shell/projet/nouveau_projet.h"
 #include "shell/projet/sauve_projet.h"
 #include "shell/variables/tables_variables.h"

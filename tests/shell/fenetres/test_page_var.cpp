@@ -14,7 +14,7 @@
 
 #include "enregistrements/commande.h"
 #include "runtime/run/file_commandes.h"
-#include "runtime/run/services_run.h"
+#include "runtime/run/liaisons_run.h"
 #include "shell/dictionnaire/dictionnaire.h"
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/enregistre_page_var.h"
@@ -28,7 +28,7 @@
 #include "shell/fenetres/vues_enregistrees.h"
 #include "shell/journal/message_journal.h"
 #include "shell/navigateur/etat_vues.h"
-#include "shell/page_var/crochets_page_var.h"
+#include "shell/page_var/liaisons_page_var.h"
 #include "shell/projet/nouveau_projet.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/variables/tables_variables.h"
@@ -63,9 +63,9 @@ class PageVar : public FenetreTest {
   }
   void TearDown() override {
     installe_temoin_journal(nullptr);
-    services.redessin_variables = nullptr;
-    services.periode_variables = nullptr;
-    crochets_page_var = {};
+    liaisons_run().redessin_variables = nullptr;
+    liaisons_run().periode_variables = nullptr;
+    desinstalle_table("liaisons_page_var");
     efface_enregistrements_vues();
     FenetreTest::TearDown();
   }
@@ -277,7 +277,7 @@ TEST_F(PageVar, RunThreadRefreshesThePageThroughPosts) {
   EXPECT_GT(demandes_page_var.load(), 0);
   fiche_acces(ENTIER, 2)->courante(7);
   // The run thread's steps, from a thread of their own.
-  std::thread([] { services.redessin_variables(); }).join();
+  std::thread([] { liaisons_run().redessin_variables(); }).join();
   EXPECT_EQ(demandes_page_var.load(), 0);
   EXPECT_EQ(p->cellule(courante + 2)->text(), "0") << "not before the GUI thread runs the post";
   QCoreApplication::processEvents();
@@ -288,8 +288,8 @@ TEST_F(PageVar, RunThreadRefreshesThePageThroughPosts) {
   const QString avant = p->cellule(symbole + 4)->text();
   fiche_projet(ENTIER, 4).symbole("CHANGED");
   std::thread([] {
-    services.periode_variables();
-    services.periode_variables();
+    liaisons_run().periode_variables();
+    liaisons_run().periode_variables();
   }).join();
   QCoreApplication::processEvents();
   EXPECT_EQ(p->cellule(courante + 2)->text(), "8");
@@ -300,7 +300,7 @@ TEST_F(PageVar, RunThreadRefreshesThePageThroughPosts) {
   p->cellule(courante + 2)->setText("12");
   fiche_acces(ENTIER, 2)->courante(9);
   fiche_acces(ENTIER, 1)->courante(5);
-  std::thread([] { services.periode_variables(); }).join();
+  std::thread([] { liaisons_run().periode_variables(); }).join();
   QCoreApplication::processEvents();
   EXPECT_EQ(p->cellule(courante + 2)->text(), "12");
   EXPECT_EQ(p->cellule(courante + 1)->text(), "5");

@@ -26,7 +26,7 @@
 #include "shell/listes/liste_var_dyn.h"
 #include "shell/menus/commandes.h"
 #include "shell/projet/fichier_sim.h"
-#include "shell/projet/interface_projet.h"
+#include "shell/projet/liaisons_projet.h"
 #include "shell/projet/nouveau_projet.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/variables/tables_variables.h"

@@ -6,7 +6,7 @@
 
 #include "enregistrements/commande.h"
 #include "runtime/run/file_commandes.h"
-#include "runtime/run/services_run.h"
+#include "runtime/run/liaisons_run.h"
 #include "runtime/run/tables_run.h"
 #include "enregistrements/ligne_programme.h"
 #include "shell/dictionnaire/dictionnaire.h"
@@ -15,10 +15,10 @@
 #include "shell/fenetres/dor32_win_run.h"
 #include "shell/fenetres/var_dyn.h"
 #include "shell/menus/commandes.h"
-#include "shell/page_var/crochets_page_var.h"
+#include "shell/page_var/liaisons_page_var.h"
 #include "enregistrements/liste_surveillance.h"
 #include "shell/projet/nouveau_projet.h"
-#include "shell/variables/crochets_variables.h"
+#include "shell/variables/liaisons_ecriture.h"
 #include "shell/variables/ecriture_variable.h"
 #include "shell/projet/projet_ouvert.h"
 #include "enregistrements/operande.h"
@@ -69,7 +69,7 @@ class VarDyn : public FenetreTest {
   static void cycle_run() {
     std::thread([] {
       commandes_execute();
-      if (services.periode_listes) services.periode_listes();
+      if (liaisons_run().periode_listes) liaisons_run().periode_listes();
     }).join();
     QCoreApplication::processEvents();
   }
@@ -140,14 +140,14 @@ TEST_F(VarDyn, UnforcingByWriteOrVariablesPageRebuildsForcedList) {
 
   // U# in a program: the hook comes from the run thread.
   fiche_projet(ENTIER, 22).forcage(0);
-  std::thread([] { crochets_ecriture.variable_deforcee(ENTIER, 22); }).join();
+  std::thread([] { liaisons_ecriture().variable_deforcee(ENTIER, 22); }).join();
   QCoreApplication::processEvents();
   forcees()->rafraichit_var_dyn();
   EXPECT_TRUE(lignes(forcees()).isEmpty());
 
   // Forced from the variables page.
   force(BIT, 7);
-  crochets_page_var.forcages_modifies();
+  liaisons_page_var().forcages_modifies();
   forcees()->rafraichit_var_dyn();
   EXPECT_EQ(lignes(forcees()), (QStringList{"MOTEUR\t0 *"}));
 }
@@ -193,7 +193,7 @@ TEST_F(VarDyn, RunThreadRefreshReachesListByPost) {
   commande_controle_run(*w, CM_LISTE_FORCAGE);
   var_dyn* l = forcees();
   fiche_projet(ENTIER, 22).courante(41);
-  std::thread([] { services.periode_listes(); }).join();
+  std::thread([] { liaisons_run().periode_listes(); }).join();
   EXPECT_EQ(lignes(l), (QStringList{"COMPTE\t0 *"})) << "nothing before the GUI thread runs the post";
   QCoreApplication::processEvents();
   EXPECT_EQ(lignes(l), (QStringList{"COMPTE\t41 *"}));
@@ -255,7 +255,7 @@ TEST_F(VarDyn, ScrolledListRefreshesTheLinesInView) {
   l->boite()->scrollToBottom();
   QCoreApplication::processEvents();
   fiche_projet(ENTIER, 31).courante(9);
-  std::thread([] { services.periode_listes(); }).join();
+  std::thread([] { liaisons_run().periode_listes(); }).join();
   QCoreApplication::processEvents();
   EXPECT_EQ(l->boite()->item(31)->text(), "E131\t9 *");
   EXPECT_GT(l->boite()->indexAt(QPoint(1, 1)).row(), 0) << "the view stays where it was scrolled";

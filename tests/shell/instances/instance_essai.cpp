@@ -23,7 +23,7 @@
 #include "shell/journal/horloge.h"
 #include "enregistrements/bloc_projet.h"
 #include "shell/projet/fermeture_projet.h"
-#include "shell/projet/interface_session.h"
+#include "shell/projet/liaisons_session.h"
 #include "shell/projet/ouverture_projet.h"
 
 namespace {

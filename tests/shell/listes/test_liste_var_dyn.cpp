@@ -21,7 +21,7 @@ class ListeVarDyn : public ProjetEssai {
     fiche_projet(REEL, 3).courante(0x3FC00000);  // 1.5
   }
   void TearDown() override {
-    crochets_listes = {};
+    desinstalle_table("liaisons_listes");
     ProjetEssai::TearDown();
   }
   static std::vector<std::string> textes(const liste_var_dyn& l) {
@@ -96,11 +96,11 @@ TEST_F(ListeVarDyn, RefreshRewritesOnlyChangedVisibleLines) {
 TEST_F(ListeVarDyn, EditsPostAndAskOtherListsToFollow) {
   std::vector<std::pair<int32_t, int32_t>> valeurs;
   std::vector<bool> forcages;
-  crochets_listes.poste_valeur = [&](const operande& o, int32_t v) {
+  liaisons_listes().poste_valeur = [&](const operande& o, int32_t v) {
     valeurs.push_back({o.type() * 32 + o.valeur(), v});
     return 1;
   };
-  crochets_listes.poste_forcage = [&](const operande&, bool f) {
+  liaisons_listes().poste_forcage = [&](const operande&, bool f) {
     forcages.push_back(f);
     return 1;
   };

@@ -7,7 +7,7 @@
 #include "enregistrements/page_litterale.h"
 #include "shell/codec/symboles_recents.h"
 #include "shell/page_var/cellule_page_var.h"
-#include "shell/page_var/crochets_page_var.h"
+#include "shell/page_var/liaisons_page_var.h"
 #include "enregistrements/liste_surveillance.h"
 #include "enregistrements/operande.h"
 #include "tests/shell/journal_capture.h"
@@ -29,7 +29,7 @@ class CellulePageVar : public ProjetEssai {
     fiche_projet(ENTREE, 2).symbole("START");
   }
   void TearDown() override {
-    crochets_page_var = {};
+    desinstalle_table("liaisons_page_var");
     ProjetEssai::TearDown();
   }
   std::string historique() {
@@ -79,7 +79,7 @@ TEST_F(CellulePageVar, InitialValueNotationBecomesTheFormat) {
 
 TEST_F(CellulePageVar, CurrentValueIsStoredWhileEditingAndPostedWhileRunning) {
   std::vector<std::pair<operande, int32_t>> postes;
-  crochets_page_var.poste_valeur = [&](const operande& o, int32_t v) {
+  liaisons_page_var().poste_valeur = [&](const operande& o, int32_t v) {
     postes.push_back({o, v});
     return 1;
   };
@@ -120,7 +120,7 @@ TEST_F(CellulePageVar, SymbolsAreCleanedAndMustBeUnique) {
 TEST_F(CellulePageVar, RenameGoesIntoLiteralProgramsAndTheHistoryOfMonitoredVariables) {
   litteral(3, "IF MOTOR THEN\r\nMOTOR1 := MOTOR ;\r\n");
   std::vector<int> recharges;
-  crochets_page_var.litteral_modifie = [&](int p) { recharges.push_back(p); };
+  liaisons_page_var().litteral_modifie = [&](int p) { recharges.push_back(p); };
   ASSERT_TRUE(valide_symbole(BIT, 6, "PUMP").accepte);
   EXPECT_EQ(page_litterale_bloc(projet().bloc, 3).texte(), "IF PUMP THEN\r\nMOTOR1 := PUMP ;\r\n");
   EXPECT_EQ(page_litterale_bloc(projet().bloc, 3).longueur_texte(), 32);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/projet/liaisons_projet.h"
 #include "enregistrements/bloc_fonction.h"
 #include "enregistrements/ligne_programme.h"
 #include "enregistrements/page_litterale.h"
@@ -345,7 +346,7 @@ TEST_F(FichierSim, OtherVersionsAreRefusedWithTheirMessage) {
     boites.emplace_back(texte, titre);
     return REPONSE_OUI;
   };
-  installe_mise_a_niveau(nullptr);
+  liaisons_projet().mise_a_niveau = nullptr;
   std::vector<uint8_t> image = image_sim(projet().bloc, projet().dico);
   std::vector<uint8_t> avant(projet().bloc, projet().bloc + taille_bloc_projet);
   for (int version : {13, 11, 10, 4}) {
@@ -362,7 +363,7 @@ TEST_F(FichierSim, OtherVersionsAreRefusedWithTheirMessage) {
 
   // With an upgrade chain, older files ask first (version 10 does not).
   int appels = 0;
-  installe_mise_a_niveau([&](lecteur_sim&, uint8_t*, dictionnaire&) { ++appels; return false; });
+  liaisons_projet().mise_a_niveau = [&](lecteur_sim&, uint8_t*, dictionnaire&) { ++appels; return false; };
   for (int version : {11, 10}) {
     std::vector<uint8_t> f = image;
     platform::put_i16(f.data() + 15, static_cast<int16_t>(version));
@@ -375,7 +376,7 @@ TEST_F(FichierSim, OtherVersionsAreRefusedWithTheirMessage) {
     }
   }
   EXPECT_EQ(appels, 2);
-  installe_mise_a_niveau(nullptr);
+  liaisons_projet().mise_a_niveau = nullptr;
 }
 
 TEST_F(FichierSim, ReadRepairsTheHeaderAndNamesTheSystemVariables) {

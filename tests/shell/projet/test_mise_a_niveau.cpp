@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/projet/liaisons_projet.h"
 #include "enregistrements/bloc_fonction.h"
 #include "enregistrements/ligne_programme.h"
 #include "enregistrements/page_litterale.h"
@@ -177,14 +178,14 @@ class MiseANiveau : public ProjetTest {
  protected:
   void SetUp() override {
     ProjetTest::SetUp();
-    installe_mise_a_niveau(mise_a_niveau);
+    liaisons_projet().mise_a_niveau = mise_a_niveau;
     liaisons_projet().boite_message = [this](const std::string& texte, const std::string& titre, int style) {
       boites.emplace_back(texte, titre);
       return (style & BOITE_OUI_NON) ? reponse : REPONSE_OK;
     };
   }
   void TearDown() override {
-    installe_mise_a_niveau(nullptr);
+    liaisons_projet().mise_a_niveau = nullptr;
     ProjetTest::TearDown();
   }
 

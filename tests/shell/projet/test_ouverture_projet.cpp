@@ -16,7 +16,7 @@
 #include "enregistrements/entete_projet.h"
 #include "shell/projet/fermeture_projet.h"
 #include "shell/projet/fichier_sim.h"
-#include "shell/projet/interface_session.h"
+#include "shell/projet/liaisons_session.h"
 #include "shell/projet/ouverture_projet.h"
 #include "shell/projet/sauvegarde_instance.h"
 #include "shell/projet/sauve_projet.h"
@@ -54,8 +54,8 @@ class OuvertureProjet : public ProjetTest {
     ::setenv("DOR32_KERNEL_PREFIX", ("ouv" + std::to_string(::getpid()) + "_").c_str(), 1);
     minuterie_principale = &timers;
     programme().version = "V12.07A4";
-    interface_session& s = liaisons_session();
-    s = interface_session{};
+    liaisons_session_t& s = liaisons_session();
+    desinstalle_table("liaisons_session");
     s.pompe = [this] { ++pompes; };
     s.installe_menu = [this](int m) { menus.push_back(m); };
     s.construit_navigateur = [this] { ++navigateurs; };
@@ -65,7 +65,7 @@ class OuvertureProjet : public ProjetTest {
   }
   void TearDown() override {
     if (slot_instance() >= 0) quitte_registre();
-    liaisons_session() = interface_session{};
+    desinstalle_table("liaisons_session");
     minuterie_principale = nullptr;
     ProjetTest::TearDown();
   }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/bytes.h"
-#include "shell/variables/crochets_variables.h"
+#include "shell/variables/liaisons_ecriture.h"
 #include "shell/variables/ecriture_variable.h"
 #include "shell/projet/projet_ouvert.h"
 #include "tests/shell/projet_essai.h"
@@ -24,12 +24,12 @@ class EcritureVariable : public ProjetEssai {
     etapes_aval.clear();
     deforcees.clear();
     projet().nombre_forcages = 0;
-    crochets_ecriture.etape_active = [](int s) { etapes_activees.push_back(s); return s == 4 ? 0 : 1; };
-    crochets_ecriture.etape_aval = [](int s, int controle) { etapes_aval.push_back(s * 10 + controle); return 1; };
-    crochets_ecriture.variable_deforcee = [](int t, int i) { deforcees.push_back({t, i}); };
+    liaisons_ecriture().etape_active = [](int s) { etapes_activees.push_back(s); return s == 4 ? 0 : 1; };
+    liaisons_ecriture().etape_aval = [](int s, int controle) { etapes_aval.push_back(s * 10 + controle); return 1; };
+    liaisons_ecriture().variable_deforcee = [](int t, int i) { deforcees.push_back({t, i}); };
   }
   void TearDown() override {
-    crochets_ecriture = {};
+    desinstalle_table("liaisons_ecriture");
     ProjetEssai::TearDown();
   }
   fiche_variable& f(int type, int indice) { return fiche_projet(type, indice); }

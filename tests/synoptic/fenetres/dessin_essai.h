@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 
+#include "synoptic/fenetres/liaisons_page_ima.h"
 #include "platform/bytes.h"
 #include "platform/qt/dc.h"
 #include "platform/qt/graphics.h"
@@ -86,7 +87,7 @@ struct toile_essai {
     page->graphique.start(s);
     enregistre_dessin_panneaux();
     enregistre_dessin_textes();
-    installe_heure_textes(heure_essai);
+    liaisons_page_ima().heure_textes = heure_essai;
     projet().etat = edition ? etat_run::edition : etat_run::en_marche;
     projet().dossier = dossier;
   }
@@ -94,7 +95,7 @@ struct toile_essai {
     page->graphique.end();
     projet().etat = etat_run::edition;
     projet().dossier.clear();
-    installe_heure_textes(nullptr);
+    liaisons_page_ima().heure_textes = nullptr;
   }
 
   void dessine(objet_ima_dyn& o) { dessine_objet(*page, dc, o, 0); }

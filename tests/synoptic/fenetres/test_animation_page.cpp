@@ -58,7 +58,7 @@ class AnimationPage : public ::testing::Test {
     service.redessin(*page, projet().bloc, 0);
   }
   void TearDown() override {
-    installe_etat_objet(nullptr);
+    liaisons_rendu().anime_objet = nullptr;
     run_neuf();
     projet_neuf();
   }

@@ -1,3 +1,4 @@
+#include "synoptic/fenetres/liaisons_page_ima.h"
 #include "synoptic/fenetres/dessin_courbes.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ struct Courbes : ::testing::Test {
   void TearDown() override {
     courbes_page_entiere = false;
     run().tampons_tendance.reset();
-    installe_heure_courbes(nullptr);
+    liaisons_page_ima().heure_courbes = nullptr;
   }
   int rangee(uint32_t c, int y, int l = 51, int r = 249) const { return p.compte(c, l, y, r, y + 1); }
 };
@@ -194,7 +195,7 @@ TEST_F(Courbes, AWipedPlotIsRebuiltWhileRunning) {
 platform::SystemTime dix_heures() { return {2026, 12, 0, 13, 10, 0, 0, 0}; }
 
 TEST_F(Courbes, AutoCurveNotMovedYetLabelsItsTimeGridFromTheTimeOfDay) {
-  installe_heure_courbes(dix_heures);
+  liaisons_page_ima().heure_courbes = dix_heures;
   projet().etat = etat_run::en_marche;
   courbes_page_entiere = true;
   struct {

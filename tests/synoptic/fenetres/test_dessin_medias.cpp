@@ -1,3 +1,4 @@
+#include "synoptic/fenetres/liaisons_page_ima.h"
 #include "synoptic/fenetres/dessin_medias.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +60,7 @@ struct Medias : ProjetEssai {
   }
   void TearDown() override {
     p.reset();
-    installe_lecteur_son(nullptr);
+    liaisons_page_ima().joue_son = nullptr;
     ProjetEssai::TearDown();
   }
   std::string chemin(const char* nom) const { return (dossier.path() + "/" + nom).toStdString(); }
@@ -232,7 +233,7 @@ void joue(const std::string& chemin) { joues.push_back(chemin); }
 
 TEST_F(Medias, SoundPlaysWhenSelectedOrChangedWhileRunning) {
   ecrit_fichier(chemin("bip.wav"));
-  installe_lecteur_son(joue);
+  liaisons_page_ima().joue_son = joue;
   joues.clear();
   objet_ima_dyn o = objet_essai(1502, 10, 10, 50, 50);
   nomme(o, "BIP.WAV");

@@ -1,3 +1,4 @@
+#include "synoptic/fenetres/liaisons_page_ima.h"
 #include "synoptic/fenetres/lance_objet3d.h"
 
 #include <QApplication>
@@ -90,7 +91,7 @@ class Objets3d : public FenetreTest {
     quitte_registre();
     FenetreTest::TearDown();
     efface_enregistrements_vues();
-    services_page_ima().lance_objet3d = nullptr;
+    liaisons_page_ima().lance_objet3d = nullptr;
     // Work posted by later tests waits for run_posted() again.
     platform::set_gui_poster(nullptr);
   }
@@ -182,14 +183,14 @@ TEST_F(Objets3d, ACreated3dObjectTakesTheNextFreeSlot) {
   page_ima* p = ouvre_page();
   ASSERT_NE(p, nullptr);
   ASSERT_EQ(objet_bloc(projet().bloc, 0, premier_objet).police(), 0);
-  services_page_ima().choix_type = [](QWidget*, objet_graphique& o, uint32_t) {
+  liaisons_page_ima().choix_type = [](QWidget*, objet_graphique& o, uint32_t) {
     o.type_objet(objet_graphique::type_obj3d);
     o.libelle(u"cube.obj");
     o.police(-1);
     return 1;
   };
   p->EvCommand(CM_PAGE_CREER);
-  services_page_ima().choix_type = nullptr;
+  liaisons_page_ima().choix_type = nullptr;
   const objet_graphique& cree = objet_bloc(projet().bloc, 0, premier_objet + 1);
   ASSERT_EQ(cree.type_objet(), objet_graphique::type_obj3d);
   EXPECT_EQ(cree.police(), 1);

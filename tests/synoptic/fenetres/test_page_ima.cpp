@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QMenuBar>
 
+#include "synoptic/fenetres/liaisons_page_ima.h"
 #include "page_essai.h"
 #include "platform/bytes.h"
 #include "platform/qt/application.h"
@@ -101,7 +102,7 @@ TEST(PageIma, FaceplateRequestOfTheRunSideBecomesAMessageOfTheWindow) {
   page_essai essai;
   page_ima& p = essai.ouvre();
   std::vector<std::pair<int, int>> recus;
-  services_page_ima().boite = [&](int objet, int ouvre) { recus.emplace_back(objet, ouvre); };
+  liaisons_page_ima().boite = [&](int objet, int ouvre) { recus.emplace_back(objet, ouvre); };
   platform::install_qt_gui_poster();
   p.rendu().demande_boite = 7 + 1024;
   retrace_page(p.rendu(), true);
@@ -109,7 +110,7 @@ TEST(PageIma, FaceplateRequestOfTheRunSideBecomesAMessageOfTheWindow) {
   QApplication::processEvents();
   ASSERT_EQ(recus.size(), 1u);
   EXPECT_EQ(recus[0], std::make_pair(7, 1));
-  services_page_ima().boite = nullptr;
+  liaisons_page_ima().boite = nullptr;
 }
 
 TEST(PageIma, StatusTextAndMenusOfTheFrenchBuild) {

@@ -8,7 +8,7 @@
 #include "platform/qt/back_buffer.h"
 #include "runtime/programmes/etat_programmes.h"
 #include "runtime/run/base_temps.h"
-#include "runtime/run/services_run.h"
+#include "runtime/run/liaisons_run.h"
 #include "runtime/run/tables_run.h"
 #include "runtime/run/tache_run.h"
 #include "shell/barre_etat/barre_etat.h"
@@ -36,7 +36,6 @@ class RunProjetDefaut : public FenetreTest {
     return {};
   }
   void SetUp() override {
-    services_avant = services;
     installe_service_synoptique();
     FenetreTest::SetUp();
     run().attente_fin_ms = 0;
@@ -53,8 +52,8 @@ class RunProjetDefaut : public FenetreTest {
     if (page_de_la_vue) efface_enregistrements_vues();
     run().attente_fin_ms = 500;
     FenetreTest::TearDown();
-    services = services_avant;
-    installe_etat_objet(nullptr);
+    desinstalle_table("liaisons_run");
+    liaisons_rendu().anime_objet = nullptr;
   }
   uint32_t pixel(int x, int y) {
     platform::BackBuffer::Pass passe(*page->rendu().tampon, std::chrono::milliseconds(500));
@@ -96,7 +95,6 @@ class RunProjetDefaut : public FenetreTest {
     return passe ? passe.image().copy(20, 6, 720, 32) : QImage();
   }
 
-  services_run services_avant;
   page_ima* page = nullptr;
   bool page_de_la_vue = false;
 };
@@ -174,7 +172,6 @@ TEST(ServiceRunSynoptique, TheFirstDrawingOfARunIsNotCountedAsRunTime) {
   auto dico = std::make_unique<dictionnaire>();
   remplit_projet_defaut(projet().bloc, *dico);
   tables_vers_projet();
-  const services_run avant = services;
   installe_service_synoptique();
   essai.ouvre(420, 260);
   page_synoptique_montree(essai.fenetre->rendu_partage());
@@ -186,20 +183,20 @@ TEST(ServiceRunSynoptique, TheFirstDrawingOfARunIsNotCountedAsRunTime) {
   horloge.t += 250;  // the run's start and the first drawing
   run().cycle_programmes.compteur_cycles = 1;
   run().demandes_redessin[0] = 1;
-  services.redessins();
+  liaisons_run().redessins();
   EXPECT_EQ(temps_ms(), 0u);
   EXPECT_EQ(run().pages_affichees[0], 0);
 
   horloge.t += 40;
   run().cycle_programmes.compteur_cycles = 2;
   run().demandes_redessin[0] = 1;
-  services.redessins();
+  liaisons_run().redessins();
   EXPECT_EQ(temps_ms(), 40u) << "later drawings are run time";
 
   page_synoptique_montree(nullptr);
   installe_horloge(nullptr);
-  services = avant;
-  installe_etat_objet(nullptr);
+  desinstalle_table("liaisons_run");
+  liaisons_rendu().anime_objet = nullptr;
   run_neuf();
   projet_neuf();
 }

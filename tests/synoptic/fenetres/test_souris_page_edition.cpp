@@ -1,3 +1,4 @@
+#include "synoptic/fenetres/liaisons_page_ima.h"
 #include "synoptic/fenetres/souris_page_edition.h"
 
 #include "synoptic/fenetres/commandes_edition.h"
@@ -43,8 +44,8 @@ void glisse(page_ima& p, int x0, int y0, int x1, int y1) {
 struct edition : ::testing::Test {
   void SetUp() override { enregistre_dessin(104, 104, rectangle_plein); }
   void TearDown() override {
-    services_page_ima().choix_type = nullptr;
-    services_page_ima().saisie_texte = nullptr;
+    liaisons_page_ima().choix_type = nullptr;
+    liaisons_page_ima().saisie_texte = nullptr;
   }
   page_essai essai;
   const objet_graphique& lu(int i) { return objet_bloc(projet().bloc, 0, i); }
@@ -56,7 +57,7 @@ TEST_F(edition, CreateStoresTheChosenTypeWithItsDefaultsAndSelectsIt) {
   essai.objet(0, 104, 200, 200, 240, 240);
   page_ima& p = essai.ouvre();
   uint32_t couleur_vue = 0;
-  services_page_ima().choix_type = [&](QWidget*, objet_graphique& o, uint32_t couleur_page) {
+  liaisons_page_ima().choix_type = [&](QWidget*, objet_graphique& o, uint32_t couleur_page) {
     couleur_vue = couleur_page;
     applique_type(o, 104, langue_objets::anglais);
     return 1;
@@ -75,7 +76,7 @@ TEST_F(edition, CreateStoresTheChosenTypeWithItsDefaultsAndSelectsIt) {
   EXPECT_EQ(p.rendu().etat.pages_annulation[p.rendu().etat.annulation_recente], 0)
       << "the page before the new object is kept for undo";
 
-  services_page_ima().choix_type = [](QWidget*, objet_graphique&, uint32_t) { return 2; };
+  liaisons_page_ima().choix_type = [](QWidget*, objet_graphique&, uint32_t) { return 2; };
   p.EvCommand(CM_PAGE_CREER);
   EXPECT_EQ(projet().nb_objets_page[0], 2) << "a cancelled chooser adds nothing";
   EXPECT_EQ(lu(2).type_objet(), 0);
@@ -83,7 +84,7 @@ TEST_F(edition, CreateStoresTheChosenTypeWithItsDefaultsAndSelectsIt) {
 
 TEST_F(edition, ACreatedObjectIsDraggedIntoPlaceAndResizedByItsHandles) {
   page_ima& p = essai.ouvre();
-  services_page_ima().choix_type = [](QWidget*, objet_graphique& o, uint32_t) {
+  liaisons_page_ima().choix_type = [](QWidget*, objet_graphique& o, uint32_t) {
     applique_type(o, 104, langue_objets::anglais);
     o.couleur_fond(vert);
     o.style_fond(6);
@@ -184,7 +185,7 @@ TEST_F(edition, AFullPageRefusesCreateWithoutAskingForAType) {
   for (int i = 0; i < limite_objets; ++i) essai.objet(i, 104, 2 * i, 0, 2 * i + 1, 1);
   page_ima& p = essai.ouvre();
   bool demande = false;
-  services_page_ima().choix_type = [&](QWidget*, objet_graphique&, uint32_t) {
+  liaisons_page_ima().choix_type = [&](QWidget*, objet_graphique&, uint32_t) {
     demande = true;
     return 1;
   };
@@ -203,7 +204,7 @@ TEST_F(edition, ResizeScalesThePageByTheTypedFactorAfterASnapshot) {
   page_ima& p = essai.ouvre();
   std::string propose;
   const char* reponse = "0.5";
-  services_page_ima().saisie_texte = [&](QWidget*, const char*, char* texte, int n) {
+  liaisons_page_ima().saisie_texte = [&](QWidget*, const char*, char* texte, int n) {
     propose = texte;
     std::snprintf(texte, n, "%s", reponse);
     return 1;
@@ -219,14 +220,14 @@ TEST_F(edition, ResizeScalesThePageByTheTypedFactorAfterASnapshot) {
   reponse = "2.5";
   p.EvCommand(CM_PAGE_REDIMENSIONNER);
   EXPECT_EQ(lu(0).xa(), 50) << "a factor out of range does nothing";
-  services_page_ima().saisie_texte = nullptr;
+  liaisons_page_ima().saisie_texte = nullptr;
 }
 
 TEST_F(edition, ChangeTypeGivesTheSelectionTheChosenTypeOfItsFamily) {
   essai.objet(0, 101, 50, 50, 80, 80);
   page_ima& p = essai.ouvre();
   bool demande = false;
-  services_page_ima().choix_type = [&](QWidget*, objet_graphique& o, uint32_t) {
+  liaisons_page_ima().choix_type = [&](QWidget*, objet_graphique& o, uint32_t) {
     demande = true;
     applique_type(o, 104, langue_objets::anglais);
     return 1;
@@ -250,7 +251,7 @@ TEST_F(edition, TheSizeKeyAsksTheWidthAndPageDownThinsThePen) {
   souris(p, QEvent::MouseButtonRelease, 150, 150);
   ASSERT_EQ(p.rendu().etat.nb_selection, 2);
   std::string invite, propose;
-  services_page_ima().saisie_texte = [&](QWidget*, const char* titre, char* texte, int n) {
+  liaisons_page_ima().saisie_texte = [&](QWidget*, const char* titre, char* texte, int n) {
     invite = titre;
     propose = texte;
     std::snprintf(texte, n, "40");

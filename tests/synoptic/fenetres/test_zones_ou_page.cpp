@@ -43,7 +43,7 @@ class ZonesOuPage : public ::testing::Test {
     projet().etat = etat_run::en_marche;
   }
   void TearDown() override {
-    installe_etat_objet(nullptr);
+    liaisons_rendu().anime_objet = nullptr;
     projet_neuf();
   }
   void pose(int i, int16_t type, int32_t xa, int32_t ya, int32_t xb, int32_t yb, int genre, int indice, int k) {

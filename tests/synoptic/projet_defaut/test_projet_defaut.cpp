@@ -30,13 +30,13 @@
 #include "runtime/run/base_temps.h"
 #include "runtime/run/etat_cycle.h"
 #include "runtime/run/run_en_cours.h"
-#include "runtime/run/services_run.h"
+#include "runtime/run/liaisons_run.h"
 #include "runtime/run/tables_run.h"
 #include "runtime/run/tache_run.h"
 #include "runtime/run/variables_run.h"
 #include "shell/journal/message_journal.h"
 #include "shell/projet/projet_ouvert.h"
-#include "shell/variables/crochets_variables.h"
+#include "shell/variables/liaisons_ecriture.h"
 #include "shell/variables/tables_variables.h"
 #include "tests/runtime/run/horloge_virtuelle.h"
 
@@ -72,13 +72,13 @@ class UsineEnMarche : public ::testing::Test {
     ASSERT_TRUE(ecrit_projet_defaut((dossier / nom_projet_defaut).string(), &faute)) << faute;
     ASSERT_TRUE(lit_projet(true));
     tables_vers_projet();
-    services = {};
+    desinstalle_table("liaisons_run");
     run_installe();
     // No instance registry and no viewers in this test.
-    services.enregistre_instance = nullptr;
-    services.retire_instance = nullptr;
-    services.arret_externe = nullptr;
-    services.videos_fermees = nullptr;
+    liaisons_run().enregistre_instance = [] { return true; };
+    liaisons_run().retire_instance = [] {};
+    liaisons_run().arret_externe = [] { return false; };
+    liaisons_run().videos_fermees = [] {};
     ASSERT_EQ(run_pages_programmes(), -1) << "every literal program compiles";
     // Run saves the project before it reads it again.
     const std::vector<uint8_t> image = image_sim(projet().bloc, projet().dico);
@@ -87,7 +87,7 @@ class UsineEnMarche : public ::testing::Test {
     run_prepare(nullptr);
     run_enregistrements();
     run_situation_initiale();
-    services.liens_resout();
+    liaisons_run().liens_resout();
     projet().etat = etat_run::demarrage;
     tache_demarre();
   }
@@ -97,9 +97,8 @@ class UsineEnMarche : public ::testing::Test {
     installe_temoin_journal(nullptr);
     quitte_tache_run();
     installe_horloge(nullptr);
-    services = {};
-    crochets_ecriture = {};
-    litteral_execute_installe = nullptr;
+    desinstalle_table("liaisons_run");
+    desinstalle_table("liaisons_ecriture");
     run_neuf();
     projet_neuf();
     std::filesystem::remove_all(dossier);

@@ -21,7 +21,7 @@
 #include "platform/qt/application.h"
 #include "platform/qt/back_buffer.h"
 #include "runtime/run/run_en_cours.h"
-#include "runtime/run/services_run.h"
+#include "runtime/run/liaisons_run.h"
 #include "shell/journal/message_journal.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/variables/operandes_defaut.h"
@@ -43,7 +43,6 @@ class FonctionEssai : public ::testing::Test {
     projet().etat = etat_run::edition;
     projet().verrou_dessin = &verrou;
     tables_vers_projet();
-    services_avant = services;
     installe_temoin_journal([this](const char* t, const char* x, int) { journal.push_back({t, x}); });
   }
   void TearDown() override {
@@ -52,8 +51,8 @@ class FonctionEssai : public ::testing::Test {
       delete page;
     }
     installe_temoin_journal(nullptr);
-    services_fonction() = {};
-    services = services_avant;
+    desinstalle_table("liaisons_page_fonction");
+    desinstalle_table("liaisons_run");
     projet().etat = etat_run::edition;
     run_neuf();
     projet_neuf();
@@ -132,6 +131,5 @@ class FonctionEssai : public ::testing::Test {
   std::unique_ptr<uint8_t[]> bloc;
   std::recursive_timed_mutex verrou;
   page_fonction* page = nullptr;
-  services_run services_avant;
   std::vector<ligne_journal_vue> journal;
 };

@@ -23,7 +23,7 @@
 #include "runtime/blocs/evaluateur_blocs.h"
 #include "runtime/run/base_temps.h"
 #include "runtime/run/run_en_cours.h"
-#include "runtime/run/services_run.h"
+#include "runtime/run/liaisons_run.h"
 #include "shell/codec/texte_operande.h"
 #include "shell/dictionnaire/dictionnaire.h"
 #include "shell/fenetres/dor32_win.h"
@@ -69,18 +69,17 @@ class FonctionsBoutABout : public FenetreTest {
     return {(dossier / "Blocs.SIM").string()};
   }
   void SetUp() override {
-    services_avant = services;
     FenetreTest::SetUp();
     run().attente_fin_ms = 0;
     donne_verrou_dessin();
     enregistre_page_fonction();
     // The chooser gives the next type asked for, the properties dialog types the
     // texts of the block's fields as the user would.
-    services_fonction().fonction_choix = [this](QWidget*, bloc_fonction& b) {
+    liaisons_page_fonction().fonction_choix = [this](QWidget*, bloc_fonction& b) {
       b.type(prochain_type);
       return true;
     };
-    services_fonction().renseigne_fct = [this](QWidget*, bloc_fonction& b) {
+    liaisons_page_fonction().renseigne_fct = [this](QWidget*, bloc_fonction& b) {
       for (const auto& [champ, texte] : champs[b.type()]) {
         std::string t = texte;
         EXPECT_GE(texte_operande(t, b.operande_bloc(champ)), 0) << texte;
@@ -95,8 +94,8 @@ class FonctionsBoutABout : public FenetreTest {
     platform::set_file_dialog_hook({});
     FenetreTest::TearDown();
     efface_enregistrements_vues();
-    services_fonction() = {};
-    services = services_avant;
+    desinstalle_table("liaisons_page_fonction");
+    desinstalle_table("liaisons_run");
   }
 
   page_fonction* page() { return dynamic_cast<page_fonction*>(fenetre_principale->vues[vue_fonctions].data()); }
@@ -152,7 +151,6 @@ class FonctionsBoutABout : public FenetreTest {
     EXPECT_TRUE(page()->grab().save(chemin)) << chemin.toStdString();
   }
 
-  services_run services_avant;
   horloge_pas_a_pas horloge;
   int16_t prochain_type = 0;
   std::map<int, std::vector<std::pair<int, std::string>>> champs{

@@ -140,13 +140,13 @@ TEST_F(PageFonction, ABandFrameMovesItsBlocksAndTheKeysCopyAndPaste) {
 
 TEST_F(PageFonction, CreateInformThroughTheChooserAndZoomIntoASubPage) {
   std::vector<int16_t> types{500, 300};
-  services_fonction().fonction_choix = [&](QWidget*, bloc_fonction& b) {
+  liaisons_page_fonction().fonction_choix = [&](QWidget*, bloc_fonction& b) {
     b.type(types.front());
     types.erase(types.begin());
     return true;
   };
   int proprietes = 0;
-  services_fonction().renseigne_fct = [&](QWidget*, bloc_fonction& b) {
+  liaisons_page_fonction().renseigne_fct = [&](QWidget*, bloc_fonction& b) {
     ++proprietes;
     std::string t = "0.2";
     texte_operande(t, b.operande_bloc(0));
@@ -190,13 +190,13 @@ TEST_F(PageFonction, CreateInformThroughTheChooserAndZoomIntoASubPage) {
 TEST_F(PageFonction, TheRightButtonMenuAndTheTimePeriodEntry) {
   ajoute(300, 4);
   std::vector<int> vus;
-  services_fonction().menu_contextuel = [&](const std::vector<std::pair<int, QString>>& articles) {
+  liaisons_page_fonction().menu_contextuel = [&](const std::vector<std::pair<int, QString>>& articles) {
     for (const auto& a : articles) vus.push_back(a.first);
     return static_cast<int>(CM_FCT_POP_CREER);
   };
   int proprietes = 0;
-  services_fonction().renseigne_fct = [&](QWidget*, bloc_fonction&) { return ++proprietes > 0; };
-  services_fonction().saisie_texte = [](QWidget*, const QString& titre, std::string& texte, int longueur) {
+  liaisons_page_fonction().renseigne_fct = [&](QWidget*, bloc_fonction&) { return ++proprietes > 0; };
+  liaisons_page_fonction().saisie_texte = [](QWidget*, const QString& titre, std::string& texte, int longueur) {
     EXPECT_EQ(titre, "Period Value...");
     EXPECT_EQ(longueur, 7);
     texte = "0.5";
@@ -238,7 +238,7 @@ TEST_F(PageFonction, MenusAndTextsOfBothBuilds) {
       efface_enregistrements_vues();
     }
   } fr;
-  services_fonction().fonction_choix = [](QWidget*, bloc_fonction& b) {
+  liaisons_page_fonction().fonction_choix = [](QWidget*, bloc_fonction& b) {
     b.type(300);
     return true;
   };

@@ -1,3 +1,4 @@
+#include "runtime/run/liaisons_run.h"
 #include "editors/fonctions/fenetres/service_run_fonctions.h"
 
 #include <filesystem>
@@ -25,7 +26,7 @@ class ServiceRunFonctions : public FonctionEssai {
     installe_service_fonctions();
   }
   void TearDown() override {
-    dessine_courbe = nullptr;
+    liaisons_run().dessine_courbe = nullptr;
     FonctionEssai::TearDown();
   }
   // The window opened while editing, then the application running with its
@@ -37,7 +38,7 @@ class ServiceRunFonctions : public FonctionEssai {
     liens_resout(table(), nombre());
     run().liens_indices = true;
     run().demandes_redessin[ACTIVE_FONCTIONS] = 1;
-    services.redessin_fonctions();
+    liaisons_run().redessin_fonctions();
     ASSERT_EQ(run().pages_affichees[ACTIVE_FONCTIONS], 0);
   }
   static void constante(bloc_fonction& b, int n, float v) {
@@ -46,7 +47,7 @@ class ServiceRunFonctions : public FonctionEssai {
   }
   // Every block shown once, as the run thread does over as many cycles.
   void affiche_tous() {
-    for (int i = 0; i < nombre(); ++i) services.affiche_bloc();
+    for (int i = 0; i < nombre(); ++i) liaisons_run().affiche_bloc();
   }
 };
 
@@ -67,13 +68,13 @@ TEST_F(ServiceRunFonctions, ValuesOfLinkedPortsAndLampsAreShownOneBlockPerCycle)
   const rectangle_entier entree = rect_valeur_entree(g, 8, 0), sortie = rect_valeur_sortie(g, 4, 0);
   const rectangle_entier libre = rect_valeur_entree(g, 8, 1);
   EXPECT_NE(pixel(entree.droite - 1, entree.haut + 1), jaune) << "nothing yet";
-  services.affiche_bloc();
+  liaisons_run().affiche_bloc();
   EXPECT_EQ(pixel(sortie.gauche + 1, sortie.haut + 1), jaune) << "the first block of the cycle";
   EXPECT_NE(pixel(entree.droite - 1, entree.haut + 1), jaune) << "the next one waits for the next cycle";
-  services.affiche_bloc();
+  liaisons_run().affiche_bloc();
   EXPECT_EQ(pixel(entree.droite - 1, entree.haut + 1), jaune);
   EXPECT_NE(pixel(libre.droite - 1, libre.haut + 1), jaune) << "an unlinked input shows no value";
-  services.affiche_bloc();
+  liaisons_run().affiche_bloc();
   const rectangle_entier l0 = rect_lampe(g, 12, 0), l1 = rect_lampe(g, 12, 1);
   EXPECT_EQ(pixel((l0.gauche + l0.droite) / 2, (l0.haut + l0.bas) / 2), vert_clair);
   EXPECT_EQ(pixel((l1.gauche + l1.droite) / 2, (l1.haut + l1.bas) / 2), blanc);
@@ -100,7 +101,7 @@ TEST_F(ServiceRunFonctions, ASubPageOpenedWhileRunningIsRecordedAndReplayed) {
   souris(QEvent::MouseButtonPress, 160, 160);
   EXPECT_EQ(page->edition().niveaux->page(), 9);
   EXPECT_EQ(run().demandes_redessin[ACTIVE_FONCTIONS], 1) << "the run thread is asked to redraw";
-  services.redessin_fonctions();
+  liaisons_run().redessin_fonctions();
   EXPECT_EQ(run().pages_affichees[ACTIVE_FONCTIONS], 9);
   EXPECT_EQ(pixel(75, 110), blanc) << "the Order_1 of page 9 in cell 4";
   EXPECT_EQ(pixel(77, 123), 0xFF0000u);
@@ -124,14 +125,14 @@ TEST_F(ServiceRunFonctions, ASubPageOpenedWhileRunningIsRecordedAndReplayed) {
   EXPECT_EQ(r.temps(), 2000u);
 
   // The replay moves the window as the operator did.
-  EXPECT_TRUE(services.zoom_fonctions(50, 1));
+  EXPECT_TRUE(liaisons_run().zoom_fonctions(50, 1));
   EXPECT_EQ(page->edition().niveaux->page(), 9);
-  EXPECT_TRUE(services.zoom_fonctions(51, 0));
+  EXPECT_TRUE(liaisons_run().zoom_fonctions(51, 0));
   EXPECT_EQ(page->edition().niveaux->page(), 0);
-  EXPECT_TRUE(services.zoom_fonctions(50, 0)) << "not a Sub Page block: the level stays";
+  EXPECT_TRUE(liaisons_run().zoom_fonctions(50, 0)) << "not a Sub Page block: the level stays";
   EXPECT_EQ(page->edition().niveaux->page(), 0);
   page->CanClose();
-  EXPECT_FALSE(services.zoom_fonctions(50, 1)) << "no function page shown";
+  EXPECT_FALSE(liaisons_run().zoom_fonctions(50, 1)) << "no function page shown";
   std::filesystem::remove(sva);
 }
 
@@ -151,7 +152,7 @@ TEST_F(ServiceRunFonctions, ADoubleClickOnACurveBlockShowsItsCurveAndTheRightBut
   souris(QEvent::MouseButtonDblClick, 160, 60);
   EXPECT_EQ(run().courbe_montree, 1);
   EXPECT_TRUE(page->courbe_montree());
-  services.redessin_fonctions();
+  liaisons_run().redessin_fonctions();
   for (int i = 0; i < 6; ++i) blocs_calcule(table(), nombre(), 0.1f);
   const rectangle_entier d = page->rendu().diagramme;
   EXPECT_EQ(pixel(d.gauche + 70, d.haut + 150), noir) << "the plot frame";
@@ -168,7 +169,7 @@ TEST_F(ServiceRunFonctions, ADoubleClickOnACurveBlockShowsItsCurveAndTheRightBut
   souris(QEvent::MouseButtonPress, 300, 300, Qt::RightButton);
   EXPECT_EQ(run().courbe_montree, -1);
   EXPECT_FALSE(page->courbe_montree());
-  services.redessin_fonctions();
+  liaisons_run().redessin_fonctions();
   EXPECT_EQ(pixel(77, 123), vert_clair) << "the page again";
   EXPECT_EQ(pixel(177, 123), rouge);
 }

@@ -28,7 +28,7 @@ class GrapheEssai : public GrafcetEdition {
     platform::install_qt_gui_poster();
     remplit_palette();
     projet().verrou_dessin = &verrou;
-    services_page_graphe().saisie_texte = [this](QWidget*, const QString& titre, char* texte, int n) {
+    liaisons_page_graphe().saisie_texte = [this](QWidget*, const QString& titre, char* texte, int n) {
       titres_saisie.push_back(titre.toStdString());
       std::strncpy(texte, reponse_saisie.c_str(), static_cast<size_t>(n - 1));
       texte[n - 1] = 0;
@@ -40,7 +40,7 @@ class GrapheEssai : public GrafcetEdition {
       delete fenetre;
       fenetre = nullptr;
     }
-    services_page_graphe() = services_grafcet{};
+    desinstalle_table("liaisons_page_graphe");
     platform::set_gui_poster(nullptr);
     GrafcetEdition::TearDown();
   }

@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
   tables_vers_projet();
   std::recursive_timed_mutex verrou;
   projet().verrou_dessin = &verrou;
-  services_page_graphe().saisie_texte = [](QWidget*, const QString&, char* texte, int n) {
+  liaisons_page_graphe().saisie_texte = [](QWidget*, const QString&, char* texte, int n) {
     std::snprintf(texte, static_cast<size_t>(n), "0");
   };
   page_graphe fenetre(nullptr, &verrou);

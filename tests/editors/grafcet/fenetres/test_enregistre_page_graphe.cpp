@@ -10,7 +10,7 @@
 #include "runtime/programmes/etat_programmes.h"
 #include "runtime/run/base_temps.h"
 #include "runtime/run/installation_run.h"
-#include "runtime/run/services_run.h"
+#include "runtime/run/liaisons_run.h"
 #include "runtime/run/tables_run.h"
 #include "runtime/run/tache_run.h"
 #include "runtime/run/variables_run.h"
@@ -28,8 +28,7 @@ class ServiceRunGrafcet : public GrapheEssai {
  protected:
   void SetUp() override {
     GrapheEssai::SetUp();
-    services_avant = services;
-    services = {};
+    desinstalle_table("liaisons_run");
     run_installe();
     enregistre_page_graphe();
     installe_horloge(&horloge);
@@ -41,8 +40,7 @@ class ServiceRunGrafcet : public GrapheEssai {
     grafcet_montre(nullptr);
     quitte_tache_run();
     installe_horloge(nullptr);
-    etape_redessinee = nullptr;
-    services = services_avant;
+    desinstalle_table("liaisons_run");
     efface_enregistrements_vues();
     projet().etat = etat_run::edition;
     GrapheEssai::TearDown();
@@ -54,7 +52,6 @@ class ServiceRunGrafcet : public GrapheEssai {
   // Inside a step's frame (and an initial step's outer frame), away from its number.
   uint32_t fond_etape(int x, int y) { return pixel(coin(x, y).x + 2, coin(x, y).y + 20); }
 
-  services_run services_avant;
   horloge_virtuelle horloge;
 };
 
@@ -119,7 +116,7 @@ TEST_F(ServiceRunGrafcet, AClosedWindowIsNoLongerDrawn) {
   fenetre = nullptr;
   EXPECT_EQ(grafcet_montre(), nullptr);
   run().demandes_redessin[3] = 1;
-  services.redessin_grafcet();
+  liaisons_run().redessin_grafcet();
   EXPECT_TRUE(r->tampon->dead());
   redessine_etape(0);  // a mark on a closed window is harmless
 }

@@ -21,7 +21,7 @@
 #include "enregistrements/entete_projet.h"
 #include "enregistrements/ligne_programme.h"
 #include "runtime/run/run_en_cours.h"
-#include "runtime/run/services_run.h"
+#include "runtime/run/liaisons_run.h"
 #include "shell/dictionnaire/dictionnaire.h"
 #include "shell/fenetres/enregistre_page_var.h"
 #include "shell/fenetres/myedt.h"
@@ -82,8 +82,8 @@ class LadderFenetre : public FenetreTest {
   }
   void TearDown() override {
     installe_temoin_journal(nullptr);
-    services.redessin_programmes = nullptr;
-    services.periode_programmes = nullptr;
+    liaisons_run().redessin_programmes = nullptr;
+    liaisons_run().periode_programmes = nullptr;
     efface_enregistrements_vues();
     run().attente_fin_ms = 500;
     FenetreTest::TearDown();

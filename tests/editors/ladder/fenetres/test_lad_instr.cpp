@@ -134,7 +134,7 @@ TEST_F(LadInstr, WhileRunningACaptionClickPostsAClickEditAndTheCaptionsFollowThe
     // The run thread executes it and asks for the refresh; the dialog follows.
     fiche_acces(ENTREE, 1)->courante(1);
     fiche_acces(ENTIER, 22)->courante(1234);
-    std::thread([] { services.periode_programmes(); }).join();
+    std::thread([] { liaisons_run().periode_programmes(); }).join();
     QApplication::processEvents();
     EXPECT_EQ(fond_legende(d, 0), couleur(L_GREEN));
     EXPECT_EQ(d->legende(2)->text(), "1234");

@@ -84,7 +84,7 @@ class LitteralFenetre : public FenetreTest {
     installe_temoin_journal(nullptr);
     if (litteral* l = litteral_ouvert()) delete l;
     efface_enregistrements_vues();
-    liaisons_recherche() = liaisons_recherche_t{};
+    desinstalle_table("liaisons_recherche");
     recherche() = etat_recherche{};
     FenetreTest::TearDown();
   }

@@ -4,7 +4,7 @@
 #include "litteral_essai.h"
 #include "platform/qt/dc.h"
 #include "platform/qt/gdi_font.h"
-#include "shell/page_var/crochets_page_var.h"
+#include "shell/page_var/liaisons_page_var.h"
 #include "tests/shell/fenetres/impression_essai.h"
 #include <QTextBlock>
 
@@ -97,7 +97,7 @@ TEST_F(LiensLitteral, ReplaceAllChangesEveryLiteralProgramButOnePastTheLimit) {
 TEST_F(LiensLitteral, ARenameInTheVariablesPageIsShownByTheEditorAndNotStoredOver) {
   litteral& l = ouvre(6);
   page(6).texte("Y = MOTOR2\r\nZ = MOT?R");
-  crochets_page_var.litteral_modifie(6);
+  liaisons_page_var().litteral_modifie(6);
   EXPECT_EQ(editeur().texte_stocke(), "Y = MOTOR2\r\nZ = MOT?R");
   l.sauve_litteral(true);
   EXPECT_EQ(page(6).texte(), "Y = MOTOR2\r\nZ = MOT?R");

@@ -7,7 +7,7 @@
 #include "runtime/run/run_en_cours.h"
 #include "shell/menus/commandes.h"
 #include "shell/projet/fichier_sim.h"
-#include "shell/projet/interface_session.h"
+#include "shell/projet/liaisons_session.h"
 #include "tests/shell/fenetres/noms_run_isoles.h"
 
 namespace {

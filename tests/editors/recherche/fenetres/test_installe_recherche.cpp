@@ -29,7 +29,7 @@ namespace {
 class InstalleRecherche : public FenetreTest {
  protected:
   void TearDown() override {
-    liaisons_recherche() = liaisons_recherche_t{};
+    desinstalle_table("liaisons_recherche");
     retire_traductions();
     FenetreTest::TearDown();
   }

@@ -1,3 +1,0 @@
-#include "runtime/run/services_run.h"
-
-services_run services;
