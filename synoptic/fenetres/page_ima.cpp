@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -21,7 +22,9 @@
 #include "enregistrements/couleurs_pages.h"
 #include "enregistrements/entete_projet.h"
 #include "synoptic/fenetres/menus_page.h"
+#include "synoptic/fenetres/clavier_page.h"
 #include "synoptic/fenetres/commandes_edition.h"
+#include "synoptic/fenetres/menu_contextuel_page.h"
 #include "synoptic/fenetres/souris_page_edition.h"
 #include "synoptic/fenetres/souris_page_run.h"
 #include "synoptic/fenetres/saisie_page.h"
@@ -73,10 +76,10 @@ class surface_page : public QWidget {
   void mousePressEvent(QMouseEvent* e) override {
     const QPoint p = e->position().toPoint();
     const Qt::KeyboardModifiers m = e->modifiers();
-    if (e->button() == Qt::LeftButton &&
-        souris_presse_edition(page_, p.x(), p.y(),
-                              {(m & Qt::ShiftModifier) != 0, (m & Qt::ControlModifier) != 0, (m & Qt::AltModifier) != 0}))
-      return;
+    const touches_souris touches{(m & Qt::ShiftModifier) != 0, (m & Qt::ControlModifier) != 0,
+                                 (m & Qt::AltModifier) != 0};
+    if (e->button() == Qt::LeftButton && souris_presse_edition(page_, p.x(), p.y(), touches)) return;
+    if (e->button() == Qt::RightButton && souris_droite_edition(page_, p.x(), p.y(), touches)) return;
     if (!souris_presse_run(page_, p.x(), p.y(), e->button() == Qt::LeftButton,
                            (e->modifiers() & Qt::ShiftModifier) != 0))
       QWidget::mousePressEvent(e);
@@ -92,7 +95,15 @@ class surface_page : public QWidget {
     if (!souris_deplace_run(page_, p.x(), p.y())) QWidget::mouseMoveEvent(e);
   }
   void mouseDoubleClickEvent(QMouseEvent* e) override {
-    if (e->button() != Qt::LeftButton || !double_clic_edition(page_)) QWidget::mouseDoubleClickEvent(e);
+    const QPoint p = e->position().toPoint();
+    if (e->button() == Qt::LeftButton && (double_clic_edition(page_) || double_clic_run(page_, p.x(), p.y()))) return;
+    QWidget::mouseDoubleClickEvent(e);
+  }
+  void wheelEvent(QWheelEvent* e) override {
+    const QPoint d = e->angleDelta();
+    const Qt::KeyboardModifiers m = e->modifiers();
+    roulette_page(page_, d.y() != 0 ? d.y() : d.x(), (m & Qt::ControlModifier) != 0, (m & Qt::ShiftModifier) != 0);
+    QWidget::wheelEvent(e);
   }
 
  private:
@@ -373,5 +384,5 @@ void page_ima::focusInEvent(QFocusEvent* e) {
 
 
 void page_ima::keyPressEvent(QKeyEvent* e) {
-  if (!touche_edition(*this, e->key(), (e->modifiers() & Qt::ControlModifier) != 0)) QWidget::keyPressEvent(e);
+  if (!touche_page(*this, *e)) QWidget::keyPressEvent(e);
 }

@@ -296,6 +296,12 @@ void trace_xor(rendu_page& r, int gauche, int haut, int droite, int bas, int for
   }
 }
 
+void copie_ecran_en_attente(rendu_page& r) {
+  if (!r.copie_ecran_due) return;
+  r.copie_ecran_due = false;
+  r.tampon->invalidate(QRect(0, 0, r.geometrie.largeur_client, r.geometrie.hauteur_client));
+}
+
 void applique_zoom(rendu_page& r, int32_t delta) {
   {
     platform::BackBuffer::Pass passe(*r.tampon, 2000ms);

@@ -79,6 +79,8 @@ void prepare_surfaces(rendu_page& r);
 void retrace_page(rendu_page& r, bool complet);
 void retrace_objet(rendu_page& r, int indice, bool voisins);
 void trace_xor(rendu_page& r, int gauche, int haut, int droite, int bas, int forme);
+// The scaled copy to the screen that a redraw at another zoom left pending.
+void copie_ecran_en_attente(rendu_page& r);
 void marque_selection(rendu_page& r, platform::Dc& dc, int indice);
 // GUI thread: zoom changed by delta; reloads the copies and redraws the page.
 void applique_zoom(rendu_page& r, int32_t delta);
