@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "editors/grafcet/fenetres/enregistre_page_graphe.h"
+#include "editors/litteral/fenetres/enregistre_litteral.h"
 #include "platform/program_folder.h"
+#include "editors/fonctions/fenetres/enregistre_page_fonction.h"
 #include "resources/edition.h"
 #include "shell/demarrage/demarrage.h"
 #include "shell/fenetres/cnf_app.h"
@@ -30,9 +32,11 @@ int main(int argc, char** argv) {
   choisit_langue_objets(std::string(edition.langue) == "fr" ? langue_objets::francais : langue_objets::anglais);
   enregistre_page_ima();
   enregistre_page_graphe();
+  enregistre_page_fonction();
   enregistre_cnf_app();
   enregistre_page_var();
   enregistre_liste_ladder();
+  enregistre_litteral();
   enregistre_scenario();
   masque_exceptions_flottantes();
   return appli.run();

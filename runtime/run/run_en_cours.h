@@ -50,6 +50,8 @@ struct run_en_cours {
   uint32_t mode_blocs = 0;
   // Index of the Curve block whose curve the function-page window shows; -1 for none.
   std::atomic<int> courbe_montree{-1};
+  // The block links hold block indexes (from Run's resolution to Stop's restoration), not cells.
+  std::atomic<bool> liens_indices{false};
 
   std::unique_ptr<tampons_tendance_t> tampons_tendance;
 

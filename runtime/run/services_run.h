@@ -56,6 +56,10 @@ struct services_run {
   std::function<void(const std::string& texte, int couleur)> message_barre;
   // Function page sub-pages for scenario replay; false when no function page is shown.
   std::function<bool(int classe, int index)> zoom_fonctions;
+  // The function page redrawn on request (before the other pages), and the
+  // values of one of its blocks each cycle.
+  std::function<void()> redessin_fonctions;
+  std::function<void()> affiche_bloc;
   // Instance registry: registration of the running instance (false when the
   // registry could not be had), its removal, and the external-stop bit (taken
   // and cleared under the registry mutex; false when not set or not obtained).

@@ -319,6 +319,7 @@ void cycle_execute() {
   commandes_execute();
   rejoue_scenario();
   changement_vue();
+  if (services.redessin_fonctions) services.redessin_fonctions();
   if (services.redessin_grafcet) services.redessin_grafcet();
   if (services.redessins) services.redessins();
   if (services.redessin_variables) services.redessin_variables();
@@ -330,6 +331,7 @@ void cycle_execute() {
   programmes_cycle();
   demande_page();
   if (services.animation) services.animation();
+  if (services.affiche_bloc) services.affiche_bloc();
   periode_affichage();
   detection_changements();
   if (run().cycle.sauvegarde_demandee.exchange(false) && services.sauve_retenues) services.sauve_retenues();

@@ -9,6 +9,7 @@
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/dor32_win.h"
 #include "shell/fenetres/navigateur.h"
+#include "shell/fenetres/vues_enregistrees.h"
 #include "shell/fenetres/dor32_wp.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/instances/session_instance.h"
@@ -141,7 +142,10 @@ bool dor32_win::commande_projet(int id) {
       return true;
     case CM_ENREGISTRER:
     case CM_ENREGISTRER_SOUS:
-      if (projet().etat.load() == etat_run::edition && !projet().nom.empty()) commande_enregistrer(id);
+      if (projet().etat.load() == etat_run::edition && !projet().nom.empty()) {
+        avant_sauvegarde();
+        commande_enregistrer(id);
+      }
       return true;
     default: return false;
   }

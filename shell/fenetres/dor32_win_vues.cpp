@@ -9,6 +9,7 @@
 #include "shell/fenetres/dor32_win.h"
 #include "shell/fenetres/dossier_choix.h"
 #include "shell/fenetres/navigateur.h"
+#include "shell/fenetres/rapport_xref.h"
 #include "shell/fenetres/vues_enregistrees.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/demarrage/programme_en_cours.h"
@@ -203,6 +204,7 @@ void dor32_win::rapport() {
   dialogue_courant = nullptr;
   vue_active = ACTIVE_AUCUNE;
   vue_courante = -2;
+  if (r == QDialog::Accepted && (projet().masque_impression & masque_rapport_xref)) rapport_xref(this);
   if (r == QDialog::Accepted && projet().masque_impression != 0 && execute_rapport()) {
     execute_rapport()(*this);
   } else {

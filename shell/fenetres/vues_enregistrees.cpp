@@ -11,6 +11,7 @@ fabrique_dialogue dialogues_enregistres[nombre_dialogues_vue];
 std::function<void(dor32_win&)> rapport_enregistre;
 std::vector<std::function<void(dor32_win&, int32_t)>> suites_vue;
 std::vector<std::function<void(dor32_win&)>> suites_pref;
+std::vector<std::function<void()>> avants_sauvegarde;
 dialogue_couleur_systeme couleur_systeme;
 
 std::optional<QColor> dialogue_couleur_qt(QWidget* parent, QColor initiale) {
@@ -55,6 +56,11 @@ void suites_preferences(dor32_win& w) {
   for (auto& s : suites_pref) s(w);
 }
 
+void enregistre_avant_sauvegarde(std::function<void()> avant) { avants_sauvegarde.push_back(std::move(avant)); }
+void avant_sauvegarde() {
+  for (auto& a : avants_sauvegarde) a();
+}
+
 void remplace_dialogue_couleur_systeme(dialogue_couleur_systeme d) { couleur_systeme = std::move(d); }
 std::optional<QColor> choisit_couleur_systeme(QWidget* parent, QColor initiale) {
   return couleur_systeme ? couleur_systeme(parent, initiale) : dialogue_couleur_qt(parent, initiale);
@@ -66,5 +72,6 @@ void efface_enregistrements_vues() {
   rapport_enregistre = nullptr;
   suites_vue.clear();
   suites_pref.clear();
+  avants_sauvegarde.clear();
   couleur_systeme = nullptr;
 }

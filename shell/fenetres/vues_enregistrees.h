@@ -51,6 +51,11 @@ void suites_affichage(dor32_win& w, int32_t id);
 void enregistre_suite_preferences(std::function<void(dor32_win&)> suite);
 void suites_preferences(dor32_win& w);
 
+// Called before the project is saved: a view that holds edits of its own
+// stores them into the project first.
+void enregistre_avant_sauvegarde(std::function<void()> avant);
+void avant_sauvegarde();
+
 // The system's colour dialog for the custom colours: the colour chosen, nothing
 // on Cancel. Installed by default; tests replace it.
 using dialogue_couleur_systeme = std::function<std::optional<QColor>(QWidget* parent, QColor initiale)>;

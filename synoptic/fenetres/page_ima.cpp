@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "platform/qt/menu_background.h"
+#include "platform/qt/view_window.h"
 #include "platform/bytes.h"
 #include "platform/gui_post.h"
 #include "platform/text_codec.h"
@@ -113,14 +114,8 @@ class surface_page : public QWidget {
 page_ima::page_ima(QWidget* parent, std::recursive_timed_mutex* verrou)
     : QWidget(parent), rendu_(std::make_shared<rendu_page>(verrou)) {
   setFocusPolicy(Qt::StrongFocus);
-  auto* l = new QVBoxLayout(this);
-  l->setContentsMargins(0, 0, 0, 0);
-  l->setSpacing(0);
-  barre_ = new QMenuBar(this);
-  barre_->setNativeMenuBar(false);
-  // A narrow view area must not be widened by the menu.
-  barre_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-  l->addWidget(barre_);
+  QVBoxLayout* l = nullptr;
+  barre_ = platform::add_view_menu_bar(*this, l);
   surface_ = new surface_page(*this);
   l->addWidget(surface_, 1);
   timers_ = new platform::WindowTimers(this, [this](int id) { timer(id); });
@@ -295,17 +290,7 @@ void page_ima::visite_objets_fermeture() {
 void page_ima::CloseWindow() { close(); }
 
 void page_ima::closeEvent(QCloseEvent* e) {
-  if (fermee_) {
-    e->accept();
-    return;
-  }
-  if (!CanClose()) {
-    e->ignore();
-    return;
-  }
-  fermee_ = true;
-  e->accept();
-  deleteLater();
+  platform::close_view(*this, e, fermee_, [this] { return CanClose(); });
 }
 
 void page_ima::client_redimensionne(int largeur, int hauteur) {

@@ -17,6 +17,7 @@
 #include "platform/qt/dc.h"
 #include "platform/qt/keyboard.h"
 #include "platform/qt/menu_background.h"
+#include "platform/qt/view_window.h"
 #include "platform/text_codec.h"
 #include "runtime/run/run_en_cours.h"
 #include "shell/barre_etat/barre_etat.h"
@@ -107,13 +108,8 @@ class surface_grafcet : public QWidget {
 page_graphe::page_graphe(QWidget* parent, std::recursive_timed_mutex* verrou)
     : QWidget(parent), rendu_(std::make_shared<rendu_grafcet>(verrou)) {
   setFocusPolicy(Qt::StrongFocus);
-  auto* l = new QVBoxLayout(this);
-  l->setContentsMargins(0, 0, 0, 0);
-  l->setSpacing(0);
-  barre_ = new QMenuBar(this);
-  barre_->setNativeMenuBar(false);
-  barre_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-  l->addWidget(barre_);
+  QVBoxLayout* l = nullptr;
+  barre_ = platform::add_view_menu_bar(*this, l);
   surface_ = new surface_grafcet(*this);
   l->addWidget(surface_, 1);
   rendu_->tampon->set_widget(surface_);
@@ -344,17 +340,7 @@ bool page_graphe::CanClose() {
 }
 
 void page_graphe::closeEvent(QCloseEvent* e) {
-  if (fermee_) {
-    e->accept();
-    return;
-  }
-  if (!CanClose()) {
-    e->ignore();
-    return;
-  }
-  fermee_ = true;
-  e->accept();
-  deleteLater();
+  platform::close_view(*this, e, fermee_, [this] { return CanClose(); });
 }
 
 void page_graphe::changeEvent(QEvent* e) {

@@ -29,6 +29,7 @@
 #include "shell/projet/sauve_projet.h"
 #include "shell/variables/tables_variables.h"
 #include "fenetre_test.h"
+#include "noms_run_isoles.h"
 #include "tests/shell/variable_gardee.h"
 #include "shell/projet/projet_ouvert.h"
 #include "runtime/run/run_en_cours.h"
@@ -42,21 +43,6 @@ void operande_ligne(ligne_programme& l, int i, uint8_t masque, uint8_t type, int
   o.valeur(valeur);
   o.modificateur(0);
 }
-
-// Kernel names and lock files of this test alone, set before the window starts.
-struct noms_run_isoles {
-  variable_gardee xdg{"XDG_RUNTIME_DIR"}, prefixe{"DOR32_KERNEL_PREFIX"};
-  std::filesystem::path verrous;
-  noms_run_isoles() {
-    auto* t = ::testing::UnitTest::GetInstance()->current_test_info();
-    verrous = std::filesystem::temp_directory_path() / ("verrous_run_" + std::string(t->name()) + std::to_string(::getpid()));
-    std::filesystem::create_directories(verrous);
-    std::filesystem::permissions(verrous, std::filesystem::perms::owner_all);
-    ::setenv("XDG_RUNTIME_DIR", verrous.c_str(), 1);
-    ::setenv("DOR32_KERNEL_PREFIX", ("run" + std::to_string(::getpid()) + "_").c_str(), 1);
-  }
-  ~noms_run_isoles() { std::filesystem::remove_all(verrous); }
-};
 
 // The program starts on a project of the test folder, given on its command line:
 // the main program copies the tenth-second clock into B10.

@@ -1,0 +1,124 @@
+#pragma once
+// The function page window: one page of the tree of function-block pages at a
+// time, the editor of the blocks while the application is stopped and their
+// live view while it runs. At most one exists; the view dispatcher creates it
+// for view 701.
+#include <QImage>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editors/fonctions/edition_fonctions.h"
+#include "editors/fonctions/fenetres/service_run_fonctions.h"
+#include "platform/qt/menus.h"
+
+class QMenuBar;
+class surface_fonction;
+class page_fonction;
+
+// Command ids of the window, its menus and its pop-up menu.
+enum commande_fonction : int {
+  CM_FCT_VISUDYN = 690, CM_FCT_AIDE = 700, CM_FCT_COLLER = 701, CM_FCT_COPIER = 702, CM_FCT_COUPER = 703,
+  CM_FCT_CREER = 704, CM_FCT_PERIODE = 706, CM_FCT_IMPRIMER = 707, CM_FCT_FERMER = 708, CM_FCT_SATURATION = 710,
+  CM_FCT_ZOOM_AVANT = 711, CM_FCT_ZOOM_ARRIERE = 713, CM_FCT_FERMER_2 = 506,
+  CM_FCT_POP_COUPER = 20000, CM_FCT_POP_COPIER = 20001, CM_FCT_POP_COLLER = 20002, CM_FCT_POP_CREER = 20003,
+  CM_FCT_POP_ZOOM_AVANT = 20004, CM_FCT_POP_ZOOM_ARRIERE = 20005,
+};
+
+// The dialogs and tools of other Parts the window calls, and the hooks tests
+// answer; an empty entry takes the default named beside it.
+struct services_page_fonction {
+  // The block chooser on a zeroed record: true when a type was chosen. Empty: a list of the catalogue.
+  std::function<bool(QWidget*, bloc_fonction&)> fonction_choix;
+  // The properties dialog on the work record: true on OK. Empty: the block keeps what it has.
+  std::function<bool(QWidget*, bloc_fonction&)> renseigne_fct;
+  // The Bode tool on block `bloc` (links resolved). Empty: nothing.
+  std::function<void(page_fonction&, int bloc)> bode_trace;
+  // Printing of the page, of the diagram or of the curve. Empty: nothing.
+  std::function<void(page_fonction&)> imprime_fonctions;
+  // The entry dialog (caption, 8-bit text in and out, length): true on OK. Empty: saisie_txt.
+  std::function<bool(QWidget*, const QString& titre, std::string& texte, int longueur)> saisie_texte;
+  // The pop-up menu of the right button: the id chosen, 0 for none. Empty: a menu at the pointer.
+  std::function<int(const std::vector<std::pair<int, QString>>& articles)> menu_contextuel;
+};
+services_page_fonction& services_fonction();
+
+// The title of the window's menus and texts in the translations.
+constexpr const char* contexte_page_fonction = "page_fonction";
+
+class page_fonction : public QWidget {
+ public:
+  // `verrou` is the instance's drawing lock: both threads draw the page under it.
+  page_fonction(QWidget* parent, std::recursive_timed_mutex* verrou);
+  ~page_fonction() override;
+
+  void SetupWindow();
+  void EvCommand(int id);
+  bool CanClose();
+  void CloseWindow();
+  // The page's paint: while editing the page is drawn again; while running the
+  // run thread is asked to (when the function page is in front).
+  void Paint();
+  // The dispatcher shows the window (view 701).
+  void montre();
+  // A Curve block's curve is shown while running.
+  bool courbe_montree() const { return edition_.glisse; }
+
+  // Mouse and keys, in client coordinates; what Qt's events call.
+  void presse(int x, int y);
+  void deplace(int x, int y);
+  void relache(int x, int y);
+  void double_clic(int x, int y, bool shift);
+  void clic_droit(int x, int y);
+  // True when the key was used.
+  bool touche(int touche_qt, bool ctrl, bool shift);
+
+  edition_fonctions& edition() { return edition_; }
+  rendu_fonctions& rendu() { return *rendu_; }
+  std::shared_ptr<rendu_fonctions> rendu_partage() const { return rendu_; }
+  QWidget* surface() const;
+  platform::Menu* menu() const { return menu_.get(); }
+  bool installee() const { return installee_; }
+  // The 640 x 350 image of the Bode diagram (mode 2).
+  QImage diagramme;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void changeEvent(QEvent* e) override;
+
+ private:
+  friend class surface_fonction;
+  void installe();
+  void expose();
+  void active();
+  dialogues_fonctions dialogues();
+  void apres_redessin(const chemin_fonctions& chemin);
+  void selectionne_sous_souris(int x, int y);
+  void dessine_bande();
+  void dessine_grille_selection(const selection_cellules& s);
+  int couleur_sous(int x, int y);
+  void survol(int x, int y);
+  void copie();
+  void colle();
+  void coupe();
+  void cree();
+  void run_presse(int x, int y);
+  void run_double_clic(int x, int y);
+  void run_clic_droit();
+  void enregistre_zoom(uint8_t classe, int index);
+  void visudyn();
+
+  edition_fonctions edition_;
+  std::shared_ptr<rendu_fonctions> rendu_;
+  QMenuBar* barre_ = nullptr;
+  surface_fonction* surface_ = nullptr;
+  std::unique_ptr<platform::Menu> menu_;
+  bool installee_ = false;
+  bool fermee_ = false;
+  bool surbrillance_ = false;
+};

@@ -1,0 +1,120 @@
+#include <deque>
+
+#include "editors/litteral/fenetres/menus_litteral.h"
+#include "litteral_essai.h"
+#include "shell/page_var/crochets_page_var.h"
+#include <QTextBlock>
+
+namespace {
+
+// The literal editor's search with the text entry answered by the test.
+class LiensLitteral : public LitteralFenetre {
+ protected:
+  void SetUp() override {
+    LitteralFenetre::SetUp();
+    liaisons_recherche().saisie = [this](const char* titre, std::string& texte, int) {
+      titres.push_back(titre);
+      if (reponses.empty()) return false;
+      texte = reponses.front();
+      reponses.pop_front();
+      return true;
+    };
+    fiche_projet(1, 3).symbole("MOTOR1");
+    ligne_programme& l = ligne_bloc(projet().bloc, 2, 0);
+    l.code(LIGNE_EQUATION);
+    for (int k = 0; k < 10; ++k) l.operande_ligne(k).type(K_VIDE);
+    l.operande_ligne(9).type(1);
+    l.operande_ligne(9).valeur(3);
+    ligne_bloc(projet().bloc, 2, 1).code(LIGNE_FIN);
+    ecrit(3, "A = MOT?R");
+    ecrit(5, "X = 1");
+    ecrit(6, "Y = MOTOR1\r\nZ = MOT?R");
+  }
+  static void ecrit(int p, const char* texte) {
+    page(p).entete().commentaire(page_litterale::marque);
+    page(p).code(LIGNE_LITTERALE);
+    page(p).texte(texte);
+    page(p).nombre_compile(2);
+  }
+  std::string selection() {
+    int debut, fin;
+    editeur().selection(debut, fin);
+    return editeur().texte_stocke().substr(static_cast<size_t>(debut), static_cast<size_t>(fin - debut));
+  }
+  std::deque<std::string> reponses;
+  std::vector<std::string> titres;
+};
+
+}  // namespace
+
+TEST_F(LiensLitteral, SearchFromSlot5OpensTheNextProgramAndNextComesBackToSlot5) {
+  ouvre(5);
+  reponses = {"MOT?R"};
+  touche(&editeur(), Qt::Key_F, Qt::ControlModifier);
+  ASSERT_NE(litteral_ouvert(), nullptr);
+  EXPECT_EQ(litteral_ouvert()->programme_courant, 6) << "slots 0 to 4 are never searched";
+  EXPECT_EQ(selection(), "MOT?R") << "a literal text takes \"?\" as itself";
+  EXPECT_EQ(titres, std::vector<std::string>{"Search a string"});
+
+  touche(&editeur(), Qt::Key_F3);
+  EXPECT_EQ(titres.size(), 1u) << "Next asks nothing";
+  EXPECT_EQ(litteral_ouvert()->programme_courant, 5) << "nothing further: the start program again";
+}
+
+TEST_F(LiensLitteral, ReplaceChangesTheOccurrenceFoundAndStoresTheText) {
+  litteral& l = ouvre(6);
+  reponses = {"MOT?R", "PUMP"};
+  l.EvCommand(CM_REMPLACER);
+  EXPECT_EQ(page(6).texte(), "Y = MOTOR1\r\nZ = PUMP");
+  EXPECT_EQ(page(6).nombre_compile(), -1);
+  EXPECT_EQ(selection(), "PUMP");
+  EXPECT_EQ(recherche().remplacement, "PUMP") << "kept: Next replaces again";
+}
+
+TEST_F(LiensLitteral, ReplaceAllChangesEveryLiteralProgramButOnePastTheLimit) {
+  ecrit(7, "");
+  page(7).texte("W = MOTOR1\r\n" + std::string(1600, 'Q'));
+  nomme(7, "FULL");
+  litteral& l = ouvre(6);
+  reponses = {"MOTOR", "PUMPSTATION"};
+  l.EvCommand(CM_REMPLACER_TOUT);
+  EXPECT_EQ(page(6).texte(), "Y = PUMPSTATION1\r\nZ = MOT?R");
+  EXPECT_EQ(page(6).nombre_compile(), -1);
+  EXPECT_EQ(page(3).texte(), "A = MOT?R");
+  EXPECT_EQ(page(3).nombre_compile(), 2) << "unchanged";
+  EXPECT_EQ(page(7).texte().substr(0, 10), "W = MOTOR1");
+  EXPECT_TRUE(journal_contient("FULL"));
+  EXPECT_EQ(editeur().texte_stocke(), "Y = PUMPSTATION1\r\nZ = MOT?R") << "the editor shows the new text";
+
+  reponses = {"MOTOR", ""};
+  l.EvCommand(CM_REMPLACER_TOUT);
+  EXPECT_EQ(page(6).texte(), "Y = PUMPSTATION1\r\nZ = MOT?R") << "an empty replacement changes nothing";
+}
+
+TEST_F(LiensLitteral, ARenameInTheVariablesPageIsShownByTheEditorAndNotStoredOver) {
+  litteral& l = ouvre(6);
+  page(6).texte("Y = MOTOR2\r\nZ = MOT?R");
+  crochets_page_var.litteral_modifie(6);
+  EXPECT_EQ(editeur().texte_stocke(), "Y = MOTOR2\r\nZ = MOT?R");
+  l.sauve_litteral(true);
+  EXPECT_EQ(page(6).texte(), "Y = MOTOR2\r\nZ = MOT?R");
+}
+
+TEST_F(LiensLitteral, ANewFontSizeShowsTheTextAgainInIt) {
+  ouvre(6);
+  programme().preferences.police_litteral = 20;
+  suites_preferences(*w);
+  const QTextCharFormat f = editeur().document()->begin().begin().fragment().charFormat();
+  EXPECT_NEAR(f.fontPointSize(), 19.9, 0.01) << "the character size less 2 twips";
+  EXPECT_EQ(editeur().texte_stocke(), "Y = MOTOR1\r\nZ = MOT?R");
+}
+
+TEST_F(LiensLitteral, AReplaceThatWouldPassTheLimitIsRefusedAndSaid) {
+  page(6).texte("Z = MOT?R\r\n" + std::string(1600, 'Q'));
+  litteral& l = ouvre(6);
+  reponses = {"MOT?R", "A_VERY_LONG_REPLACEMENT_TEXT"};
+  l.EvCommand(CM_REMPLACER);
+  EXPECT_EQ(page(6).texte().substr(0, 9), "Z = MOT?R");
+  EXPECT_TRUE(journal_contient("Replace"));
+  EXPECT_EQ(editeur().longueur_texte(), 1611);
+}

@@ -1,0 +1,79 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "fenetre_test.h"
+#include "shell/dictionnaire/dictionnaire.h"
+#include "shell/fenetres/dossier_choix.h"
+#include "shell/fenetres/rapport_xref.h"
+#include "shell/navigateur/ids_vues.h"
+#include "shell/projet/nouveau_projet.h"
+#include "shell/variables/tables_variables.h"
+#include "tests/shell/variable_gardee.h"
+
+namespace {
+
+// The user's editor is a script that writes down the arguments it was given,
+// one a line; the project's own editor setting names another program.
+class RapportXref : public FenetreTest {
+ protected:
+  void SetUp() override {
+    FenetreTest::SetUp();
+    remplit_nouveau_projet(projet().bloc, dico, 1);
+    tables_vers_projet();
+    plante = dossier / "my plant; x";
+    std::filesystem::create_directories(plante);
+    projet().dossier = plante.string();
+    projet().fichier = "Plant.SIM";
+    projet().nom = "PLANT.SIM";
+    fiche_projet(BIT, 6).symbole("SPARE");
+    editeur = dossier / "editeur.sh";
+    arguments_vus = dossier / "arguments.txt";
+    std::ofstream(editeur) << "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\" >> '" << arguments_vus.string() << "'; done\n";
+    std::filesystem::permissions(editeur, std::filesystem::perms::owner_all);
+    ::setenv("VISUAL", (editeur.string() + " --new-window").c_str(), 1);
+    ::unsetenv("EDITOR");
+  }
+  std::string lit(const std::filesystem::path& p) {
+    std::ifstream f(p);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+  }
+
+  variable_gardee visual{"VISUAL"}, editor{"EDITOR"};
+  dictionnaire dico;
+  std::filesystem::path plante, editeur, arguments_vus;
+};
+
+}  // namespace
+
+TEST_F(RapportXref, TheCrossRefBoxWritesTheReportAndOpensItInTheUsersEditor) {
+  QTimer::singleShot(0, [] {
+    auto* d = dynamic_cast<dossier_choix*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    d->case_a_cocher(5)->setChecked(true);
+    d->accept();
+  });
+  fenetre_principale->affiche_vue(VUE_RAPPORT);
+  const std::filesystem::path rapport = plante / "Plant.XREF";
+  ASSERT_TRUE(std::filesystem::exists(rapport));
+  EXPECT_EQ(lit(rapport).substr(0, 36), "XREF file of project  :  PLANT.SIM\n\n");
+  EXPECT_NE(lit(rapport).find("B0006:\tSPARE\n"), std::string::npos);
+  EXPECT_EQ(projet().masque_impression, 0);
+  ASSERT_TRUE(attend([&] { return lit(arguments_vus).size() >= 14 + rapport.string().size(); }));
+  EXPECT_EQ(lit(arguments_vus), "--new-window\n" + rapport.string() + "\n")
+      << "the path is one argument, whatever its characters";
+}
+
+TEST_F(RapportXref, NothingIsStartedWhenTheReportCannotBeWritten) {
+  projet().dossier = (dossier / "absent").string();
+  projet().masque_impression = masque_rapport_xref | 0x02;
+  EXPECT_FALSE(rapport_xref(fenetre_principale));
+  EXPECT_EQ(projet().masque_impression, 0x02) << "only its own bit goes";
+  QApplication::processEvents();
+  EXPECT_FALSE(std::filesystem::exists(arguments_vus));
+}
