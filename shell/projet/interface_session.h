@@ -10,7 +10,8 @@
 enum : int { MENU_SANS_PROJET = 0, MENU_ARRET = 1 };
 
 // What one instance asks another's window to do (served by the owner's timer).
-enum demande_fenetre : int { DEMANDE_PREMIER_PLAN, DEMANDE_REDUCTION, DEMANDE_MASQUAGE, DEMANDE_FERMETURE };
+enum demande_fenetre : int { DEMANDE_PREMIER_PLAN, DEMANDE_REDUCTION, DEMANDE_MASQUAGE, DEMANDE_FERMETURE,
+                             DEMANDE_AGRANDISSEMENT };
 
 struct interface_session {
   // The Open dialog from the project folder; a cancel gives accepte = false.

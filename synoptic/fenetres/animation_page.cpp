@@ -75,6 +75,12 @@ void anime_page_ima(rendu_page& r, std::span<const int32_t> liste, bool page_ent
 }
 
 etat_page& page_animee_ima::etat() { return rendu_->etat; }
+bool page_animee_ima::sous_verrou(const std::function<void(etat_page&)>& f) {
+  platform::BackBuffer::Pass passe(*rendu_->tampon, 200ms);
+  if (!passe) return false;
+  f(rendu_->etat);
+  return true;
+}
 void page_animee_ima::retrace() { retrace_page(*rendu_, false); }
 void page_animee_ima::rafraichit(std::span<const int32_t> liste, bool page_entiere) {
   anime_page_ima(*rendu_, liste, page_entiere);

@@ -15,6 +15,7 @@
 #include "synoptic/fenetres/dessin_textes.h"
 #include "synoptic/fenetres/dessin_vannes.h"
 #include "synoptic/fenetres/lance_objet3d.h"
+#include "synoptic/fenetres/liaisons_geometrie.h"
 #include "synoptic/fenetres/liaisons_medias.h"
 #include "synoptic/fenetres/ouverture_page.h"
 #include "synoptic/fenetres/page_ima.h"
@@ -30,6 +31,7 @@ void enregistre_page_ima() {
                                     suit_zone_vues(fenetre_principale);
                                   }});
   installe_service_synoptique();
+  installe_liaisons_geometrie();
   installe_lance_objet3d();
   installe_liaisons_medias();
   services_page& s = services_page_ima();

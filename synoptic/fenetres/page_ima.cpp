@@ -310,7 +310,7 @@ void page_ima::expose() {
   if (page_a_installer_ >= 0 && !fermee_) {
     const int page = page_a_installer_;
     page_a_installer_ = -1;
-    rendu_->etat.page = page;
+    montre_numero_page(page);
     SetupWindow();
     montre_page(page);
     return;
@@ -325,9 +325,15 @@ void page_ima::expose() {
   }
 }
 
+// The run thread reads the page number while it draws.
+void page_ima::montre_numero_page(int page) {
+  platform::BackBuffer::Pass passe(*rendu_->tampon, std::chrono::milliseconds(2000));
+  rendu_->etat.page = page;
+}
+
 void page_ima::montre_page(int page) {
   if (page < 0 || page >= nombre_pages_synoptique) return;
-  if (!dialogue_ouvert && !proprietes_ouvertes) rendu_->etat.page = page;
+  if (!dialogue_ouvert && !proprietes_ouvertes) montre_numero_page(page);
   if (surfaces_faites_) {
     charge_page_ima(rendu_->etat, projet().bloc, true, projet().etat.load());
     expose();

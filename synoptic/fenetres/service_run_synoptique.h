@@ -15,5 +15,9 @@ void installe_service_synoptique();
 // run thread draws only through the shared drawing state, never the widget.
 void page_synoptique_montree(std::shared_ptr<rendu_page> rendu);
 
+// The drawing state of the page window shown, kept alive for its caller (null
+// while no page window is shown).
+std::shared_ptr<rendu_page> page_synoptique_courante();
+
 // The object held by a run-mode click of the page window.
 maintien_objet& maintien_run();

@@ -1,6 +1,7 @@
 #include "synoptic/fenetres/service_run_synoptique.h"
 
 #include <QApplication>
+#include <atomic>
 #include <QMouseEvent>
 #include <chrono>
 #include <thread>
@@ -35,6 +36,16 @@ class RunProjetDefaut : public FenetreTest {
   void SetUp() override {
     services_avant = services;
     installe_service_synoptique();
+    // The run thread owns the variables while it runs: it hands the test a copy
+    // of them at the end of each animation step.
+    services.animation = [animation = services.animation, this] {
+      animation();
+      for (int t = 0; t < nombre_types_var; ++t)
+        for (int i = 0; i < variables_par_type; ++i) {
+          vues[t][i] = fiche_projet(t, i).courante();
+          forcages_vus[t][i] = fiche_projet(t, i).forcage();
+        }
+    };
     FenetreTest::SetUp();
     run().attente_fin_ms = 0;
     donne_verrou_dessin();
@@ -64,8 +75,14 @@ class RunProjetDefaut : public FenetreTest {
     QApplication::sendEvent(page->surface(), &m);
   }
 
+  // A variable as the run thread last saw it.
+  int32_t vue(int type, int i) const { return vues[type][i].load(); }
+  int32_t forcage_vu(int type, int i) const { return forcages_vus[type][i].load(); }
+
   services_run services_avant;
   page_ima* page = nullptr;
+  std::atomic<int32_t> vues[nombre_types_var][variables_par_type] = {};
+  std::atomic<int32_t> forcages_vus[nombre_types_var][variables_par_type] = {};
 };
 
 TEST_F(RunProjetDefaut, AClickOnTheSwitchChangesItsVariableAndTheLampLights) {
@@ -84,24 +101,28 @@ TEST_F(RunProjetDefaut, AClickOnTheSwitchChangesItsVariableAndTheLampLights) {
   ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche; }));
   ASSERT_TRUE(attend([] { return run().pages_affichees[0] == 0; })) << "the run thread drew the page";
   EXPECT_TRUE(attend([&] { return pixel(170, 48) == 0x808080u; })) << "the lamp is off";
-  EXPECT_EQ(fiche_projet(BIT, BIT_MARCHE).courante(), 0);
+  EXPECT_EQ(vue(BIT, BIT_MARCHE), 0);
   // The clock value follows the tenths of a second of the run.
-  EXPECT_TRUE(attend([&] { return page->rendu().etat.copies[OBJET_HORLOGE].valeur_1() >= 1.0f; }));
+  EXPECT_TRUE(attend([&] {
+    // The run thread animates the copies: they are read under the drawing lock.
+    platform::BackBuffer::Pass passe(*page->rendu().tampon, std::chrono::milliseconds(500));
+    return passe && page->rendu().etat.copies[OBJET_HORLOGE].valeur_1() >= 1.0f;
+  }));
 
   souris(QEvent::MouseButtonPress, 70, 70);
   souris(QEvent::MouseButtonRelease, 70, 70);
-  EXPECT_TRUE(attend([] { return fiche_projet(BIT, BIT_MARCHE).courante() == 1; })) << "the next cycle inverts it";
-  EXPECT_EQ(fiche_projet(BIT, BIT_MARCHE).forcage(), 1);
-  EXPECT_TRUE(attend([] { return fiche_projet(SORTIE, SORTIE_MARCHE).courante() == 1; }));
+  EXPECT_TRUE(attend([&] { return vue(BIT, BIT_MARCHE) == 1; })) << "the next cycle inverts it";
+  EXPECT_EQ(forcage_vu(BIT, BIT_MARCHE), 1);
+  EXPECT_TRUE(attend([&] { return vue(SORTIE, SORTIE_MARCHE) == 1; }));
   EXPECT_TRUE(attend([&] { return pixel(170, 48) == 0x00C000u; })) << "the lamp lights";
 
   // The push button holds its bit while the button is down.
   souris(QEvent::MouseButtonPress, 70, 160);
-  EXPECT_TRUE(attend([] { return fiche_projet(SORTIE, SORTIE_POUSSOIR).courante() == 1; }));
+  EXPECT_TRUE(attend([&] { return vue(SORTIE, SORTIE_POUSSOIR) == 1; }));
   EXPECT_TRUE(attend([&] { return pixel(170, 138) == 0x00C000u; }));
   souris(QEvent::MouseButtonRelease, 70, 160);
-  EXPECT_TRUE(attend([] { return fiche_projet(SORTIE, SORTIE_POUSSOIR).courante() == 0; }));
-  EXPECT_EQ(fiche_projet(BIT, BIT_POUSSOIR).forcage(), 0);
+  EXPECT_TRUE(attend([&] { return vue(SORTIE, SORTIE_POUSSOIR) == 0; }));
+  EXPECT_TRUE(attend([&] { return forcage_vu(BIT, BIT_POUSSOIR) == 0; }));
   EXPECT_TRUE(attend([&] { return pixel(170, 138) == 0x808080u; }));
 }
 
