@@ -21,69 +21,11 @@
 #include "synoptic/projet_defaut/projet_defaut.h"
 #include "tests/shell/fenetres/fenetre_test.h"
 #include "tests/synoptic/fenetres/page_essai.h"
+#include "tests/synoptic/fenetres/run_projet_defaut.h"
 #include "shell/projet/projet_ouvert.h"
 #include "runtime/run/run_en_cours.h"
 
 namespace {
-
-// The program starts without a project name, so on its default project beside it.
-class RunProjetDefaut : public FenetreTest {
- protected:
-  std::vector<std::string> arguments() override {
-    EXPECT_TRUE(ecrit_projet_defaut((dossier / nom_projet_defaut).string()));
-    return {};
-  }
-  void SetUp() override {
-    services_avant = services;
-    installe_service_synoptique();
-    // The run thread owns the variables while it runs: it hands the test a copy
-    // of them at the end of each animation step.
-    services.animation = [animation = services.animation, this] {
-      animation();
-      for (int t = 0; t < nombre_types_var; ++t)
-        for (int i = 0; i < variables_par_type; ++i) {
-          vues[t][i] = fiche_projet(t, i).courante();
-          forcages_vus[t][i] = fiche_projet(t, i).forcage();
-        }
-    };
-    FenetreTest::SetUp();
-    run().attente_fin_ms = 0;
-    donne_verrou_dessin();
-  }
-  void TearDown() override {
-    if (projet().etat == etat_run::en_marche) fenetre_principale->EvCommand(CM_STOP);
-    page_synoptique_montree(nullptr);
-    if (page) {
-      page->CanClose();
-      delete page;
-    }
-    run().attente_fin_ms = 500;
-    FenetreTest::TearDown();
-    services = services_avant;
-    installe_etat_objet(nullptr);
-  }
-  uint32_t pixel(int x, int y) {
-    platform::BackBuffer::Pass passe(*page->rendu().tampon, std::chrono::milliseconds(500));
-    return passe ? platform::to_colorref(passe.image().pixelColor(x, y)) : 0xFFFFFFFF;
-  }
-  // A button of the mouse at a point of the page (back-buffer coordinates).
-  void souris(QEvent::Type genre, int x, int y) {
-    const float e = page->rendu().geometrie.echelle;
-    const QPointF p(x / e, y / e);
-    QMouseEvent m(genre, p, page->surface()->mapToGlobal(p), Qt::LeftButton,
-                  genre == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(page->surface(), &m);
-  }
-
-  // A variable as the run thread last saw it.
-  int32_t vue(int type, int i) const { return vues[type][i].load(); }
-  int32_t forcage_vu(int type, int i) const { return forcages_vus[type][i].load(); }
-
-  services_run services_avant;
-  page_ima* page = nullptr;
-  std::atomic<int32_t> vues[nombre_types_var][variables_par_type] = {};
-  std::atomic<int32_t> forcages_vus[nombre_types_var][variables_par_type] = {};
-};
 
 TEST_F(RunProjetDefaut, AClickOnTheSwitchChangesItsVariableAndTheLampLights) {
   fenetre_principale->timers().advance(250);
