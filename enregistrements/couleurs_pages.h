@@ -6,6 +6,11 @@
 #include "platform/bytes.h"
 #include "enregistrements/bloc_projet.h"
 
+// Grid word: low byte the display step, high byte the magnetism step, in
+// pixels; a display step of 0 counts as 5, a magnetism step of 0 as the display step.
+inline int pas_affichage_grille(uint16_t mot) { return (mot & 0xFF) == 0 ? 5 : (mot & 0xFF); }
+inline int pas_magnetisme_grille(uint16_t mot) { return (mot >> 8) == 0 ? pas_affichage_grille(mot) : (mot >> 8); }
+
 struct couleurs_pages {
   static constexpr size_t taille = 80;
   enum champ : size_t { FONDS = 0, TRAIT = 64, REMPLISSAGE = 68, GRILLE = 72, PAS_GRILLE = 76, OPTIONS_GRILLE = 78 };
@@ -27,9 +32,8 @@ struct couleurs_pages {
   void pas_grille(int16_t v) { platform::put_i16(octets + PAS_GRILLE, v); }
   int16_t options_grille() const { return platform::get_i16(octets + OPTIONS_GRILLE); }
   void options_grille(int16_t v) { platform::put_i16(octets + OPTIONS_GRILLE, v); }
-  // An X step of 0 is taken as 5, a Y step of 0 as the X step.
-  int pas_x() const { int x = octets[PAS_GRILLE]; return x == 0 ? 5 : x; }
-  int pas_y() const { int y = octets[PAS_GRILLE + 1]; return y == 0 ? pas_x() : y; }
+  int pas_x() const { return pas_affichage_grille(static_cast<uint16_t>(pas_grille())); }
+  int pas_y() const { return pas_magnetisme_grille(static_cast<uint16_t>(pas_grille())); }
 };
 static_assert(sizeof(couleurs_pages) == couleurs_pages::taille);
 static_assert(couleurs_pages::taille == taille_couleurs_pages);

@@ -11,6 +11,8 @@
 #include "resources/edition.h"
 #include "shell/demarrage/demarrage.h"
 #include "shell/fenetres/cnf_app.h"
+#include "shell/fenetres/cnf_exch.h"
+#include "shell/fenetres/col_choix.h"
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/enregistre_page_var.h"
 #include "shell/fenetres/traductions.h"
@@ -34,6 +36,8 @@ int main(int argc, char** argv) {
   enregistre_page_graphe();
   enregistre_page_fonction();
   enregistre_cnf_app();
+  enregistre_cnf_exch();
+  enregistre_col_choix();
   enregistre_page_var();
   enregistre_liste_ladder();
   enregistre_litteral();

@@ -43,19 +43,15 @@ const char* nom_type_variable(int type) {
   return type >= 0 && type < nombre_types_var ? noms[type] : "";
 }
 
-int16_t code_symbole(std::string_view texte, int type_saute, int indice_saute, int famille) {
-  dernier_symbole.type = 128;
-  if (texte.empty()) return -3;
+resultat_symbole cherche_symbole(std::string_view texte, int type_saute, int indice_saute, int famille) {
+  if (texte.empty()) return {-3, {}};
   size_t diese = texte.find('#');
-  if (diese != std::string_view::npos && (famille == aucun_prefixe || diese != 1)) {
-    message_journal("Spreechless Character...", platform::cp1252_to_utf8(texte).c_str(), rouge);
-    return -2;
-  }
+  if (diese != std::string_view::npos && (famille == aucun_prefixe || diese != 1)) return {-2, {}};
   int modificateur = famille & M_INHIBE;
   std::string_view symbole = texte;
   if (diese == 1) {
     modificateur = modificateur_prefixe(texte[0], (famille & M_INHIBE) != 0);
-    if (modificateur < 0) return -1;
+    if (modificateur < 0) return {-1, {}};
     symbole = texte.substr(2);
   }
   // Index outside, kind inside: a symbol defined under two kinds resolves to
@@ -64,13 +60,21 @@ int16_t code_symbole(std::string_view texte, int type_saute, int indice_saute, i
     for (int k = 0; k < nombre_types_var; ++k) {
       if (k == type_saute && i == indice_saute) continue;
       if (!texte_egal(symbole, fiche_projet(k, i).symbole())) continue;
-      dernier_symbole = {static_cast<uint8_t>(k), static_cast<uint16_t>(i), static_cast<uint8_t>(modificateur)};
-      if (famille == aucun_prefixe && !(type_saute == aucune_variable && indice_saute == aucune_variable)) {
-        std::string titre = "Existing Symbol... " + platform::cp1252_to_utf8(symbole) + "[" + nom_type_variable(k) + "]";
-        message_journal(titre.c_str(), "", rouge);
-      }
-      return static_cast<int16_t>(i);
+      return {static_cast<int16_t>(i),
+              {static_cast<uint8_t>(k), static_cast<uint16_t>(i), static_cast<uint8_t>(modificateur)}};
     }
   }
-  return -1;
+  return {-1, {}};
+}
+
+int16_t code_symbole(std::string_view texte, int type_saute, int indice_saute, int famille) {
+  const resultat_symbole r = cherche_symbole(texte, type_saute, indice_saute, famille);
+  dernier_symbole = r.trouve;
+  if (r.code == -2) message_journal("Spreechless Character...", platform::cp1252_to_utf8(texte).c_str(), rouge);
+  if (r.code >= 0 && famille == aucun_prefixe && !(type_saute == aucune_variable && indice_saute == aucune_variable)) {
+    // No prefix in this family: the text is the symbol.
+    std::string titre = "Existing Symbol... " + platform::cp1252_to_utf8(texte) + "[" + nom_type_variable(r.trouve.type) + "]";
+    message_journal(titre.c_str(), "", rouge);
+  }
+  return r.code;
 }

@@ -22,5 +22,13 @@ constexpr int aucune_variable = 255;
 // (type_saute, indice_saute) does not count (255, 255: none).
 int16_t code_symbole(std::string_view texte, int type_saute, int indice_saute, int famille);
 
+// The same lookup without a trace: nothing written (not even dernier_symbole)
+// and nothing journalled; for repaints that only look.
+struct resultat_symbole {
+  int16_t code;         // as code_symbole
+  symbole_trouve trouve;  // type 128 when nothing was found
+};
+resultat_symbole cherche_symbole(std::string_view texte, int type_saute, int indice_saute, int famille);
+
 // "Inputs", "Outputs", "Bits", "Integers", "Reals", "Steps", "Transitions"; "" otherwise.
 const char* nom_type_variable(int type);

@@ -1,7 +1,6 @@
 #include "shell/fenetres/cnf_app.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -24,6 +23,7 @@
 #include "shell/projet/projet_ouvert.h"
 #include "enregistrements/entete_projet.h"
 #include "shell/projet/fichier_sim.h"
+#include "shell/fenetres/controle_nomme.h"
 #include "runtime/run/run_en_cours.h"
 
 namespace {
@@ -61,36 +61,29 @@ int* champ_groupe(reglages_application& r, groupe_radio g) {
   }
 }
 
-QString texte(const std::string& cp1252) { return QString::fromStdString(platform::cp1252_to_utf8(cp1252)); }
-std::string octets(const QString& t) { return platform::utf8_to_cp1252(t.toStdString()); }
 
-template <class W>
-W* nomme(W* w, int id) {
-  w->setObjectName(QString::number(id));
-  return w;
-}
 
 QListWidget* liste_langues(QWidget* parent, int id, const std::vector<std::string>& langues) {
   auto* l = nomme(new QListWidget(parent), id);
   l->setSelectionMode(QAbstractItemView::SingleSelection);
-  for (const std::string& code : langues) l->addItem(texte(code));
+  for (const std::string& code : langues) l->addItem(texte_1252(code));
   l->setFixedHeight(l->fontMetrics().height() * 4);
   return l;
 }
 
 void choisit(QListWidget* l, const std::string& code) {
   for (int i = 0; i < l->count(); ++i)
-    if (octets(l->item(i)->text()) == code) l->setCurrentRow(i);
+    if (octets_1252(l->item(i)->text()) == code) l->setCurrentRow(i);
 }
 
 std::string choisie(const QListWidget* l) {
   const QList<QListWidgetItem*> s = l->selectedItems();
-  return s.isEmpty() ? std::string() : octets(s.front()->text());
+  return s.isEmpty() ? std::string() : octets_1252(s.front()->text());
 }
 
 }  // namespace
 
-cnf_app::cnf_app(QWidget* parent) : QDialog(parent) {
+cnf_app::cnf_app(QWidget* parent) : dialogue_reglages(parent) {
   setWindowTitle(tr_("Application Configuration"));
   auto* grille = new QGridLayout(this);
 
@@ -158,15 +151,8 @@ cnf_app::cnf_app(QWidget* parent) : QDialog(parent) {
   le->addWidget(editeur_);
   grille->addLayout(le, 3, 0, 1, 3);
 
-  auto* boutons = new QHBoxLayout;
   auto* aide = nomme(new QPushButton(tr_("Help"), this), id_aide);
-  auto* ok = nomme(new QPushButton(tr_("OK"), this), id_ok);
-  auto* annuler = nomme(new QPushButton(tr_("Cancel"), this), id_annuler);
-  ok->setDefault(true);
-  boutons->addWidget(aide);
-  boutons->addStretch();
-  boutons->addWidget(ok);
-  boutons->addWidget(annuler);
+  const auto [boutons, ok, annuler] = boutons_ok_annuler(this, tr_("OK"), tr_("Cancel"), aide);
   grille->addLayout(boutons, 4, 0, 1, 3);
   QObject::connect(aide, &QPushButton::clicked, this, [] {
     if (fenetre_principale) fenetre_principale->ouvre_doc_pdf(page_manuel);
@@ -197,7 +183,7 @@ void cnf_app::montre(const reglages_application& r) {
   sauvegarde_->setText(QString::fromStdString(r.sauvegarde));
   choisit(langue_creation_, r.langue_creation);
   choisit(langue_run_, r.langue_run);
-  editeur_->setText(texte(r.editeur_unicode));
+  editeur_->setText(texte_1252(r.editeur_unicode));
 
   if (projet().etat.load() != etat_run::edition) {
     for (QAbstractButton* b : radios_) b->setEnabled(false);
@@ -219,17 +205,16 @@ reglages_application cnf_app::lit_controles() const {
   r.synchro = synchro_->isChecked();
   r.langue_creation = choisie(langue_creation_);
   r.langue_run = choisie(langue_run_);
-  r.editeur_unicode = octets(editeur_->text());
+  r.editeur_unicode = octets_1252(editeur_->text());
   r.priorite = priorite_->text().toStdString();
   r.periode = periode_->text().toStdString();
   r.sauvegarde = sauvegarde_->text().toStdString();
   return r;
 }
 
-QWidget* cnf_app::controle(int id) const { return findChild<QWidget*>(QString::number(id)); }
+QWidget* cnf_app::controle(int id) const { return controle_nomme(*this, id); }
 
-void cnf_app::CloseWindow(int r) {
-  if (ferme_ || !projet().bloc) return;
+bool cnf_app::conclut(int r) {
   entete_projet& e = entete(projet().bloc);
   if (projet().etat.load() != etat_run::edition || r != 1) {
     // Cancel leaves the running application's supervisor mode as it was.
@@ -243,20 +228,11 @@ void cnf_app::CloseWindow(int r) {
     for (erreur_reglage erreur : erreurs)
       platform::message_box(this, QString::fromUtf8(message_erreur_reglage(erreur)),
                             QString::fromUtf8(titre_erreur_reglage), platform::MB_OK | platform::MB_ICONWARNING);
-    if (!erreurs.empty()) return;
+    if (!erreurs.empty()) return false;
     ecrit_reglages(e, projet().dico, reglages);
     if (change_langue_creation(reglages.langue_creation) && fenetre_principale) fenetre_principale->titre_fenetre();
   }
-  ferme_ = true;
-  QDialog::done(r);
-  if (fenetre_principale) fenetre_principale->ferme_vue(-1);
-}
-
-void cnf_app::reject() { CloseWindow(2); }
-
-void cnf_app::closeEvent(QCloseEvent* ev) {
-  ev->ignore();
-  if (isVisible()) CloseWindow(1);
+  return true;
 }
 
 void enregistre_cnf_app() {

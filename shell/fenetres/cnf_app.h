@@ -1,7 +1,7 @@
 #pragma once
 // "Application Configuration" (dialog 998): the application settings of the
 // project header. While the application runs only "Supervisor" stays live.
-#include <QDialog>
+#include "shell/fenetres/dialogue_reglages.h"
 
 #include "shell/configuration/reglages_application.h"
 
@@ -9,7 +9,7 @@ class QAbstractButton;
 class QLineEdit;
 class QListWidget;
 
-class cnf_app : public QDialog {
+class cnf_app : public dialogue_reglages {
  public:
   enum : int {
     id_aide = 995, id_premiere_radio = 999, nombre_radios = 13,
@@ -21,14 +21,10 @@ class cnf_app : public QDialog {
 
   // The control of a resource id (object name), nullptr when there is none.
   QWidget* controle(int id) const;
-  // OK is 1, Cancel 2; stays open when a numeric field fails its check.
-  void CloseWindow(int r);
-
-  void reject() override;
 
  protected:
-  // The caption's close box counts as OK, with the same checks.
-  void closeEvent(QCloseEvent*) override;
+  // Stays open when a numeric field fails its check.
+  bool conclut(int r) override;
 
  private:
   void montre(const reglages_application& r);
@@ -39,7 +35,6 @@ class cnf_app : public QDialog {
   QListWidget *langue_creation_, *langue_run_;
   QLineEdit *editeur_, *priorite_, *periode_, *sauvegarde_;
   verrou_sauve verrou_;
-  bool ferme_ = false;
 };
 
 // The dialog opened by the navigator's Configuration item.

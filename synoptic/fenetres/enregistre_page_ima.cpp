@@ -5,6 +5,7 @@
 #include "shell/fenetres/dor32_win.h"
 #include "shell/fenetres/vues_enregistrees.h"
 #include "shell/navigateur/etat_vues.h"
+#include "synoptic/fenetres/bibliotheque_page_ima.h"
 #include "synoptic/fenetres/dessin_courbes.h"
 #include "synoptic/fenetres/dessin_cuves_mobiles.h"
 #include "synoptic/fenetres/dessin_mecanismes.h"
@@ -72,4 +73,5 @@ void enregistre_page_ima() {
   enregistre_dessin_cuves_mobiles();
   enregistre_dessin_mecanismes();
   enregistre_dessin_vannes();
+  enregistre_bibliotheque_page_ima();
 }

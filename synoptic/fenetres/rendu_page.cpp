@@ -187,7 +187,7 @@ void retrace_page(rendu_page& r, bool complet) {
 
   if (entiere) dc.fill_rect(0, 0, lt, ht, platform::Brush::make_solid(e.couleur_page));
   if (etat == etat_run::edition && r.grille_visible)
-    trace_grille_points(dc, r.rect_trace.gauche, r.rect_trace.haut, r.rect_trace.droite, r.rect_trace.bas,
+    trace_grille_page(dc, r.rect_trace.gauche, r.rect_trace.haut, r.rect_trace.droite, r.rect_trace.bas,
                         r.pas_grille, r.couleur_grille);
 
   int32_t max_x = 0, max_y = 0;
@@ -247,7 +247,7 @@ void retrace_objet(rendu_page& r, int indice, bool voisins) {
   if (voisins) {
     dc.fill_rect(zone.gauche, zone.haut, zone.droite, zone.bas, platform::Brush::make_solid(e.couleur_page));
     if (ctx.etat == etat_run::edition && r.grille_visible)
-      trace_grille_points(dc, zone.gauche, zone.haut, zone.droite, zone.bas, r.pas_grille, r.couleur_grille);
+      trace_grille_page(dc, zone.gauche, zone.haut, zone.droite, zone.bas, r.pas_grille, r.couleur_grille);
     const int n = std::min<int>(std::max(e.nb_objets, indice + 1), objets_par_page);
     for (int i = 0; i < n; ++i) {
       rect_zone z;

@@ -1,5 +1,7 @@
 #include "editors/fonctions/fenetres/enregistre_page_fonction.h"
 
+#include "editors/fonctions/fenetres/bibliotheque_fonctions.h"
+
 #include <QCoreApplication>
 #include <string>
 
@@ -33,4 +35,5 @@ void enregistre_page_fonction() {
     return QCoreApplication::translate(contexte_page_fonction, anglais).toStdString();
   });
   choisit_langue_blocs(std::string(edition.langue) == "fr" ? langue_blocs::francais : langue_blocs::anglais);
+  enregistre_bibliotheque_fonctions();
 }

@@ -1,5 +1,7 @@
 #include "editors/grafcet/fenetres/enregistre_page_graphe.h"
 
+#include "editors/grafcet/fenetres/bibliotheque_grafcet.h"
+
 #include <mutex>
 
 #include "editors/grafcet/fenetres/page_graphe.h"
@@ -63,4 +65,5 @@ void enregistre_page_graphe() {
     if (const std::shared_ptr<rendu_grafcet> r = grafcet_montre()) r->marque(page, colonne, rangee);
   };
   services.case_grafcet_dessine = [](int etape) { redessine_etape(etape); };
+  enregistre_bibliotheque_grafcet();
 }

@@ -23,6 +23,7 @@
 #include "shell/barre_etat/barre_etat.h"
 #include "shell/demarrage/programme_en_cours.h"
 #include "shell/fenetres/dor32_appli.h"
+#include "shell/fenetres/trace_grille.h"
 #include "shell/navigateur/etat_vues.h"
 #include "shell/navigateur/ids_vues.h"
 #include "shell/palette.h"
@@ -239,7 +240,8 @@ void page_graphe::trace_grille_selection(const selection_cases& s) {
     platform::BackBuffer::Pass passe(*rendu_->tampon, std::chrono::milliseconds(500));
     if (!passe) return;
     platform::Dc dc(passe.image());
-    trace_grille(dc, r.left(), r.top(), r.right(), r.bottom(), rendu_->geometrie.cote, programme().palette[MAGENTA]);
+    trace_grille(dc, r.left(), r.top(), r.right(), r.bottom(), rendu_->geometrie.cote, rendu_->geometrie.cote,
+                 programme().palette[MAGENTA]);
   }
   rendu_->tampon->invalidate(r.adjusted(-1, -1, 1, 1));
 }

@@ -4,6 +4,7 @@
 
 #include "platform/qt/dc.h"
 #include "shell/demarrage/programme_en_cours.h"
+#include "shell/fenetres/trace_grille.h"
 #include "shell/palette.h"
 #include "shell/projet/projet_ouvert.h"
 
@@ -54,20 +55,6 @@ vue_cellules vue_de(const rendu_grafcet& r) {
   return v;
 }
 
-void trace_grille(platform::Dc& dc, int gauche, int haut, int droite, int bas, int pas, platform::ColorRef couleur) {
-  if (pas <= 0) return;
-  const platform::Pen avant = dc.select_pen({platform::ps_solid, 1, couleur});
-  for (int x = gauche; x <= droite; x += pas) {
-    dc.move_to(x, haut);
-    dc.line_to(x, bas + 1);
-  }
-  for (int y = haut; y <= bas; y += pas) {
-    dc.move_to(gauche, y);
-    dc.line_to(droite + 1, y);
-  }
-  dc.select_pen(avant);
-}
-
 QRect rect_cases(const geometrie_grafcet& g, const selection_cases& s) {
   return QRect(QPoint(gauche_colonne(g, s.premiere_colonne), haut_rangee(g, s.premiere_rangee)),
                QPoint(gauche_colonne(g, s.derniere_colonne + 1), haut_rangee(g, s.derniere_rangee + 1)));
@@ -91,7 +78,7 @@ bool dessine_page(rendu_grafcet& r, bool complet, const selection_cases& plage_d
     if (plage.vide()) return true;
     if (edition) {
       const QRect g = rect_cases(r.geometrie, plage);
-      trace_grille(dc, g.left(), g.top(), g.right(), g.bottom(), r.geometrie.cote, programme().palette[L_GRAY]);
+      trace_grille(dc, g.left(), g.top(), g.right(), g.bottom(), r.geometrie.cote, r.geometrie.cote, programme().palette[L_GRAY]);
     }
     dessine_cases(r, dc, plage);
     if (!complet) invalide = rect_cases(r.geometrie, plage).adjusted(-2, -2, passe.image().width(), 2);

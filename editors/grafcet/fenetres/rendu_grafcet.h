@@ -55,8 +55,5 @@ bool dessine_page(rendu_grafcet& r, bool complet, const selection_cases& plage, 
 // The cells marked by the run (on the page drawn) drawn again; the marks cleared.
 void dessine_marques(rendu_grafcet& r);
 
-// Lines every `pas` pixels over a rectangle, both edges included.
-void trace_grille(platform::Dc& dc, int gauche, int haut, int droite, int bas, int pas, platform::ColorRef couleur);
-
 // The pixel rectangle of a range of cells, grid lines included.
 QRect rect_cases(const geometrie_grafcet& g, const selection_cases& s);

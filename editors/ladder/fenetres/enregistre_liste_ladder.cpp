@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "editors/ladder/fenetres/bibliotheque_ladder.h"
 #include "editors/ladder/fenetres/lad_instr.h"
 #include "editors/ladder/fenetres/liste_ladder.h"
 #include "editors/ladder/instruction_ladder.h"
@@ -52,4 +53,5 @@ void enregistre_liste_ladder() {
   });
   services.redessin_programmes = &redessin_programmes;
   services.periode_programmes = &periode_programmes;
+  enregistre_bibliotheque_ladder();
 }

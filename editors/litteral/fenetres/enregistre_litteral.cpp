@@ -1,5 +1,6 @@
 #include "editors/litteral/fenetres/enregistre_litteral.h"
 
+#include "editors/litteral/fenetres/bibliotheque_litteral.h"
 #include "editors/litteral/fenetres/choix_lad_litt.h"
 #include "editors/litteral/fenetres/litteral.h"
 #include "editors/litteral/fenetres/myeditor.h"
@@ -62,6 +63,7 @@ void recharge(litteral& l) {
 }  // namespace
 
 void enregistre_litteral() {
+  enregistre_bibliotheque_litteral();
   enregistre_vue(vue_litteral, {[](dor32_win& w) -> QWidget* { return new litteral(&w); },
                                 [](QWidget* vue, int32_t id, bool nouveau) {
                                   if (auto* l = dynamic_cast<litteral*>(vue)) l->montre_programme(id - VUE_PROGRAMMES - 1, nouveau);

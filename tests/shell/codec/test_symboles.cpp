@@ -75,6 +75,21 @@ TEST_F(Symboles, RenameCheckSkipsTheVariableItselfAndReportsOthers) {
   EXPECT_TRUE(journal.lignes().empty()) << "a plain lookup reports nothing";
 }
 
+TEST_F(Symboles, SilentLookupFindsTheSameAndLeavesNoTrace) {
+  dernier_symbole = {ENTIER, 24, 0};
+  const struct { const char* texte; int famille; int16_t code; int type; } cas[] = {
+      {"P#START", 0, 1, ENTREE}, {"AB#C", 0, -2, 128}, {"DOUBLE", aucun_prefixe, 3, BIT}, {"", 0, -3, 128},
+      {"UNKNOWN", 0, -1, 128}};
+  for (const auto& c : cas) {
+    const resultat_symbole r = cherche_symbole(c.texte, ENTREE, 5, c.famille);
+    EXPECT_EQ(r.code, c.code) << c.texte;
+    EXPECT_EQ(r.trouve.type, c.type) << c.texte;
+  }
+  EXPECT_TRUE(journal.lignes().empty()) << "neither a misplaced # nor an existing symbol is journalled";
+  EXPECT_EQ(dernier_symbole.type, ENTIER);
+  EXPECT_EQ(dernier_symbole.indice, 24);
+}
+
 TEST(NomTypeVariable, Names) {
   const char* noms[] = {"Inputs", "Outputs", "Bits", "Integers", "Reals", "Steps", "Transitions"};
   for (int k = 0; k < 7; ++k) EXPECT_STREQ(nom_type_variable(k), noms[k]);

@@ -1,11 +1,11 @@
 #pragma once
-// The program started on its default project (a switch, a push button, lamps,
-// a clock and an instruction list), with the synoptic steps of the run cycle
-// and a page window the test opens. The run thread hands the test a copy of
-// the variables at the end of each animation step, so the test never reads
-// what that thread is writing.
-#include <QApplication>
+// The program started on its default project, with the synoptic steps of the
+// run cycle and a page window the test opens (on its own or through the view
+// dispatcher). The run thread hands the test a copy of the variables at the end
+// of each animation step, so the test never reads what that thread is writing.
 #include <atomic>
+
+#include <QApplication>
 #include <QMouseEvent>
 #include <chrono>
 #include <thread>
@@ -21,6 +21,9 @@
 #include "shell/menus/commandes.h"
 #include "shell/variables/tables_variables.h"
 #include "synoptic/fenetres/page_ima.h"
+#include "synoptic/fenetres/enregistre_page_ima.h"
+#include "shell/navigateur/ids_vues.h"
+#include "shell/fenetres/vues_enregistrees.h"
 #include "synoptic/projet_defaut/projet_defaut.h"
 #include "tests/shell/fenetres/fenetre_test.h"
 #include "tests/synoptic/fenetres/page_essai.h"
@@ -55,10 +58,12 @@ class RunProjetDefaut : public FenetreTest {
   void TearDown() override {
     if (projet().etat == etat_run::en_marche) fenetre_principale->EvCommand(CM_STOP);
     page_synoptique_montree(nullptr);
-    if (page) {
+    if (page && !page_de_la_vue) {
       page->CanClose();
       delete page;
     }
+    // The window of the view goes with the main window; the dispatcher forgets its kind.
+    if (page_de_la_vue) efface_enregistrements_vues();
     run().attente_fin_ms = 500;
     FenetreTest::TearDown();
     services = services_avant;
@@ -77,12 +82,45 @@ class RunProjetDefaut : public FenetreTest {
     QApplication::sendEvent(page->surface(), &m);
   }
 
+  // The page window over the default project's first page, shown to the run thread.
+  void ouvre_page() {
+    page = new page_ima(nullptr, projet().verrou_dessin);
+    page->resize(900, 600);
+    page->show();
+    QApplication::processEvents();
+    page->SetupWindow();
+    page->montre_page(0);
+    QApplication::processEvents();
+    page_synoptique_montree(page->rendu_partage());
+  }
+  // The page as the navigator opens it: through the view dispatcher, into the view area.
+  void ouvre_page_vue() {
+    enregistre_page_ima();
+    fenetre_principale->show();
+    QApplication::processEvents();
+    fenetre_principale->affiche_vue(vue_page_synoptique(0));
+    QApplication::processEvents();
+    page = dynamic_cast<page_ima*>(fenetre_principale->vues[vue_synoptique].data());
+    page_de_la_vue = true;
+  }
+  // The title's pixels in the back buffer.
+  QImage titre() {
+    platform::BackBuffer::Pass passe(*page->rendu().tampon, std::chrono::milliseconds(500));
+    return passe ? passe.image().copy(20, 6, 720, 32) : QImage();
+  }
+
   // A variable as the run thread last saw it.
   int32_t vue(int type, int i) const { return vues[type][i].load(); }
   int32_t forcage_vu(int type, int i) const { return forcages_vus[type][i].load(); }
+  // A working copy of the page, read under the drawing lock (the run thread animates them).
+  objet_ima_dyn copie(int i) {
+    platform::BackBuffer::Pass passe(*page->rendu().tampon, std::chrono::milliseconds(500));
+    return passe ? page->rendu().etat.copies[i] : objet_ima_dyn{};
+  }
 
   services_run services_avant;
   page_ima* page = nullptr;
+  bool page_de_la_vue = false;
   std::atomic<int32_t> vues[nombre_types_var][variables_par_type] = {};
   std::atomic<int32_t> forcages_vus[nombre_types_var][variables_par_type] = {};
 };

@@ -5,11 +5,12 @@
 #include "runtime/fonctions/services_systeme.h"
 #include "shell/variables/operandes_defaut.h"
 #include "synoptic/fenetres/rendu_page.h"
+#include "synoptic/objets/liste_objets.h"
 #include "tests/synoptic/fenetres/run_projet_defaut.h"
 
 namespace {
 
-constexpr int objet_mobile = 6, mot_position = 25, mot_x1 = 26, mot_bas = 27;
+constexpr int mot_position = 25, mot_x1 = 26, mot_bas = 27;
 
 operande op(uint8_t masque, uint8_t type, int32_t valeur) {
   operande o{};
@@ -47,6 +48,9 @@ TEST_F(geometrie_en_marche, GetX1AndGetBottomYOfAMovingObjectFollowItWhileRunnin
   installe_liaisons_geometrie();
   fenetre_principale->timers().advance(250);
   ASSERT_EQ(projet().nom, "EV0_APPELS.SIM");
+  // The mobile after the page's objects; the main program is the test's own list.
+  const int objet_mobile = compte_objets(projet().bloc, 0);
+  ASSERT_LT(objet_mobile, 128);
   objet_graphique& m = objet_bloc(projet().bloc, 0, objet_mobile);
   m.type_objet(OBJ_MOBILE_RX);
   m.xa(300), m.ya(200), m.xb(330), m.yb(230);
@@ -58,19 +62,13 @@ TEST_F(geometrie_en_marche, GetX1AndGetBottomYOfAMovingObjectFollowItWhileRunnin
   m.variable(1) = op(T_INT, ENTIER, mot_position);  // VERTICAL, up as it grows
   m.variable(4) = op(T_INT, K_CONST_DEC, 100);
   const operande position = op(T_INT, ENTIER, mot_position);
-  calcul(3, position, 50, op(T_INT, K_CONST_DEC, 1), position);
-  calcul(4, op(T_INT, K_CONST_DEC, 0), 112, op(T_INT, K_CONST_DEC, objet_mobile), op(T_INT, ENTIER, mot_x1));
-  calcul(5, op(T_INT, K_CONST_DEC, 0), 119, op(T_INT, K_CONST_DEC, objet_mobile), op(T_INT, ENTIER, mot_bas));
-  init_ligne(ligne_bloc(projet().bloc, 0, 6), LIGNE_FIN, "");
+  calcul(0, position, 50, op(T_INT, K_CONST_DEC, 1), position);
+  calcul(1, op(T_INT, K_CONST_DEC, 0), 112, op(T_INT, K_CONST_DEC, objet_mobile), op(T_INT, ENTIER, mot_x1));
+  calcul(2, op(T_INT, K_CONST_DEC, 0), 119, op(T_INT, K_CONST_DEC, objet_mobile), op(T_INT, ENTIER, mot_bas));
+  init_ligne(ligne_bloc(projet().bloc, 0, 3), LIGNE_FIN, "");
+  for (int n = 4; n < lignes_par_programme; ++n) init_ligne(ligne_bloc(projet().bloc, 0, n), LIGNE_LIBRE, "");
 
-  page = new page_ima(nullptr, projet().verrou_dessin);
-  page->resize(420, 290);
-  page->show();
-  QApplication::processEvents();
-  page->SetupWindow();
-  page->montre_page(0);
-  QApplication::processEvents();
-  page_synoptique_montree(page->rendu_partage());
+  ouvre_page();
   fenetre_principale->timers().advance(250);
   ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche; }));
 

@@ -1,7 +1,6 @@
 #include "synoptic/fenetres/service_run_synoptique.h"
 
 #include <QApplication>
-#include <atomic>
 #include <QMouseEvent>
 #include <chrono>
 #include <thread>
@@ -18,6 +17,9 @@
 #include "shell/menus/commandes.h"
 #include "shell/variables/tables_variables.h"
 #include "synoptic/fenetres/page_ima.h"
+#include "synoptic/fenetres/enregistre_page_ima.h"
+#include "shell/navigateur/ids_vues.h"
+#include "shell/fenetres/vues_enregistrees.h"
 #include "synoptic/projet_defaut/projet_defaut.h"
 #include "tests/shell/fenetres/fenetre_test.h"
 #include "tests/synoptic/fenetres/page_essai.h"
@@ -27,45 +29,65 @@
 
 namespace {
 
-TEST_F(RunProjetDefaut, AClickOnTheSwitchChangesItsVariableAndTheLampLights) {
+TEST_F(RunProjetDefaut, AClickOnTheSelectorForcesItAndStartLightsTheRunLamp) {
+  using namespace usine;
   fenetre_principale->timers().advance(250);
   ASSERT_EQ(projet().nom, "EV0_APPELS.SIM") << "the default project is open";
-  page = new page_ima(nullptr, projet().verrou_dessin);
-  page->resize(420, 290);
-  page->show();
-  QApplication::processEvents();
-  page->SetupWindow();
-  page->montre_page(0);
-  QApplication::processEvents();
-  page_synoptique_montree(page->rendu_partage());
+  ouvre_page();
 
   fenetre_principale->timers().advance(250);
   ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche; }));
   ASSERT_TRUE(attend([] { return run().pages_affichees[0] == 0; })) << "the run thread drew the page";
-  EXPECT_TRUE(attend([&] { return pixel(170, 48) == 0x808080u; })) << "the lamp is off";
-  EXPECT_EQ(vue(BIT, BIT_MARCHE), 0);
-  // The clock value follows the tenths of a second of the run.
-  EXPECT_TRUE(attend([&] {
-    // The run thread animates the copies: they are read under the drawing lock.
-    platform::BackBuffer::Pass passe(*page->rendu().tampon, std::chrono::milliseconds(500));
-    return passe && page->rendu().etat.copies[OBJET_HORLOGE].valeur_1() >= 1.0f;
-  }));
+  EXPECT_TRUE(attend([&] { return pixel(620, 378) == 0x606060u; })) << "the RUN lamp is off";
 
-  souris(QEvent::MouseButtonPress, 70, 70);
-  souris(QEvent::MouseButtonRelease, 70, 70);
-  EXPECT_TRUE(attend([&] { return vue(BIT, BIT_MARCHE) == 1; })) << "the next cycle inverts it";
-  EXPECT_EQ(forcage_vu(BIT, BIT_MARCHE), 1);
-  EXPECT_TRUE(attend([&] { return vue(SORTIE, SORTIE_MARCHE) == 1; }));
-  EXPECT_TRUE(attend([&] { return pixel(170, 48) == 0x00C000u; })) << "the lamp lights";
+  // The selector is a switch: the next cycle inverts its variable and forces it.
+  souris(QEvent::MouseButtonPress, 825, 466);
+  souris(QEvent::MouseButtonRelease, 825, 466);
+  EXPECT_TRUE(attend([&] { return vue(ENTREE, SELECTEUR_CONTINU) == 1; }));
+  EXPECT_EQ(forcage_vu(ENTREE, SELECTEUR_CONTINU), 1);
 
-  // The push button holds its bit while the button is down.
-  souris(QEvent::MouseButtonPress, 70, 160);
-  EXPECT_TRUE(attend([&] { return vue(SORTIE, SORTIE_POUSSOIR) == 1; }));
-  EXPECT_TRUE(attend([&] { return pixel(170, 138) == 0x00C000u; }));
-  souris(QEvent::MouseButtonRelease, 70, 160);
-  EXPECT_TRUE(attend([&] { return vue(SORTIE, SORTIE_POUSSOIR) == 0; }));
-  EXPECT_TRUE(attend([&] { return forcage_vu(BIT, BIT_POUSSOIR) == 0; }));
-  EXPECT_TRUE(attend([&] { return pixel(170, 138) == 0x808080u; }));
+  // START holds its input while the button is down; the latch keeps the lamp lit.
+  souris(QEvent::MouseButtonPress, 645, 466);
+  EXPECT_TRUE(attend([&] { return vue(ENTREE, BOUTON_MARCHE) == 1; }));
+  EXPECT_TRUE(attend([&] { return vue(SORTIE, LAMPE_MARCHE) == 1; }));
+  souris(QEvent::MouseButtonRelease, 645, 466);
+  EXPECT_TRUE(attend([&] { return vue(ENTREE, BOUTON_MARCHE) == 0; }));
+  EXPECT_TRUE(attend([&] { return forcage_vu(ENTREE, BOUTON_MARCHE) == 0; }));
+  EXPECT_TRUE(attend([&] { return pixel(620, 378) == 0x00C000u; })) << "the RUN lamp lights";
+  // The gauge follows the level the plant computes.
+  EXPECT_TRUE(attend([&] { return copie(OBJET_JAUGE_NIVEAU).valeur_1() > 1.0f; }));
+}
+
+// Labels switched to another language of the dictionary are drawn on a page
+// drawn again whole, while editing and while running: the hollow texts do not keep
+// the old words under the new ones.
+TEST_F(RunProjetDefaut, ALanguageSwitchDrawsTheWholePageAgain) {
+  using namespace usine;
+  fenetre_principale->timers().advance(250);
+  ASSERT_EQ(projet().nom, "EV0_APPELS.SIM");
+  ouvre_page_vue();
+  ASSERT_NE(page, nullptr);
+  const QImage anglais = titre();
+  ASSERT_FALSE(anglais.isNull());
+
+  fenetre_principale->EvCommand(CM_LANGUE_0 + 1);
+  EXPECT_EQ(page->rendu().etat.copies[OBJET_TEXTE_POMPE].libelle(), u"Pompe");
+  EXPECT_NE(titre(), anglais);
+  fenetre_principale->EvCommand(CM_LANGUE_0);
+  EXPECT_EQ(page->rendu().etat.copies[OBJET_TEXTE_POMPE].libelle(), u"Pump");
+  EXPECT_EQ(titre(), anglais) << "there and back gives the same pixels";
+
+  // Run closes the views and opens the page again in a window of its own.
+  fenetre_principale->timers().advance(250);
+  ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche && run().pages_affichees[0] == 0; }));
+  page = dynamic_cast<page_ima*>(fenetre_principale->vues[vue_synoptique].data());
+  ASSERT_NE(page, nullptr);
+  fenetre_principale->EvCommand(CM_LANGUE_0 + 1);
+  EXPECT_TRUE(attend([&] { return copie(OBJET_TEXTE_POMPE).libelle() == u"Pompe"; }))
+      << "the run thread draws the page again";
+  fenetre_principale->EvCommand(CM_LANGUE_0);
+  EXPECT_TRUE(attend([&] { return copie(OBJET_TEXTE_POMPE).libelle() == u"Pump"; }));
+  EXPECT_TRUE(attend([&] { return titre() == anglais; }));
 }
 
 struct horloge_fixe : horloge_run {

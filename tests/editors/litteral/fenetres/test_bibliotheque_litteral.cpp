@@ -1,0 +1,71 @@
+// A literal text through an object library: the selected text exported with
+// the variables it names, inserted at the caret of another literal program.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+
+#include "platform/qt/file_dialog.h"
+#include "shell/bibliotheque/fichier_bim.h"
+#include "shell/fenetres/pieces_bibliotheque.h"
+#include "shell/fenetres/remplace_sym.h"
+#include "shell/menus/commandes.h"
+#include "tests/editors/litteral/fenetres/litteral_essai.h"
+#include "tests/shell/fenetres/dialogue_modal.h"
+
+namespace {
+
+class BibliothequeLitteral : public LitteralFenetre {
+ protected:
+  void SetUp() override {
+    LitteralFenetre::SetUp();
+    chemin = (dossier / "TEXTE.BIM").string();
+    platform::set_file_dialog_hook([this](const QString&, const QString&) { return QString::fromStdString(chemin); });
+  }
+  void TearDown() override {
+    platform::set_file_dialog_hook({});
+    efface_pieces();
+    LitteralFenetre::TearDown();
+  }
+  std::string chemin;
+};
+
+TEST_F(BibliothequeLitteral, TheSelectedTextGoesToTheCaretOfAnotherProgram) {
+  fiche_projet(SORTIE, 4).symbole("PUMP");
+  fiche_projet(ENTREE, 2).symbole("START");
+  ouvre_texte(1, "(* head *)\r\nPUMP := START;\r\n(* tail *)");
+  // The second line as the editor tidied it.
+  const std::string tout = editeur().texte_stocke();
+  const size_t debut = tout.find("PUMP"), fin = tout.find('\r', debut);
+  ASSERT_NE(fin, std::string::npos);
+  const std::string ligne = tout.substr(debut, fin - debut);
+  editeur().selectionne(static_cast<int>(debut), static_cast<int>(fin));
+  w->EvCommand(CM_EXPORTER);
+  lecture_bim l = lit_fichier_bibliotheque(chemin);
+  ASSERT_EQ(l.erreur, erreur_bim::aucune);
+  EXPECT_TRUE(l.bib.litteral);
+  EXPECT_EQ(l.bib.texte, ligne);
+  ASSERT_EQ(l.bib.symboles.size(), 2u);
+
+  // Another program, another project: START is gone and gets created.
+  fiche_projet(ENTREE, 2).symbole("");
+  fiche_projet(ENTREE, 5).symbole("STOP");
+  ouvre_texte(3, "A := 1;\r\n");
+  const int caret = static_cast<int>(editeur().texte_stocke().size());
+  editeur().selectionne(caret, caret);
+  sur_dialogue<remplace_sym>([](remplace_sym& d) {
+    auto* programme = dynamic_cast<QComboBox*>(d.controle(remplace_sym::id_programme));
+    ASSERT_TRUE(programme->isEnabled());
+    EXPECT_EQ(programme->currentIndex(), 4) << "the open literal program";
+    dynamic_cast<QCheckBox*>(d.controle(remplace_sym::id_creation))->setChecked(true);
+    dynamic_cast<QPushButton*>(d.controle(remplace_sym::id_ok))->click();
+  });
+  w->EvCommand(CM_IMPORTER);
+  EXPECT_EQ(fiche_projet(ENTREE, 6).symbole(), "START") << "after STOP";
+  const std::string texte = page(3).texte();
+  EXPECT_EQ(texte.find("A"), 0u);
+  EXPECT_NE(texte.find("PUMP"), std::string::npos) << texte;
+  EXPECT_LT(texte.find("A"), texte.find("PUMP")) << "inserted at the caret";
+  EXPECT_EQ(page(3).nombre_compile(), -1) << "to be compiled again";
+}
+
+}  // namespace
