@@ -7,13 +7,13 @@
 #include "shell/projet/projet_ouvert.h"
 #include "shell/variables/operandes_defaut.h"
 #include "synoptic/edition/deplace_selection.h"
+#include "synoptic/edition/pose_objets.h"
 #include "synoptic/objets/annulation.h"
 #include "synoptic/objets/etat_page.h"
 #include "synoptic/objets/liste_objets.h"
 
 namespace {
 
-constexpr int groupe_max = 127;
 constexpr int marge_cadre = 5;
 
 int nombre(const etat_page& e) { return std::clamp<int>(e.nb_objets, 0, objets_par_page); }
@@ -23,15 +23,7 @@ bool cadre(const objet_graphique& o) { return o.type_objet() == objet_graphique:
 }  // namespace
 
 int numero_groupe_libre(const etat_page& e, const uint8_t* bloc) {
-  if (!bloc || !page_valide(e)) return 0;
-  bool pris[groupe_max + 1] = {};
-  for (int i = 0; i < nombre(e); ++i) {
-    const int g = objet_bloc(const_cast<uint8_t*>(bloc), e.page, i).groupe();
-    if (g >= 0 && g <= groupe_max) pris[g] = true;
-  }
-  for (int g = 1; g <= groupe_max; ++g)
-    if (!pris[g]) return g;
-  return 0;
+  return bloc && page_valide(e) ? numero_groupe_libre(bloc, e.page) : 0;
 }
 
 void ajuste_cadres_groupes(etat_page& e, uint8_t* bloc, int premier, int fin) {

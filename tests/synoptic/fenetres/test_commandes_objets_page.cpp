@@ -138,3 +138,25 @@ TEST_F(commandes_objets, GroupThenMoveThenUndo) {
   EXPECT_EQ(compte_objets(projet().bloc, 0), 2);
   EXPECT_EQ(lu(0).groupe(), 0);
 }
+
+TEST_F(commandes_objets, PasteForegroundAndBackgroundStartTheViewerOfA3DObjectAgain) {
+  essai.objet(0, 104, 20, 20, 40, 40);
+  essai.objet(1, objet_graphique::type_obj3d, 60, 20, 80, 40).police(-1);
+  page_ima& p = essai.ouvre();
+  std::vector<std::pair<int, int>> lances;
+  services_page_ima().lance_objet3d = [&](int page, int objet) { lances.emplace_back(page, objet); };
+  etat().marques[1] = 1;
+  p.EvCommand(CM_PAGE_COPIER);
+  p.EvCommand(CM_PAGE_COLLER);
+  EXPECT_EQ(lances, (std::vector<std::pair<int, int>>{{0, 2}}));
+  lances.clear();
+  etat().marques[2] = 0;
+  etat().marques[1] = 1;
+  p.EvCommand(CM_PAGE_ARRIERE_PLAN);
+  EXPECT_EQ(lu(0).type_objet(), objet_graphique::type_obj3d);
+  EXPECT_EQ(lances, (std::vector<std::pair<int, int>>{{0, 0}}));
+  lances.clear();
+  p.EvCommand(CM_PAGE_PREMIER_PLAN);
+  EXPECT_EQ(lu(2).type_objet(), objet_graphique::type_obj3d);
+  EXPECT_EQ(lances, (std::vector<std::pair<int, int>>{{0, 2}}));
+}
