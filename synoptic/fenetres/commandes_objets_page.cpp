@@ -113,14 +113,7 @@ void duplique_suivant(page_ima& page) {
 
 void groupe_objets(page_ima& page) {
   if (!commande_edition(page)) return;
-  rendu_page& r = page.rendu();
-  reglage_groupe g;
-  g.mot_groupe = mot_groupe();
-  g.defilement_x = r.defilement[0];
-  g.defilement_y = r.defilement[1];
-  g.magnetisme = r.magnetisme;
-  g.pas_magnetisme = r.pas_magnetisme;
-  groupe_selection(r.etat, projet().bloc, slots_page(page), g);
+  groupe_selection(page.rendu().etat, projet().bloc, slots_page(page), reglage_groupe_page(page));
   retrace_page_entiere(page);
 }
 

@@ -42,6 +42,17 @@ void lance_3d_page(int page, int objet) {
 
 std::string mot_groupe() { return texte_page("Group").toStdString(); }
 
+reglage_groupe reglage_groupe_page(page_ima& page) {
+  const rendu_page& r = page.rendu();
+  reglage_groupe g;
+  g.mot_groupe = mot_groupe();
+  g.defilement_x = r.defilement[0];
+  g.defilement_y = r.defilement[1];
+  g.magnetisme = r.magnetisme;
+  g.pas_magnetisme = r.pas_magnetisme;
+  return g;
+}
+
 void retrace_page_entiere(page_ima& page) {
   rendu_page& r = page.rendu();
   retrace_page(r, true);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <string>
 
+#include "synoptic/edition/groupes.h"
 #include "synoptic/objets/etat_page.h"
 
 class page_ima;
@@ -25,5 +26,7 @@ const contexte_3d& slots_page(page_ima& page);
 void lance_3d_page(int page, int objet);
 // The group word of the build ("Group" / "Groupe").
 std::string mot_groupe();
+// What Group needs of the window: the group word, the scroll offset and magnetism.
+reglage_groupe reglage_groupe_page(page_ima& page);
 // The whole page drawn again and, at another zoom than 100 %, copied to the screen.
 void retrace_page_entiere(page_ima& page);

@@ -44,13 +44,7 @@ void tourne_groupe_page(page_ima& page) {
   // The new frame goes round the members where they now are drawn.
   dissocie_selection(e, projet().bloc, slots_page(page), false);
   retrace_page(r, true);
-  reglage_groupe g;
-  g.mot_groupe = mot_groupe();
-  g.defilement_x = r.defilement[0];
-  g.defilement_y = r.defilement[1];
-  g.magnetisme = r.magnetisme;
-  g.pas_magnetisme = r.pas_magnetisme;
-  groupe_selection(e, projet().bloc, slots_page(page), g, false);
+  groupe_selection(e, projet().bloc, slots_page(page), reglage_groupe_page(page), false);
   retrace_page_entiere(page);
 }
 
