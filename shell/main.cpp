@@ -7,6 +7,7 @@
 #include "editors/grafcet/fenetres/enregistre_page_graphe.h"
 #include "editors/litteral/fenetres/enregistre_litteral.h"
 #include "platform/program_folder.h"
+#include "editors/fonctions/fenetres/enregistre_outils_fonction.h"
 #include "editors/fonctions/fenetres/enregistre_page_fonction.h"
 #include "resources/edition.h"
 #include "shell/demarrage/demarrage.h"
@@ -15,6 +16,7 @@
 #include "shell/fenetres/col_choix.h"
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/enregistre_page_var.h"
+#include "shell/fenetres/rapport_impression.h"
 #include "shell/fenetres/traductions.h"
 #include "editors/ladder/fenetres/enregistre_liste_ladder.h"
 #include "runtime/fenetres/scenario.h"
@@ -35,10 +37,12 @@ int main(int argc, char** argv) {
   enregistre_page_ima();
   enregistre_page_graphe();
   enregistre_page_fonction();
+  enregistre_outils_fonction();
   enregistre_cnf_app();
   enregistre_cnf_exch();
   enregistre_col_choix();
   enregistre_page_var();
+  enregistre_rapport_impression();
   enregistre_liste_ladder();
   enregistre_litteral();
   enregistre_scenario();

@@ -20,8 +20,6 @@
 #include "synoptic/fenetres/sorties_page.h"
 #include "synoptic/fenetres/souris_page_edition.h"
 #include "synoptic/edition/edition_rapide.h"
-#include "synoptic/rendu/zone_objet.h"
-#include "enregistrements/types_objets.h"
 
 using namespace platform;
 
@@ -227,24 +225,4 @@ bool roulette_page(page_ima& page, int d, bool ctrl, bool shift) {
   }
   if (d != 0) redessine(page);
   return false;
-}
-
-bool double_clic_run(page_ima& page, int32_t x, int32_t y) {
-  if (projet().etat.load() != etat_run::en_marche) return false;
-  rendu_page& r = page.rendu();
-  const point_page p = client_vers_tampon(r.geometrie, x, y);
-  int courbe = -1;
-  {
-    BackBuffer::Pass passe(*r.tampon, std::chrono::milliseconds(200));
-    if (!passe) return true;
-    for (int i = std::min<int>(r.etat.nb_objets, objets_par_page) - 1; i >= 0 && courbe < 0; --i) {
-      const objet_ima_dyn& c = r.etat.copies[i];
-      const rect_zone z = zone_de(c);
-      if (c.type_objet() >= OBJ_CURVE_U && c.type_objet() <= OBJ_CURVE_PC && p.x >= z.gauche && p.x < z.droite &&
-          p.y >= z.haut && p.y < z.bas)
-        courbe = i;
-    }
-  }
-  if (courbe >= 0) imprime_courbe_page(page, courbe);
-  return true;
 }

@@ -12,6 +12,3 @@ bool touche_page(page_ima& page, const QKeyEvent& e);
 // The wheel (delta d, 120 a notch): Ctrl zooms while editing, otherwise the page
 // scrolls by -d / 3, vertically with Shift. True when taken.
 bool roulette_page(page_ima& page, int d, bool ctrl, bool shift);
-
-// Double click while running: a curve under the point (client coordinates) is printed.
-bool double_clic_run(page_ima& page, int32_t x, int32_t y);

@@ -15,6 +15,7 @@
 #include "synoptic/fenetres/dessin_tableaux.h"
 #include "synoptic/fenetres/dessin_textes.h"
 #include "synoptic/fenetres/dessin_vannes.h"
+#include "synoptic/fenetres/impression_page.h"
 #include "synoptic/fenetres/lance_objet3d.h"
 #include "synoptic/fenetres/liaisons_geometrie.h"
 #include "synoptic/fenetres/liaisons_medias.h"
@@ -33,6 +34,7 @@ void enregistre_page_ima() {
                                   }});
   installe_service_synoptique();
   installe_liaisons_geometrie();
+  installe_impression_page();
   installe_lance_objet3d();
   installe_liaisons_medias();
   services_page& s = services_page_ima();

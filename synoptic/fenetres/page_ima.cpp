@@ -25,6 +25,7 @@
 #include "synoptic/fenetres/menus_page.h"
 #include "synoptic/fenetres/clavier_page.h"
 #include "synoptic/fenetres/commandes_edition.h"
+#include "synoptic/fenetres/impression_page.h"
 #include "synoptic/fenetres/menu_contextuel_page.h"
 #include "synoptic/fenetres/souris_page_edition.h"
 #include "synoptic/fenetres/souris_page_run.h"
@@ -97,8 +98,8 @@ class surface_page : public QWidget {
   }
   void mouseDoubleClickEvent(QMouseEvent* e) override {
     const QPoint p = e->position().toPoint();
-    if (e->button() == Qt::LeftButton && (double_clic_edition(page_) || double_clic_run(page_, p.x(), p.y()))) return;
-    QWidget::mouseDoubleClickEvent(e);
+    if (e->button() != Qt::LeftButton || !(double_clic_edition(page_) || double_clic_run(page_, p.x(), p.y())))
+      QWidget::mouseDoubleClickEvent(e);
   }
   void wheelEvent(QWheelEvent* e) override {
     const QPoint d = e->angleDelta();

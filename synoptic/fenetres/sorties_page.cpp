@@ -105,10 +105,6 @@ void capture_page(page_ima& page) {
   else journal_page("GDI", "Saving to Clipboard error", ERREUR);
 }
 
-// Printing is not part of the program yet: the page and its curves print nothing.
-void imprime_page_ima(page_ima&) {}
-void imprime_courbe_page(page_ima&, int) {}
-
 void enregistre_commandes_sorties() {
   enregistre_commande_page(CM_PAGE_OBJETS_COULEURS, couleurs_objets);
   enregistre_commande_page(CM_PAGE_FOND, choix_couleur_page);

@@ -1,7 +1,6 @@
 #pragma once
 // The page window's commands on looks and output: object colours, style, font,
-// grid, page colour, the animation colours of the number keys, the screenshot
-// and the print of the page.
+// grid, page colour, the animation colours of the number keys and the screenshot.
 class page_ima;
 
 void couleurs_objets(page_ima& page);
@@ -12,10 +11,6 @@ void grille_page(page_ima& page);
 // Keys 0..5: animation colour k (0: all five) of the selected objects.
 void couleur_animation_page(page_ima& page, int k);
 void capture_page(page_ima& page);
-// The page printed (the printing of the program takes it from here).
-void imprime_page_ima(page_ima& page);
-// A curve of the running page printed, on a double click ("Actual Curve").
-void imprime_courbe_page(page_ima& page, int objet);
 
 // Joins these commands to the window's response table.
 void enregistre_commandes_sorties();

@@ -139,6 +139,6 @@ TEST(PageIma, ContextMenuItemsRunTheirMenuCommands) {
   p.EvCommand(20001);
   p.EvCommand(CM_PAGE_COPIER);
   EXPECT_EQ(copies, 2);
-  EXPECT_FALSE(p.EvCommandEnable(CM_PAGE_IMPRIMER)) << "a command nobody registered yet (printing)";
+  EXPECT_FALSE(p.EvCommandEnable(9999)) << "an id no command answers";
   enregistre_commande_page(CM_PAGE_COPIER, nullptr);
 }
