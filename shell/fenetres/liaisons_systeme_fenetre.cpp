@@ -83,7 +83,7 @@ void installe_liaisons_systeme_fenetre(QWidget* cadre) {
   releve_cadre(*cadre);
   releve_curseur(QCursor::pos());
   QPointer<QWidget> c(cadre);
-  services_systeme& s = liaisons_systeme();
+  auto& s = liaisons_systeme();
   s.placement = [] {
     std::lock_guard<std::mutex> garde(vu().garde);
     return vu().cadre;
