@@ -58,10 +58,10 @@ int evalue(objet_ima_dyn& copie, const contexte_rendu& contexte) {
 
 void anime_page_ima(rendu_page& r, std::span<const int32_t> liste, bool page_entiere) {
   if (!r.gdip_pret.load() || !projet().bloc || !r.tampon) return;
-  const int page = r.etat.page;
-  if (page < 0 || page >= nombre_pages_synoptique) return;
   platform::BackBuffer::Pass passe(*r.tampon, 200ms);
   if (!passe) return;
+  const int page = r.etat.page;
+  if (page < 0 || page >= nombre_pages_synoptique) return;
   platform::Dc dc(passe.image());
   support_rendu support(r, dc);
   rafraichissement_page rp{r.etat, &objet_bloc(projet().bloc, page, 0), support};

@@ -61,9 +61,21 @@ void defile(page_ima& page, int32_t x, int32_t y) {
 // Home: the page's top left. End: as far as the objects reach, from where the page is.
 bool debut_fin(page_ima& page, int vk) {
   rendu_page& r = page.rendu();
-  if (vk == VK_HOME) defile(page, 0, 0);
-  else if (vk == VK_END) defile(page, r.defilement[0] + r.debordement[0], r.defilement[1] + r.debordement[1]);
-  else return false;
+  if (vk == VK_HOME) {
+    defile(page, 0, 0);
+  } else if (vk == VK_END) {
+    int32_t x, y;
+    {
+      // Each whole-page drawing measures how far the objects reach, on the run thread while running.
+      BackBuffer::Pass passe(*r.tampon, std::chrono::milliseconds(2000));
+      if (!passe) return true;
+      x = r.defilement[0] + r.debordement[0];
+      y = r.defilement[1] + r.debordement[1];
+    }
+    defile(page, x, y);
+  } else {
+    return false;
+  }
   return true;
 }
 

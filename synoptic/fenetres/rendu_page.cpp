@@ -156,6 +156,10 @@ void marque_selection(rendu_page& r, platform::Dc& dc, int i) {
 void retrace_page(rendu_page& r, bool complet) {
   const etat_run etat = projet().etat.load();
   if (en_transition(etat) || !r.gdip_pret.load() || !projet().bloc) return;
+  // The page shown and the page last drawn are the GUI thread's too: both are
+  // compared under the drawing lock.
+  platform::BackBuffer::Pass passe(*r.tampon, attente_dessin);
+  if (!passe) return;
   etat_page& e = r.etat;
   const bool entiere = complet || r.page_tracee != e.page || retrace_complet_page.load() ||
                        e.demande_retrace.load() > 1;
@@ -171,8 +175,6 @@ void retrace_page(rendu_page& r, bool complet) {
     return;
   }
 
-  platform::BackBuffer::Pass passe(*r.tampon, attente_dessin);
-  if (!passe) return;
   r.page_tracee = r.page_vue = e.page;
   platform::Dc dc(passe.image());
   const int lt = r.geometrie.largeur_tampon, ht = r.geometrie.hauteur_tampon;
