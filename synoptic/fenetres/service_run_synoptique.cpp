@@ -110,6 +110,8 @@ void page_synoptique_montree(std::shared_ptr<rendu_page> rendu) {
   maintien_run().relache();
 }
 
+std::shared_ptr<rendu_page> page_synoptique_courante() { return page_courante(); }
+
 maintien_objet& maintien_run() {
   static maintien_objet m;
   return m;
