@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 # Rank of a source path; empty for what is not checked (tests, companions...).
 rang() {
   case "$1" in
-    shell/main.cpp|synoptic/main_*.cpp) echo "90 programme" ;;
+    shell/main.cpp|synoptic/main_*.cpp|resources/main_*.cpp) echo "90 programme" ;;
     platform/qt/*) echo "50 platform_qt" ;;
     platform/*) echo "0 platform" ;;
     enregistrements/*) echo "10 enregistrements" ;;

@@ -21,7 +21,12 @@ int32_t cle(const fiche_variable& f) {
 
 void tendances_depart(uint8_t* bloc) {
   if (!run().tampons_tendance) run().tampons_tendance = std::make_unique<tampons_tendance_t>();
-  for (tampon_tendance& t : run().tampons_tendance->tampons) t = tampon_tendance{};
+  for (tampon_tendance& t : run().tampons_tendance->tampons) {
+    t = tampon_tendance{};
+    // An abscissa of -1 marks a slot never written, which the curve skips: with 0
+    // there, a run's curve would start with a line from the value 0.
+    for (int32_t& a : t.courbes[0]) a = -1;
+  }
   int n = 0;
   for (int p = 0; p < nombre_pages_synoptique && n < nombre_tampons_tendance; ++p)
     for (int i = 0; i < objets_par_page && n < nombre_tampons_tendance; ++i) {

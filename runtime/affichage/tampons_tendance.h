@@ -17,7 +17,8 @@ struct tampon_tendance {
   int16_t index = 0;  // where the next sample goes, 0..999
   // The variable records of the object's first four operands (kinds 0..4), or null.
   const fiche_variable* variables[courbes_tendance] = {};
-  // Curve 0 holds the first variable as an integer; the others their raw 32 bits.
+  // Curve 0 holds the first variable as an integer (-1 in a slot never written);
+  // the others their raw 32 bits.
   int32_t courbes[courbes_tendance][echantillons_tendance] = {};
 };
 

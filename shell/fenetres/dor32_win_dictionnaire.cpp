@@ -20,6 +20,7 @@
 #include "shell/journal/message_journal.h"
 #include "shell/menus/commandes.h"
 #include "shell/projet/sauve_projet.h"
+#include "runtime/run/services_run.h"
 
 namespace {
 
@@ -33,7 +34,10 @@ QString chemin_initial() {
 
 void montre_traduction(dor32_win& w, bool change) {
   w.titre_fenetre();
-  if (change && w.vues[vue_synoptique] && w.vues[vue_synoptique]->isVisible()) w.vues[vue_synoptique]->update();
+  // New labels need the whole page drawn again: a hollow text redrawn over its
+  // old pixels would show both.
+  if (change && w.vues[vue_synoptique] && w.vues[vue_synoptique]->isVisible() && services.redessins_synoptique)
+    services.redessins_synoptique();
 }
 
 void importe(dor32_win& w) {

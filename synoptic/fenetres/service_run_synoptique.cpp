@@ -100,6 +100,14 @@ void installe_service_synoptique() {
   services.animation = &animation_synoptique;
   services.affichage_periode = &periode_synoptique;
   services.mesure_dessin = [] { service().remesure(reglage_animations()); };
+  // The whole shown page drawn again (the training display toggled, the labels
+  // translated): at once while editing, by the run thread's next cycle while running.
+  services.redessins_synoptique = [] {
+    const std::shared_ptr<rendu_page> r = page_courante();
+    if (!r) return;
+    if (projet().etat.load() == etat_run::edition) retrace_page(*r, true);
+    else r->etat.demande_retrace = 2;
+  };
 }
 
 void page_synoptique_montree(std::shared_ptr<rendu_page> rendu) {

@@ -21,7 +21,7 @@
 namespace projet_medias {
 
 constexpr int ENTIER_ETAT = 25, ENTIER_TEMPS = 26, BIT_SON = 7, RECORD = 3;
-constexpr int OBJET_VIDEO = 6, OBJET_SON = 7;
+constexpr int OBJET_VIDEO = usine::NOMBRE_OBJETS_USINE, OBJET_SON = OBJET_VIDEO + 1;
 constexpr int16_t anime = objet_graphique::anime;
 
 inline operande variable(int type, int indice, uint8_t masque) {

@@ -48,29 +48,36 @@ TEST_F(TamponsTendance, ATrendSamplesOnlyWhenItsFirstVariableChanges) {
   EXPECT_EQ(run().tampons_tendance->tampons[1].page, 5);
   EXPECT_EQ(run().tampons_tendance->tampons[2].page, -1) << "the end of the list";
 
+  for (int i = 0; i < echantillons_tendance; ++i) ASSERT_EQ(t.courbes[0][i], -1) << "slot " << i << " never written";
+
+  fiche_projet(ENTIER, 22).courante(5);
+  tendances_echantillonne();
+  EXPECT_EQ(t.index, 1) << "the start of the run is the first sample";
+  EXPECT_EQ(t.courbes[0][0], 0);
+  EXPECT_EQ(t.courbes[1][0], 5);
   fiche_projet(ENTIER, 22).courante(9);
   tendances_echantillonne();
-  EXPECT_EQ(t.index, 0) << "the other variables do not sample";
+  EXPECT_EQ(t.index, 1) << "the other variables do not sample";
   fiche_projet(REEL, 1).courante(platform::float_bits(3.7f));
   tendances_echantillonne();
-  EXPECT_EQ(t.index, 1);
-  EXPECT_EQ(t.courbes[0][0], 3) << "a real sampled as an integer";
-  EXPECT_EQ(t.courbes[1][0], 9);
-  EXPECT_EQ(t.courbes[0][1], 3);
+  EXPECT_EQ(t.index, 2);
+  EXPECT_EQ(t.courbes[0][1], 3) << "a real sampled as an integer";
+  EXPECT_EQ(t.courbes[1][1], 9);
+  EXPECT_EQ(t.courbes[0][2], 3);
   tendances_echantillonne();
-  EXPECT_EQ(t.index, 1);
+  EXPECT_EQ(t.index, 2);
 }
 
 TEST_F(TamponsTendance, FiftyCurvesAtMostAndTheIndexWraps) {
   for (int i = 0; i < 60; ++i) lie(courbe(i / 30, i % 30, 1402), 0, ENTIER, 21);
   tendances_depart(projet().bloc);
   EXPECT_EQ(run().tampons_tendance->tampons[nombre_tampons_tendance - 1].page, 1);
-  for (int v = 1; v <= echantillons_tendance + 1; ++v) {
+  for (int v = 0; v <= echantillons_tendance; ++v) {
     fiche_projet(ENTIER, 21).courante(v);
     tendances_echantillonne();
   }
   EXPECT_EQ(run().tampons_tendance->tampons[0].index, 1);
-  EXPECT_EQ(run().tampons_tendance->tampons[0].courbes[0][0], echantillons_tendance + 1);
+  EXPECT_EQ(run().tampons_tendance->tampons[0].courbes[0][0], echantillons_tendance);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ class AnimationPage : public ::testing::Test {
     installe_animation_synoptique();
     table_fonctions_init();
     run().cycle_programmes.tache_enregistree = true;
-    essai.ouvre(420, 260);
+    essai.ouvre(880, 580);
     projet().etat = etat_run::en_marche;
     mode_animation = 3;
     service.demarre(projet().bloc, 11);
@@ -82,33 +82,35 @@ class AnimationPage : public ::testing::Test {
   contexte_clic clic{file, maintien};
 };
 
-TEST_F(AnimationPage, AClickOnTheSwitchLightsTheLampInTheNextCycle) {
+// The selector is a switch: a click inverts CONTINUOUS and forces it. START is a
+// push button: held while pressed, it latches RUNNING, which lights the RUN lamp.
+TEST_F(AnimationPage, ASwitchTogglesItsVariableAndThePushButtonLightsTheLampInTheNextCycle) {
+  using namespace usine;
   cycle();
-  const uint32_t eteinte = essai.pixel(170, 48);
-  EXPECT_EQ(fiche_projet(SORTIE, SORTIE_MARCHE).courante(), 0);
-  const objet_ima_dyn& inter = essai.fenetre->rendu().etat.copies[OBJET_INTER];
-  EXPECT_EQ(clic_run(clic, inter, OBJET_INTER, 70, 70, 1), suite_clic::rien);
-  EXPECT_EQ(fiche_projet(BIT, BIT_MARCHE).courante(), 0) << "nothing changes before the cycle";
+  const uint32_t eteinte = essai.pixel(620, 378);
+  EXPECT_EQ(fiche_projet(SORTIE, LAMPE_MARCHE).courante(), 0);
+  const objet_ima_dyn& selecteur = essai.fenetre->rendu().etat.copies[OBJET_SELECTEUR];
+  EXPECT_EQ(clic_run(clic, selecteur, OBJET_SELECTEUR, 825, 466, 1), suite_clic::rien);
+  EXPECT_EQ(fiche_projet(ENTREE, SELECTEUR_CONTINU).courante(), 0) << "nothing changes before the cycle";
   cycle();
-  EXPECT_EQ(fiche_projet(BIT, BIT_MARCHE).courante(), 1);
-  EXPECT_EQ(fiche_projet(BIT, BIT_MARCHE).forcage(), 1);
-  EXPECT_EQ(fiche_projet(SORTIE, SORTIE_MARCHE).courante(), 1);
-  const uint32_t allumee = essai.pixel(170, 48);
-  EXPECT_EQ(eteinte, 0x808080u) << "colour 1 of the lamp";
-  EXPECT_EQ(allumee, 0x00C000u) << "colour 2 of the lamp";
-  EXPECT_EQ(essai.fenetre->rendu().etat.copies[OBJET_LAMPE_MARCHE].couleur_fond(), 0x00C000u);
+  EXPECT_EQ(fiche_projet(ENTREE, SELECTEUR_CONTINU).courante(), 1);
+  EXPECT_EQ(fiche_projet(ENTREE, SELECTEUR_CONTINU).forcage(), 1);
 
-  // The push button: held while pressed, back at its release.
-  const objet_ima_dyn& bouton = essai.fenetre->rendu().etat.copies[OBJET_POUSSOIR];
-  clic_run(clic, bouton, OBJET_POUSSOIR, 70, 160, 1);
+  // The push button: held while pressed, back at its release; the latch keeps the lamp lit.
+  const objet_ima_dyn& bouton = essai.fenetre->rendu().etat.copies[OBJET_BOUTON_MARCHE];
+  clic_run(clic, bouton, OBJET_BOUTON_MARCHE, 645, 466, 1);
   cycle();
-  EXPECT_EQ(fiche_projet(SORTIE, SORTIE_POUSSOIR).courante(), 1);
-  EXPECT_EQ(fiche_projet(SORTIE, SORTIE_SEULE).courante(), 0);
+  EXPECT_EQ(fiche_projet(ENTREE, BOUTON_MARCHE).courante(), 1);
+  EXPECT_EQ(fiche_projet(BIT, EN_MARCHE).courante(), 1);
+  EXPECT_EQ(fiche_projet(SORTIE, LAMPE_MARCHE).courante(), 1);
   relache_objet(clic);
   cycle();
-  EXPECT_EQ(fiche_projet(SORTIE, SORTIE_POUSSOIR).courante(), 0);
-  EXPECT_EQ(fiche_projet(SORTIE, SORTIE_SEULE).courante(), 1);
-  EXPECT_EQ(essai.pixel(170, 48), allumee);
+  EXPECT_EQ(fiche_projet(ENTREE, BOUTON_MARCHE).courante(), 0);
+  EXPECT_EQ(fiche_projet(ENTREE, BOUTON_MARCHE).forcage(), 0);
+  EXPECT_EQ(fiche_projet(SORTIE, LAMPE_MARCHE).courante(), 1);
+  EXPECT_EQ(eteinte, 0x606060u) << "colour 1 of the lamp";
+  EXPECT_EQ(essai.pixel(620, 378), 0x00C000u) << "colour 2 of the lamp";
+  EXPECT_EQ(essai.fenetre->rendu().etat.copies[OBJET_LAMPE_MARCHE].couleur_fond(), 0x00C000u);
 }
 
 }  // namespace

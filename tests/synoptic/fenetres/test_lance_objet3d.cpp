@@ -39,7 +39,7 @@
 
 namespace {
 
-constexpr int premier_objet = OBJET_HORLOGE + 1;
+constexpr int premier_objet = usine::NOMBRE_OBJETS_USINE;
 constexpr int x_objet = 340, y_objet = 100;
 // The integer variable that turns the model in the running test.
 constexpr int entier_rotation = 20;

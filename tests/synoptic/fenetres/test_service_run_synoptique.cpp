@@ -17,6 +17,9 @@
 #include "shell/menus/commandes.h"
 #include "shell/variables/tables_variables.h"
 #include "synoptic/fenetres/page_ima.h"
+#include "synoptic/fenetres/enregistre_page_ima.h"
+#include "shell/navigateur/ids_vues.h"
+#include "shell/fenetres/vues_enregistrees.h"
 #include "synoptic/projet_defaut/projet_defaut.h"
 #include "tests/shell/fenetres/fenetre_test.h"
 #include "tests/synoptic/fenetres/page_essai.h"
@@ -42,10 +45,12 @@ class RunProjetDefaut : public FenetreTest {
   void TearDown() override {
     if (projet().etat == etat_run::en_marche) fenetre_principale->EvCommand(CM_STOP);
     page_synoptique_montree(nullptr);
-    if (page) {
+    if (page && !page_de_la_vue) {
       page->CanClose();
       delete page;
     }
+    // The window of the view goes with the main window; the dispatcher forgets its kind.
+    if (page_de_la_vue) efface_enregistrements_vues();
     run().attente_fin_ms = 500;
     FenetreTest::TearDown();
     services = services_avant;
@@ -64,45 +69,97 @@ class RunProjetDefaut : public FenetreTest {
     QApplication::sendEvent(page->surface(), &m);
   }
 
+  // The page window over the default project's first page, shown to the run thread.
+  void ouvre_page() {
+    page = new page_ima(nullptr, projet().verrou_dessin);
+    page->resize(900, 600);
+    page->show();
+    QApplication::processEvents();
+    page->SetupWindow();
+    page->montre_page(0);
+    QApplication::processEvents();
+    page_synoptique_montree(page->rendu_partage());
+  }
+  // The page as the navigator opens it: through the view dispatcher, into the view area.
+  void ouvre_page_vue() {
+    enregistre_page_ima();
+    fenetre_principale->show();
+    QApplication::processEvents();
+    fenetre_principale->affiche_vue(vue_page_synoptique(0));
+    QApplication::processEvents();
+    page = dynamic_cast<page_ima*>(fenetre_principale->vues[vue_synoptique].data());
+    page_de_la_vue = true;
+  }
+  // The title's pixels in the back buffer.
+  QImage titre() {
+    platform::BackBuffer::Pass passe(*page->rendu().tampon, std::chrono::milliseconds(500));
+    return passe ? passe.image().copy(20, 6, 720, 32) : QImage();
+  }
+
   services_run services_avant;
   page_ima* page = nullptr;
+  bool page_de_la_vue = false;
 };
 
-TEST_F(RunProjetDefaut, AClickOnTheSwitchChangesItsVariableAndTheLampLights) {
+TEST_F(RunProjetDefaut, AClickOnTheSelectorForcesItAndStartLightsTheRunLamp) {
+  using namespace usine;
   fenetre_principale->timers().advance(250);
   ASSERT_EQ(projet().nom, "EV0_APPELS.SIM") << "the default project is open";
-  page = new page_ima(nullptr, projet().verrou_dessin);
-  page->resize(420, 290);
-  page->show();
-  QApplication::processEvents();
-  page->SetupWindow();
-  page->montre_page(0);
-  QApplication::processEvents();
-  page_synoptique_montree(page->rendu_partage());
+  ouvre_page();
 
   fenetre_principale->timers().advance(250);
   ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche; }));
   ASSERT_TRUE(attend([] { return run().pages_affichees[0] == 0; })) << "the run thread drew the page";
-  EXPECT_TRUE(attend([&] { return pixel(170, 48) == 0x808080u; })) << "the lamp is off";
-  EXPECT_EQ(fiche_projet(BIT, BIT_MARCHE).courante(), 0);
-  // The clock value follows the tenths of a second of the run.
-  EXPECT_TRUE(attend([&] { return page->rendu().etat.copies[OBJET_HORLOGE].valeur_1() >= 1.0f; }));
+  EXPECT_TRUE(attend([&] { return pixel(620, 378) == 0x606060u; })) << "the RUN lamp is off";
 
-  souris(QEvent::MouseButtonPress, 70, 70);
-  souris(QEvent::MouseButtonRelease, 70, 70);
-  EXPECT_TRUE(attend([] { return fiche_projet(BIT, BIT_MARCHE).courante() == 1; })) << "the next cycle inverts it";
-  EXPECT_EQ(fiche_projet(BIT, BIT_MARCHE).forcage(), 1);
-  EXPECT_TRUE(attend([] { return fiche_projet(SORTIE, SORTIE_MARCHE).courante() == 1; }));
-  EXPECT_TRUE(attend([&] { return pixel(170, 48) == 0x00C000u; })) << "the lamp lights";
+  // The selector is a switch: the next cycle inverts its variable and forces it.
+  souris(QEvent::MouseButtonPress, 825, 466);
+  souris(QEvent::MouseButtonRelease, 825, 466);
+  EXPECT_TRUE(attend([] { return fiche_projet(ENTREE, SELECTEUR_CONTINU).courante() == 1; }));
+  EXPECT_EQ(fiche_projet(ENTREE, SELECTEUR_CONTINU).forcage(), 1);
 
-  // The push button holds its bit while the button is down.
-  souris(QEvent::MouseButtonPress, 70, 160);
-  EXPECT_TRUE(attend([] { return fiche_projet(SORTIE, SORTIE_POUSSOIR).courante() == 1; }));
-  EXPECT_TRUE(attend([&] { return pixel(170, 138) == 0x00C000u; }));
-  souris(QEvent::MouseButtonRelease, 70, 160);
-  EXPECT_TRUE(attend([] { return fiche_projet(SORTIE, SORTIE_POUSSOIR).courante() == 0; }));
-  EXPECT_EQ(fiche_projet(BIT, BIT_POUSSOIR).forcage(), 0);
-  EXPECT_TRUE(attend([&] { return pixel(170, 138) == 0x808080u; }));
+  // START holds its input while the button is down; the latch keeps the lamp lit.
+  souris(QEvent::MouseButtonPress, 645, 466);
+  EXPECT_TRUE(attend([] { return fiche_projet(ENTREE, BOUTON_MARCHE).courante() == 1; }));
+  EXPECT_TRUE(attend([] { return fiche_projet(SORTIE, LAMPE_MARCHE).courante() == 1; }));
+  souris(QEvent::MouseButtonRelease, 645, 466);
+  EXPECT_TRUE(attend([] { return fiche_projet(ENTREE, BOUTON_MARCHE).courante() == 0; }));
+  EXPECT_EQ(fiche_projet(ENTREE, BOUTON_MARCHE).forcage(), 0);
+  EXPECT_TRUE(attend([&] { return pixel(620, 378) == 0x00C000u; })) << "the RUN lamp lights";
+  // The gauge follows the level the plant computes.
+  EXPECT_TRUE(attend([&] { return page->rendu().etat.copies[OBJET_JAUGE_NIVEAU].valeur_1() > 1.0f; }));
+}
+
+// Labels switched to another language of the dictionary are drawn on a page
+// drawn again whole, while editing and while running: the hollow texts do not keep
+// the old words under the new ones.
+TEST_F(RunProjetDefaut, ALanguageSwitchDrawsTheWholePageAgain) {
+  using namespace usine;
+  fenetre_principale->timers().advance(250);
+  ASSERT_EQ(projet().nom, "EV0_APPELS.SIM");
+  ouvre_page_vue();
+  ASSERT_NE(page, nullptr);
+  const QImage anglais = titre();
+  ASSERT_FALSE(anglais.isNull());
+
+  fenetre_principale->EvCommand(CM_LANGUE_0 + 1);
+  EXPECT_EQ(page->rendu().etat.copies[OBJET_TEXTE_POMPE].libelle(), u"Pompe");
+  EXPECT_NE(titre(), anglais);
+  fenetre_principale->EvCommand(CM_LANGUE_0);
+  EXPECT_EQ(page->rendu().etat.copies[OBJET_TEXTE_POMPE].libelle(), u"Pump");
+  EXPECT_EQ(titre(), anglais) << "there and back gives the same pixels";
+
+  // Run closes the views and opens the page again in a window of its own.
+  fenetre_principale->timers().advance(250);
+  ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche && run().pages_affichees[0] == 0; }));
+  page = dynamic_cast<page_ima*>(fenetre_principale->vues[vue_synoptique].data());
+  ASSERT_NE(page, nullptr);
+  fenetre_principale->EvCommand(CM_LANGUE_0 + 1);
+  EXPECT_TRUE(attend([&] { return page->rendu().etat.copies[OBJET_TEXTE_POMPE].libelle() == u"Pompe"; }))
+      << "the run thread draws the page again";
+  fenetre_principale->EvCommand(CM_LANGUE_0);
+  EXPECT_TRUE(attend([&] { return page->rendu().etat.copies[OBJET_TEXTE_POMPE].libelle() == u"Pump"; }));
+  EXPECT_TRUE(attend([&] { return titre() == anglais; }));
 }
 
 struct horloge_fixe : horloge_run {

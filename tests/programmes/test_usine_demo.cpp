@@ -1,0 +1,116 @@
+// The program started without a project runs the demo plant its build wrote
+// beside it: START fills the tank on the page, the button shows the trends. The
+// screenshots of both pages are left in the build folder, one pair per language.
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+
+#include "platform/qt/back_buffer.h"
+#include "shell/fenetres/dor32_wp.h"
+#include "shell/menus/commandes.h"
+#include "shell/variables/tables_variables.h"
+#include "synoptic/projet_defaut/projet_defaut.h"
+#include "tests/programmes/programme_lance.h"
+
+using namespace usine;
+
+namespace {
+
+class UsineDemo : public ProgrammeLance {
+ protected:
+  void SetUp() override {
+    dossier = std::filesystem::temp_directory_path() / ("usine_demo_" + langue());
+    std::filesystem::remove_all(dossier);
+    std::filesystem::create_directories(dossier);
+    std::filesystem::copy_file(std::filesystem::path(DOSSIER_CONSTRUCTION) / nom_projet_defaut,
+                               dossier / nom_projet_defaut);
+    demarre(dossier);
+  }
+  void TearDown() override {
+    ProgrammeLance::TearDown();
+    std::filesystem::remove_all(dossier);
+  }
+  static float reel(int i) { return platform::bits_float(fiche_acces(REEL, i)->courante()); }
+  static int32_t valeur(int type, int i) { return fiche_acces(type, i)->courante(); }
+  // The page's back buffer as the run thread left it.
+  QImage tampon() {
+    platform::BackBuffer::Pass passe(*page()->rendu().tampon, std::chrono::milliseconds(500));
+    return passe ? passe.image().copy() : QImage();
+  }
+  // Colour value 0x00BBGGRR of one of its pixels.
+  uint32_t pixel(int x, int y) { return platform::to_colorref(tampon().pixelColor(x, y)); }
+  // A press and a release of the left button in the middle of an object of the shown page.
+  void clique(int objet, const std::function<bool()>& pendant_appui) {
+    const objet_ima_dyn& c = page()->rendu().etat.copies[objet];
+    const float e = page()->rendu().geometrie.echelle;
+    const QPointF p((c.zone(0) + c.zone(2)) / 2 / e, (c.zone(1) + c.zone(3)) / 2 / e);
+    for (QEvent::Type genre : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent m(genre, p, page()->surface()->mapToGlobal(p), Qt::LeftButton,
+                    genre == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(page()->surface(), &m);
+      if (genre == QEvent::MouseButtonPress) {
+        EXPECT_TRUE(attend(pendant_appui)) << "held while the button is down";
+      }
+    }
+  }
+  void capture(const std::string& nom) {
+    // The status bar shows the run's time and figures once a second.
+    fenetre_principale->timers().advance(1000);
+    QApplication::processEvents();
+    const std::string chemin = std::string(DOSSIER_CONSTRUCTION) + "/" + nom + "_" + langue() + ".png";
+    EXPECT_TRUE(cadre->grab().save(QString::fromStdString(chemin)));
+  }
+
+  std::filesystem::path dossier;
+};
+
+}  // namespace
+
+TEST_F(UsineDemo, StartFillsTheTankOnThePageAndTheTrendsFollow) {
+  fenetre_principale->timers().advance(250);
+  ASSERT_EQ(projet().nom, nom_projet_defaut) << "the default project beside the program is open";
+  fenetre_principale->timers().advance(250);
+  ASSERT_TRUE(attend([this] { return projet().etat == etat_run::en_marche && page() && run().pages_affichees[0] == 0; }))
+      << "it runs on its first page";
+  if (francais()) {
+    // The French words of the project's dictionary, as Dictionary > FRA gives them.
+    fenetre_principale->EvCommand(CM_LANGUE_0 + 1);
+    EXPECT_TRUE(attend([this] { return page()->rendu().etat.copies[OBJET_TEXTE_POMPE].libelle() == u"Pompe"; }))
+        << "the page shows the French labels";
+  }
+  // A faster time base keeps the test short; the plant and its pictures are the same.
+  fiche_projet(ENTIER, 3).courante(400);
+
+  clique(OBJET_BOUTON_MARCHE, [] { return valeur(ENTREE, BOUTON_MARCHE) == 1; });
+  ASSERT_TRUE(attend([] { return valeur(BIT, EN_MARCHE) == 1 && valeur(SORTIE, POMPE) == 1 && reel(NIVEAU) > 45.0f; }))
+      << "the level rises while the pump runs";
+  EXPECT_EQ(valeur(ENTREE, BOUTON_MARCHE), 0) << "the push button lets go of START";
+  // What the page shows: the pump running, the inlet valve open, liquid in the
+  // tank, the filling step lit.
+  fiche_projet(ENTIER, 3).courante(0);
+  capture("demo_plant");
+  EXPECT_TRUE(attend([this] { return pixel(96, 175) == 0x00C000u; })) << "the pump is green";
+  EXPECT_EQ(pixel(216, 177), 0x00C000u) << "the inlet valve is open";
+  EXPECT_EQ(pixel(400, 430), 0xFF9400u) << "water in the tank";
+  EXPECT_EQ(pixel(400, 300), 0xFFFFFFu) << "above the level";
+  EXPECT_EQ(pixel(165, 56), 0x80FF80u) << "FILLING lit";
+
+  fiche_projet(ENTIER, 3).courante(400);
+  clique(OBJET_VERS_COURBES, [] { return valeur(BIT, VOIR_COURBES) == 1; });
+  ASSERT_TRUE(attend([this] { return page() && run().pages_affichees[0] == PAGE_COURBES; })) << "the trends page shows";
+  ASSERT_TRUE(attend([] { return valeur(SORTIE, CHAUFFAGE) == 1 && reel(TEMPERATURE) > 40.0f; }, 20));
+  fiche_projet(ENTIER, 3).courante(0);
+  capture("demo_trends");
+  // The three curves are drawn from the trend buffer: their colours are on the plot.
+  EXPECT_TRUE(attend([this] {
+    const QImage image = tampon();
+    bool niveau = false, temperature = false;
+    for (int x = 71; x < 820; ++x)
+      for (int y = 61; y < 400; ++y) {
+        const uint32_t c = platform::to_colorref(image.pixelColor(x, y));
+        niveau |= c == 0xFF9400u;
+        temperature |= c == 0x0000FFu;
+      }
+    return niveau && temperature;
+  }, 5)) << "blue and red curves on the plot";
+}
