@@ -357,6 +357,32 @@ TEST_F(Userbox, AtMostTenFaceplatesPerWindowAndEachObjectOnce) {
   QApplication::processEvents();
 }
 
+// The redraw that shows another page closes the old page's faceplates and opens
+// the one a program asked for in the same pass.
+TEST_F(Userbox, AFaceplateAskedForAsThePageChangesStaysOpen) {
+  panneau(0, u"VIDE.TXT");
+  panneau(1, u"VIDE.TXT");
+  fichier("VIDE.TXT", "32150\n-1\t-1\t120\t80\tPanel\n");
+  page_ima& p = essai.ouvre(400, 300);
+  fenetre = &p;
+  services_page_ima().boite = [&p](int objet, int ouvre) { ouvre_userbox(p, objet, ouvre != 0); };
+  services_page_ima().ferme_widgets = [&p] { ferme_boites(p); };
+  ouvre_userbox(p, 0, true);
+  p.rendu().page_tracee = -1;
+  p.rendu().demande_boite = 1 + 1024;
+  retrace_page(p.rendu(), true);
+  QApplication::processEvents();
+  const table_boites& t = *p.rendu().boites;
+  int ouvertes = 0;
+  for (const entree_boite& e : t.entrees) ouvertes += e.libre() ? 0 : 1;
+  EXPECT_EQ(ouvertes, 1) << "the old page's faceplate closed";
+  EXPECT_EQ(t.entrees[0].objet.load(), 1) << "the asked one is open, in the freed entry";
+  ferme_boites(p);
+  services_page_ima().boite = nullptr;
+  services_page_ima().ferme_widgets = nullptr;
+  QApplication::processEvents();
+}
+
 TEST_F(Userbox, Screenshot) {
   panneau(0, u"POMPE.TXT");
   fichier("POMPE.TXT",
