@@ -292,6 +292,44 @@ TEST_F(RenseigneObj, LabelsOpenTheVariablesPageAndTheColourChoice) {
   EXPECT_EQ(symboles_recents[0], "MOTOR") << "a chosen symbol joins the recent ones";
 }
 
+TEST_F(RenseigneObj, StyleAndFontButtonsChangeWhatWasPicked) {
+  renseigne_obj::services s;
+  s.choix_style = [](QWidget*, uint32_t page, uint32_t, uint32_t, int16_t& epaisseur, int16_t& trait, int16_t& fond,
+                     uint32_t& changements) {
+    EXPECT_EQ(page, 0xFFFFFFu) << "the page's colour";
+    epaisseur = 4;
+    trait = 2;
+    fond = 3;
+    changements = 1 | 4;  // thickness and fill
+    return 1;
+  };
+  int polices = 0;
+  s.choix_police = [&](QWidget*, uint16_t& mot, uint16_t& masque) {
+    ++polices;
+    mot = 0x0105;  // face 5, centred
+    masque = 0xF000;
+    return 1;
+  };
+  objet_graphique o = nouvel_objet(OBJ_T_FONT);
+  o.police(0x1002);
+  auto d = ouvre(o, 0, 0, s);
+  d->clic_bouton(renseigne_obj::id_style);
+  EXPECT_EQ(o.epaisseur(), 4);
+  EXPECT_EQ(o.style_trait(), 0) << "not picked";
+  EXPECT_EQ(o.style_fond(), 3);
+  d->clic_bouton(renseigne_obj::id_police);
+  EXPECT_EQ(static_cast<uint16_t>(o.police()), 0x1105);
+  EXPECT_EQ(d->champ_libelle()->face(), 5) << "the label shows in the new face";
+  EXPECT_EQ(d->champ_libelle()->text(), "V12");
+  // Pictures keep their cache index in the font word.
+  objet_graphique image = nouvel_objet(OBJ_IMAGE);
+  image.police(3);
+  auto di = ouvre(image, 0, 0, s);
+  di->clic_bouton(renseigne_obj::id_police);
+  EXPECT_EQ(polices, 1);
+  EXPECT_EQ(image.police(), 3);
+}
+
 TEST_F(RenseigneObj, NavigationKeysMoveBetweenTheOperandFields) {
   objet_graphique o = nouvel_objet(OBJ_MOTOR_M);
   auto d = ouvre(o);
