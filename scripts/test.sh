@@ -9,7 +9,7 @@ export QT_QPA_PLATFORM=offscreen
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DDOR_FUZZ=ON -DDOR_TESTS=OFF -DDOR_BENCH=OFF
 cmake --build build-fuzz -j"$(nproc)" --target dor_fuzz
-ctest --test-dir build-fuzz --output-on-failure
+ctest --test-dir build-fuzz --output-on-failure -j"$(nproc)"
 
 # ThreadSanitizer build of the run thread's tests (Run/Stop stress, command ring).
 cmake --preset tsan

@@ -7,6 +7,7 @@
 #include "editors/grafcet/fenetres/enregistre_page_graphe.h"
 #include "editors/litteral/fenetres/enregistre_litteral.h"
 #include "platform/program_folder.h"
+#include "editors/fonctions/fenetres/enregistre_outils_fonction.h"
 #include "editors/fonctions/fenetres/enregistre_page_fonction.h"
 #include "resources/edition.h"
 #include "shell/demarrage/demarrage.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   enregistre_page_ima();
   enregistre_page_graphe();
   enregistre_page_fonction();
+  enregistre_outils_fonction();
   enregistre_cnf_app();
   enregistre_cnf_exch();
   enregistre_col_choix();

@@ -127,6 +127,8 @@ libelles_parametres parametres(int type) {
   }
 }
 
+}  // namespace
+
 int periodes_max(int type) {
   switch (type) {
     case B_RETARD:
@@ -136,8 +138,6 @@ int periodes_max(int type) {
     default: return 0;
   }
 }
-
-}  // namespace
 
 std::span<const entree_catalogue_blocs> catalogue_blocs() { return catalogue; }
 

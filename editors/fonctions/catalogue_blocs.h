@@ -49,6 +49,10 @@ bool port_du_type(int type, int port);
 // "+", "-", "*" or "/" shown beside input k (0..2), or null.
 const char* signe_entree(int type, int k);
 
+// The largest number of periods of Delay, Average, Conveyor and Screw (field 3); 0
+// for the other types.
+int periodes_max(int type);
+
 // The label of operand field i (0..8) of a type, in the build's language; empty
 // when the type does not use the field.
 std::string libelle_champ(int type, int champ);

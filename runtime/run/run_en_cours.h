@@ -48,6 +48,8 @@ struct run_en_cours {
   travail_bloc travail;
   // What the block evaluator is doing (0 a run; the Bode tool's sweep otherwise).
   uint32_t mode_blocs = 0;
+  // The Bode tool's sweep holds the block evaluator (GUI thread, application stopped): Run waits for its end.
+  std::atomic<bool> analyse_frequence{false};
   // Index of the Curve block whose curve the function-page window shows; -1 for none.
   std::atomic<int> courbe_montree{-1};
   // The block links hold block indexes (from Run's resolution to Stop's restoration), not cells.

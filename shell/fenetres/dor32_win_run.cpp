@@ -142,6 +142,10 @@ void ordre_run(dor32_win& w) {
     message_journal("Run Order", "refused: the last run has not ended", ERREUR);
     return;
   }
+  if (run().analyse_frequence.load()) {
+    message_journal("Run Order", "refused: the Bode sweep is running", ERREUR);
+    return;
+  }
   if (!ferme_vues(true)) return;
   w.vue_avant_run = w.vue_courante;
   // Every jump must land on its label's line before the thread runs a list.

@@ -12,7 +12,7 @@
 #include <cstring>
 
 #include "editors/fonctions/arbre_blocs.h"
-#include "editors/fonctions/fenetres/choix_bloc_provisoire.h"
+#include "editors/fonctions/fenetres/fonction_choix.h"
 #include "editors/fonctions/fenetres/dessin_fonctions.h"
 #include "editors/fonctions/fenetres/menus_fonction.h"
 #include "editors/fonctions/ordre_blocs.h"
@@ -164,8 +164,9 @@ void page_fonction::expose() {
   if (!installee_) {
     installe();
     if (!installee_) return;
-  } else if (!en_marche()) {
-    // The run thread reads the geometry while it runs: a new size waits for Stop.
+  } else if (!en_marche() && edition_.mode != MODE_BODE_BALAYAGE) {
+    // The run thread reads the geometry while it runs, the Bode sweep draws at the
+    // diagram's place: a new size waits for Stop or for the sweep's end.
     rendu_fonctions& r = *rendu_;
     if (surface_->width() != r.largeur || surface_->height() != r.hauteur) {
       installee_ = false;
@@ -274,7 +275,7 @@ dialogues_fonctions page_fonction::dialogues() {
   dialogues_fonctions d;
   services_page_fonction& s = services_fonction();
   d.choix = [this, &s](bloc_fonction& b) {
-    return s.fonction_choix ? s.fonction_choix(this, b) : choix_bloc_provisoire(this, b);
+    return s.fonction_choix ? s.fonction_choix(this, b) : choisit_type_bloc(this, b);
   };
   if (s.renseigne_fct) d.proprietes = [this, &s](bloc_fonction& b) { return s.renseigne_fct(this, b); };
   d.saisie = [this, &s](const std::string& titre, std::string& texte, int longueur) {

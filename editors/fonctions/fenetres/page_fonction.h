@@ -65,6 +65,9 @@ class page_fonction : public QWidget {
   void Paint();
   // The dispatcher shows the window (view 701).
   void montre();
+  // The client area's size is taken again (after a resize, or once the Bode sweep,
+  // which keeps the diagram's place while it draws, has ended) and the page painted.
+  void expose();
   // A Curve block's curve is shown while running.
   bool courbe_montree() const { return edition_.glisse; }
 
@@ -94,7 +97,6 @@ class page_fonction : public QWidget {
  private:
   friend class surface_fonction;
   void installe();
-  void expose();
   void active();
   dialogues_fonctions dialogues();
   void apres_redessin(const chemin_fonctions& chemin);
