@@ -12,7 +12,7 @@ paquets=(
   libassimp-dev libgif-dev
   clang libclang-rt-14-dev
   fonts-liberation fonts-dejavu-core
-  libmpv-dev xvfb imagemagick
+  libmpv-dev xvfb imagemagick poppler-utils
 )
 manquants=()
 for p in "${paquets[@]}"; do

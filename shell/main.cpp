@@ -16,6 +16,7 @@
 #include "shell/fenetres/col_choix.h"
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/enregistre_page_var.h"
+#include "shell/fenetres/rapport_impression.h"
 #include "shell/fenetres/traductions.h"
 #include "editors/ladder/fenetres/enregistre_liste_ladder.h"
 #include "runtime/fenetres/scenario.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
   enregistre_cnf_exch();
   enregistre_col_choix();
   enregistre_page_var();
+  enregistre_rapport_impression();
   enregistre_liste_ladder();
   enregistre_litteral();
   enregistre_scenario();

@@ -98,6 +98,22 @@ QPoint Dc::dev(int x, int y) const {
                 static_cast<int>(std::lround((y - window_org_.y()) * ey)) + viewport_org_.y());
 }
 
+double Dc::text_scale() const {
+  if (map_mode_ == 1) return 1.0;
+  double ex, ey;
+  scales(map_mode_, viewport_ext_, window_ext_, ex, ey);
+  return std::abs(ey);
+}
+
+QFont Dc::device_font() const {
+  const double s = text_scale();
+  if (s == 1.0) return font_.qfont;
+  QFont f = font_.qfont;
+  if (f.pixelSize() > 0) f.setPixelSize(std::max(1, static_cast<int>(std::lround(f.pixelSize() * s))));
+  else if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * s);
+  return f;
+}
+
 QPoint Dc::device_to_logical(QPoint p) const {
   if (map_mode_ == 1) return p - viewport_org_ + window_org_;
   double ex, ey;

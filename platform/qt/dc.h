@@ -109,6 +109,9 @@ class Dc {
   // (logical - window origin) x viewport extent / window extent + viewport origin;
   // the extents count only in the two scaled modes, and the isotropic one keeps
   // one scale on both axes (the smaller), as GDI adjusts its viewport extent.
+  // As in GDI a font's height is logical: in the scaled modes texts are drawn
+  // at the vertical scale (a printed page stretches a window's drawing) and
+  // measured in logical units.
   int set_map_mode(int mode);
   QPoint set_viewport_org(int x, int y) { return std::exchange(viewport_org_, QPoint(x, y)); }
   QPoint set_window_org(int x, int y) { return std::exchange(window_org_, QPoint(x, y)); }
@@ -179,6 +182,8 @@ class Dc {
   QPoint dev(int x, int y) const;
   QRect dev_rect(const QRect& logical) const;
   QRect device_bounds() const;
+  double text_scale() const;
+  QFont device_font() const;
   bool inside(int x, int y) const;
   void plot(int x, int y, ColorRef c);
   void plot_brush(int x, int y, const Brush& b);

@@ -1,5 +1,6 @@
 // Text output of Dc: TextOut with its alignment and DrawText with its flags.
 #include <QFontMetrics>
+#include <cmath>
 
 #include "platform/qt/dc.h"
 #include "platform/qt/dc_painter.h"
@@ -56,7 +57,7 @@ QSize Dc::text_extent(std::string_view ansi) const { return text_extent(decode(a
 
 // One line whose cell's top-left is (x, y) in device coordinates.
 void Dc::text_line(QPainter& p, int x, int y, const QString& text, int width) {
-  QFontMetrics m(font_.qfont);
+  QFontMetrics m(device_font());
   if (bk_mode_ == bk_opaque && font_.escapement == 0)
     p.fillRect(QRect(x, y, width, m.ascent() + m.descent()), to_qcolor(bk_));
   p.setPen(to_qcolor(text_));
@@ -65,7 +66,8 @@ void Dc::text_line(QPainter& p, int x, int y, const QString& text, int width) {
 
 void Dc::text_out(int x, int y, const QString& raw) {
   const QString text = shown(raw);
-  QFontMetrics m(font_.qfont);
+  const QFont font = device_font();
+  QFontMetrics m(font);
   const int width_px = m.horizontalAdvance(text);
   QPoint d = (text_align_ & ta_updatecp) ? pos_ : dev(x, y);
   int left_x = d.x();
@@ -76,7 +78,7 @@ void Dc::text_out(int x, int y, const QString& raw) {
   if ((text_align_ & ta_baseline) == ta_baseline) top_y -= m.ascent();
   else if (text_align_ & ta_bottom) top_y -= m.ascent() + m.descent();
   DcPainter p(*this);
-  p->setFont(font_.qfont);
+  p->setFont(font);
   if (font_.escapement) {
     // Turned about the reference point, counter-clockwise on the screen.
     p->translate(d);
@@ -127,8 +129,12 @@ QStringList wrap_words(const QString& row, int width_px, const QFontMetrics& m) 
 int Dc::draw_text(const QString& raw, QRect& rect, unsigned flags) {
   QString text = shown(raw);
   if (!(flags & dt_noprefix)) text = strip_prefix(text);
-  QFontMetrics m(font_.qfont);
+  // Laid out in device units with the font as drawn; a calculated rectangle is logical.
+  const bool calc = flags & dt_calcrect;
+  const QFont font = calc ? font_.qfont : device_font();
+  QFontMetrics m(font);
   const int line_height = m.ascent() + m.descent();
+  QRect d = calc ? rect : dev_rect(rect);
   QStringList lines;
   if (flags & dt_singleline) {
     text.remove('\r');
@@ -137,26 +143,25 @@ int Dc::draw_text(const QString& raw, QRect& rect, unsigned flags) {
   } else {
     text.remove('\r');
     for (const QString& l : text.split('\n')) {
-      if (flags & dt_wordbreak) lines << wrap_words(l, rect.width(), m);
+      if (flags & dt_wordbreak) lines << wrap_words(l, d.width(), m);
       else lines << l;
     }
   }
   int max_width = 0;
   for (const QString& l : lines) max_width = std::max(max_width, m.horizontalAdvance(l));
   const int total_height = line_height * static_cast<int>(lines.size());
-  if (flags & dt_calcrect) {
+  if (calc) {
     rect.setWidth(max_width);
     rect.setHeight(total_height);
     return total_height;
   }
-  QRect d = dev_rect(rect);
   int y = d.top();
   if (flags & dt_singleline) {
     if (flags & dt_bottom) y = d.top() + d.height() - line_height;
     else if (flags & dt_vcenter) y = d.top() + (d.height() - line_height) / 2;
   }
   DcPainter p(*this);
-  p->setFont(font_.qfont);
+  p->setFont(font);
   if (!(flags & dt_noclip)) {
     QRegion c(d);
     p->setClipRegion(clip_ ? (c & *clip_) : c);
@@ -169,7 +174,8 @@ int Dc::draw_text(const QString& raw, QRect& rect, unsigned flags) {
     text_line(*p, x, y, l, w);
     y += line_height;
   }
-  return total_height;
+  const double scale = text_scale();
+  return scale > 0.0 ? static_cast<int>(std::lround(total_height / scale)) : total_height;
 }
 
 int Dc::draw_text(std::string_view ansi, QRect& rect, unsigned flags) { return draw_text(decode(ansi), rect, flags); }

@@ -2,10 +2,10 @@
 
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QPrinterInfo>
 
 #include "platform/keys.h"
 #include "platform/qt/keyboard.h"
+#include "platform/qt/printer.h"
 #include "shell/barre_etat/barre_etat.h"
 #include "shell/barre_etat/couleurs_gadgets.h"
 #include "shell/demarrage/a_propos.h"
@@ -16,6 +16,7 @@
 #include "shell/fenetres/dor32_win_run.h"
 #include "shell/fenetres/dor32_wp.h"
 #include "shell/fenetres/icone_programme.h"
+#include "shell/fenetres/imprimante.h"
 #include "shell/fenetres/mabarre.h"
 #include "shell/fenetres/navigateur.h"
 #include "shell/projet/projet_ouvert.h"
@@ -43,13 +44,11 @@ constexpr int timer_run = 35000, timer_projet_demarrage = 40000, timer_message_j
 dor32_win::dor32_win(options_demarrage options) : options_(options) {
   if (qgetenv("DOR32_SANS_A_PROPOS") == "1") options_.a_propos = false;
   setFocusPolicy(Qt::StrongFocus);
-  // No printer, no navigator and no dialog yet.
+  // No navigator and no dialog yet. The printing service is made even without
+  // a printer: it prints to a PDF file then.
   if (programme().mode_lancement != lancement::run_fenetre) {
-    if (!QPrinterInfo::availablePrinterNames().isEmpty()) {
-      cree_imprimante();
-    } else {
-      message_journal("No printing", "No printer found...", AVIS);
-    }
+    if (platform::printer_names().isEmpty()) message_journal("No printing", "No printer found...", AVIS);
+    cree_imprimante(this);
   }
   enregistre_menus_principaux();
   for (int m = 0; m < 4; ++m) {

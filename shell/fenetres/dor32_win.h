@@ -12,6 +12,7 @@
 #include "platform/qt/window_timers.h"
 #include "shell/navigateur/arbre_navigateur.h"
 #include "shell/navigateur/historique_vues.h"
+#include "shell/projet/etat_run.h"
 
 class mabarre;
 class navigateur;
@@ -83,6 +84,10 @@ class dor32_win : public QWidget {
   void empile_vue(int genre, int32_t id);
   void ferme_vue(int genre);
   void affiche_vue(int32_t id);
+  // A report shows each page it prints through the dispatcher's steps (synoptic
+  // pages, programs, GRAFCET pages, the function page); the view window shown,
+  // null when none was (an empty program is skipped).
+  QWidget* montre_vue_rapport(int32_t id);
   void ouvre_page_var(QWidget* parent, const operande& o);
   bool preferences_ini(bool lecture);
 
@@ -96,6 +101,7 @@ class dor32_win : public QWidget {
 
  private:
   // The view dispatcher's steps.
+  void dispatche_vue(int32_t id, etat_run etat);
   void montre_vue(int genre, int32_t id, bool nouveau);
   void affiche_programme(int32_t id);
   void dialogue_configuration(int32_t id);

@@ -216,7 +216,33 @@ void dor32_win::affiche_vue(int32_t id) {
   const etat_run etat = projet().etat.load();
   if (etat == etat_run::tache_finie || etat == etat_run::arret_demande || affichage_en_cours_ || !projet().bloc) return;
   affichage_en_cours_ = true;
+  dispatche_vue(id, etat);
+  suites_affichage(*this, id);
+  if (vue_courante == -2) ferme_vue(-1);
+  affichage_en_cours_ = false;
+  if (vue_a_rendre_ >= 0) {
+    const int32_t vue = vue_a_rendre_;
+    vue_a_rendre_ = -1;
+    rend_vue(vue);
+  }
+}
 
+QWidget* dor32_win::montre_vue_rapport(int32_t id) {
+  const etat_run etat = projet().etat.load();
+  if (!projet().bloc) return nullptr;
+  if (dans(id, VUE_PROGRAMMES + 1, dernier_id_groupe(VUE_PROGRAMMES)) &&
+      programme_vide(projet().bloc, id - VUE_PROGRAMMES - 1))
+    return nullptr;
+  dispatche_vue(id, etat);
+  if (dans(id, VUE_GRAPHIQUES + 1, dernier_id_groupe(VUE_GRAPHIQUES))) return vues[vue_synoptique];
+  if (dans(id, VUE_GRAFCET + 1, dernier_id_groupe(VUE_GRAFCET))) return vues[vue_grafcet];
+  if (id == VUE_FONCTION_PRINCIPALE) return vues[vue_fonctions];
+  if (dans(id, VUE_PROGRAMMES + 1, dernier_id_groupe(VUE_PROGRAMMES)))
+    return vues[programme_litteral(projet().bloc, id - VUE_PROGRAMMES - 1) ? vue_litteral : vue_liste];
+  return nullptr;
+}
+
+void dor32_win::dispatche_vue(int32_t id, etat_run etat) {
   if (etat == etat_run::edition && id == VUE_RAPPORT) {
     if (!dialogue_courant) rapport();
   } else if (etat == etat_run::edition && id == VUE_SCENARIO) {
@@ -258,15 +284,6 @@ void dor32_win::affiche_vue(int32_t id) {
     vue_courante = id;
     vue_active = ACTIVE_EDITION_EXTERNE;
     edite_preference(id);
-  }
-
-  suites_affichage(*this, id);
-  if (vue_courante == -2) ferme_vue(-1);
-  affichage_en_cours_ = false;
-  if (vue_a_rendre_ >= 0) {
-    const int32_t vue = vue_a_rendre_;
-    vue_a_rendre_ = -1;
-    rend_vue(vue);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "shell/codec/symboles_recents.h"
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/dor32_win.h"
+#include "shell/fenetres/imprimante.h"
 #include "shell/fenetres/myedt.h"
 #include "shell/fenetres/page_var_outils.h"
 #include "shell/fenetres/saisie_txt.h"
@@ -155,6 +156,8 @@ void page_var::EvCommand(int id, Qt::KeyboardModifiers m) {
     cherche_variable(id);
   } else if (id == id_incrementer && structure) {
     incremente();
+  } else if (id == id_imprimer && structure) {
+    imprime_page_variables(etat_.genre);
   } else if (id == id_prefixe && structure && (m & Qt::ControlModifier) && (m & Qt::AltModifier)) {
     prefixe_symboles(etat_.genre);
     affiche_lignes_var(true);

@@ -9,6 +9,7 @@ namespace {
 fabrique_vue vues_enregistrees[nombre_vues];
 fabrique_dialogue dialogues_enregistres[nombre_dialogues_vue];
 std::function<void(dor32_win&)> rapport_enregistre;
+impression_vue impressions[nombre_vues];
 std::vector<std::function<void(dor32_win&, int32_t)>> suites_vue;
 std::vector<std::function<void(dor32_win&)>> suites_pref;
 std::vector<std::function<void()>> avants_sauvegarde;
@@ -44,6 +45,11 @@ const fabrique_dialogue* fabrique_de(dialogue_vue genre) {
 void enregistre_rapport(std::function<void(dor32_win&)> rapport) { rapport_enregistre = std::move(rapport); }
 const std::function<void(dor32_win&)>& execute_rapport() { return rapport_enregistre; }
 
+void enregistre_impression_vue(vue_fenetre genre, impression_vue impression) {
+  impressions[genre] = std::move(impression);
+}
+const impression_vue& impression_de(vue_fenetre genre) { return impressions[genre]; }
+
 void enregistre_suite_affichage(std::function<void(dor32_win&, int32_t)> suite) {
   suites_vue.push_back(std::move(suite));
 }
@@ -70,6 +76,7 @@ void efface_enregistrements_vues() {
   for (auto& v : vues_enregistrees) v = {};
   for (auto& d : dialogues_enregistres) d = {};
   rapport_enregistre = nullptr;
+  for (auto& i : impressions) i = {};
   suites_vue.clear();
   suites_pref.clear();
   avants_sauvegarde.clear();

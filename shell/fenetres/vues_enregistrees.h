@@ -4,6 +4,7 @@
 #include <QColor>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "shell/fenetres/dor32_win.h"
 
@@ -40,6 +41,15 @@ const fabrique_dialogue* fabrique_de(dialogue_vue genre);
 // masque_impression.
 void enregistre_rapport(std::function<void(dor32_win&)> rapport);
 const std::function<void(dor32_win&)>& execute_rapport();
+
+// What a view prints in a report, once the dispatcher has shown it: the page or
+// program it shows, or (the function page) one level of blocks under its path.
+struct impression_vue {
+  std::function<void(QWidget* vue)> page;
+  std::function<void(QWidget* vue, const std::string& chemin, int32_t niveau)> niveau;
+};
+void enregistre_impression_vue(vue_fenetre genre, impression_vue impression);
+const impression_vue& impression_de(vue_fenetre genre);
 
 // Called at the end of every dispatch with the id shown (the chart stops its
 // live refresh for another view, the variable lists refresh).

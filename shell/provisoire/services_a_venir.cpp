@@ -1,8 +1,3 @@
 #include "shell/provisoire/services_a_venir.h"
 
 void initialise_tables_run() {}
-
-
-
-void cree_imprimante() {}
-

@@ -23,6 +23,4 @@ bool cycle_en_retard();
 // Run keyboard: true when the key was consumed.
 bool clavier_run(int touche_virtuelle, bool touche_systeme);
 
-// Printing service created (local printers exist).
-void cree_imprimante();
 

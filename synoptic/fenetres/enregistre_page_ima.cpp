@@ -16,6 +16,7 @@
 #include "synoptic/fenetres/dessin_tableaux.h"
 #include "synoptic/fenetres/dessin_textes.h"
 #include "synoptic/fenetres/dessin_vannes.h"
+#include "synoptic/fenetres/impression_page.h"
 #include "synoptic/fenetres/lance_objet3d.h"
 #include "synoptic/fenetres/liaisons_medias.h"
 #include "synoptic/fenetres/ouverture_page.h"
@@ -32,6 +33,7 @@ void enregistre_page_ima() {
                                     suit_zone_vues(fenetre_principale);
                                   }});
   installe_service_synoptique();
+  installe_impression_page();
   installe_lance_objet3d();
   installe_liaisons_medias();
   installe_boites();

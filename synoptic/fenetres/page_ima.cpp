@@ -23,6 +23,7 @@
 #include "enregistrements/entete_projet.h"
 #include "synoptic/fenetres/menus_page.h"
 #include "synoptic/fenetres/commandes_edition.h"
+#include "synoptic/fenetres/impression_page.h"
 #include "synoptic/fenetres/souris_page_edition.h"
 #include "synoptic/fenetres/souris_page_run.h"
 #include "synoptic/fenetres/saisie_page.h"
@@ -93,7 +94,9 @@ class surface_page : public QWidget {
     if (!souris_deplace_run(page_, p.x(), p.y())) QWidget::mouseMoveEvent(e);
   }
   void mouseDoubleClickEvent(QMouseEvent* e) override {
-    if (e->button() != Qt::LeftButton || !double_clic_edition(page_)) QWidget::mouseDoubleClickEvent(e);
+    const QPoint p = e->position().toPoint();
+    if (e->button() != Qt::LeftButton || !(double_clic_edition(page_) || double_clic_run(page_, p.x(), p.y())))
+      QWidget::mouseDoubleClickEvent(e);
   }
 
  private:

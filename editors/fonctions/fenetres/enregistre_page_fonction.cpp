@@ -1,6 +1,7 @@
 #include "editors/fonctions/fenetres/enregistre_page_fonction.h"
 
 #include "editors/fonctions/fenetres/bibliotheque_fonctions.h"
+#include "editors/fonctions/fenetres/impression_fonctions.h"
 
 #include <QCoreApplication>
 #include <string>
@@ -36,4 +37,5 @@ void enregistre_page_fonction() {
   });
   choisit_langue_blocs(std::string(edition.langue) == "fr" ? langue_blocs::francais : langue_blocs::anglais);
   enregistre_bibliotheque_fonctions();
+  installe_impression_fonctions();
 }

@@ -4,6 +4,7 @@
 
 #include <mutex>
 
+#include "editors/grafcet/fenetres/impression_grafcet.h"
 #include "editors/grafcet/fenetres/page_graphe.h"
 #include "editors/grafcet/fenetres/rendu_grafcet.h"
 #include "runtime/grafcet/redessin_etapes.h"
@@ -65,5 +66,6 @@ void enregistre_page_graphe() {
     if (const std::shared_ptr<rendu_grafcet> r = grafcet_montre()) r->marque(page, colonne, rangee);
   };
   services.case_grafcet_dessine = [](int etape) { redessine_etape(etape); };
+  installe_impression_grafcet();
   enregistre_bibliotheque_grafcet();
 }

@@ -6,9 +6,12 @@
 #include "editors/ladder/fenetres/lad_instr.h"
 #include "editors/ladder/fenetres/liste_ladder.h"
 #include "editors/ladder/instruction_ladder.h"
+#include "editors/ladder/liaisons_ladder.h"
 #include "platform/gui_post.h"
+#include "platform/text_codec.h"
 #include "runtime/run/run_en_cours.h"
 #include "runtime/run/services_run.h"
+#include "shell/fenetres/imprimante.h"
 #include "shell/fenetres/vues_enregistrees.h"
 #include "shell/navigateur/etat_vues.h"
 #include "shell/navigateur/ids_vues.h"
@@ -53,5 +56,15 @@ void enregistre_liste_ladder() {
   });
   services.redessin_programmes = &redessin_programmes;
   services.periode_programmes = &periode_programmes;
+  liaisons_ladder().imprime_page = [](const std::string&, const std::string& nom, int, int slot, int lignes) {
+    imprime_page_liste(platform::cp1252_to_utf8(nom), slot, lignes);
+  };
+  enregistre_impression_vue(vue_liste, {[](QWidget* vue) {
+                                          if (auto* l = dynamic_cast<liste_ladder*>(vue)) {
+                                            l->affiche_ladder();
+                                            l->imprime_ladder();
+                                          }
+                                        },
+                                        {}});
   enregistre_bibliotheque_ladder();
 }

@@ -85,4 +85,12 @@ void enregistre_litteral() {
     }
   });
   installe_liaisons_recherche();
+  // A report prints the program as it is stored.
+  enregistre_impression_vue(vue_litteral, {[](QWidget* vue) {
+                                             if (auto* l = dynamic_cast<litteral*>(vue)) {
+                                               l->charge_litteral(1);
+                                               l->imprime_litteral();
+                                             }
+                                           },
+                                           {}});
 }

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "editors/litteral/fenetres/menus_litteral.h"
+#include "editors/litteral/choix_langage.h"
 #include "editors/litteral/fenetres/myeditor.h"
 #include "editors/litteral/gestes_editeur.h"
 #include "editors/litteral/modeles_litteral.h"
@@ -27,6 +28,7 @@
 #include "shell/demarrage/timers_principaux.h"
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/dor32_win.h"
+#include "shell/fenetres/imprimante.h"
 #include "shell/fenetres/var_dyn.h"
 #include "shell/navigateur/etat_vues.h"
 #include "shell/navigateur/ids_vues.h"
@@ -243,9 +245,14 @@ int litteral::compile(int mode) {
   return compile_litteral(*editeur_, mode);
 }
 
-// Printing is the printing service's: this is where a literal program is sent
-// to it (page kind 450, with the slot and its line count).
-void litteral::imprime_litteral() {}
+void litteral::imprime_litteral() {
+  const int n = editeur_->nombre_lignes();
+  if (!service_impression() || !projet().bloc || n < 1) return;
+  std::vector<std::string> lignes;
+  for (int i = 0; i < n; ++i) lignes.push_back(editeur_->texte_ligne(i).substr(0, 1023));
+  const int slot = programme_charge >= 0 ? programme_charge : programme_courant;
+  imprime_page_litterale(platform::cp1252_to_utf8(nom_programme(projet().bloc, slot)), lignes);
+}
 
 // --- Activation --------------------------------------------------------------------
 

@@ -403,3 +403,34 @@ TEST(Dc, ScaledMapModesMapShapesAndTexts) {
   dc.set_window_org(0, 0);
   EXPECT_EQ(dc.logical_to_device(QPoint(7, 8)), QPoint(7, 8));
 }
+
+// A page that stretches a window's drawing scales its texts with it, as GDI's
+// logical font heights do; measures stay logical.
+TEST(Dc, ScaledMapModesScaleTheTexts) {
+  auto hauteur_encre = [](const QImage& i) {
+    int haut = i.height(), bas = -1;
+    for (int y = 0; y < i.height(); ++y)
+      for (int x = 0; x < i.width(); ++x)
+        if (qRed(i.pixel(x, y)) < 128) {
+          haut = std::min(haut, y);
+          bas = std::max(bas, y);
+        }
+    return bas - haut + 1;
+  };
+  QImage simple = image_blanche(300, 200), double_ = image_blanche(300, 200);
+  Dc a(simple), b(double_);
+  for (Dc* dc : {&a, &b}) {
+    dc->select_font(make_font("Arial", -11));
+    dc->set_bk_mode(bk_transparent);
+  }
+  b.set_map_mode(8);
+  b.set_window_ext(100, 100);
+  b.set_viewport_ext(300, 300);
+  EXPECT_EQ(b.text_extent(std::string_view("HHHH")), a.text_extent(std::string_view("HHHH")));
+  a.text_out(0, 0, std::string_view("H"));
+  b.text_out(0, 0, std::string_view("H"));
+  EXPECT_NEAR(hauteur_encre(double_), 3 * hauteur_encre(simple), 3);
+  QRect r(0, 20, 100, 40);
+  const int h = b.draw_text("H", r, dt_singleline);
+  EXPECT_NEAR(h, a.text_metrics().height, 1) << "the height drawn, in logical units";
+}

@@ -2,7 +2,10 @@
 
 #include "editors/litteral/fenetres/menus_litteral.h"
 #include "litteral_essai.h"
+#include "platform/qt/dc.h"
+#include "platform/qt/gdi_font.h"
 #include "shell/page_var/crochets_page_var.h"
+#include "tests/shell/fenetres/impression_essai.h"
 #include <QTextBlock>
 
 namespace {
@@ -117,4 +120,34 @@ TEST_F(LiensLitteral, AReplaceThatWouldPassTheLimitIsRefusedAndSaid) {
   EXPECT_EQ(page(6).texte().substr(0, 9), "Z = MOT?R");
   EXPECT_TRUE(journal_contient("Replace"));
   EXPECT_EQ(editeur().longueur_texte(), 1611);
+}
+
+namespace {
+
+class ImpressionLitterale : public LitteralFenetre {};
+
+}  // namespace
+
+// Print gives the program's lines as the editor shows them, each indented by
+// its tabs, under the program's name.
+TEST_F(ImpressionLitterale, PrintGivesTheEditorsLinesIndentedByTheirTabs) {
+  using namespace page_pdf;
+  nomme(3, "Filling");
+  litteral& l = ouvre_texte(3, "(*** Program Filling ***)\r\nIf START Then\r\n\tLAMP = 1;\r\nEnd_If;");
+  impression_pdf sortie(dossier / "litteral.pdf");
+  l.EvCommand(CM_LITT_IMPRIMER);
+  ASSERT_EQ(sortie.pages(), 1);
+  const std::string texte = sortie.texte(1);
+  EXPECT_NE(texte.find("ESSAI.SIM(1) Litteral[Filling]"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("If START Then"), std::string::npos);
+  // The first line on text line 2 at the left margin; line 4 one tab in.
+  QImage i(10, 10, QImage::Format_RGB32);
+  platform::Dc dc(i);
+  dc.select_font(platform::make_font("Arial", W / 100));
+  const int h = dc.text_extent(std::string_view("ABCDE")).height(), p = h + 10;
+  const QImage page = sortie.image(1);
+  EXPECT_GT(encre(page, ox, oy + 2 * p, ox + 100, oy + 2 * p + h), 20);
+  EXPECT_EQ(encre(page, 0, oy + 4 * p, ox + W / 25 - 1, oy + 4 * p + h), 0);
+  EXPECT_GT(encre(page, ox + W / 25, oy + 4 * p, ox + W / 25 + 50, oy + 4 * p + h), 10);
+  sortie.garde("impression_litteral_editeur");
 }
