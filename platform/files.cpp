@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <mutex>
 
 namespace platform {
@@ -60,7 +61,57 @@ bool sync_folder(const std::string& folder) {
   return ok;
 }
 
+thread_local int write_error = 0;
+
+int fail(int error) {
+  write_error = error;
+  return error;
+}
+
 }  // namespace
+
+int last_write_error() { return write_error; }
+
+std::string error_text(int error) {
+  char buffer[256];
+  // The GNU form returns the text, which may or may not be in the buffer.
+  return ::strerror_r(error, buffer, sizeof buffer);
+}
+
+std::string link_target(const std::string& path) {
+  std::string current = path;
+  // As the system does, give up after 40 links (a loop).
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+    std::string to(static_cast<size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+    ssize_t n = ::readlink(current.c_str(), to.data(), to.size());
+    if (n <= 0 || static_cast<size_t>(n) >= to.size()) return current;
+    to.resize(static_cast<size_t>(n));
+    current = to.front() == '/' ? to : folder_of(current) + "/" + to;
+  }
+  return path;
+}
+
+std::vector<std::string> remove_stale_temporaries(const std::string& folder, const std::vector<std::string>& names) {
+  std::vector<std::string> removed;
+  constexpr size_t suffix = 7;  // "." and the six characters of mkostemp
+  for (const std::string& entry : list_directory(folder)) {
+    if (entry.size() <= suffix || entry[entry.size() - suffix] != '.') continue;
+    const std::string stem = entry.substr(0, entry.size() - suffix);
+    bool ours = false;
+    for (const std::string& n : names) ours = ours || (n.size() == stem.size() && ::strcasecmp(n.c_str(), stem.c_str()) == 0);
+    bool random = true;
+    for (size_t i = entry.size() - suffix + 1; i < entry.size(); ++i)
+      random = random && ((entry[i] >= '0' && entry[i] <= '9') || (entry[i] >= 'a' && entry[i] <= 'z') ||
+                          (entry[i] >= 'A' && entry[i] <= 'Z'));
+    if (!ours || !random) continue;
+    const std::string path = folder + "/" + entry;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.c_str()) == 0) removed.push_back(entry);
+  }
+  return removed;
+}
 
 void set_file_fault_hook(FileFaultHook hook) {
   std::lock_guard<std::mutex> g(hook_guard);
@@ -70,6 +121,11 @@ void set_file_fault_hook(FileFaultHook hook) {
 bool file_exists(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool path_exists(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0;
 }
 
 std::optional<std::vector<uint8_t>> read_file(const std::string& path) {
@@ -114,17 +170,34 @@ bool rename_file(const std::string& from, const std::string& to) {
   return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
+std::string set_aside_damaged(const std::string& path) {
+  for (int i = 1; i < 100; ++i) {
+    std::string aside = path + ".BAD" + (i > 1 ? std::to_string(i) : "");
+    if (path_exists(aside)) continue;
+    return rename_file(path, aside) ? aside : std::string();
+  }
+  return {};
+}
+
 std::string find_side_file(const std::string& folder, const std::string& name) {
   std::string n = find_entry(folder, name);
   return n.empty() ? std::string() : folder + "/" + n;
 }
 
-WriteResult write_file_atomic(const std::string& target, const uint8_t* data, size_t size) {
+WriteResult write_file_atomic(const std::string& link, const uint8_t* data, size_t size) {
+  // Renaming over a link would put a file in its place: the file it leads to is replaced.
+  const std::string target = link_target(link);
   std::string folder = folder_of(target);
   std::string temp = target + ".XXXXXX";
-  if (!allowed("create")) return WriteResult::cannot_create;
+  if (!allowed("create")) {
+    fail(errno);
+    return WriteResult::cannot_create;
+  }
   int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return WriteResult::cannot_create;
+  if (fd < 0) {
+    fail(errno);
+    return WriteResult::cannot_create;
+  }
   struct stat st {};
   mode_t mode = ::stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0666 & ~[] {
     mode_t m = ::umask(0);
@@ -132,12 +205,18 @@ WriteResult write_file_atomic(const std::string& target, const uint8_t* data, si
     return m;
   }();
   bool ok = ::fchmod(fd, mode) == 0 && write_all(fd, data, size) && allowed("fsync") && ::fsync(fd) == 0;
-  if (::close(fd) != 0) ok = false;
+  int error = ok ? 0 : errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
   if (ok && rename_file(temp, target)) {
     sync_folder(folder);
     return WriteResult::done;
   }
+  if (ok) error = errno;
   ::unlink(temp.c_str());
+  fail(error);
   return WriteResult::write_failed;
 }
 

@@ -11,6 +11,8 @@
 namespace platform {
 
 bool file_exists(const std::string& path);
+// Anything at that path: a file, a folder, a link.
+bool path_exists(const std::string& path);
 // The whole file; nullopt when it cannot be opened or read.
 std::optional<std::vector<uint8_t>> read_file(const std::string& path);
 // An existing file that can be opened for writing.
@@ -20,6 +22,9 @@ bool make_writable(const std::string& path);
 bool remove_file(const std::string& path);
 // Replaces `to` when it exists.
 bool rename_file(const std::string& from, const std::string& to);
+// A damaged file is kept, never overwritten: renamed PATH.BAD, or PATH.BAD2,
+// PATH.BAD3... when earlier ones are there. The new name; empty when it cannot move.
+std::string set_aside_damaged(const std::string& path);
 
 // The file `name` of `folder`: the exact name when it exists, else the first entry
 // whose name matches it without regard to case; empty when none does.
@@ -27,9 +32,24 @@ std::string find_side_file(const std::string& folder, const std::string& name);
 
 // Writes `data` to a new file beside `target`, flushes it to disk and renames it
 // over `target`, so that `target` is always either the old or the new file whole.
-// The new file keeps the permissions of the one it replaces.
+// The new file keeps the permissions of the one it replaces. A `target` that is a
+// symbolic link is written through: its final target is replaced, the link stays.
 enum class WriteResult { done, cannot_create, write_failed };
 WriteResult write_file_atomic(const std::string& target, const uint8_t* data, size_t size);
+// The system's error number of this thread's last failed write_file_atomic.
+int last_write_error();
+// The system's text for an error number ("Permission denied").
+std::string error_text(int error);
+
+// The file a path names once its symbolic links are followed (the path itself
+// when it is no link, or a link that goes nowhere).
+std::string link_target(const std::string& path);
+
+// Removes the temporary files that a save interrupted by a crash left in
+// `folder`: entries named after one of `names` (compared without regard to case)
+// followed by "." and six letters or digits, as write_file_atomic makes them.
+// Returns the names removed.
+std::vector<std::string> remove_stale_temporaries(const std::string& folder, const std::vector<std::string>& names);
 // Copies `from` over `to` the same way; false when `from` cannot be read.
 bool copy_file_atomic(const std::string& from, const std::string& to);
 

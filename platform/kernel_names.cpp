@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 namespace platform {
 
@@ -17,14 +18,36 @@ std::string kernel_object_name(const std::string& name) {
 
 // One folder per user, private to it, so that another user can neither block
 // nor forge the program's locks.
-std::string lock_folder() {
+namespace {
+
+std::string wanted_folder() {
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   std::string base = runtime && *runtime ? runtime : "/tmp";
-  std::string folder = base + "/dor32-" + std::to_string(::getuid());
-  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return {};
+  return base + "/dor32-" + std::to_string(::getuid());
+}
+
+// Empty when the folder is there (made now if need be) and safe.
+std::string check_folder(const std::string& folder) {
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return ::strerror(errno);
   struct stat st {};
-  if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) return {};
-  return folder;
+  if (::lstat(folder.c_str(), &st) != 0) return ::strerror(errno);
+  if (!S_ISDIR(st.st_mode)) return "not a folder";
+  if (st.st_uid != ::getuid()) return "owned by another user";
+  return {};
+}
+
+}  // namespace
+
+std::string lock_folder() {
+  std::string folder = wanted_folder();
+  return check_folder(folder).empty() ? folder : std::string();
+}
+
+LockFolderProblem lock_folder_problem() {
+  std::string folder = wanted_folder();
+  std::string reason = check_folder(folder);
+  if (reason.empty()) return {};
+  return {folder, reason};
 }
 
 }  // namespace platform

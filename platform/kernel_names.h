@@ -12,5 +12,11 @@ std::string kernel_object_name(const std::string& name);
 // The user's private folder for lock files (mode 0700, owned by the user);
 // empty when it cannot be made safe.
 std::string lock_folder();
+// Why lock_folder() gives nothing: the folder it wanted and the reason (both empty
+// when the folder is usable).
+struct LockFolderProblem {
+  std::string folder, reason;
+};
+LockFolderProblem lock_folder_problem();
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/directory.h"
 #include "platform/kernel_names.h"
 
 namespace platform {
@@ -21,9 +22,11 @@ namespace {
 // file, which the system drops when the process dies: a block whose users file
 // can be locked exclusively is used by nobody, whatever its contents say.
 // Opening and closing are ordered by an exclusive flock on a guard file.
-int open_lock_file(const std::string& path) {
-  return ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+int open_lock_file(const std::string& path, bool create = true) {
+  return ::open(path.c_str(), O_RDWR | (create ? O_CREAT : 0) | O_CLOEXEC | O_NOFOLLOW, 0600);
 }
+
+std::string user_part() { return "dor32-" + std::to_string(::getuid()) + "-"; }
 
 bool lock_within(int fd, int operation, std::chrono::milliseconds delay) {
   auto deadline = std::chrono::steady_clock::now() + delay;
@@ -39,7 +42,7 @@ constexpr std::chrono::milliseconds guard_delay{5000};
 
 class Guard {
  public:
-  explicit Guard(const std::string& path) : fd_(open_lock_file(path)) {
+  explicit Guard(const std::string& path, bool create = true) : fd_(open_lock_file(path, create)) {
     if (fd_ >= 0 && !lock_within(fd_, LOCK_EX, guard_delay)) {
       ::close(fd_);
       fd_ = -1;
@@ -55,6 +58,27 @@ class Guard {
 };
 
 }  // namespace
+
+std::vector<std::string> remove_kernel_objects(const std::function<bool(const std::string& name)>& mine) {
+  std::vector<std::string> removed;
+  const std::string user = user_part();
+  for (const std::string& entry : list_directory("/dev/shm")) {
+    if (entry.compare(0, user.size(), user) != 0 || !mine(entry.substr(user.size()))) continue;
+    if (::shm_unlink(("/" + entry).c_str()) == 0) removed.push_back(entry);
+  }
+  const std::string folder = lock_folder();
+  if (folder.empty()) return removed;
+  for (const std::string& entry : list_directory(folder)) {
+    for (const char* suffix : {".block-guard", ".block-users", ".lock"}) {
+      const size_t n = std::char_traits<char>::length(suffix);
+      if (entry.size() <= n || entry.compare(entry.size() - n, n, suffix) != 0) continue;
+      if (mine(entry.substr(0, entry.size() - n)) && ::unlink((folder + "/" + entry).c_str()) == 0)
+        removed.push_back(entry);
+      break;
+    }
+  }
+  return removed;
+}
 
 std::unique_ptr<SharedBlock> SharedBlock::open_or_create(const std::string& name, size_t size,
                                                          const Initialiser& initialise) {
@@ -75,7 +99,7 @@ std::unique_ptr<SharedBlock> SharedBlock::open(const std::string& name, size_t s
   }
   std::unique_ptr<SharedBlock> block(new SharedBlock);
   block->guard_path_ = folder + "/" + own + ".block-guard";
-  block->shm_name_ = "/dor32-" + std::to_string(::getuid()) + "-" + own;
+  block->shm_name_ = "/" + user_part() + own;
   Guard guard(block->guard_path_);
   if (!guard) return nullptr;
   block->users_fd_ = open_lock_file(folder + "/" + own + ".block-users");
@@ -107,7 +131,9 @@ std::unique_ptr<SharedBlock> SharedBlock::open(const std::string& name, size_t s
 }
 
 SharedBlock::~SharedBlock() {
-  Guard guard(guard_path_);
+  // A guard file that is gone (its folder removed) is not made again: the block
+  // was removed with it.
+  Guard guard(guard_path_, false);
   if (data_) ::munmap(data_, size_);
   if (users_fd_ < 0) return;
   if (guard && ::flock(users_fd_, LOCK_EX | LOCK_NB) == 0) ::shm_unlink(shm_name_.c_str());

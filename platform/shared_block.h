@@ -6,8 +6,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
+
+// Removes the blocks and the lock files (of blocks and mutexes) of this user whose
+// kernel name `mine` accepts, whoever uses them: for the test programs, which must
+// leave nothing behind. Returns the names removed.
+std::vector<std::string> remove_kernel_objects(const std::function<bool(const std::string& name)>& mine);
 
 class SharedBlock {
  public:

@@ -50,4 +50,10 @@ int system_word_bits() {
   return 32;
 }
 
+std::string system_name() {
+  struct utsname u {};
+  if (::uname(&u) != 0) return {};
+  return std::string(u.sysname) + " " + u.machine;
+}
+
 }  // namespace platform

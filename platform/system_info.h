@@ -2,6 +2,7 @@
 // Figures of the machine read from /proc: processor times and available memory.
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace platform {
 
@@ -16,5 +17,7 @@ std::optional<CpuTimes> cpu_times();
 std::optional<uint64_t> available_memory();
 // The word size of the system the program runs on: 64 or 32.
 int system_word_bits();
+// The kernel's name and the machine ("Linux x86_64"); empty when unknown.
+std::string system_name();
 
 }  // namespace platform

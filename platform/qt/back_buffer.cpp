@@ -56,7 +56,8 @@ void BackBuffer::invalidate(const QRect& rect) {
       buffer->pending_ = QRect();
       buffer->posted_ = false;
     }
-    if (buffer->widget_ && !buffer->dead_.load()) buffer->widget_->update(area);
+    // A hidden window is painted whole when it is shown again.
+    if (buffer->widget_ && !buffer->dead_.load() && buffer->widget_->isVisible()) buffer->widget_->update(area);
   });
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/bytes.h"
+#include "platform/files.h"
 #include "platform/process.h"
 #include "runtime/fonctions/boites.h"
 #include "runtime/fonctions/calcul.h"
@@ -45,8 +46,12 @@ bool refuse_type(const int32_t* type, int32_t resultat) {
   return true;
 }
 
+// A box program of the project first, then one beside the simulator for every project.
 std::string programme_boite(int32_t numero) {
-  return programme().dossier + "/Dor32Box" + std::to_string(numero);
+  const std::string nom = "Dor32Box" + std::to_string(numero);
+  const std::string du_projet = projet().dossier + "/" + nom;
+  if (platform::file_exists(du_projet)) return du_projet;
+  return programme().dossier + "/" + nom;
 }
 
 void box_init(int32_t a, int32_t b, int32_t* type) {

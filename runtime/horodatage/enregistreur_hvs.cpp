@@ -20,17 +20,6 @@ namespace {
 constexpr uint64_t N = taille_anneau_hvs;
 constexpr size_t enregistrements_par_ecriture = 4096;
 
-// A damaged file is kept, never overwritten: NAME.HVS.BAD, or .BAD2, .BAD3... when
-// earlier ones are there. Empty when it cannot be moved.
-std::string met_de_cote(const std::string& chemin) {
-  for (int i = 1; i < 100; ++i) {
-    std::string cote = chemin + ".BAD" + (i > 1 ? std::to_string(i) : "");
-    if (platform::file_exists(cote)) continue;
-    return platform::rename_file(chemin, cote) ? cote : std::string();
-  }
-  return {};
-}
-
 // A ring slot holds one record in two words: time and value, channel and forcing flag.
 void range_slot(std::atomic<uint64_t>* anneau, uint64_t slot, const enreg_hvs& e) {
   anneau[2 * slot].store(uint64_t{e.temps()} | uint64_t{static_cast<uint32_t>(e.valeur())} << 32,
@@ -103,6 +92,12 @@ bool enregistreur_hvs::ouvre(int reprise, std::span<const variable_surveillee> l
 
   const std::string dossier = dossier_horodatage(reglages_.dossier_projet, maintenant.annee);
   chemin_ = chemin_fichier_hvs(dossier, reglages_.fichier_projet, maintenant, reprise == REPONSE_FREQUENCE);
+  // A day file the user protected (or a folder in its place) is neither removed
+  // nor replaced; time stamping stops, and the journal says why.
+  if (platform::path_exists(chemin_) && !platform::is_writable_file(chemin_)) {
+    journal(chemin_, "Time-stamp file cannot be written: time stamping off", 12);
+    return false;
+  }
   if (reglages_.horodatage == 2 || reprise != 0) {
     journal(chemin_, "initialized", 14);
     platform::remove_file(chemin_);
@@ -121,7 +116,10 @@ bool enregistreur_hvs::ouvre(int reprise, std::span<const variable_surveillee> l
     voies_ = voies;
   }
   nombre_.store(static_cast<int32_t>(gardes.size()), std::memory_order_relaxed);
-  if (!ecrit_fichier(chemin_, gardes)) return false;
+  if (!ecrit_fichier(chemin_, gardes)) {
+    journal(chemin_, "Time-stamp file cannot be written: time stamping off", 12);
+    return false;
+  }
   journal("Timestamp (re)start", "", 14);
   remplit_anneau(gardes);
   return true;
@@ -140,7 +138,7 @@ bool enregistreur_hvs::prepare_contenu(std::span<const variable_surveillee> list
   }
   bool existant = acces == acces_hvs::lu;
   if (existant && ancien.endommage()) {
-    const std::string cote = met_de_cote(chemin_);
+    const std::string cote = platform::set_aside_damaged(chemin_);
     if (cote.empty()) {
       journal(chemin_, "Damaged time-stamp file cannot be set aside: time stamping off", 12);
       return false;

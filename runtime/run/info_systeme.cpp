@@ -1,6 +1,7 @@
 #include "runtime/run/info_systeme.h"
 
 #include <cstdio>
+#include <string>
 
 #include "platform/system_info.h"
 #include "shell/projet/projet_ouvert.h"
@@ -17,9 +18,10 @@ std::string info_systeme() {
   const auto memoire = platform::available_memory();
   if (memoire) std::snprintf(texte, sizeof texte, "Available memory: %ld MB", static_cast<long>(*memoire / 1048576u));
   else std::snprintf(texte, sizeof texte, "Available memory: ???");
-  const int bits = platform::system_word_bits();
+  // The system it runs on, as the kernel names itself: " (OS:Linux x86_64)".
+  const std::string systeme = platform::system_name();
   std::string s = texte;
-  s += bits == 64 ? " (OS:Win64)" : bits == 32 ? " (OS:Win32)" : " (OS:?\?\?)";
+  s += " (OS:" + (systeme.empty() ? std::string("???") : systeme) + ")";
   return s;
 }
 

@@ -3,7 +3,8 @@
 // priorities.
 #include <string>
 
-// "Available memory: %ld MB (OS:Win64)" or its "???" forms.
+// "Available memory: %ld MB (OS:Linux x86_64)": the memory, the kernel and the
+// machine, or their "???" forms.
 std::string info_systeme();
 
 // The CPU share of this program in percent, refreshed by charge_cpu.

@@ -10,6 +10,8 @@
 #include "runtime/run/registre_run.h"
 #include "runtime/run/services_run.h"
 #include "shell/projet/projet_ouvert.h"
+#include "shell/instances/session_instance.h"
+#include "runtime/run/run_en_cours.h"
 #include "enregistrements/bloc_dsk.h"
 #include "enregistrements/bloc_projet.h"
 
@@ -26,6 +28,7 @@ void run_installe() {
   services.retire_instance = registre_retire;
   services.arret_externe = registre_arret_externe;
   services.videos_fermees = videos_fermees;
+  installe_boites_creees([] { run().boite_choisie = -1; });
   // A program's request for a page without objects is refused.
   services.page_non_vide = [](int page) {
     return projet().bloc && page >= 0 && page < nombre_pages_synoptique && compte_objets_page(projet().bloc, page) > 0;

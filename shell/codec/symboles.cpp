@@ -1,5 +1,7 @@
 #include "shell/codec/symboles.h"
 
+#include "platform/tr_text.h"
+
 #include <string>
 
 #include "platform/text_codec.h"
@@ -38,8 +40,10 @@ int modificateur_prefixe(char lettre, bool bobine) {
 }  // namespace
 
 const char* nom_type_variable(int type) {
-  static const char* const noms[nombre_types_var] = {"Inputs", "Outputs", "Bits", "Integers",
-                                                      "Reals", "Steps", "Transitions"};
+  static const char* const noms[nombre_types_var] = {
+      UI_TEXT("variables", "Inputs"), UI_TEXT("variables", "Outputs"), UI_TEXT("variables", "Bits"),
+      UI_TEXT("variables", "Integers"), UI_TEXT("variables", "Reals"), UI_TEXT("variables", "Steps"),
+      UI_TEXT("variables", "Transitions")};
   return type >= 0 && type < nombre_types_var ? noms[type] : "";
 }
 

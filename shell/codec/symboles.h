@@ -31,4 +31,5 @@ struct resultat_symbole {
 resultat_symbole cherche_symbole(std::string_view texte, int type_saute, int indice_saute, int famille);
 
 // "Inputs", "Outputs", "Bits", "Integers", "Reals", "Steps", "Transitions"; "" otherwise.
+// The kind's name in English; windows show it translated in context "variables".
 const char* nom_type_variable(int type);

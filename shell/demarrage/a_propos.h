@@ -12,6 +12,8 @@ struct donnees_a_propos {
   std::string langue_creation;  // header creation language
   std::string info_systeme;
   int resolution_timer = 1;
+  // The words of the box, in the program's language.
+  std::string objets = "Objects", taille_max = "Max project size";
 };
 
 std::string texte_a_propos(const donnees_a_propos& d);

@@ -217,8 +217,8 @@ QWidget* cnf_app::controle(int id) const { return controle_nomme(*this, id); }
 bool cnf_app::conclut(int r) {
   entete_projet& e = entete(projet().bloc);
   if (projet().etat.load() != etat_run::edition || r != 1) {
-    // Cancel leaves the running application's supervisor mode as it was.
-    if (projet().etat.load() != etat_run::edition && r == 1) run().mode_superviseur = superviseur_->isChecked();
+    // While running the Supervisor box acts whatever closes the dialog.
+    if (projet().etat.load() != etat_run::edition) run().mode_superviseur = superviseur_->isChecked();
     restaure_verrou(e, verrou_);
   } else {
     const reglages_application reglages = lit_controles();

@@ -1,11 +1,15 @@
 #include "shell/fenetres/dor32_win.h"
 
-#include <QFileInfo>
+#include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
+#include <QTimer>
 
+#include "platform/files.h"
 #include "platform/keys.h"
 #include "platform/qt/keyboard.h"
 #include "platform/qt/printer.h"
+#include "platform/qt/session_end.h"
 #include "shell/barre_etat/barre_etat.h"
 #include "shell/barre_etat/couleurs_gadgets.h"
 #include "shell/demarrage/a_propos.h"
@@ -93,6 +97,9 @@ void dor32_win::SetupWindow() {
   if (options_.a_propos) a_propos();
   noeud_courant.reset();
   timers_->arm(timer_projet_demarrage, 250);
+  platform::on_session_end([] {
+    if (fenetre_principale) fenetre_principale->fin_de_session();
+  });
   setFocus();
 }
 
@@ -176,6 +183,25 @@ void dor32_win::quitter() {
   cadre->close();
 }
 
+void dor32_win::fin_de_session() {
+  // Stop and Close wait for the modal dialogs: they are closed first, and their
+  // loops end once this returns.
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && tours_fin_session_++ < 50) {
+    if (auto* d = qobject_cast<QDialog*>(modal)) d->done(QDialog::Rejected);
+    else modal->close();
+    QTimer::singleShot(0, this, [this] { fin_de_session(); });
+    return;
+  }
+  message_journal("Session end", "", AVIS);
+  // The user lock keeps an operator from stopping the run, not the system.
+  projet().verrou_actif = 0;
+  if (projet().etat.load() == etat_run::en_marche) ordre_stop(*this);
+  if (projet().etat.load() == etat_run::tache_finie) ordre_stop(*this);
+  if (projet().etat.load() == etat_run::edition && !projet().nom.empty()) ferme_session(true);
+  if (cadre && projet().nom.empty()) cadre->close();
+  else QCoreApplication::quit();
+}
+
 bool dor32_win::CanClose() {
   if (projet().etat.load() != etat_run::edition) {
     message_journal("RUN mode actif", "---> menu STOP...", ERREUR);
@@ -210,7 +236,7 @@ void dor32_win::timer_principal(int id) {
     case timer_projet_demarrage:
       timers_->kill(id);
       if (!projet().nom.empty() && fenetre_peinte &&
-          QFileInfo(QString::fromStdString(projet().dossier + "/" + projet().fichier)).isFile() &&
+          platform::file_exists(projet().dossier + "/" + projet().fichier) &&
           ouvre_projet_demarrage()) {
         timers_->arm(timer_run, 250);
       } else {

@@ -39,6 +39,10 @@ class dor32_win : public QWidget {
 
   void SetupWindow();
   bool CanClose();
+  // The user's session ends (a logout, a shutdown, the desktop's save request):
+  // the run stops, the project is saved and closed as Stop and Close do, and the
+  // program ends.
+  void fin_de_session();
   void EvCommand(int id);
   bool EvCommandEnable(int id);
   void timer_principal(int id);
@@ -100,6 +104,7 @@ class dor32_win : public QWidget {
   void keyPressEvent(QKeyEvent*) override;
 
  private:
+  int tours_fin_session_ = 0;
   // The view dispatcher's steps.
   void dispatche_vue(int32_t id, etat_run etat);
   void montre_vue(int genre, int32_t id, bool nouveau);

@@ -1,12 +1,16 @@
 // The main window's own commands: About, manual, Reset Messages, Priority,
 // Select screen and the instance windows.
+#include <QByteArray>
 #include <QCoreApplication>
+#include <QFile>
 #include <cstdio>
 
 #include "platform/bytes.h"
 #include "platform/numbers.h"
 #include "platform/qt/document.h"
+#include "platform/files.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/tr_text.h"
 #include "resources/edition.h"
 #include "shell/demarrage/a_propos.h"
 #include "shell/demarrage/ligne_journal_directe.h"
@@ -36,6 +40,12 @@ void dor32_win::a_propos() {
     d.langue_creation = platform::get_text(projet().bloc + entete_langue_creation, taille_langue);
   }
   d.info_systeme = info_systeme();
+  // The journal's English words, in the program's language here.
+  const std::string memoire = "Available memory";
+  if (d.info_systeme.starts_with(memoire))
+    d.info_systeme = platform::tr_text("dor32_win", "Available memory").toStdString() + d.info_systeme.substr(memoire.size());
+  d.objets = platform::tr_text("dor32_win", "Objects").toStdString();
+  d.taille_max = platform::tr_text("dor32_win", "Max project size").toStdString();
   d.resolution_timer = base_temps_init(1);
   platform::message_box(this, QString::fromUtf8(texte_a_propos(d).c_str()), QString::fromUtf8(titre_cadre.c_str()),
                         platform::MB_OK | platform::MB_ICONINFORMATION);
@@ -44,10 +54,16 @@ void dor32_win::a_propos() {
 void dor32_win::ouvre_doc_pdf(int page) {
   const std::string chemin = programme().dossier + "/" + edition.manuel_pdf;
   // The desktop viewer is handed the file alone; it has no page argument.
-  if (platform::open_document(QString::fromStdString(chemin))) return;
-  char parametres[1100];
-  std::snprintf(parametres, sizeof parametres, "/A page=%d %s", page, chemin.c_str());
-  message_journal("No reader or file found", parametres, ERREUR);
+  if (platform::open_document(QFile::decodeName(QByteArray::fromStdString(chemin)))) return;
+  const std::string parametres = "/A page=" + std::to_string(page) + " " + chemin;
+  message_journal("No reader or file found", parametres.c_str(), ERREUR);
+  // The journal line is cut in the status bar: the user is told which file and where.
+  const QString fichier = QFile::decodeName(QByteArray::fromStdString(chemin));
+  const QString texte = platform::file_exists(chemin)
+                            ? platform::tr_text("dor32_win", "No program of the desktop could open the manual\n%1").arg(fichier)
+                            : platform::tr_text("dor32_win", "The manual file is missing: it was looked for as\n%1")
+                                  .arg(fichier);
+  platform::message_box(this, texte, platform::tr_text("dor32_win", "Help"), platform::MB_OK | platform::MB_ICONWARNING);
 }
 
 void dor32_win::reset_messages() {

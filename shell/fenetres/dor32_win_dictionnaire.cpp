@@ -9,6 +9,7 @@
 #include "platform/qt/file_dialog.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/text_editor.h"
+#include "shell/fenetres/editeur_texte.h"
 #include "shell/configuration/changement_langue.h"
 #include "shell/dictionnaire/dictionnaire.h"
 #include "shell/dictionnaire/echange_dictionnaire.h"
@@ -51,8 +52,8 @@ void importe(dor32_win& w) {
   }
   w.titre_fenetre();
   platform::message_box(&w, tr_("Configure Source Language"), tr_("Import UNICODE"), platform::MB_OK);
-  // The journal of the import, in the desktop's text viewer.
-  platform::open_document(QString::fromStdString(chemin_journal()));
+  // The journal of the import, in the user's text editor, waited for.
+  edite_fichier_texte(&w, chemin_journal());
 }
 
 void exporte(dor32_win& w) {

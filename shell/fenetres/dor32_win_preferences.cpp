@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "platform/numbers.h"
-#include "platform/qt/text_editor.h"
+#include "shell/fenetres/editeur_texte.h"
 #include "shell/fenetres/dor32_win.h"
 #include "shell/fenetres/saisie_txt.h"
 #include "shell/fenetres/vues_enregistrees.h"
@@ -34,7 +34,7 @@ bool est_texte_reseau(int32_t id) { return id == 2302 || id == 2303 || (id >= 23
 }  // namespace
 
 void dor32_win::edite_journal() {
-  platform::edit_text_file(this, QString::fromStdString(chemin_journal()));
+  edite_fichier_texte(this, chemin_journal());
   ferme_vue(-1);
 }
 
@@ -68,7 +68,7 @@ void dor32_win::edite_preference(int32_t id) {
   } else if (est_texte_reseau(id)) {
     // The strings are edited in the file itself.
     preferences_ini(false);
-    platform::edit_text_file(this, QString::fromStdString(chemin_preferences()));
+    edite_fichier_texte(this, chemin_preferences());
     preferences_ini(true);
   }
   if (accepte) {

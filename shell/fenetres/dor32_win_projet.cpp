@@ -2,9 +2,12 @@
 // what opening and closing ask of the window, and the timers of the session.
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 
 #include "platform/qt/file_dialog.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/tr_text.h"
+#include "shell/projet/fichier_sim.h"
 #include "shell/barre_etat/barre_etat.h"
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/dor32_win.h"
@@ -44,8 +47,33 @@ bool dialogue_de(QWidget* vue) {
 choix_fichier choix(const QString& chemin) {
   choix_fichier c;
   c.accepte = !chemin.isEmpty();
-  c.chemin = chemin.toStdString();
+  // The bytes of the name on disk, whatever its encoding.
+  c.chemin = QFile::encodeName(chemin).toStdString();
   return c;
+}
+
+QString tr_(const char* t) { return platform::tr_text("dor32_win", t); }
+
+// Why Open refused a file, in the user's words.
+QString texte_refus(const std::string& chemin, const refus_lecture& r) {
+  const QString fichier = QFile::decodeName(QByteArray::fromStdString(chemin));
+  switch (r.genre) {
+    case refus_lecture::absent: return tr_("%1\ndoes not exist.").arg(fichier);
+    case refus_lecture::illisible: return tr_("%1\ncannot be read.").arg(fichier);
+    case refus_lecture::section:
+      return tr_("%1\nis damaged or is not a project: its section %2 (%3 records of %4 bytes) is cut short or out "
+                 "of range.")
+          .arg(fichier, QString::fromStdString(r.nom_section))
+          .arg(r.nombre)
+          .arg(static_cast<qulonglong>(r.taille_enregistrement));
+    case refus_lecture::longueur:
+      return tr_("%1\nis damaged: the file holds %2 bytes, but its sections end at %3 bytes.")
+          .arg(fichier)
+          .arg(static_cast<qulonglong>(r.taille_fichier))
+          .arg(static_cast<qulonglong>(r.fin_sections));
+    case refus_lecture::aucun: break;
+  }
+  return fichier;
 }
 
 }  // namespace
@@ -70,6 +98,9 @@ void dor32_win::detruit_vues() {
 }
 
 void dor32_win::installe_liaisons_session() {
+  installe_traducteur_message([](const std::string& t) {
+    return t.empty() ? t : platform::tr_text("messages", t).toStdString();
+  });
   installe_afficheur_message([this](const std::string& texte, int couleur, bool effacement) {
     message_gadget(texte, couleur);
     if (effacement) timers_->arm(timer_message_journal, 2000);
@@ -87,9 +118,26 @@ void dor32_win::installe_liaisons_session() {
   };
   p.apres_sauvegarde = [this] { titre_fenetre(); };
   p.affiche_vue = [this](int id) { affiche_vue(id); };
+  // The core's fixed texts are translated; a title that names a file is shown as it is.
   p.boite_message = [this](const std::string& texte, const std::string& titre, int style) {
-    return platform::message_box(this, QString::fromStdString(texte), QString::fromStdString(titre),
+    return platform::message_box(this, platform::tr_text("messages", texte), platform::tr_text("messages", titre),
                                  static_cast<unsigned>(style));
+  };
+  p.lecture_refusee = [this](const std::string& chemin, const refus_lecture& refus) {
+    platform::message_box(this, texte_refus(chemin, refus), tr_("Open project"),
+                          platform::MB_OK | platform::MB_ICONWARNING);
+  };
+  p.verrous_indisponibles = [this](const std::string& dossier, const std::string& raison) {
+    platform::message_box(this,
+                          tr_("No project can be opened: the folder of the program's locks\n%1\ncannot be used (%2).")
+                              .arg(QFile::decodeName(QByteArray::fromStdString(dossier)), QString::fromStdString(raison)),
+                          tr_("Open project"), platform::MB_OK | platform::MB_ICONERROR);
+  };
+  p.sauvegarde_echouee = [this](const std::string& cible, const std::string& raison) {
+    platform::message_box(this,
+                          tr_("The project cannot be saved as\n%1\n%2")
+                              .arg(QFile::decodeName(QByteArray::fromStdString(cible)), QString::fromStdString(raison)),
+                          tr_("Save"), platform::MB_OK | platform::MB_ICONWARNING);
   };
 
   interface_session& s = liaisons_session();

@@ -1,7 +1,6 @@
 #include "shell/fenetres/dor32_win_run.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QThread>
 #include <cstdio>
 
@@ -39,6 +38,7 @@
 #include "enregistrements/entete_projet.h"
 #include "shell/projet/fichier_dat.h"
 #include "shell/projet/fichier_projet.h"
+#include "platform/files.h"
 #include "shell/projet/fermeture_projet.h"
 #include "shell/projet/fichier_sim.h"
 #include "shell/projet/interface_session.h"
@@ -284,7 +284,7 @@ bool timer_controle_run(dor32_win& w, int id) {
     case timer_lance:
       w.timers().kill(id);
       if (projet().etat.load() != etat_run::edition) return true;
-      if (!projet().fichier.empty() && QFileInfo(QString::fromStdString(chemin_projet())).isFile()) {
+      if (!projet().fichier.empty() && platform::file_exists(chemin_projet())) {
         ordre_run(w);
       } else {
         // Never closes the program: Ctrl+F9 without a project only says why.

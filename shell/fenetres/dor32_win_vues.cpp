@@ -157,6 +157,8 @@ void dor32_win::montre_vue(int genre, int32_t id, bool nouveau) {
   if (!vue) {
     vue = f->cree(*this);
     if (!vue) return;
+    // A view in front hides the views behind it: it paints its whole area.
+    vue->setAutoFillBackground(true);
     vues[genre] = vue;
     f->montre(vue, id, nouveau);
     vue->setGeometry(rect_vues_);

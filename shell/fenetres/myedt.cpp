@@ -127,8 +127,14 @@ void myedt::keyPressEvent(QKeyEvent* e) {
     else QLineEdit::keyPressEvent(e);
     return;
   }
+  // The owner moves; the field does not pass the key on, or the owner (a parent)
+  // would get it twice.
+  if (touche_navigation(vk, m) && navigation_transmise() && clavier_proprietaire) {
+    clavier_proprietaire(vk, m);
+    e->accept();
+    return;
+  }
   if (touche_navigation(vk, m)) {
-    if (navigation_transmise() && clavier_proprietaire) clavier_proprietaire(vk, m);
     QLineEdit::keyPressEvent(e);
     return;
   }

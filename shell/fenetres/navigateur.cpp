@@ -1,5 +1,7 @@
 #include "shell/fenetres/navigateur.h"
 
+#include "platform/qt/tr_text.h"
+
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -33,6 +35,7 @@ QString texte_affiche(const noeud_navigateur& n) {
   const bool type_variable = n.id > VUE_VARIABLES && n.id < VUE_PROGRAMMES;
   const bool fixe = (n.id <= VUE_FONCTION_PRINCIPALE && !est_page_nommee(n.id) && !type_variable) ||
                     n.id == VUE_MESSAGES || n.id == VUE_PREFERENCES;
+  if (type_variable) return platform::tr_text("variables", n.texte);
   return fixe ? QCoreApplication::translate("navigateur", n.texte.c_str()) : texte_qt(n.texte);
 }
 

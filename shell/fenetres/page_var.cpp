@@ -15,6 +15,7 @@
 
 #include "platform/keys.h"
 #include "platform/qt/keyboard.h"
+#include "platform/qt/tr_text.h"
 #include "platform/text_codec.h"
 #include "shell/barre_etat/barre_etat.h"
 #include "shell/codec/symboles.h"
@@ -36,6 +37,8 @@ namespace {
 
 constexpr int hauteur_ligne = 22, haut_lignes = 52;
 constexpr int couleur_selection = 9;  // BLUE
+
+QString tr_(const char* t) { return platform::tr_text("page_var", t); }
 
 QColor couleur_palette(int i) {
   const COLORREF c = programme().palette[i];
@@ -62,7 +65,7 @@ void MyTabControl::keyPressEvent(QKeyEvent* e) {
 
 page_var::page_var(QWidget* parent, int genre, bool modal) : QDialog(parent), modal_(modal) {
   if (!modal_) setWindowFlags(Qt::Widget);
-  setWindowTitle(QStringLiteral("Variables"));
+  setWindowTitle(tr_("Variables"));
   etat_.genre = std::clamp(genre, 0, nombre_types_var - 1);
   cree_controles();
   if (fenetre_principale) fenetre_principale->vues_ouvertes[vue_variables] = 1;
@@ -78,14 +81,14 @@ page_var::~page_var() {
 void page_var::cree_controles() {
   resize(640, haut_lignes + lignes_visibles * hauteur_ligne + 10);
   onglets_ = new MyTabControl(this);
-  for (int k = 0; k < nombre_types_var; ++k) onglets_->addTab(QString::fromUtf8(nom_type_variable(k)));
+  for (int k = 0; k < nombre_types_var; ++k) onglets_->addTab(platform::tr_text("variables", nom_type_variable(k)));
   onglets_->setGeometry(5, 2, 500, 26);
   connect(onglets_, &QTabBar::currentChanged, this, [this](int k) { onglet_change(k); });
 
-  const char* titres[3] = {"Symbol", "Initial state", "Value"};
+  const QString titres[3] = {tr_("Symbol"), tr_("Initial state"), tr_("Value")};
   const int x_titres[3] = {50, 254, 368};
   for (int t = 0; t < 3; ++t) {
-    auto* l = new QLabel(QString::fromUtf8(titres[t]), this);
+    auto* l = new QLabel(titres[t], this);
     l->setGeometry(x_titres[t], 32, 110, 18);
   }
   auto* f = new QLabel(QStringLiteral("F"), this);
@@ -132,15 +135,16 @@ void page_var::cree_controles() {
   formats_->setFocusPolicy(Qt::NoFocus);
   connect(formats_, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) { format_choisi(formats_->row(it)); });
 
-  const char* noms[9] = {"P&aste", "&Copy", "C&ut", "&Insert", "&Delete", "&Search", "&Next", "&Print", "Incr&ement"};
+  const QString noms[9] = {tr_("P&aste"),  tr_("&Copy"), tr_("C&ut"),   tr_("&Insert"),   tr_("&Delete"),
+                           tr_("&Search"), tr_("&Next"), tr_("&Print"), tr_("Incr&ement")};
   for (int b = 0; b < 9; ++b) {
-    boutons_[b] = new QPushButton(QString::fromUtf8(noms[b]), this);
+    boutons_[b] = new QPushButton(noms[b], this);
     boutons_[b]->setGeometry(530, haut_lignes + 90 + b * 24, 90, 22);
     boutons_[b]->setFocusPolicy(Qt::NoFocus);
     const int id = id_coller + b;
     connect(boutons_[b], &QPushButton::clicked, this, [this, id] { EvCommand(id); });
   }
-  aide_ = new QPushButton(QStringLiteral("&Help"), this);
+  aide_ = new QPushButton(tr_("&Help"), this);
   aide_->setGeometry(530, haut_lignes + 90 + 9 * 24, 90, 22);
   aide_->setFocusPolicy(Qt::NoFocus);
   connect(aide_, &QPushButton::clicked, this, [this] { EvCommand(id_aide); });
@@ -169,7 +173,8 @@ void page_var::reinit_page_var(int genre) {
 void page_var::rafraichit_page_var() {
   if (arrete()) return;
   if (en_edition()) {
-    texte_gadget(gadget_etat, std::string("Variable ") + nom_type_variable(etat_.genre));
+    texte_gadget(gadget_etat, tr_("Variable %1").arg(platform::tr_text("variables", nom_type_variable(etat_.genre)))
+                                  .toStdString());
     affiche_lignes_var(true);
   } else {
     demandes_page_var.fetch_add(1);
@@ -277,6 +282,11 @@ void page_var::cellule_gagne_focus(int c) {
   if (vue_active.load() != ACTIVE_VARIABLES && !modal_) active();
   etat_.cellule_focus = c;
   cellules_[c]->focus = 1;
+  // A cell is entered as a spreadsheet cell is: its text selected, so typing
+  // replaces it. After the click that gave the focus, which places the caret.
+  QTimer::singleShot(0, cellules_[c], [e = cellules_[c]] {
+    if (e->hasFocus() && !e->modifie) e->selectAll();
+  });
   const int ligne = etat_.ligne_de(c);
   montre_format(ligne);
   if (en_run()) {

@@ -10,6 +10,7 @@
 #include "enregistrements/page_litterale.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/tr_text.h"
 #include "shell/codec/symboles.h"
 #include "shell/codec/symboles_recents.h"
 #include "shell/fenetres/dor32_appli.h"
@@ -34,6 +35,8 @@
 namespace {
 
 constexpr int ligne_coeff_temps = 3;
+
+QString tr_(const char* t) { return platform::tr_text("page_var", t); }
 
 }  // namespace
 
@@ -102,8 +105,9 @@ void page_var::cherche_variable(int commande) {
   if (commande == id_chercher || texte_recherche.empty()) {
     char tampon[longueur_recherche + 1] = {};
     std::strncpy(tampon, texte_recherche.c_str(), longueur_recherche);
-    saisie_txt d(this, QStringLiteral("Search a string (forcing=F#)"), tampon, sizeof tampon, true);
-    d.Execute();
+    saisie_txt d(this, tr_("Search a string (forcing=F#)"), tampon, sizeof tampon, true);
+    // The close box cancels: no search, the former text kept.
+    if (d.Execute() != 1) return;
     texte_recherche = tampon;
     if (texte_recherche.empty()) return;
   } else {
@@ -169,17 +173,20 @@ void page_var::EvCommand(int id, Qt::KeyboardModifiers m) {
 void page_var::incremente() {
   const int r = etat_.premiere_selectionnee();
   if (etat_.nombre_selectionnees() != 1 || r > variables_par_type - 2) {
-    platform::message_box(this, QStringLiteral("Select a variable..."), QStringLiteral("Increment"), platform::MB_OK);
+    platform::message_box(this, tr_("Select a variable..."), tr_("Increment"), platform::MB_OK);
     return;
   }
   const auto suivant = symbole_incremente(fiche_projet(etat_.genre, r).symbole());
   if (!suivant) {
-    platform::message_box(this, QStringLiteral("No number on end symbol..."), QStringLiteral("Increment"),
-                          platform::MB_OK);
+    platform::message_box(this, tr_("No number on end symbol..."), tr_("Increment"), platform::MB_OK);
     return;
   }
   if (!valide_cellule_var()) return;
-  if (r == etat_.premiere_ligne + lignes_visibles - 1) etat_.premiere_ligne = std::min(etat_.premiere_ligne + 1, premiere_ligne_max);
+  // The next row is brought into view (by one row from the last visible one), so
+  // its symbol cell exists; the selected row may have been scrolled away.
+  const int suivante = r + 1;
+  if (suivante < etat_.premiere_ligne || suivante >= etat_.premiere_ligne + lignes_visibles)
+    etat_.premiere_ligne = std::clamp(suivante - (lignes_visibles - 1), 0, premiere_ligne_max);
   const int c = COLONNE_SYMBOLE * lignes_visibles + (r + 1 - etat_.premiere_ligne);
   etat_.cellule_focus = c;
   cellules_[c]->setText(qt(*suivant));

@@ -8,6 +8,7 @@
 #include <atomic>
 
 #include "platform/gui_post.h"
+#include "platform/qt/tr_text.h"
 #include "platform/text_codec.h"
 #include "runtime/horodatage/enregistreur_hvs.h"
 #include "enregistrements/ligne_compil.h"
@@ -31,6 +32,17 @@ constexpr int decalages[3] = {0, 50, 100};
 bool enregistreur_ouvert() { return run().enregistreur && run().enregistreur->ouvert(); }
 
 QString texte_qt(const std::string& t) { return QString::fromStdString(platform::cp1252_to_utf8(t)); }
+
+QString tr_(const char* t) { return platform::tr_text("var_dyn", t); }
+
+// The caption in the program's language, from what the list holds.
+QString titre(const liste_var_dyn& l) {
+  if (l.mode() == LISTE_FORCEES) return tr_("Force Variables");
+  if (l.mode() == LISTE_SURVEILLEES)
+    return l.titre.ends_with("(Recorded)") ? tr_("Selected Variables (Recorded)") : tr_("Selected Variables");
+  const std::string prefixe = "Program ";
+  return tr_("Program %1").arg(texte_qt(l.titre.starts_with(prefixe) ? l.titre.substr(prefixe.size()) : l.titre));
+}
 
 }  // namespace
 
@@ -87,7 +99,7 @@ void var_dyn::remplit() {
     boite_->clear();
     for (const auto& l : lignes) boite_->addItem(texte_qt(l.texte));
   }
-  setWindowTitle(texte_qt(liste_->titre));
+  setWindowTitle(titre(*liste_));
   symbole_->setText(texte_qt(liste_->symbole));
   if (!valeur_->hasFocus()) valeur_->setText(texte_qt(liste_->valeur_tapee));
   forcage_->setChecked(liste_->case_forcage);
@@ -204,7 +216,11 @@ void deforcee(int type, int indice) {
 }  // namespace
 
 void installe_services_listes() {
-  crochets_listes.poste_valeur = [](const operande& o, int32_t valeur) { return commande_poste(CMD_ECRIT, &o, valeur); };
+  // The plain write leaves a forced variable alone: a forced one is written and stays forced.
+  crochets_listes.poste_valeur = [](const operande& o, int32_t valeur) {
+    const bool force = forcage_donnee(o.type() * variables_par_type + o.valeur()) != 0;
+    return commande_poste(force ? CMD_ECRIT_FORCE : CMD_ECRIT, &o, valeur);
+  };
   crochets_listes.poste_forcage = [](const operande& o, bool force) {
     return commande_poste(force ? CMD_FORCE : CMD_DEFORCE, &o, 0);
   };

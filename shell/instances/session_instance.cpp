@@ -31,6 +31,7 @@ constexpr int attente_test_plantage_ms = 1100;
 
 std::unique_ptr<platform::NamedMutex> registre;
 std::unique_ptr<platform::SharedBlock> bloc_3d, bloc_boites, bloc_videos, bloc_echange;
+std::function<void()> boites_creees;
 int slot = -1;
 // The drawing lock of the slot: kept for the whole process, because the status
 // bar may be reading the pointer while Close clears it.
@@ -85,6 +86,8 @@ void ferme_videos(int ancien) {
 
 }  // namespace
 
+void installe_boites_creees(std::function<void()> f) { boites_creees = std::move(f); }
+
 uint8_t* zone_3d() { return donnees(bloc_3d); }
 uint8_t* zone_boites() { return donnees(bloc_boites); }
 uint8_t* zone_videos() { return donnees(bloc_videos); }
@@ -101,9 +104,9 @@ bool ouvre_mutex_instance() {
 void ouvre_blocs_partages() {
   bloc_3d = ouvre_bloc(nom_bloc_3d, fiche_3d::taille_bloc, initialise_zone_3d);
   if (!bloc_3d) message_journal("3D Object", "Share Memory Fault", ERREUR);
-  // The box functions' current box is the run-time engine's; it starts at -1 there.
   bloc_boites = ouvre_bloc(nom_bloc_boites, fiche_boite::taille_zone, initialise_zone_boites);
   if (!bloc_boites) message_journal("Boxes", "Share Memory Fault", ERREUR);
+  else if (bloc_boites->created() && boites_creees) boites_creees();
   bloc_videos = ouvre_bloc(nom_bloc_videos, fiche_video::taille_zone, initialise_zone_videos);
   if (!bloc_videos) message_journal("Vidéos", "Share Memory Fault", ERREUR);
 }

@@ -2,6 +2,7 @@
 // This instance's side of the registry: the mutex "Dor32Mutex", the four shared
 // blocks, its slot, and what it asks of other instances or answers them.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ bool ouvre_mutex_instance();
 // "Tandoril 3D", "Tandoril Boxes" and "Tandoril Videos": created (and then
 // initialised) or opened; a failure is journalled and the project opens without.
 void ouvre_blocs_partages();
+// Called when ouvre_blocs_partages creates "Tandoril Boxes": the box functions'
+// current box (the run-time engine's) starts again at none. Installed by the engine.
+void installe_boites_creees(std::function<void()> f);
 
 enum class issue_inscription { inscrite, deja_ouverte, trop_de_projets, defaut_memoire };
 // "Tandoril Exchange" and a slot for the project, with the test of an owner that

@@ -6,6 +6,8 @@ namespace {
 std::mutex garde;
 platform::SystemTime enregistrement;
 bool rafraichie = false;
+bool heure_fixee = false;
+platform::SystemTime heure_fixe;
 }  // namespace
 
 // Read once at the first use, so that lines written before the main window's
@@ -25,4 +27,18 @@ void fixe_horloge(const platform::SystemTime& t) {
   std::lock_guard<std::mutex> g(garde);
   enregistrement = t;
   rafraichie = true;
+}
+
+platform::SystemTime heure_journal() {
+  {
+    std::lock_guard<std::mutex> g(garde);
+    if (heure_fixee) return heure_fixe;
+  }
+  return platform::local_time_now();
+}
+
+void fixe_heure_journal(const platform::SystemTime* t) {
+  std::lock_guard<std::mutex> g(garde);
+  heure_fixee = t != nullptr;
+  if (t) heure_fixe = *t;
 }

@@ -23,6 +23,7 @@ std::shared_ptr<platform::NamedMutex> mutex_journal;
 
 std::mutex garde_afficheur;
 afficheur_message afficheur;
+traducteur_message traducteur;
 
 // Journal texts come from records (Windows-1252) as well as from file names
 // (UTF-8); the file is UTF-8.
@@ -48,7 +49,7 @@ std::string chemin_journal() {
 }
 
 std::string ligne_journal(std::string_view titre, std::string_view texte) {
-  platform::SystemTime t = horloge_locale();
+  platform::SystemTime t = heure_journal();
   std::string l = en_utf8(projet().nom);
   l += " \t";
   l += deux(t.day, 2) + "/" + deux(t.month, 2) + "/" + deux(t.year, 4) + "-" + deux(t.hour, 2) + ":" +
@@ -73,6 +74,11 @@ void ferme_mutex_journal() {
   mutex_journal.reset();
 }
 
+void installe_traducteur_message(traducteur_message t) {
+  std::lock_guard<std::mutex> g(garde_afficheur);
+  traducteur = std::move(t);
+}
+
 void installe_afficheur_message(afficheur_message a) {
   std::lock_guard<std::mutex> g(garde_afficheur);
   afficheur = std::move(a);
@@ -85,17 +91,20 @@ void message_barre(const char* titre, const char* texte, int couleur) {
     std::lock_guard<std::mutex> g(garde_afficheur);
     if (!afficheur) return;
   }
-  std::string message = en_utf8(std::string(titre ? titre : "") + " " + (texte ? texte : ""));
+  const std::string t = en_utf8(titre ? titre : ""), x = en_utf8(texte ? texte : "");
   bool effacement = etat != etat_run::edition;
   // The run thread never touches a widget: the gadget is written on the GUI thread,
-  // and only when the window still has it.
-  platform::post_to_gui([message, couleur, effacement] {
+  // and only when the window still has it. The journal keeps the English; the
+  // status bar shows the program's language.
+  platform::post_to_gui([t, x, couleur, effacement] {
     afficheur_message a;
+    traducteur_message tr;
     {
       std::lock_guard<std::mutex> g(garde_afficheur);
       a = afficheur;
+      tr = traducteur;
     }
-    if (a) a(message, couleur, effacement);
+    if (a) a(tr ? tr(t) + " " + tr(x) : t + " " + x, couleur, effacement);
   });
 }
 

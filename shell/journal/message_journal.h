@@ -36,6 +36,10 @@ std::string ligne_journal(std::string_view titre, std::string_view texte);
 // is to be cleared after 2 s (the application is running).
 using afficheur_message = std::function<void(const std::string& texte, int couleur, bool effacement)>;
 void installe_afficheur_message(afficheur_message afficheur);
+// The status bar shows the title and the text in the program's language: each is
+// passed through this (UTF-8 in and out) on the GUI thread; none: as written.
+using traducteur_message = std::function<std::string(const std::string& texte)>;
+void installe_traducteur_message(traducteur_message traducteur);
 
 // Sees every call of message_journal as it is made, on the caller's thread, before
 // the mutex and the file: for tests that check what a module reports.

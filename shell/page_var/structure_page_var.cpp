@@ -11,6 +11,19 @@
 
 bool genre_structurable(int genre) { return genre != ETAPE && genre != TRANSITION; }
 
+namespace {
+
+// The reserved system rows lead the kind: a selection that starts among them
+// would move, empty or overwrite system variables (a search can select one).
+bool refuse_reservee(const etat_page_var& e, const char* commande) {
+  const int a = e.premiere_selectionnee();
+  if (a < 0 || !ligne_reservee(e.genre, a)) return false;
+  message_journal(commande, " : System variables cannot be changed", ERREUR);
+  return true;
+}
+
+}  // namespace
+
 std::vector<uint8_t> copie_lignes(etat_page_var& e) {
   if (!genre_structurable(e.genre)) return {};
   const int a = e.premiere_selectionnee();
@@ -25,6 +38,7 @@ std::vector<uint8_t> copie_lignes(etat_page_var& e) {
 }
 
 std::vector<uint8_t> coupe_lignes(etat_page_var& e) {
+  if (refuse_reservee(e, "Cut Variable")) return {};
   std::vector<uint8_t> bloc = copie_lignes(e);
   for (int i = 0; i < variables_par_type; ++i)
     if (e.selection[static_cast<size_t>(i)]) init_variable(e.genre, i);
@@ -35,7 +49,7 @@ std::vector<uint8_t> coupe_lignes(etat_page_var& e) {
 bool colle_lignes(etat_page_var& e, std::span<const uint8_t> bloc) {
   if (!genre_structurable(e.genre) || bloc.empty()) return false;
   const int a = e.premiere_selectionnee();
-  if (a < 0) return false;
+  if (a < 0 || refuse_reservee(e, "Paste Variable")) return false;
   const auto fiches = lit_bloc_variables(bloc);
   if (!fiches) {
     message_journal("Paste Variable", " : No selection in memory", ERREUR);
@@ -58,7 +72,7 @@ bool colle_lignes(etat_page_var& e, std::span<const uint8_t> bloc) {
 
 bool insere_lignes(etat_page_var& e) {
   const int a = e.premiere_selectionnee(), n = e.nombre_selectionnees();
-  if (!genre_structurable(e.genre) || a < 0 || n <= 0) return false;
+  if (!genre_structurable(e.genre) || a < 0 || n <= 0 || refuse_reservee(e, "Insert Variable")) return false;
   for (int i = variables_par_type - 1; i >= a + n; --i) fiche_projet(e.genre, i) = fiche_projet(e.genre, i - n);
   for (int i = a; i < a + n && i < variables_par_type; ++i) init_variable(e.genre, i);
   if (variables_par_type - a - n > 0) deplace_references(variables_par_type - a - n, e.genre, a, e.genre, a + n);
@@ -69,7 +83,7 @@ bool insere_lignes(etat_page_var& e) {
 
 bool supprime_lignes(etat_page_var& e) {
   const int a = e.premiere_selectionnee(), n = e.nombre_selectionnees();
-  if (!genre_structurable(e.genre) || a < 0 || n <= 0) return false;
+  if (!genre_structurable(e.genre) || a < 0 || n <= 0 || refuse_reservee(e, "Delete Variable")) return false;
   for (int i = a; i + n < variables_par_type; ++i) fiche_projet(e.genre, i) = fiche_projet(e.genre, i + n);
   for (int i = variables_par_type - n; i < variables_par_type; ++i) init_variable(e.genre, i);
   if (variables_par_type - a - n > 0) deplace_references(variables_par_type - a - n, e.genre, a + n, e.genre, a);

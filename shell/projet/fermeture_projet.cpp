@@ -22,14 +22,21 @@ bool ferme_vues(bool fermer) {
   return !(occupees && occupees());
 }
 
-bool ferme_projet(bool) {
+bool ferme_projet(bool fermeture, bool fin_de_session) {
   interface_session& ihm = liaisons_session();
   if (!ferme_vues(true)) return false;
   entete_projet& e = entete(projet().bloc);
   e.texte_version(texte_version_programme);
   e.version_majeure(version_majeure_programme);
   e.version_mineure(version_mineure_programme);
-  if (sauve_projet(SAUVER) == SAUVE_ECHEC) return false;
+  const int sauvegarde = sauve_projet(SAUVER);
+  // Run and Stop go on over a write-protected file (the project stays in memory);
+  // Close would lose the changes, so it asks first.
+  if (!fermeture && sauvegarde == SAUVE_ECHEC) return false;
+  if (fermeture && !fin_de_session && !sauvegarde_reussie(sauvegarde) &&
+      boite_projet("The project could not be saved. Close it anyway and lose its changes?", projet().nom,
+                   BOITE_OUI_NON | BOITE_ATTENTION) != REPONSE_OUI)
+    return false;
   if (ihm.installe_menu) ihm.installe_menu(MENU_SANS_PROJET);
   if (ihm.titre_sans_projet) ihm.titre_sans_projet();
   if (ihm.detruit_vues) ihm.detruit_vues();
@@ -40,7 +47,7 @@ bool ferme_projet(bool) {
   return true;
 }
 
-void ferme_session() {
+void ferme_session(bool fin_de_session) {
   // The registry mutex is held only for the journal line and the slot, never
   // while the views close and the project saves: other instances would wait.
   {
@@ -53,6 +60,6 @@ void ferme_session() {
     message_journal(titre, "", AVIS);
     m->unlock();
   }
-  if (!ferme_projet(true)) return;
+  if (!ferme_projet(true, fin_de_session)) return;
   quitte_registre();
 }

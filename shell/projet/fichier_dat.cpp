@@ -93,5 +93,14 @@ int ecrit_dat() {
 
 bool cree_dat(const std::string& chemin_sim, const std::string& chemin_dat) {
   std::lock_guard<std::mutex> verrou(verrou_dat());
+  // Retained values that can no longer be placed are kept aside, not overwritten.
+  if (platform::file_exists(chemin_dat)) {
+    auto ancien = platform::read_file(chemin_dat);
+    if (!ancien || !localise_variables_dat(*ancien)) {
+      const std::string cote = platform::set_aside_damaged(chemin_dat);
+      if (cote.empty()) return false;
+      message_journal(cote.c_str(), "Damaged retained values file set aside", ERREUR);
+    }
+  }
   return platform::copy_file_atomic(chemin_sim, chemin_dat);
 }

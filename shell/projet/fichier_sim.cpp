@@ -29,6 +29,7 @@ namespace {
 std::mutex garde_mise_a_niveau;
 fonction_mise_a_niveau chaine_installee;
 uint8_t copie_verrou = 0;
+refus_lecture dernier_refus;
 
 void ajoute(std::vector<uint8_t>& f, const uint8_t* p, size_t n) { f.insert(f.end(), p, p + n); }
 
@@ -159,9 +160,23 @@ bool lecteur_sim::lit(const char* section, uint8_t* destination, size_t taille_e
 }
 
 bool lecteur_sim::refuse(const char* section, size_t taille_enregistrement, int nombre) {
+  refus_.genre = refus_lecture::section;
+  refus_.nom_section = section;
+  refus_.taille_enregistrement = taille_enregistrement;
+  refus_.nombre = nombre;
   std::string titre = std::string("Reading project ") + section + "(" + std::to_string(taille_enregistrement) + "," +
                       std::to_string(nombre) + ")";
   message_journal(titre.c_str(), "Disk access error", ERREUR);
+  return false;
+}
+
+bool lecteur_sim::refuse_longueur() {
+  refus_ = {};
+  refus_.genre = refus_lecture::longueur;
+  refus_.taille_fichier = taille_;
+  refus_.fin_sections = position_;
+  std::string texte = "File of " + std::to_string(taille_) + " bytes, sections ending at " + std::to_string(position_);
+  message_journal("Reading project", texte.c_str(), ERREUR);
   return false;
 }
 
@@ -241,13 +256,15 @@ bool lit_sections(lecteur_sim& l, uint8_t* bloc, dictionnaire& dico, int version
   return lit_dictionnaire(l, dico);
 }
 
-bool lit_image_sim(const std::vector<uint8_t>& octets, uint8_t* bloc, dictionnaire& dico, uint8_t* verrou) {
+namespace {
+
+bool lit_image(lecteur_sim& l, const std::vector<uint8_t>& octets, uint8_t* bloc, dictionnaire& dico,
+               uint8_t* verrou) {
   // Read into copies: a file refused halfway leaves the open project as it was.
   std::unique_ptr<uint8_t[]> copie(new uint8_t[taille_bloc_projet]);
   std::memcpy(copie.get(), bloc, taille_bloc_projet);
   auto dico_lu = std::make_unique<dictionnaire>(dico);
 
-  lecteur_sim l(octets.data(), octets.size());
   if (!l.lit("PRJDSK", copie.get() + offset_entete, taille_entete, 1)) return false;
   entete_projet& e = entete(copie.get());
   repare_entete(e);
@@ -256,6 +273,7 @@ bool lit_image_sim(const std::vector<uint8_t>& octets, uint8_t* bloc, dictionnai
   int version = e.version_majeure();
   bool lu = false;
   if (version > version_majeure_programme) {
+    message_journal("Necessary TANDORIL Upgrade", e.texte_version().c_str(), ERREUR);
     boite_projet("Necessary TANDORIL Upgrade", e.texte_version(), BOITE_OK);
   } else if (version == version_majeure_programme) {
     lu = lit_sections(l, copie.get(), *dico_lu, version);
@@ -263,6 +281,7 @@ bool lit_image_sim(const std::vector<uint8_t>& octets, uint8_t* bloc, dictionnai
     lu = lit_ancienne_version(l, copie.get(), *dico_lu, e.texte_version(), version);
   }
   if (!lu) return false;
+  if (l.position() != octets.size()) return l.refuse_longueur();
   repare_fin(entete(copie.get()));
   std::memcpy(bloc, copie.get(), taille_bloc_projet);
   dico = std::move(*dico_lu);
@@ -270,16 +289,31 @@ bool lit_image_sim(const std::vector<uint8_t>& octets, uint8_t* bloc, dictionnai
   return true;
 }
 
+}  // namespace
+
+bool lit_image_sim(const std::vector<uint8_t>& octets, uint8_t* bloc, dictionnaire& dico, uint8_t* verrou,
+                   refus_lecture* refus) {
+  lecteur_sim l(octets.data(), octets.size());
+  const bool lu = lit_image(l, octets, bloc, dico, verrou);
+  if (refus) *refus = lu ? refus_lecture{} : l.refus();
+  return lu;
+}
+
 bool lit_projet(bool marque_litteraux) {
+  dernier_refus = {};
   std::string chemin = projet().dossier + "/" + projet().fichier;
-  if (!platform::file_exists(chemin)) return false;
+  if (!platform::file_exists(chemin)) {
+    dernier_refus.genre = refus_lecture::absent;
+    return false;
+  }
   auto octets = platform::read_file(chemin);
   if (!octets) {
     lecteur_sim(nullptr, 0).refuse("PRJDSK", taille_entete, 1);
+    dernier_refus.genre = refus_lecture::illisible;
     return false;
   }
   uint8_t verrou = 0;
-  if (!lit_image_sim(*octets, projet().bloc, projet().dico, &verrou)) return false;
+  if (!lit_image_sim(*octets, projet().bloc, projet().dico, &verrou, &dernier_refus)) return false;
   copie_verrou = verrou;
   entete_projet& e = entete(projet().bloc);
   if (e.couleurs_valides() == entete_projet::couleurs_perso_valides)
@@ -290,6 +324,8 @@ bool lit_projet(bool marque_litteraux) {
 }
 
 uint8_t copie_verrou_lue() { return copie_verrou; }
+
+const refus_lecture& refus_derniere_lecture() { return dernier_refus; }
 
 void installe_mise_a_niveau(fonction_mise_a_niveau f) {
   std::lock_guard<std::mutex> g(garde_mise_a_niveau);

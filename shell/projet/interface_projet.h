@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+struct refus_lecture;
+
 struct choix_fichier {
   bool accepte = false;
   std::string chemin;          // absolute path of the chosen file
@@ -29,6 +31,12 @@ struct interface_projet {
   // Save as: whether the chosen folder and upper-case name may be written (not
   // the project of another instance). Unset: any target.
   std::function<bool(const std::string& dossier, const std::string& nom)> cible_permise;
+  // Open refused a file: the window tells the user which file and why, in a box.
+  std::function<void(const std::string& chemin, const refus_lecture& refus)> lecture_refusee;
+  // A save failed: the window tells the user which file and the system's reason.
+  std::function<void(const std::string& cible, const std::string& raison)> sauvegarde_echouee;
+  // The folder of the program's locks cannot be used: no project can open.
+  std::function<void(const std::string& dossier, const std::string& raison)> verrous_indisponibles;
 };
 
 interface_projet& liaisons_projet();

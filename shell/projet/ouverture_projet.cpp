@@ -4,12 +4,16 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/files.h"
+#include "platform/kernel_names.h"
+#include "shell/demarrage/ligne_journal_directe.h"
 #include "platform/text_codec.h"
 #include "shell/demarrage/timers_principaux.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/instances/session_instance.h"
 #include "shell/journal/message_journal.h"
 #include "enregistrements/entete_projet.h"
+#include "shell/projet/fichier_projet.h"
 #include "shell/projet/fichier_sim.h"
 #include "shell/projet/interface_session.h"
 #include "shell/projet/nouveau_projet.h"
@@ -52,6 +56,24 @@ bool choisit_projet() {
   return true;
 }
 
+// A save cut short by a crash leaves its new file beside the old one; this
+// instance holds the project now, so no other save of it is under way.
+void retire_temporaires() {
+  const std::string base = base_projet();
+  for (const std::string& nom :
+       platform::remove_stale_temporaries(projet().dossier, {projet().fichier, base + ".TMP", base + ".DAT"}))
+    message_journal("Temporary file removed", nom.c_str(), JOURNAL_SEUL);
+}
+
+// Without the locks' folder there is no journal mutex either: the line is written
+// straight into the journal, and the user is shown why.
+void signale_verrous() {
+  const platform::LockFolderProblem p = platform::lock_folder_problem();
+  if (p.folder.empty()) return;
+  ecrit_ligne_journal_directe("Lock folder unusable", p.folder + ": " + p.reason);
+  if (auto& f = liaisons_projet().verrous_indisponibles) f(p.folder, p.reason);
+}
+
 void avertit_taille_ecran() {
   auto& taille = liaisons_projet().taille_fenetre;
   if (!taille) return;
@@ -75,6 +97,7 @@ resultat_ouverture ouvre_projet() {
 
   if (!ouvre_mutex_instance()) {
     message_journal(projet().nom.c_str(), "Mutex unavailable", ERREUR);
+    signale_verrous();
     oublie_projet();
     return resultat_ouverture::non_lu;
   }
@@ -82,6 +105,10 @@ resultat_ouverture ouvre_projet() {
   execute_script_ouverture();
   nouveau_projet();
   if (!lit_projet(true)) {
+    // Besides the journal line (in that file's folder), the user sees which file and why.
+    const refus_lecture& refus = refus_derniere_lecture();
+    if (refus.genre != refus_lecture::aucun && liaisons_projet().lecture_refusee)
+      liaisons_projet().lecture_refusee(projet().dossier + "/" + projet().fichier, refus);
     oublie_projet();
     entete(projet().bloc).texte_version("");
     return resultat_ouverture::non_lu;
@@ -104,6 +131,7 @@ resultat_ouverture ouvre_projet() {
       return resultat_ouverture::trop_de_projets;
   }
 
+  retire_temporaires();
   avertit_taille_ecran();
   if (ihm.construit_navigateur) ihm.construit_navigateur();
   if (ihm.installe_menu) ihm.installe_menu(MENU_ARRET);

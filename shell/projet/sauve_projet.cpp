@@ -1,5 +1,6 @@
 #include "shell/projet/sauve_projet.h"
 
+#include <cerrno>
 #include <string>
 
 #include "platform/files.h"
@@ -49,6 +50,12 @@ bool choisit_cible(int commande) {
   return true;
 }
 
+// A failed save is shown, not only journalled: the journal lives in the project
+// folder, which may be the very folder that cannot be written.
+void signale_echec(const std::string& cible, const std::string& raison) {
+  if (auto& f = liaisons_projet().sauvegarde_echouee) f(cible, raison);
+}
+
 int ecrit_projet(const std::string& cible) {
   size_t position = 0;
   std::vector<uint8_t> image = image_sim(projet().bloc, projet().dico, &position);
@@ -58,11 +65,13 @@ int ecrit_projet(const std::string& cible) {
       return SAUVE_FAIT;
     case platform::WriteResult::cannot_create:
       message_journal(projet().nom.c_str(), "Impossible to save", JOURNAL_SEUL);
+      signale_echec(cible, platform::error_text(platform::last_write_error()));
       return SAUVE_ECHEC;
     case platform::WriteResult::write_failed:
       break;
   }
   message_journal("Saving project", "Disk access error", ERREUR);
+  signale_echec(cible, platform::error_text(platform::last_write_error()));
   return SAUVE_ECHEC;
 }
 
@@ -106,6 +115,7 @@ int sauve_projet(int commande) {
       platform::make_writable(cible);
     } else {
       message_journal("Saving file...", "Write_Access denied", ERREUR);
+      signale_echec(cible, platform::error_text(EACCES));
       platform::remove_file(tmp);
       return SAUVE_PROTEGE;
     }

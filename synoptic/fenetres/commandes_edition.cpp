@@ -33,7 +33,11 @@ int nombre(const etat_page& e) { return std::clamp<int>(e.nb_objets, 0, objets_p
 int choisit_type(page_ima& page, objet_graphique& o) {
   const uint32_t couleur = page.rendu().etat.couleur_page;
   if (services_page_ima().choix_type) return services_page_ima().choix_type(&page, o, couleur);
-  objets_choix choix(&page, &o, couleur);
+  // At the top left of the view area, which the page window fills, as high as it.
+  objets_choix::services s;
+  s.rect_vue = QRect(page.mapToGlobal(QPoint(0, 0)), page.size());
+  s.dossier_projet = projet().dossier;
+  objets_choix choix(&page, &o, couleur, s);
   page.dialogue_ouvert = &choix;
   const int resultat = choix.Execute();
   page.dialogue_ouvert = nullptr;

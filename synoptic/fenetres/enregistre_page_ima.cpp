@@ -1,5 +1,14 @@
 #include "synoptic/fenetres/enregistre_page_ima.h"
 
+#include <QTimer>
+
+#include "runtime/horodatage/enregistreur_hvs.h"
+#include "runtime/run/run_en_cours.h"
+#include "shell/fenetres/var_dyn.h"
+#include "shell/listes/liste_var_dyn.h"
+#include "shell/navigateur/ids_vues.h"
+#include "shell/projet/projet_ouvert.h"
+
 #include "shell/barre_etat/barre_etat.h"
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/dor32_win.h"
@@ -58,6 +67,18 @@ void enregistre_page_ima() {
     fenetre_principale->ferme_vue(HISTO_SYNOPTIQUE);
   };
   s.dialogue_principal_ouvert = [] { return dialogue_courant != nullptr; };
+  // VisuDyn: the chart of the time-stamp file being recorded, else the monitored list.
+  s.visudyn = [] {
+    if (!fenetre_principale || projet().verrou_actif.load()) return;
+    if (run().enregistreur && run().enregistreur->ouvert()) {
+      run().pages_affichees[0] = -1;
+      QTimer::singleShot(100, fenetre_principale, [] {
+        if (fenetre_principale) fenetre_principale->affiche_vue(VUE_CHRONO);
+      });
+      return;
+    }
+    liste_dyn_ouvre(*fenetre_principale, LISTE_SURVEILLEES);
+  };
   s.taille_vues = [] {
     return fenetre_principale ? fenetre_principale->rect_vues_ecran().size() : QSize();
   };

@@ -1,6 +1,7 @@
 #include "synoptic/fenetres/objets_choix.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -24,6 +25,9 @@ std::optional<std::u16string> fichier_plateforme(QWidget* parent, const std::str
   return chemin.toStdU16String();
 }
 
+// The size the user gave the chooser last, kept while the program runs.
+QSize taille_memorisee;
+
 }  // namespace
 
 objets_choix::objets_choix(QWidget* parent, objet_graphique* objet, uint32_t couleur_page)
@@ -44,6 +48,12 @@ objets_choix::objets_choix(QWidget* parent, objet_graphique* objet, uint32_t cou
   arbre_->setRootIsDecorated(true);
   arbre_->setIconSize(QSize(taille_icone, taille_icone));
   arbre_->setDragDropMode(QAbstractItemView::NoDragDrop);
+  // Labels are shown whole: a narrow window scrolls instead of cutting them.
+  arbre_->setTextElideMode(Qt::ElideNone);
+  arbre_->header()->setStretchLastSection(false);
+  arbre_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  arbre_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setSizeGripEnabled(true);
   auto* disposition = new QVBoxLayout(this);
   disposition->setContentsMargins(0, 0, 0, 0);
   disposition->addWidget(arbre_);
@@ -66,6 +76,7 @@ void objets_choix::SetupWindow() {
     move(services_.rect_vue.topLeft());
     resize(200, services_.rect_vue.bottom());
   }
+  if (taille_memorisee.isValid()) resize(taille_memorisee);
   images_.reserve(capacite_catalogue);
 
   QTreeWidgetItem* famille = nullptr;
@@ -128,5 +139,10 @@ void objets_choix::choix(int index) {
 }
 
 int objets_choix::Execute() { return exec(); }
+
+void objets_choix::done(int r) {
+  taille_memorisee = size();
+  QDialog::done(r);
+}
 
 void objets_choix::reject() { done(2); }

@@ -50,6 +50,8 @@ class objets_choix : public QDialog {
   const QList<QImage>& images() const { return images_; }
 
   void reject() override;
+  // The user's size is kept for the next chooser.
+  void done(int r) override;
 
  private:
   struct entree {

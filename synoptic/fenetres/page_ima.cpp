@@ -347,7 +347,10 @@ void page_ima::active() {
 
 void page_ima::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) focusInEvent(nullptr);
+  // The frame coming back to the front activates the page only when the page is
+  // the view in front, not a view hidden behind another one.
+  if (e->type() == QEvent::ActivationChange && isActiveWindow() && isVisible() && !visibleRegion().isEmpty())
+    focusInEvent(nullptr);
 }
 
 void page_ima::focusInEvent(QFocusEvent* e) {

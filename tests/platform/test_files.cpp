@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cerrno>
 #include <fstream>
 
 #include "platform/files.h"
@@ -54,4 +55,37 @@ TEST(Files, ReadOnlyAttribute) {
   EXPECT_TRUE(platform::make_writable(d.f("r")));
   EXPECT_TRUE(platform::is_writable_file(d.f("r")));
   EXPECT_FALSE(platform::is_writable_file(d.f("absent")));
+}
+
+// Written through a link, the file the link leads to is replaced and the link
+// stays a link; a chain of links, relative or not, leads to the same file.
+TEST(Files, AtomicWriteThroughASymbolicLinkReplacesItsTarget) {
+  Dossier d;
+  fs::create_directories(d.p / "cours");
+  const uint8_t a[3] = {1, 2, 3}, b[2] = {9, 9};
+  ASSERT_EQ(platform::write_file_atomic(d.f("cours/vrai.SIM"), a, 3), platform::WriteResult::done);
+  fs::create_symlink("cours/vrai.SIM", d.p / "relatif.SIM");
+  fs::create_symlink(d.p / "relatif.SIM", d.p / "absolu.SIM");
+  for (const char* lien : {"relatif.SIM", "absolu.SIM"}) {
+    ASSERT_EQ(platform::write_file_atomic(d.f(lien), b, 2), platform::WriteResult::done) << lien;
+    EXPECT_TRUE(fs::is_symlink(d.p / lien)) << lien;
+    EXPECT_EQ(platform::read_file(d.f("cours/vrai.SIM"))->size(), 2u) << lien;
+    EXPECT_EQ(platform::link_target(d.f(lien)), d.f("cours/vrai.SIM")) << lien;
+    ASSERT_EQ(platform::write_file_atomic(d.f(lien), a, 3), platform::WriteResult::done);
+    // Only the target's folder sees the temporary file, and not even that remains.
+    EXPECT_EQ(std::distance(fs::directory_iterator(d.p / "cours"), fs::directory_iterator{}), 1) << lien;
+  }
+  EXPECT_EQ(platform::link_target(d.f("cours/vrai.SIM")), d.f("cours/vrai.SIM"));
+}
+
+TEST(Files, TheReasonOfAFailedWriteIsKept) {
+  Dossier d;
+  const uint8_t a[1] = {1};
+  EXPECT_EQ(platform::write_file_atomic(d.f("absent/x"), a, 1), platform::WriteResult::cannot_create);
+  EXPECT_EQ(platform::last_write_error(), ENOENT);
+  EXPECT_EQ(platform::error_text(ENOENT), "No such file or directory");
+  platform::set_file_fault_hook([](const char* op) { return std::string(op) != "write"; });
+  EXPECT_EQ(platform::write_file_atomic(d.f("x"), a, 1), platform::WriteResult::write_failed);
+  platform::set_file_fault_hook(nullptr);
+  EXPECT_EQ(platform::last_write_error(), ENOSPC);
 }

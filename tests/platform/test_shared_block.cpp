@@ -2,8 +2,10 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
+#include "platform/kernel_names.h"
 #include "platform/shared_block.h"
 #include "tests/platform/enfant_qui_tient.h"
 #include "tests/platform/prefixe_noms.h"
@@ -72,3 +74,25 @@ TEST(SharedBlock, ABlockLeftByAKilledProcessStartsAgainZeroed) {
   EXPECT_TRUE(apres->created()) << "nobody uses it any more";
   EXPECT_EQ(apres->data()[0], 0);
 }
+
+namespace {
+
+bool dans_dev_shm(const std::string& nom) {
+  return std::filesystem::exists("/dev/shm/dor32-" + std::to_string(::getuid()) + "-" + nom);
+}
+
+TEST(SharedBlock, TheObjectsOfANameAreRemovedWhoeverUsesThem) {
+  prefixe_noms isole("retrait");
+  auto bloc = platform::SharedBlock::open_or_create("Tandoril Essai", 64);
+  ASSERT_TRUE(bloc);
+  const std::string nom = platform::kernel_object_name("Tandoril_Essai");
+  ASSERT_TRUE(dans_dev_shm(nom));
+  const auto retires = platform::remove_kernel_objects([&](const std::string& n) { return n == nom; });
+  EXPECT_FALSE(dans_dev_shm(nom));
+  EXPECT_EQ(retires.size(), 3u) << "the block, its guard and its users file";
+  bloc.reset();
+  EXPECT_FALSE(std::filesystem::exists(platform::lock_folder() + "/" + nom + ".block-guard"))
+      << "letting go of the block makes no file again";
+}
+
+}  // namespace

@@ -7,6 +7,8 @@ programme="$1"
 dossier="$(mktemp -d)"
 trap 'rm -rf "$dossier"' EXIT
 export QT_QPA_PLATFORM=offscreen DOR32_SANS_A_PROPOS=1
+# Names and locks of its own, away from a program the user runs.
+export DOR32_KERNEL_PREFIX="demarre$$_" XDG_RUNTIME_DIR="$dossier"
 "$programme" "$dossier/essai.sim" &
 pid=$!
 for _ in $(seq 100); do
@@ -17,6 +19,8 @@ sleep 0.5
 if ! kill -0 "$pid" 2>/dev/null; then
   echo "the program ended by itself"; exit 1
 fi
-kill "$pid"; wait "$pid" 2>/dev/null
+# SIGTERM ends the session as a logout does: the program ends by itself.
+kill "$pid"; wait "$pid"; statut=$?
+[ "$statut" -eq 0 ] || { echo "SIGTERM did not end the program normally ($statut)"; exit 1; }
 grep -q "MonitorInfos" "$dossier/TANDORIL.LOG" || { echo "no monitor line in the journal"; exit 1; }
 echo "started"

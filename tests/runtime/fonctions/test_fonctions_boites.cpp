@@ -18,6 +18,8 @@
 #include "shell/instances/session_instance.h"
 #include "shell/variables/erreur_execution.h"
 #include "tests/boxlib/attente_boite.h"
+#include "tests/platform/prefixe_noms.h"
+#include "runtime/run/installation_run.h"
 #include "runtime/run/run_en_cours.h"
 
 namespace fb = fiche_boite;
@@ -233,6 +235,48 @@ TEST_F(FonctionsBoites, IntegerOnlyBuiltInsRefuseOtherTypes) {
   EXPECT_EQ(mot(0, fb::id), 40);
   EXPECT_EQ(run().boite_choisie, -1);
   EXPECT_EQ(mot(1, fb::id), -1);  // BoxInit took no slot
+}
+
+// The box program is looked for with the project first, then beside the simulator.
+TEST_F(FonctionsBoites, BoxProgramOfTheProjectFolderComesFirst) {
+  const std::filesystem::path simulateur = dossier / "simulateur", lecon = dossier / "lecon";
+  std::filesystem::create_directories(simulateur);
+  std::filesystem::create_directories(lecon);
+  programme().dossier = simulateur.string();
+  projet().dossier = lecon.string();
+  // Beside the simulator: programs 2 and 3 that only leave a mark.
+  for (const char* nom : {"Dor32Box2", "Dor32Box3"}) {
+    const std::filesystem::path p = simulateur / nom;
+    std::FILE* f = std::fopen(p.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fprintf(f, "#!/bin/sh\ntouch \"%s.marque\"\n", p.c_str());
+    std::fclose(f);
+    std::filesystem::permissions(p, std::filesystem::perms::owner_all);
+  }
+  std::filesystem::create_symlink(DOR32BOX_PROGRAMME_ESSAI, lecon / "Dor32Box2");
+
+  const int slot = demarre_boite(77);  // the project's program attaches to its slot
+  EXPECT_EQ(slot, 0);
+  resultat r = appelle(BOX_INIT, 3, 78);
+  EXPECT_EQ(r.valeur, 1) << "program 3 exists only beside the simulator";
+  EXPECT_TRUE(attend_boite([&] { return std::filesystem::exists(simulateur / "Dor32Box3.marque"); }));
+  EXPECT_FALSE(std::filesystem::exists(simulateur / "Dor32Box2.marque"));
+  EXPECT_EQ(appelle(BOX_INIT, 4, 79).valeur, -2) << "in neither folder";
+}
+
+// Opening a project that creates the boxes block starts with no box chosen; one
+// that finds the block (another instance's) keeps the choice.
+TEST(BoitesCreees, OpeningThatCreatesTheBoxesBlockForgetsTheChosenBox) {
+  run_installe();
+  prefixe_noms isole("boitescreees");
+  run().boite_choisie = 4;
+  ouvre_blocs_partages();
+  ASSERT_NE(zone_boites(), nullptr);
+  EXPECT_EQ(run().boite_choisie, -1);
+  run().boite_choisie = 4;
+  ouvre_blocs_partages();
+  EXPECT_EQ(run().boite_choisie, 4);
+  run().boite_choisie = -1;
 }
 
 }  // namespace

@@ -270,13 +270,45 @@ TEST_F(EnregistreurHvs, RingKeepsTheLastTenThousandRecords) {
   EXPECT_EQ(anneau.back().forcage(), 1);
 }
 
-TEST_F(EnregistreurHvs, FileThatCannotBeCreatedLeavesRecordingOff) {
-  enregistreur_hvs r({dossier + "/absent", "Usine.sim", 1, [this] { return maintenant; }});
-  EXPECT_FALSE(r.horodate_demarre(DEMARRAGE_RUN, liste));
-  EXPECT_FALSE(r.ouvert());
-  r.horodate_enreg(0, 1, 0);
-  r.fin_cycle();
-  r.termine();
+// A day file that cannot be written leaves time stamping off, and says so; a
+// protected day file is left as it is.
+TEST_F(EnregistreurHvs, FileThatCannotBeWrittenLeavesRecordingOffAndIsJournalled) {
+  struct cas {
+    const char* nom;
+    void (*prepare)(const std::string& dossier, const std::string& jour);
+    std::string dossier_projet;
+  };
+  const cas table[] = {
+      {"folder missing", [](const std::string&, const std::string&) {}, dossier + "/absent"},
+      {"a folder in its place", [](const std::string&, const std::string& j) { std::filesystem::create_directories(j); },
+       dossier},
+      {"read-only day file",
+       [](const std::string&, const std::string& j) {
+         ecrit_fichier_test(j, {1, 2, 3});
+         std::filesystem::permissions(j, std::filesystem::perms::owner_read);
+       },
+       dossier},
+  };
+  for (const cas& c : table) {
+    SCOPED_TRACE(c.nom);
+    std::filesystem::remove_all(dossier);
+    std::filesystem::create_directories(dossier);
+    journal_capture().clear();
+    for (int horodatage : {1, 2}) {
+      c.prepare(dossier, jour());
+      enregistreur_hvs r({c.dossier_projet, "Usine.sim", horodatage, [this] { return maintenant; }});
+      EXPECT_FALSE(r.horodate_demarre(DEMARRAGE_RUN, liste));
+      EXPECT_FALSE(r.ouvert());
+      EXPECT_TRUE(dans_journal(c.dossier_projet + "/Usine_2026-03-14.HVS",
+                               "Time-stamp file cannot be written: time stamping off"));
+      r.horodate_enreg(0, 1, 0);
+      r.fin_cycle();
+      r.termine();
+    }
+    if (std::string(c.nom) == "read-only day file") {
+      EXPECT_EQ(contenu_fichier(jour()), (std::vector<uint8_t>{1, 2, 3}));
+    }
+  }
 }
 
 // The chart copies the ring while the run thread appends: every record it gets is

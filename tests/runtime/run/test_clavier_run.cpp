@@ -1,3 +1,4 @@
+#include "platform/system_info.h"
 #include "runtime/run/clavier_run.h"
 #include "runtime/run/info_systeme.h"
 #include "runtime/run/priorites.h"
@@ -54,7 +55,10 @@ TEST_F(ClavierRun, FunctionKeysAndPagesArePostedOthersLeftToTheWindow) {
 TEST_F(ClavierRun, SystemTextAndPriorityLine) {
   const std::string t = info_systeme();
   EXPECT_EQ(t.rfind("Available memory: ", 0), 0u) << t;
-  EXPECT_TRUE(t.ends_with(" MB (OS:Win64)") || t.ends_with(" MB (OS:Win32)")) << t;
+  // The system it runs on, never a Windows it does not run on.
+  EXPECT_TRUE(t.ends_with(" MB (OS:" + platform::system_name() + ")")) << t;
+  EXPECT_EQ(t.find("Win"), std::string::npos) << t;
+  EXPECT_EQ(platform::system_name().rfind("Linux ", 0), 0u) << platform::system_name();
   journal_capture().clear();
   priorites_regle(7);  // changes nothing, still says what there is
   ASSERT_EQ(journal_capture().size(), 1u);

@@ -228,7 +228,13 @@ TEST_F(CnfApp, WhileRunningOnlySupervisorIsLiveAndNotStored) {
     coche(d, 1028, false);
     annule(d);
   });
-  EXPECT_TRUE(run().mode_superviseur.load()) << "Cancel leaves the supervisor mode";
+  EXPECT_FALSE(run().mode_superviseur.load()) << "the box acts whatever button closes the dialog";
+  EXPECT_TRUE(entete_intacte());
+  ouvre([](cnf_app& d) {
+    coche(d, 1028);
+    d.close();
+  });
+  EXPECT_TRUE(run().mode_superviseur.load()) << "the close box too";
   projet().etat = etat_run::edition;
 }
 

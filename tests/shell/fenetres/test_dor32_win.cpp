@@ -176,7 +176,7 @@ TEST_F(FenetrePrincipale, AboutBoxText) {
   EXPECT_TRUE(boites[0].texte.startsWith(
       "NEXO_EN V12.07A4\nSIM  [??]\n128 Objects - 64 I/O\nMax project size: 1573 kB\nAvailable memory: "))
       << boites[0].texte.toStdString();
-  EXPECT_TRUE(boites[0].texte.contains(QRegularExpression(" MB \\(OS:Win(64|32)\\)\nTimerRes=1ms$")))
+  EXPECT_TRUE(boites[0].texte.contains(QRegularExpression(" MB \\(OS:Linux [^)]+\\)\nTimerRes=1ms$")))
       << boites[0].texte.toStdString();
   EXPECT_EQ(boites[0].drapeaux, platform::MB_OK | platform::MB_ICONINFORMATION);
   projet().verrou_actif = 1;
@@ -198,13 +198,25 @@ TEST_F(FenetrePrincipale, ManualOpensWithTheViewerOrSaysWhy) {
   const std::string manuel = (dossier / "DOR32_technical_doc.pdf").string();
   EXPECT_EQ(lit_gadget(1).texte, "No reader or file found /A page=1 " + manuel);
   EXPECT_EQ(lit_gadget(1).couleur, 12);
+  // The status line is cut; a box says that the file is missing and where it was looked for.
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0].titre, "Help");
+  EXPECT_EQ(boites[0].texte, "The manual file is missing: it was looked for as\n" + QString::fromStdString(manuel));
 
   std::ofstream(manuel) << "%PDF";
   message_gadget("", 7);
+  boites.clear();
   fenetre_principale->EvCommand(CM_SOMMAIRE_PDF);
   QCoreApplication::processEvents();
   EXPECT_EQ(ouvert, QString::fromStdString(manuel));
   EXPECT_EQ(lit_gadget(1).texte, "");
+  EXPECT_TRUE(boites.empty());
+
+  // The file is there, but nothing of the desktop opens it.
+  platform::set_document_opener([](const QString&) { return false; });
+  fenetre_principale->EvCommand(CM_SOMMAIRE_PDF);
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0].texte, "No program of the desktop could open the manual\n" + QString::fromStdString(manuel));
 
   // A name with blanks and shell characters is one argument, never a command.
   platform::set_document_opener({});

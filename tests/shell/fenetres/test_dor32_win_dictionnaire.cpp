@@ -26,6 +26,7 @@
 #include "shell/projet/nouveau_projet.h"
 #include "enregistrements/champs_objet.h"
 #include "fenetre_test.h"
+#include "shell/journal/message_journal.h"
 #include "noms_isoles.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/demarrage/programme_en_cours.h"
@@ -163,16 +164,26 @@ TEST_F(DictionnaireFenetre, ExportWritesTheChosenRowsAndImportTakesThemBack) {
   EXPECT_EQ(projet().dico.nombre_mots(), 2);
   EXPECT_EQ(projet().dico.mot(1, 1), u"Arr\u00EAt");
 
+  // The journal of the import opens in the user's text editor, which is waited for.
+  const std::filesystem::path editeur = dossier / "editeur.sh", ouvert = dossier / "ouvert";
+  std::ofstream(editeur) << "#!/bin/sh\necho \"$1\" > '" << ouvert.string() << "'\n";
+  std::filesystem::permissions(editeur, std::filesystem::perms::owner_all);
+  const QByteArray visuel = qgetenv("VISUAL");
+  qputenv("VISUAL", QByteArray::fromStdString(editeur.string()));
   choisi = QString::fromStdString((dossier / "D.TXT").string());
   fenetre_principale->EvCommand(CM_DICO_IMPORTER);
+  qputenv("VISUAL", visuel);
   ASSERT_EQ(boites.size(), 2u);
   EXPECT_EQ(boites[1].texte, "Configure Source Language");
   EXPECT_EQ(projet().dico.nombre_mots(), 2) << "one line and the empty row after it";
   EXPECT_EQ(projet().dico.mot(1, 0), u"D\u00E9marrer");
   EXPECT_EQ(projet().dico.mot(1, 1), u"");
   EXPECT_EQ(programme().langue, "??");
-  ASSERT_EQ(documents.size(), 1u);
-  EXPECT_TRUE(documents[0].endsWith("TANDORIL.LOG"));
+  EXPECT_TRUE(documents.empty()) << "a text file goes to the text editor";
+  std::ifstream f(ouvert);
+  std::string journal;
+  std::getline(f, journal);
+  EXPECT_EQ(journal, chemin_journal());
 
   // Several languages and none is the creation language any more.
   repond_dicobox(true, true, true);

@@ -5,8 +5,13 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 #include "platform/files.h"
+#include "shell/dictionnaire/dictionnaire.h"
+#include "shell/projet/fichier_sim.h"
+#include "shell/projet/nouveau_projet.h"
+#include "enregistrements/bloc_projet.h"
 #include "platform/named_mutex.h"
 #include "platform/qt/file_dialog.h"
 #include "shared/zone_echange.h"
@@ -209,3 +214,160 @@ TEST_F(SessionFenetre, AnOlderProjectIsUpgradedOnlyWhenTheUserSaysYes) {
     EXPECT_TRUE(*platform::read_file(fichier.string()) == ancien);
   }
 }
+
+namespace {
+
+// Open refuses a damaged file or one that is not a project with a box that names
+// the file and the reason; the file stays as it is.
+TEST_F(SessionFenetre, ARefusedFileIsShownInABoxNamingItAndWhy) {
+  const std::filesystem::path fichier = dossier / "Atelier.SIM";
+  choisi = QString::fromStdString(fichier.string());
+  fenetre_principale->menu(MENU_INI)->command(CM_NOUVEAU);
+  fenetre_principale->menu(MENU_STP)->command(CM_FERMER);
+  const std::vector<uint8_t> bon = *platform::read_file(fichier.string());
+  std::vector<uint8_t> reste = bon;
+  reste.insert(reste.end(), {7, 7});
+  const std::string texte = "Shopping list:\nbread, milk\n";
+  struct cas {
+    const char* nom;
+    std::vector<uint8_t> octets;
+    QString raison;
+  };
+  const cas table[] = {
+      {"bytes after the last section", reste,
+       QString("is damaged: the file holds %1 bytes, but its sections end at %2 bytes.").arg(reste.size()).arg(bon.size())},
+      {"not a project", std::vector<uint8_t>(texte.begin(), texte.end()),
+       "is damaged or is not a project: its section PRJDSK (1 records of 136 bytes) is cut short or out of range."},
+  };
+  for (const cas& c : table) {
+    SCOPED_TRACE(c.nom);
+    ASSERT_EQ(platform::write_file_atomic(fichier.string(), c.octets.data(), c.octets.size()),
+              platform::WriteResult::done);
+    boites.clear();
+    fenetre_principale->menu(MENU_INI)->command(CM_OUVRIR);
+    EXPECT_EQ(projet().nom, "");
+    EXPECT_EQ(fenetre_principale->menu_affiche(), MENU_INI);
+    ASSERT_EQ(boites.size(), 1u);
+    EXPECT_EQ(boites[0].titre, "Open project");
+    EXPECT_EQ(boites[0].texte, QString::fromStdString(fichier.string()) + "\n" + c.raison);
+    EXPECT_EQ(boites[0].drapeaux, platform::MB_OK | platform::MB_ICONWARNING);
+    EXPECT_TRUE(*platform::read_file(fichier.string()) == c.octets) << "the file is left as it is";
+  }
+}
+
+// A save that fails is shown in a box; Close after it asks before discarding.
+TEST_F(SessionFenetre, AFailedSaveIsShownAndCloseAsksBeforeLosingTheChanges) {
+  const std::filesystem::path fichier = dossier / "Atelier.SIM";
+  choisi = QString::fromStdString(fichier.string());
+  fenetre_principale->menu(MENU_INI)->command(CM_NOUVEAU);
+  ASSERT_EQ(projet().nom, "ATELIER.SIM");
+  const std::vector<uint8_t> avant = *platform::read_file(fichier.string());
+  entete(projet().bloc).periode(77);  // a change to keep
+
+  // The folder refuses new files, as a full disk or a shared lesson folder does.
+  platform::set_file_fault_hook([](const char* operation) { return std::string(operation) != "create"; });
+  int reponse = platform::IDNO;
+  platform::set_message_box_hook([&](const QString& t, const QString& c, unsigned f) {
+    boites.push_back({t, c, f});
+    return (f & platform::MB_YESNO) ? reponse : platform::IDOK;
+  });
+  boites.clear();
+  fenetre_principale->menu(MENU_STP)->command(CM_ENREGISTRER);
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0].titre, "Save");
+  EXPECT_EQ(boites[0].texte, "The project cannot be saved as\n" + QString::fromStdString(fichier.string()) +
+                                 "\nNo space left on device");
+
+  boites.clear();
+  fenetre_principale->menu(MENU_STP)->command(CM_FERMER);
+  ASSERT_EQ(boites.size(), 2u);
+  EXPECT_EQ(boites[1].texte, "The project could not be saved. Close it anyway and lose its changes?");
+  EXPECT_EQ(boites[1].titre, "ATELIER.SIM");
+  EXPECT_EQ(boites[1].drapeaux, platform::MB_YESNO | platform::MB_ICONWARNING);
+  EXPECT_EQ(projet().nom, "ATELIER.SIM") << "No keeps the project open";
+  EXPECT_EQ(entete(projet().bloc).periode(), 77);
+
+  // Once the folder takes files again, Close saves as usual.
+  platform::set_file_fault_hook(nullptr);
+  boites.clear();
+  fenetre_principale->menu(MENU_STP)->command(CM_FERMER);
+  EXPECT_TRUE(boites.empty());
+  EXPECT_EQ(projet().nom, "");
+  EXPECT_FALSE(*platform::read_file(fichier.string()) == avant) << "the change was saved";
+
+  // A write-protected file: Yes closes without saving.
+  fenetre_principale->menu(MENU_INI)->command(CM_OUVRIR);
+  ASSERT_EQ(projet().nom, "ATELIER.SIM");
+  const std::vector<uint8_t> protege = *platform::read_file(fichier.string());
+  std::filesystem::permissions(fichier, std::filesystem::perms::owner_read);
+  entete(projet().bloc).periode(78);
+  reponse = platform::IDYES;
+  boites.clear();
+  fenetre_principale->menu(MENU_STP)->command(CM_FERMER);
+  ASSERT_EQ(boites.size(), 2u);
+  EXPECT_EQ(boites[0].texte, "The project cannot be saved as\n" + QString::fromStdString(fichier.string()) +
+                                 "\nPermission denied");
+  EXPECT_EQ(projet().nom, "");
+  EXPECT_TRUE(*platform::read_file(fichier.string()) == protege);
+  std::filesystem::permissions(fichier, std::filesystem::perms::owner_all);
+}
+
+// A start-up project in a folder whose name is not UTF-8 opens: paths keep their bytes.
+class DemarrageNonUtf8 : public FenetreTest {
+ protected:
+  noms_isoles noms;
+  std::vector<std::string> arguments() override {
+    const std::string eleve = (dossier / "\xe9l\xe8ve").string();
+    std::filesystem::create_directories(eleve);
+    std::vector<uint8_t> bloc(taille_bloc_projet, 0);
+    dictionnaire dico;
+    remplit_nouveau_projet(bloc.data(), dico, 1);
+    const std::vector<uint8_t> image = image_sim(bloc.data(), dico);
+    EXPECT_EQ(platform::write_file_atomic(eleve + "/Essai.SIM", image.data(), image.size()), platform::WriteResult::done);
+    return {eleve + "/Essai.SIM"};
+  }
+  void TearDown() override {
+    if (!projet().nom.empty()) ferme_session();
+    FenetreTest::TearDown();
+  }
+};
+
+TEST_F(DemarrageNonUtf8, TheStartUpProjectOpens) {
+  fenetre_principale->timers().advance(250);
+  EXPECT_EQ(projet().nom, "ESSAI.SIM");
+  EXPECT_EQ(projet().dossier, (dossier / "\xe9l\xe8ve").string());
+  EXPECT_EQ(fenetre_principale->menu_affiche(), MENU_STP);
+  EXPECT_TRUE(boites.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The folder of the locks cannot be used (here a file took its name): no project
+// opens, and the user is told in a box and in the journal why.
+TEST_F(SessionFenetre, AnUnusableLockFolderIsShownAndJournalled) {
+  const std::string verrous = std::string(std::getenv("XDG_RUNTIME_DIR")) + "/dor32-" + std::to_string(::getuid());
+  std::filesystem::remove_all(verrous);
+  std::ofstream(verrous) << "not a folder";
+  std::vector<uint8_t> bloc(taille_bloc_projet, 0);
+  dictionnaire dico;
+  remplit_nouveau_projet(bloc.data(), dico, 1);
+  const std::vector<uint8_t> image = image_sim(bloc.data(), dico);
+  ASSERT_EQ(platform::write_file_atomic((dossier / "Atelier.SIM").string(), image.data(), image.size()),
+            platform::WriteResult::done);
+  choisi = QString::fromStdString((dossier / "Atelier.SIM").string());
+  boites.clear();
+  fenetre_principale->menu(MENU_INI)->command(CM_OUVRIR);
+  EXPECT_EQ(projet().nom, "");
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0].titre, "Open project");
+  EXPECT_EQ(boites[0].texte, "No project can be opened: the folder of the program's locks\n" +
+                                 QString::fromStdString(verrous) + "\ncannot be used (not a folder).");
+  std::ifstream f(dossier / "TANDORIL.LOG");
+  const std::string journal{std::istreambuf_iterator<char>(f), {}};
+  EXPECT_NE(journal.find("Lock folder unusable\t" + verrous + ": not a folder"), std::string::npos) << journal;
+  std::filesystem::remove(verrous);
+}
+
+}  // namespace

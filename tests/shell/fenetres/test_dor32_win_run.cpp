@@ -1,4 +1,7 @@
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <csignal>
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QThread>
@@ -12,6 +15,9 @@
 #include "platform/bytes.h"
 #include "platform/files.h"
 #include "runtime/run/base_temps.h"
+#include "runtime/run/file_commandes.h"
+#include "enregistrements/commande.h"
+#include "shell/variables/types_donnees.h"
 #include "runtime/run/fil_run.h"
 #include "runtime/run/tache_run.h"
 #include "shell/dictionnaire/dictionnaire.h"
@@ -267,6 +273,81 @@ TEST_F(FenetreTest, CtrlF9WithoutProjectSaysWhyAndKeepsTheProgram) {
   EXPECT_EQ(boites[0].titre, "Lancement application");
   EXPECT_NE(fenetre_principale, nullptr);
   EXPECT_TRUE(cadre->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// A project folder that takes no new file (a shared lesson folder): Run says so
+// in a box, then ends as for any failed save.
+TEST_F(RunFenetre, RunInAFolderThatCannotBeWrittenSaysSoAndStaysStopped) {
+  ouvre();
+  platform::set_file_fault_hook([](const char* operation) { return std::string(operation) != "create"; });
+  boites.clear();
+  fenetre_principale->timers().advance(250);
+  platform::set_file_fault_hook(nullptr);
+  EXPECT_EQ(projet().etat.load(), etat_run::edition);
+  EXPECT_FALSE(fil_run_existe());
+  EXPECT_EQ(fenetre_principale->menu_affiche(), MENU_STP);
+  EXPECT_EQ(projet().nom, "ESSAI.SIM");
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0].titre, "Save");
+  EXPECT_TRUE(boites[0].texte.startsWith("The project cannot be saved as\n" +
+                                         QString::fromStdString((dossier / "Essai.SIM").string())))
+      << boites[0].texte.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// SIGTERM (a shutdown) while running, SIGHUP (a logout) with a modal dialog open:
+// the run stops, the project is saved as Stop and Close save it, the registry is
+// left, and the program ends.
+TEST_F(RunFenetre, TheEndOfTheSessionStopsSavesAndCloses) {
+  for (int signal : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    if (signal == SIGHUP) {
+      // The window of the first round is gone: a new program on the same project.
+      TearDown();
+      SetUp();
+    }
+    demarre();
+    // A value the operator set while running: Stop makes it the initial value.
+    fiche_projet(ENTIER, 25).symbole("NIVEAU");
+    operande niveau{};
+    niveau.masque(T_INT);
+    niveau.type(ENTIER);
+    niveau.valeur(25);
+    ASSERT_EQ(commande_poste(CMD_ECRIT, &niveau, 1234 + signal), 1);
+    ASSERT_TRUE(attend([signal] { return fiche_projet(ENTIER, 25).courante() == 1234 + signal; }));
+    if (signal == SIGTERM) {
+      std::raise(signal);
+    } else {
+      QDialog modal(fenetre_principale);
+      QTimer::singleShot(0, [signal] { std::raise(signal); });
+      modal.exec();
+    }
+    ASSERT_TRUE(attend([] { return projet().nom.empty(); }));
+    EXPECT_FALSE(fil_run_existe());
+    EXPECT_EQ(projet().etat.load(), etat_run::edition);
+    EXPECT_EQ(slot_instance(), -1) << "the registry was left";
+    EXPECT_EQ(fenetre_principale, nullptr) << "the window closed";
+    std::ifstream f(dossier / "Essai.SIM", std::ios::binary);
+    const std::vector<uint8_t> image{std::istreambuf_iterator<char>(f), {}};
+    std::vector<uint8_t> relu(taille_bloc_projet);
+    dictionnaire dico;
+    uint8_t verrou_lu = 0;
+    ASSERT_TRUE(lit_image_sim(image, relu.data(), dico, &verrou_lu));
+    const fiche_variable& n = *reinterpret_cast<const fiche_variable*>(adresse_variable(relu.data(), ENTIER, 25));
+    EXPECT_EQ(n.symbole(), "NIVEAU");
+    EXPECT_EQ(n.initiale(), 1234 + signal) << "saved as Stop saves";
+    std::ifstream j(dossier / "TANDORIL.LOG");
+    const std::string journal{std::istreambuf_iterator<char>(j), {}};
+    EXPECT_NE(journal.find("Session end"), std::string::npos);
+    EXPECT_NE(journal.find("Closing Project"), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -371,6 +371,20 @@ TEST_F(Navigateur, PreferenceEditsCheckTheirRange) {
   EXPECT_NE(ini().find("CustColors.c18=00332211\n"), std::string::npos);
 }
 
+// Without any editor that starts, Messages says so and names the file.
+TEST_F(Navigateur, MessagesWithoutAnEditorSaySo) {
+  construit();
+  const QByteArray visuel = qgetenv("VISUAL");
+  qputenv("VISUAL", QByteArray::fromStdString((dossier / "no-such-editor").string()));
+  nav->setCurrentItem(nav->item_de(1000));
+  qputenv("VISUAL", visuel);
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0].titre, "Text editor");
+  EXPECT_TRUE(boites[0].texte.startsWith("No text editor could be started for\n" +
+                                         QString::fromStdString(chemin_journal()) + "\n"))
+      << boites[0].texte.toStdString();
+}
+
 TEST_F(Navigateur, JournalOpensInTheTextEditorWhileTheEventLoopRuns) {
   construit();
   // The editor writes its arguments, one per line, and ends only once the

@@ -9,6 +9,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QLineEdit>
+#include <QWindow>
 #include <thread>
 
 #include "enregistrements/commande.h"
@@ -477,6 +478,104 @@ TEST_F(PageVar, CellMenuOffersTheRecentSymbolsOnly) {
   EXPECT_TRUE(e->modifie);
   EXPECT_TRUE(p->valide_cellule_var());
   EXPECT_EQ(fiche_projet(BIT, 9).symbole(), "VALVE");
+}
+
+}  // namespace
+
+namespace {
+
+// What the user meets in the cells: a click selects the cell's text, so typing
+// replaces it; Down moves one row.
+TEST_F(PageVar, ClickedCellIsReplacedByTypingAndDownMovesOneRow) {
+  page_var* p = ouvre(BIT);
+  ASSERT_NE(p, nullptr);
+  p->activateWindow();
+  QApplication::setActiveWindow(p->window());
+  myedt* e = p->cellule(8);  // initial value of bit 8, showing "0"
+  ASSERT_EQ(e->text(), "0");
+  // Through the window, as the platform delivers a click (which gives the focus).
+  const QPoint fin(e->width() - 3, e->height() / 2);  // after the text: the caret would land there
+  QWindow* fenetre = e->window()->windowHandle();
+  ASSERT_NE(fenetre, nullptr);
+  const QPointF ici = e->mapTo(e->window(), fin);
+  QMouseEvent presse(QEvent::MouseButtonPress, ici, e->mapToGlobal(fin), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent relache(QEvent::MouseButtonRelease, ici, e->mapToGlobal(fin), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(fenetre, &presse);
+  QApplication::sendEvent(fenetre, &relache);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(e->hasFocus());
+  ASSERT_EQ(p->etat().cellule_focus, 8);
+  tape(e, "1");
+  EXPECT_EQ(e->text(), "1");
+  EXPECT_TRUE(p->valide_cellule_var());
+  EXPECT_EQ(fiche_projet(BIT, 8).initiale(), 1);
+  EXPECT_TRUE(journal.empty()) << journal[0].titre;
+
+  QKeyEvent bas(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QApplication::sendEvent(e, &bas);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(p->etat().cellule_focus, 9);
+  EXPECT_TRUE(p->cellule(9)->hasFocus());
+  EXPECT_EQ(p->cellule(9)->selectedText(), p->cellule(9)->text());
+}
+
+TEST_F(PageVar, IncrementOfARowScrolledOutOfViewNamesTheNextRowOnly) {
+  page_var* p = ouvre(ENTIER);
+  ASSERT_NE(p, nullptr);
+  p->defilement()->setValue(16);
+  fiche_projet(ENTIER, 25).symbole("PUMP_09");
+  fiche_projet(ENTIER, 25).initiale(44);
+  p->affiche_lignes_var(true);
+  p->etiquette(25 - 16)->click();
+  p->defilement()->setValue(0);
+  p->EvCommand(page_var::id_incrementer);
+  EXPECT_EQ(fiche_projet(ENTIER, 26).symbole(), "PUMP_10");
+  EXPECT_EQ(fiche_projet(ENTIER, 26).initiale(), 44);
+  for (int i = 0; i < variables_par_type; ++i)
+    if (i != 25 && i != 26) { EXPECT_EQ(fiche_projet(ENTIER, i).symbole().find("PUMP"), std::string::npos) << i; }
+  EXPECT_LE(p->etat().premiere_ligne, 26);
+  EXPECT_GT(p->etat().premiere_ligne + lignes_visibles, 26) << "the new row is in view";
+  EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(PageVar, ClosedSearchDialogSearchesNothing) {
+  page_var* p = ouvre(BIT);
+  ASSERT_NE(p, nullptr);
+  fiche_projet(REEL, 27).symbole("MOTOR");
+  texte_recherche = "MOTOR";
+  QTimer::singleShot(0, [] {
+    auto* d = dynamic_cast<saisie_txt*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    d->champ()->setText("OTHER");
+    d->close();
+  });
+  p->EvCommand(page_var::id_chercher);
+  EXPECT_EQ(p->etat().genre, BIT);
+  EXPECT_EQ(p->etat().nombre_selectionnees(), 0);
+  EXPECT_EQ(texte_recherche, "MOTOR");
+}
+
+TEST_F(PageVar, SearchHitOnASystemRowIsNotDeleted) {
+  page_var* p = ouvre(ENTIER);
+  ASSERT_NE(p, nullptr);
+  fiche_projet(BIT, 5).symbole("AFTER");
+  QTimer::singleShot(0, [] {
+    auto* d = dynamic_cast<saisie_txt*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    d->champ()->setText("SYS_RAZ");
+    d->touche(14)->click();
+  });
+  p->EvCommand(page_var::id_chercher);
+  ASSERT_EQ(p->etat().genre, BIT);
+  ASSERT_TRUE(p->etat().selection[4]);
+  p->EvCommand(page_var::id_supprimer);
+  p->EvCommand(page_var::id_couper);
+  EXPECT_EQ(fiche_projet(BIT, 4).symbole(), "SYS_RAZ_FORCAGE");
+  EXPECT_EQ(fiche_projet(BIT, 5).symbole(), "AFTER");
+  EXPECT_EQ(p->cellule(16 + 4 - p->etat().premiere_ligne)->text(), "SYS_RAZ_FORCAGE");
+  ASSERT_FALSE(journal.empty());
+  EXPECT_EQ(journal.back().texte, " : System variables cannot be changed");
 }
 
 }  // namespace

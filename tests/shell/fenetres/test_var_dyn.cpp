@@ -152,27 +152,34 @@ TEST_F(VarDyn, UnforcingByWriteOrVariablesPageRebuildsForcedList) {
   EXPECT_EQ(lignes(forcees()), (QStringList{"MOTEUR\t0 *"}));
 }
 
-TEST_F(VarDyn, TypedValuePostsWriteCommand) {
+TEST_F(VarDyn, TypedValueLandsInTheTableAfterTheCycleForcedOrNot) {
   force(ENTIER, 22);
+  surveille({22, 23});
   commande_controle_run(*w, CM_LISTE_FORCAGE);
   var_dyn* l = forcees();
   struct cas {
     const char* texte;
-    bool poste;
-    int32_t valeur;
+    int32_t valeur;  // the value in the table after the cycle
   };
-  for (const cas& c : {cas{"16#10", true, 16}, cas{"abc", false, 0}, cas{"-5", true, -5}}) {
-    run().file_commandes.index_poste = 0;
-    run().file_commandes.index_lu = 0;
+  for (const cas& c : {cas{"16#10", 16}, cas{"abc", 16}, cas{"-5", -5}}) {
     l->edit_valeur()->setText(c.texte);
     l->valide();
-    EXPECT_EQ(run().file_commandes.index_poste.load(), c.poste ? 1 : 0) << c.texte;
-    if (!c.poste) continue;
-    EXPECT_EQ(run().file_commandes.entrees[0].code(), CMD_ECRIT);
-    EXPECT_EQ(run().file_commandes.entrees[0].variable().type(), ENTIER);
-    EXPECT_EQ(run().file_commandes.entrees[0].variable().valeur(), 22);
-    EXPECT_EQ(run().file_commandes.entrees[0].valeur(), c.valeur);
+    cycle_run();
+    EXPECT_EQ(fiche_projet(ENTIER, 22).courante(), c.valeur) << c.texte;
+    EXPECT_EQ(fiche_projet(ENTIER, 22).forcage(), 1) << "a typed value keeps the variable forced";
+    EXPECT_EQ(projet().nombre_forcages.load(), 1);
+    EXPECT_EQ(lignes(l), QStringList{QString("COMPTE\t%1 *").arg(c.valeur)});
   }
+  // A variable that is not forced is written and stays free.
+  var_dyn* m = liste_dyn_ouvre(*w, LISTE_SURVEILLEES);
+  m->boite()->setCurrentRow(1);
+  m->rafraichit_var_dyn();
+  ASSERT_EQ(m->edit_valeur()->isEnabled(), true);
+  m->edit_valeur()->setText("7");
+  m->valide();
+  cycle_run();
+  EXPECT_EQ(fiche_projet(ENTIER, 23).courante(), 7);
+  EXPECT_EQ(fiche_projet(ENTIER, 23).forcage(), 0);
   // Not while stopping.
   projet().etat = etat_run::tache_finie;
   run().file_commandes.index_poste = 0;

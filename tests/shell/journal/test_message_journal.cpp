@@ -46,6 +46,7 @@ class Journal : public ::testing::Test {
     platform::SystemTime t;
     t.year = 2026; t.month = 3; t.day = 5; t.hour = 7; t.minute = 8; t.second = 9; t.milliseconds = 45;
     fixe_horloge(t);
+    fixe_heure_journal(&t);
     platform::run_posted();
     installe_afficheur_message([this](const std::string& texte, int couleur, bool effacement) {
       affiches.push_back({texte, couleur, effacement});
@@ -53,6 +54,7 @@ class Journal : public ::testing::Test {
     ASSERT_TRUE(ouvre_mutex_journal(nom_mutex()));
   }
   void TearDown() override {
+    fixe_heure_journal(nullptr);
     ferme_mutex_journal();
     installe_afficheur_message(nullptr);
     platform::run_posted();
@@ -72,7 +74,7 @@ class Journal : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(Journal, LineFormatFromTheClockRecord) {
+TEST_F(Journal, LineFormat) {
   message_journal("Saving Project", "T.SIM", 10);
   projet().etat = etat_run::en_marche;
   message_journal("Titre é", "", 0);
@@ -191,3 +193,24 @@ TEST(ErreurFpu, FlagsAreReadAndCleared) {
   EXPECT_EQ(test_erreur_fpu(), 1 | 8);
   (void)r;
 }
+
+namespace {
+
+// The clock record stops while no project runs; a line carries the time it is
+// written, not the record's.
+TEST_F(Journal, LinesCarryTheTimeTheyAreWritten) {
+  fixe_heure_journal(nullptr);
+  platform::SystemTime ancien;
+  ancien.year = 2001; ancien.month = 1; ancien.day = 1;
+  fixe_horloge(ancien);
+  const platform::SystemTime avant = platform::local_time_now();
+  message_journal("Titre", "", 0);
+  const std::string j = journal();
+  EXPECT_EQ(j.find("/2001-"), std::string::npos) << j;
+  char annee[8];
+  std::snprintf(annee, sizeof annee, "/%04d-", avant.year);
+  EXPECT_NE(j.find(annee), std::string::npos) << j;
+  EXPECT_EQ(horloge_locale().year, 2001) << "the record itself is the timer's";
+}
+
+}  // namespace

@@ -117,3 +117,37 @@ TEST_F(StructurePageVar, InsertAndDelete) {
 }
 
 }  // namespace
+
+namespace {
+
+// A selection that a search left on a system row (bit 4, SYS_RAZ_FORCAGE) moves,
+// empties and overwrites nothing, and says so.
+TEST_F(StructurePageVar, SelectionStartingOnASystemRowIsRefused) {
+  const std::vector<uint8_t> bloc = bloc_variables(std::span<const fiche_variable>(&fiche_projet(BIT, 6), 1));
+  fiche_projet(BIT, 6).symbole("");
+  const auto avant = std::vector<uint8_t>(projet().bloc, projet().bloc + taille_bloc_projet);
+  struct cas {
+    const char* commande;
+    bool (*fait)(etat_page_var&, const std::vector<uint8_t>&);
+  };
+  const cas commandes[] = {
+      {"Cut Variable", [](etat_page_var& e, const std::vector<uint8_t>&) { return !coupe_lignes(e).empty(); }},
+      {"Paste Variable", [](etat_page_var& e, const std::vector<uint8_t>& b) { return colle_lignes(e, b); }},
+      {"Insert Variable", [](etat_page_var& e, const std::vector<uint8_t>&) { return insere_lignes(e); }},
+      {"Delete Variable", [](etat_page_var& e, const std::vector<uint8_t>&) { return supprime_lignes(e); }},
+  };
+  for (const cas& c : commandes) {
+    selectionne({4, 5});
+    journal.vide();
+    EXPECT_FALSE(c.fait(e, bloc)) << c.commande;
+    EXPECT_TRUE(std::equal(avant.begin(), avant.end(), projet().bloc)) << c.commande << " changed the project";
+    EXPECT_EQ(journal.lignes(), (std::vector<ligne_capturee>{{c.commande, " : System variables cannot be changed", 12}}))
+        << c.commande;
+  }
+  // From the first free row on, the commands work.
+  selectionne({5});
+  EXPECT_TRUE(colle_lignes(e, bloc));
+  EXPECT_EQ(fiche_projet(BIT, 5).symbole(), "A");
+}
+
+}  // namespace

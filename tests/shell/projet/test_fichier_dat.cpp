@@ -96,3 +96,21 @@ TEST_F(FichierDat, UpdateFailuresLeaveTheDatFileAlone) {
   EXPECT_EQ(sauve_projet(SAUVER_DAT), SAUVE_ECHEC);
   EXPECT_FALSE(existe("t.DAT")) << "a missing NAME.DAT is not created by the update";
 }
+
+// A damaged NAME.DAT is set aside as NAME.DAT.BAD (then .BAD2...) before Save
+// makes a new one; a sound one is simply replaced.
+TEST_F(FichierDat, DamagedDatFileIsKeptAsBadBeforeANewOne) {
+  sauve_avec_dat();
+  const std::vector<uint8_t> abime = {1, 2, 3, 4};
+  for (const char* cote : {"t.DAT.BAD", "t.DAT.BAD2"}) {
+    ASSERT_EQ(platform::write_file_atomic(chemin("t.DAT"), abime.data(), abime.size()), platform::WriteResult::done);
+    efface_journal();
+    ASSERT_EQ(sauve_projet(SAUVER), SAUVE_FAIT);
+    EXPECT_TRUE(lit(cote) == abime) << cote;
+    EXPECT_TRUE(lit("t.DAT") == lit("t.sim"));
+    EXPECT_NE(journal().find(chemin(cote) + " \tDamaged retained values file set aside"), std::string::npos)
+        << journal();
+  }
+  ASSERT_EQ(sauve_projet(SAUVER), SAUVE_FAIT);
+  EXPECT_FALSE(existe("t.DAT.BAD3")) << "a sound NAME.DAT is not set aside";
+}

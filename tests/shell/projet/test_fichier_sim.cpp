@@ -280,6 +280,65 @@ TEST_F(FichierSim, DamagedFilesAreRefusedAndChangeNothing) {
   verifie_refus(moins_un, "Reading project WORDSDIC(60,5)", "last byte missing");
 }
 
+// Counts in range but wrong (a count lowered, bytes left after the last section)
+// shift every later section: the sections must end exactly at the end of the file.
+TEST_F(FichierSim, SectionsThatDoNotEndTheFileAreRefusedNamingBothSizes) {
+  remplit_projet_complet(projet().bloc, projet().dico);
+  const std::vector<uint8_t> bon = image_sim(projet().bloc, projet().dico);
+  const size_t nbo = 997 + 14;
+  std::vector<uint8_t> baisse = bon;
+  ASSERT_GT(platform::get_i16(baisse.data() + nbo), 0);
+  platform::put_i16(baisse.data() + nbo, static_cast<int16_t>(platform::get_i16(baisse.data() + nbo) - 1));
+  std::vector<uint8_t> reste = bon;
+  reste.insert(reste.end(), {1, 2, 3});
+  struct cas {
+    const char* nom;
+    const std::vector<uint8_t>& fichier;
+    size_t fin;
+  };
+  // Lowered, the sections after the objects are read 155 bytes early and the
+  // dictionary counts from the wrong place: the sections end somewhere before the end.
+  for (const cas& c : {cas{"a count lowered", baisse, 0}, cas{"bytes after the end", reste, bon.size()}}) {
+    std::vector<uint8_t> avant(projet().bloc, projet().bloc + taille_bloc_projet);
+    efface_journal();
+    refus_lecture refus;
+    EXPECT_FALSE(lit_image_sim(c.fichier, projet().bloc, projet().dico, nullptr, &refus)) << c.nom;
+    EXPECT_TRUE(std::memcmp(avant.data(), projet().bloc, taille_bloc_projet) == 0) << c.nom;
+    EXPECT_EQ(refus.genre, refus_lecture::longueur) << c.nom;
+    EXPECT_EQ(refus.taille_fichier, c.fichier.size()) << c.nom;
+    const size_t fin = c.fin ? c.fin : refus.fin_sections;
+    EXPECT_LT(refus.fin_sections, c.fichier.size()) << c.nom;
+    EXPECT_EQ(refus.fin_sections, fin) << c.nom;
+    const std::string attendu = "Reading project \tFile of " + std::to_string(c.fichier.size()) +
+                                " bytes, sections ending at " + std::to_string(fin) + "\n";
+    EXPECT_NE(journal().find(attendu), std::string::npos) << c.nom << "\n" << journal();
+  }
+  refus_lecture refus;
+  refus.genre = refus_lecture::longueur;
+  ASSERT_TRUE(lit_image_sim(bon, projet().bloc, projet().dico, nullptr, &refus));
+  EXPECT_EQ(refus.genre, refus_lecture::aucun);
+  std::vector<uint8_t> court(bon.begin(), bon.begin() + 100);
+  EXPECT_FALSE(lit_image_sim(court, projet().bloc, projet().dico, nullptr, &refus));
+  EXPECT_EQ(refus.genre, refus_lecture::section);
+  EXPECT_EQ(refus.nom_section, "PRJDSK");
+  EXPECT_EQ(refus.taille_enregistrement, 136u);
+  EXPECT_EQ(refus.nombre, 1);
+}
+
+// A file made by a newer program: the box, and its journal line too.
+TEST_F(FichierSim, NewerMajorVersionIsJournalledBesideItsBox) {
+  liaisons_projet().boite_message = [](const std::string&, const std::string&, int) { return REPONSE_OK; };
+  std::vector<uint8_t> f = image_sim(projet().bloc, projet().dico);
+  platform::put_i16(f.data() + 15, 13);
+  std::memcpy(f.data(), "V13.00A4", 9);
+  efface_journal();
+  refus_lecture refus;
+  EXPECT_FALSE(lit_image_sim(f, projet().bloc, projet().dico, nullptr, &refus));
+  EXPECT_EQ(refus.genre, refus_lecture::aucun) << "the box told the user already";
+  EXPECT_NE(journal().find("Necessary TANDORIL Upgrade \tV13.00A4\n"), std::string::npos) << journal();
+  liaisons_projet().boite_message = nullptr;
+}
+
 TEST_F(FichierSim, OtherVersionsAreRefusedWithTheirMessage) {
   std::vector<std::pair<std::string, std::string>> boites;
   liaisons_projet().boite_message = [&](const std::string& texte, const std::string& titre, int) {

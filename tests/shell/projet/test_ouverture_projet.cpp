@@ -205,3 +205,22 @@ TEST_F(OuvertureProjet, AViewThatRefusesKeepsTheProjectOpenAndTheRegistryFree) {
   }).join();
   EXPECT_TRUE(libre);
 }
+
+// The new files of saves that a crash cut short are this project's to remove when
+// it opens; another project's, or a name that only looks alike, stay.
+TEST_F(OuvertureProjet, StaleTemporaryFilesOfTheProjectGoAtOpen) {
+  ecrit_projet("Essai.SIM");
+  for (const char* nom : {"Essai.SIM.a1B2c3", "ESSAI.TMP.xY9zZ0", "Essai.DAT.000000", "Autre.SIM.a1B2c3",
+                          "Essai.SIM.a1B2c", "Essai.SIM.a1-2c3", "Essai.SIM.a1B2c3d"})
+    ecrit(nom, "partial");
+  projet().dossier = dossier.string();
+  projet().fichier = "Essai.SIM";
+  projet().nom = "ESSAI.SIM";
+  ASSERT_EQ(ouvre_projet(), resultat_ouverture::ouvert);
+  for (const char* parti : {"Essai.SIM.a1B2c3", "ESSAI.TMP.xY9zZ0", "Essai.DAT.000000"}) {
+    EXPECT_FALSE(existe(parti)) << parti;
+    EXPECT_NE(journal().find(std::string("Temporary file removed \t") + parti), std::string::npos) << parti;
+  }
+  for (const char* reste : {"Autre.SIM.a1B2c3", "Essai.SIM.a1B2c", "Essai.SIM.a1-2c3", "Essai.SIM.a1B2c3d", "Essai.SIM"})
+    EXPECT_TRUE(existe(reste)) << reste;
+}

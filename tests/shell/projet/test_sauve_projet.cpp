@@ -176,3 +176,18 @@ TEST_F(SauveProjet, InterruptedSaveAlwaysLeavesAWholeProject) {
   EXPECT_TRUE(lit("t.sim") == nouveau);
   EXPECT_TRUE(lit("t.BAK") == ancien);
 }
+
+// A project opened through a symbolic link is saved into the file the link leads
+// to; the link stays.
+TEST_F(SauveProjet, SaveThroughASymbolicLinkWritesItsTarget) {
+  premiere_sauvegarde();
+  fs::create_directories(dossier / "partage");
+  fs::rename(dossier / "t.sim", dossier / "partage" / "t.sim");
+  fs::create_symlink("partage/t.sim", dossier / "t.sim");
+  const std::vector<uint8_t> ancien = lit("partage/t.sim");
+  variable_bloc(projet().bloc, BIT, 9).symbole("MOTEUR");
+  ASSERT_EQ(sauve_projet(SAUVER), SAUVE_FAIT);
+  EXPECT_TRUE(fs::is_symlink(dossier / "t.sim"));
+  EXPECT_EQ(lit("partage/t.sim").size(), ancien.size() + 5 * 44);
+  EXPECT_TRUE(lit("t.BAK") == ancien);
+}

@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -174,4 +176,31 @@ TEST(ObjetsChoix, CloseBoxGivesNoObject) {
   d.show();
   d.close();
   EXPECT_EQ(d.result(), 2);
+}
+
+// The chooser can be made larger, keeps the size the user gave it for the next
+// time, and shows its labels whole.
+TEST(ObjetsChoix, ResizableRememberedAndLabelsWhole) {
+  choix_essai e;
+  QSize donnee;
+  {
+    objets_choix d(nullptr, &e.objet, 0xFFFFFF, e.services());
+    EXPECT_NE(d.minimumSize(), d.maximumSize()) << "no fixed size";
+    EXPECT_TRUE(d.isSizeGripEnabled());
+    d.show();
+    QApplication::processEvents();
+    QTreeWidget* arbre = d.arbre();
+    arbre->expandAll();
+    QApplication::processEvents();
+    int plus_large = 0;
+    for (int f = 0; f < arbre->topLevelItemCount(); ++f)
+      for (int i = 0; i < arbre->topLevelItem(f)->childCount(); ++i)
+        plus_large = std::max(plus_large, arbre->fontMetrics().horizontalAdvance(arbre->topLevelItem(f)->child(i)->text(0)));
+    EXPECT_GE(arbre->columnWidth(0), plus_large) << "the column takes the widest label";
+    d.resize(431, 377);
+    donnee = d.size();
+    d.reject();
+  }
+  objets_choix d(nullptr, &e.objet, 0xFFFFFF, e.services());
+  EXPECT_EQ(d.size(), donnee);
 }

@@ -1,0 +1,70 @@
+#include "platform/qt/session_end.h"
+
+#include <QGuiApplication>
+#include <QSessionManager>
+#include <QSocketNotifier>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+// The signal handler only writes a byte; the GUI thread reads it.
+int pipe_ends[2] = {-1, -1};
+std::function<void()> session_handler;
+QSocketNotifier* notifier = nullptr;
+QMetaObject::Connection save_request;
+
+void on_signal(int) {
+  const char byte = 1;
+  const int saved = errno;
+  ssize_t ignored = ::write(pipe_ends[1], &byte, 1);
+  (void)ignored;
+  errno = saved;
+}
+
+void run_handler() {
+  if (session_handler) session_handler();
+}
+
+void set_signals(void (*action)(int)) {
+  struct sigaction sa {};
+  sa.sa_handler = action;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART;
+  ::sigaction(SIGTERM, &sa, nullptr);
+  ::sigaction(SIGHUP, &sa, nullptr);
+}
+
+}  // namespace
+
+void on_session_end(std::function<void()> handler) {
+  session_handler = std::move(handler);
+  auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+  if (!session_handler || !app) {
+    set_signals(SIG_DFL);
+    return;
+  }
+  if (pipe_ends[0] < 0) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, pipe_ends) != 0) return;
+  }
+  if (!notifier) {
+    notifier = new QSocketNotifier(pipe_ends[0], QSocketNotifier::Read, app);
+    QObject::connect(notifier, &QSocketNotifier::activated, app, [] {
+      char bytes[16];
+      while (::read(pipe_ends[0], bytes, sizeof bytes) > 0) {
+      }
+      run_handler();
+    });
+    QObject::connect(app, &QObject::destroyed, [] { notifier = nullptr; });
+  }
+  if (!save_request)
+    save_request = QObject::connect(app, &QGuiApplication::commitDataRequest, app, [](QSessionManager&) { run_handler(); });
+  set_signals(on_signal);
+}
+
+}  // namespace platform

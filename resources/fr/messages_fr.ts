@@ -1,0 +1,444 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+    <context>
+        <name>messages</name>
+        <message>
+            <source> : No selection in memory</source>
+            <translation> : aucune sélection en mémoire</translation>
+        </message>
+        <message>
+            <source>(Share Data)</source>
+            <translation>(Partage des données)</translation>
+        </message>
+        <message>
+            <source>---&gt; menu STOP...</source>
+            <translation>---&gt; menu STOP...</translation>
+        </message>
+        <message>
+            <source>3D</source>
+            <translation>3D</translation>
+        </message>
+        <message>
+            <source>3D Object</source>
+            <translation>Objet 3D</translation>
+        </message>
+        <message>
+            <source>APP Translation</source>
+            <translation>Traduction de l'application</translation>
+        </message>
+        <message>
+            <source>Auto creating symbol</source>
+            <translation>Création automatique du symbole</translation>
+        </message>
+        <message>
+            <source>Auto replacing</source>
+            <translation>Remplacement automatique</translation>
+        </message>
+        <message>
+            <source>BITMAP not present</source>
+            <translation>BITMAP absent</translation>
+        </message>
+        <message>
+            <source>Boxes</source>
+            <translation>Boîtes</translation>
+        </message>
+        <message>
+            <source>Converting GROUPS and VALUES</source>
+            <translation>Conversion des GROUPES et des VALEURS</translation>
+        </message>
+        <message>
+            <source>Curve limits (1000x1000 max)</source>
+            <translation>Limites de la courbe (1000x1000 au plus)</translation>
+        </message>
+        <message>
+            <source>DAT file created</source>
+            <translation>Fichier DAT créé</translation>
+        </message>
+        <message>
+            <source>Data share initialization</source>
+            <translation>Initialisation du partage des données</translation>
+        </message>
+        <message>
+            <source>Data share slave</source>
+            <translation>Esclave du partage des données</translation>
+        </message>
+        <message>
+            <source>Disk access error</source>
+            <translation>Erreur d'accès au disque</translation>
+        </message>
+        <message>
+            <source>Dor32Video</source>
+            <translation>Dor32Video</translation>
+        </message>
+        <message>
+            <source>Duplicated symbol in .TXT file</source>
+            <translation>Symbole en double dans le fichier .TXT</translation>
+        </message>
+        <message>
+            <source>Existing Step</source>
+            <translation>Étape existante</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Sortie</translation>
+        </message>
+        <message>
+            <source>External stop</source>
+            <translation>Arrêt externe</translation>
+        </message>
+        <message>
+            <source>Filename too long (max 29 car)</source>
+            <translation>Nom de fichier trop long (29 car. au plus)</translation>
+        </message>
+        <message>
+            <source>Function Error:</source>
+            <translation>Erreur de fonction :</translation>
+        </message>
+        <message>
+            <source>GetTcpTable not found</source>
+            <translation>GetTcpTable introuvable</translation>
+        </message>
+        <message>
+            <source>Grafcet</source>
+            <translation>Grafcet</translation>
+        </message>
+        <message>
+            <source>Grafcet Error</source>
+            <translation>Erreur Grafcet</translation>
+        </message>
+        <message>
+            <source>Grafcet:</source>
+            <translation>Grafcet :</translation>
+        </message>
+        <message>
+            <source>IPHLAPI</source>
+            <translation>IPHLAPI</translation>
+        </message>
+        <message>
+            <source>ITEM OBJ LIMIT</source>
+            <translation>LIMITE D'OBJETS</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Import</translation>
+        </message>
+        <message>
+            <source>Import variables</source>
+            <translation>Import des variables</translation>
+        </message>
+        <message>
+            <source>Import: symbol truncated</source>
+            <translation>Import : symbole tronqué</translation>
+        </message>
+        <message>
+            <source>Inadequate value...</source>
+            <translation>Valeur inadéquate...</translation>
+        </message>
+        <message>
+            <source>Incorrect Clipboard Block</source>
+            <translation>Bloc du presse-papiers incorrect</translation>
+        </message>
+        <message>
+            <source>Incorrect Grafcet Zone</source>
+            <translation>Zone Grafcet incorrecte</translation>
+        </message>
+        <message>
+            <source>Incorrect selections..</source>
+            <translation>Sélections incorrectes..</translation>
+        </message>
+        <message>
+            <source>Left limit</source>
+            <translation>Limite gauche</translation>
+        </message>
+        <message>
+            <source>MSGLOG.TXT</source>
+            <translation>MSGLOG.TXT</translation>
+        </message>
+        <message>
+            <source>Mutex not accessible</source>
+            <translation>Mutex inaccessible</translation>
+        </message>
+        <message>
+            <source>Necessary TANDORIL Upgrade</source>
+            <translation>Mise à niveau de TANDORIL nécessaire</translation>
+        </message>
+        <message>
+            <source>No modification found</source>
+            <translation>Aucune modification</translation>
+        </message>
+        <message>
+            <source>No object selected</source>
+            <translation>Aucun objet sélectionné</translation>
+        </message>
+        <message>
+            <source>No printer found...</source>
+            <translation>Aucune imprimante trouvée...</translation>
+        </message>
+        <message>
+            <source>No printing</source>
+            <translation>Pas d'impression</translation>
+        </message>
+        <message>
+            <source>No reader or file found</source>
+            <translation>Aucun lecteur ou fichier trouvé</translation>
+        </message>
+        <message>
+            <source>No text selected</source>
+            <translation>Aucun texte sélectionné</translation>
+        </message>
+        <message>
+            <source>One Unic Master must be started first</source>
+            <translation>Un maître unique doit être lancé en premier</translation>
+        </message>
+        <message>
+            <source>Paste Variable</source>
+            <translation>Coller des variables</translation>
+        </message>
+        <message>
+            <source>Period </source>
+            <translation>Période </translation>
+        </message>
+        <message>
+            <source>Please UnLock Application</source>
+            <translation>Veuillez déverrouiller l'application</translation>
+        </message>
+        <message>
+            <source>Preferences not written</source>
+            <translation>Préférences non écrites</translation>
+        </message>
+        <message>
+            <source>PrjOpen</source>
+            <translation>Ouverture projet</translation>
+        </message>
+        <message>
+            <source>Program stopped</source>
+            <translation>Programme arrêté</translation>
+        </message>
+        <message>
+            <source>Program validation is necessary</source>
+            <translation>La validation du programme est nécessaire</translation>
+        </message>
+        <message>
+            <source>Pulse command</source>
+            <translation>Commande impulsionnelle</translation>
+        </message>
+        <message>
+            <source>RAZ Dictionary</source>
+            <translation>RAZ du dictionnaire</translation>
+        </message>
+        <message>
+            <source>RUN mode actif</source>
+            <translation>Mode RUN actif</translation>
+        </message>
+        <message>
+            <source>RUNTIME</source>
+            <translation>EXÉCUTION</translation>
+        </message>
+        <message>
+            <source>Reading project</source>
+            <translation>Lecture du projet</translation>
+        </message>
+        <message>
+            <source>Replace</source>
+            <translation>Remplacer</translation>
+        </message>
+        <message>
+            <source>Replace refused: the text would pass 1615 characters</source>
+            <translation>Remplacement refusé : le texte dépasserait 1615 caractères</translation>
+        </message>
+        <message>
+            <source>Run Order</source>
+            <translation>Ordre de marche</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>En marche</translation>
+        </message>
+        <message>
+            <source>Runtime Stop Error</source>
+            <translation>Erreur d'arrêt de l'exécution</translation>
+        </message>
+        <message>
+            <source>SOCK_EMAIL</source>
+            <translation>SOCK_EMAIL</translation>
+        </message>
+        <message>
+            <source>Saving Project</source>
+            <translation>Enregistrement du projet</translation>
+        </message>
+        <message>
+            <source>Saving file...</source>
+            <translation>Enregistrement du fichier...</translation>
+        </message>
+        <message>
+            <source>Saving project</source>
+            <translation>Enregistrement du projet</translation>
+        </message>
+        <message>
+            <source>Scenario</source>
+            <translation>Scénario</translation>
+        </message>
+        <message>
+            <source>Scenario record error</source>
+            <translation>Erreur d'enregistrement du scénario</translation>
+        </message>
+        <message>
+            <source>Select a Ladder page</source>
+            <translation>Sélectionnez une page Ladder</translation>
+        </message>
+        <message>
+            <source>Select a blank Function page</source>
+            <translation>Sélectionnez une page Fonction vide</translation>
+        </message>
+        <message>
+            <source>Select a blank Grafcet page</source>
+            <translation>Sélectionnez une page Grafcet vide</translation>
+        </message>
+        <message>
+            <source>Select a cell</source>
+            <translation>Sélectionnez une case</translation>
+        </message>
+        <message>
+            <source>Select a literal program</source>
+            <translation>Sélectionnez un programme littéral</translation>
+        </message>
+        <message>
+            <source>Select a position</source>
+            <translation>Sélectionnez une position</translation>
+        </message>
+        <message>
+            <source>SendMail profil not found</source>
+            <translation>Profil SendMail introuvable</translation>
+        </message>
+        <message>
+            <source>Session end</source>
+            <translation>Fin de session</translation>
+        </message>
+        <message>
+            <source>Share Memory Fault</source>
+            <translation>Défaut de mémoire partagée</translation>
+        </message>
+        <message>
+            <source>Spreechless Character...</source>
+            <translation>Caractère interdit...</translation>
+        </message>
+        <message>
+            <source>Step Overflow</source>
+            <translation>Dépassement d'étapes</translation>
+        </message>
+        <message>
+            <source>Step number outside 0..31</source>
+            <translation>Numéro d'étape hors de 0..31</translation>
+        </message>
+        <message>
+            <source>Stop Order</source>
+            <translation>Ordre d'arrêt</translation>
+        </message>
+        <message>
+            <source>Symbol already exist in DataBase</source>
+            <translation>Le symbole existe déjà dans la base de données</translation>
+        </message>
+        <message>
+            <source>Symbol rename</source>
+            <translation>Renommage de symbole</translation>
+        </message>
+        <message>
+            <source>TANDORIL.INI</source>
+            <translation>TANDORIL.INI</translation>
+        </message>
+        <message>
+            <source>TANDORIL.LOG deleted</source>
+            <translation>TANDORIL.LOG supprimé</translation>
+        </message>
+        <message>
+            <source>Temporary file removed</source>
+            <translation>Fichier temporaire supprimé</translation>
+        </message>
+        <message>
+            <source>Time factor out of range</source>
+            <translation>Facteur de temps hors limites</translation>
+        </message>
+        <message>
+            <source>Too much timer</source>
+            <translation>Trop de temporisations</translation>
+        </message>
+        <message>
+            <source>Top limit</source>
+            <translation>Limite haute</translation>
+        </message>
+        <message>
+            <source>Transitions Overflow</source>
+            <translation>Dépassement de transitions</translation>
+        </message>
+        <message>
+            <source>UNRESOLVED JUMP</source>
+            <translation>SAUT NON RÉSOLU</translation>
+        </message>
+        <message>
+            <source>USER_MESSAGE</source>
+            <translation>USER_MESSAGE</translation>
+        </message>
+        <message>
+            <source>Unauthorized value...</source>
+            <translation>Valeur non autorisée...</translation>
+        </message>
+        <message>
+            <source>VideoLoad</source>
+            <translation>VideoLoad</translation>
+        </message>
+        <message>
+            <source>Vidéos</source>
+            <translation>Vidéos</translation>
+        </message>
+        <message>
+            <source>WinExec</source>
+            <translation>WinExec</translation>
+        </message>
+        <message>
+            <source>Write_Access denied</source>
+            <translation>Accès en écriture refusé</translation>
+        </message>
+        <message>
+            <source>file does not exist on .SIM directory</source>
+            <translation>le fichier n'existe pas dans le dossier du .SIM</translation>
+        </message>
+        <message>
+            <source>object too large</source>
+            <translation>objet trop grand</translation>
+        </message>
+        <message>
+            <source>refused: the last run has not ended</source>
+            <translation>refusé : la dernière marche n'est pas finie</translation>
+        </message>
+    </context>
+    <context>
+        <name>messages</name>
+        <message>
+            <source>Necessary project Upgrade. Please confirm.</source>
+            <translation>Mise à niveau du projet nécessaire. Veuillez confirmer.</translation>
+        </message>
+        <message>
+            <source>The project could not be saved. Close it anyway and lose its changes?</source>
+            <translation>Le projet n'a pas pu être enregistré. Le fermer quand même et perdre ses modifications ?</translation>
+        </message>
+    </context>
+    <context>
+        <name>messages</name>
+        <message>
+            <source>refused: the Bode sweep is running</source>
+            <translation>refusé : le balayage de Bode est en cours</translation>
+        </message>
+    </context>
+    <context>
+        <name>messages</name>
+        <message>
+            <source>No printer selected</source>
+            <translation>Aucune imprimante choisie</translation>
+        </message>
+        <message>
+            <source>Operation aborted</source>
+            <translation>Opération abandonnée</translation>
+        </message>
+    </context>
+</TS>

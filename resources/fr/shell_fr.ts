@@ -1,0 +1,355 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+    <context>
+        <name>dicobox</name>
+        <message>
+            <source>Dictionnary Export</source>
+            <translation>Export du dictionnaire</translation>
+        </message>
+        <message>
+            <source>Export only TEXT objects labels</source>
+            <translation>Exporter seulement les libellés des objets TEXTE</translation>
+        </message>
+        <message>
+            <source>Export words unused by application</source>
+            <translation>Exporter les mots inutilisés par l'application</translation>
+        </message>
+    </context>
+    <context>
+        <name>dor32_win</name>
+        <message>
+            <source>%1
+cannot be read.</source>
+            <translation>%1
+ne peut pas être lu.</translation>
+        </message>
+        <message>
+            <source>%1
+does not exist.</source>
+            <translation>%1
+n'existe pas.</translation>
+        </message>
+        <message>
+            <source>%1
+is damaged or is not a project: its section %2 (%3 records of %4 bytes) is cut short or out of range.</source>
+            <translation>%1
+est endommagé ou n'est pas un projet : sa section %2 (%3 enregistrements de %4 octets) est tronquée ou hors limites.</translation>
+        </message>
+        <message>
+            <source>%1
+is damaged: the file holds %2 bytes, but its sections end at %3 bytes.</source>
+            <translation>%1
+est endommagé : le fichier compte %2 octets, mais ses sections finissent à %3 octets.</translation>
+        </message>
+        <message>
+            <source>Available memory</source>
+            <translation>Mémoire disponible</translation>
+        </message>
+        <message>
+            <source>Cannot open %1 with %2</source>
+            <translation>Impossible d'ouvrir %1 avec %2</translation>
+        </message>
+        <message>
+            <source>Configure Source Language</source>
+            <translation>Configurez la langue source</translation>
+        </message>
+        <message>
+            <source>Dictionary</source>
+            <translation>Dictionnaire</translation>
+        </message>
+        <message>
+            <source>Export Dictionary file</source>
+            <translation>Exporter le fichier dictionnaire</translation>
+        </message>
+        <message>
+            <source>Export UNICODE</source>
+            <translation>Export UNICODE</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Aide</translation>
+        </message>
+        <message>
+            <source>Import Dictionary file</source>
+            <translation>Importer un fichier dictionnaire</translation>
+        </message>
+        <message>
+            <source>Import UNICODE</source>
+            <translation>Import UNICODE</translation>
+        </message>
+        <message>
+            <source>Initialisation ?</source>
+            <translation>Initialisation ?</translation>
+        </message>
+        <message>
+            <source>Max project size</source>
+            <translation>Taille maximale du projet</translation>
+        </message>
+        <message>
+            <source>No program of the desktop could open the manual
+%1</source>
+            <translation>Aucun programme du bureau n'a pu ouvrir le manuel
+%1</translation>
+        </message>
+        <message>
+            <source>No project can be opened: the folder of the program's locks
+%1
+cannot be used (%2).</source>
+            <translation>Aucun projet ne peut être ouvert : le dossier des verrous du programme
+%1
+est inutilisable (%2).</translation>
+        </message>
+        <message>
+            <source>No text editor could be started for
+%1
+(the VISUAL or EDITOR setting of the session, or the desktop's xdg-open).</source>
+            <translation>Aucun éditeur de texte n'a pu être lancé pour
+%1
+(le réglage VISUAL ou EDITOR de la session, ou xdg-open du bureau).</translation>
+        </message>
+        <message>
+            <source>Objects</source>
+            <translation>Objets</translation>
+        </message>
+        <message>
+            <source>Open project</source>
+            <translation>Ouvrir un projet</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Enregistrer</translation>
+        </message>
+        <message>
+            <source>Save as...</source>
+            <translation>Enregistrer sous...</translation>
+        </message>
+        <message>
+            <source>Text editor</source>
+            <translation>Éditeur de texte</translation>
+        </message>
+        <message>
+            <source>The manual file is missing: it was looked for as
+%1</source>
+            <translation>Le fichier du manuel est absent : il a été cherché sous
+%1</translation>
+        </message>
+        <message>
+            <source>The project cannot be saved as
+%1
+%2</source>
+            <translation>Le projet ne peut pas être enregistré sous
+%1
+%2</translation>
+        </message>
+    </context>
+    <context>
+        <name>lad_instr</name>
+        <message>
+            <source>LABEL</source>
+            <translation>LABEL</translation>
+        </message>
+    </context>
+    <context>
+        <name>menus</name>
+        <message>
+            <source>&amp;Liste</source>
+            <translation>&amp;Liste</translation>
+        </message>
+        <message>
+            <source>&amp;Raz</source>
+            <translation>&amp;Raz</translation>
+        </message>
+    </context>
+    <context>
+        <name>myedt</name>
+        <message>
+            <source>DataBase</source>
+            <translation>Base de données</translation>
+        </message>
+    </context>
+    <context>
+        <name>page_var</name>
+        <message>
+            <source>&amp;Copy</source>
+            <translation>&amp;Copier</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>&amp;Supprimer</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Aide</translation>
+        </message>
+        <message>
+            <source>&amp;Insert</source>
+            <translation>&amp;Insérer</translation>
+        </message>
+        <message>
+            <source>&amp;Next</source>
+            <translation>Sui&amp;vant</translation>
+        </message>
+        <message>
+            <source>&amp;Print</source>
+            <translation>Im&amp;primer</translation>
+        </message>
+        <message>
+            <source>&amp;Search</source>
+            <translation>&amp;Chercher</translation>
+        </message>
+        <message>
+            <source>C&amp;ut</source>
+            <translation>C&amp;ouper</translation>
+        </message>
+        <message>
+            <source>Incr&amp;ement</source>
+            <translation>Incré&amp;menter</translation>
+        </message>
+        <message>
+            <source>Increment</source>
+            <translation>Incrémenter</translation>
+        </message>
+        <message>
+            <source>Initial state</source>
+            <translation>État initial</translation>
+        </message>
+        <message>
+            <source>No number on end symbol...</source>
+            <translation>Pas de nombre en fin de symbole...</translation>
+        </message>
+        <message>
+            <source>P&amp;aste</source>
+            <translation>Co&amp;ller</translation>
+        </message>
+        <message>
+            <source>Search a string (forcing=F#)</source>
+            <translation>Chercher un texte (forçage=F#)</translation>
+        </message>
+        <message>
+            <source>Select a variable...</source>
+            <translation>Sélectionnez une variable...</translation>
+        </message>
+        <message>
+            <source>Symbol</source>
+            <translation>Symbole</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>Valeur</translation>
+        </message>
+        <message>
+            <source>Variable %1</source>
+            <translation>Variable %1</translation>
+        </message>
+        <message>
+            <source>Variables</source>
+            <translation>Variables</translation>
+        </message>
+    </context>
+    <context>
+        <name>var_dyn</name>
+        <message>
+            <source>Force Variables</source>
+            <translation>Variables forcées</translation>
+        </message>
+        <message>
+            <source>Program %1</source>
+            <translation>Programme %1</translation>
+        </message>
+        <message>
+            <source>Selected Variables</source>
+            <translation>Variables sélectionnées</translation>
+        </message>
+        <message>
+            <source>Selected Variables (Recorded)</source>
+            <translation>Variables sélectionnées (enregistrées)</translation>
+        </message>
+    </context>
+    <context>
+        <name>variables</name>
+        <message>
+            <source>Bits</source>
+            <translation>Bits</translation>
+        </message>
+        <message>
+            <source>Inputs</source>
+            <translation>Entrées</translation>
+        </message>
+        <message>
+            <source>Integers</source>
+            <translation>Entiers</translation>
+        </message>
+        <message>
+            <source>Outputs</source>
+            <translation>Sorties</translation>
+        </message>
+        <message>
+            <source>Reals</source>
+            <translation>Réels</translation>
+        </message>
+        <message>
+            <source>Steps</source>
+            <translation>Étapes</translation>
+        </message>
+        <message>
+            <source>Transitions</source>
+            <translation>Transitions</translation>
+        </message>
+    </context>
+    <context>
+        <name>cnf_exch</name>
+        <message>
+            <source>APPLICOM (Card)</source>
+            <translation>APPLICOM (Carte)</translation>
+        </message>
+        <message>
+            <source>S7 (Driver)</source>
+            <translation>S7 (Pilote)</translation>
+        </message>
+        <message>
+            <source>RSLINX (Driver)</source>
+            <translation>RSLINX (Pilote)</translation>
+        </message>
+        <message>
+            <source>OPC (Client)</source>
+            <translation>OPC (Client)</translation>
+        </message>
+        <message>
+            <source>DF1-PTP (Serial)</source>
+            <translation>DF1-PTP (Série)</translation>
+        </message>
+        <message>
+            <source>P3964-RK512 (Serial)</source>
+            <translation>P3964-RK512 (Série)</translation>
+        </message>
+        <message>
+            <source>S7-ISO on TCP</source>
+            <translation>S7-ISO sur TCP</translation>
+        </message>
+        <message>
+            <source>USB Easyport</source>
+            <translation>USB Easyport</translation>
+        </message>
+        <message>
+            <source>USB_EasyPort</source>
+            <translation>USB_EasyPort</translation>
+        </message>
+        <message>
+            <source>USB_SeaDAC_8227</source>
+            <translation>USB_SeaDAC_8227</translation>
+        </message>
+        <message>
+            <source>PIO-DAxU</source>
+            <translation>PIO-DAxU</translation>
+        </message>
+        <message>
+            <source>NI-LabPC+</source>
+            <translation>NI-LabPC+</translation>
+        </message>
+        <message>
+            <source>EPC64100-Oska</source>
+            <translation>EPC64100-Oska</translation>
+        </message>
+    </context>
+</TS>

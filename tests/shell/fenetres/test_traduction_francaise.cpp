@@ -1,0 +1,164 @@
+// The French program shows French: the main window's menus and navigator, the
+// variables page, the lists, the settings and entry dialogs, the boxes and the
+// status messages, each read in English and in French. A window is added to the
+// walk with one entry of the table.
+#include <QLabel>
+
+#include "platform/gui_post.h"
+
+#include "enregistrements/entete_projet.h"
+#include "runtime/run/run_en_cours.h"
+#include "shell/barre_etat/barre_etat.h"
+#include "shell/dictionnaire/dictionnaire.h"
+#include "shell/fenetres/cnf_app.h"
+#include "shell/fenetres/cnf_exch.h"
+#include "shell/fenetres/dicobox.h"
+#include "shell/fenetres/dor32_win.h"
+#include "shell/fenetres/dor32_wp.h"
+#include "shell/fenetres/dossier_choix.h"
+#include "shell/fenetres/enregistre_page_var.h"
+#include "shell/fenetres/navigateur.h"
+#include "shell/fenetres/page_var.h"
+#include "shell/fenetres/saisie_txt.h"
+#include "shell/fenetres/var_dyn.h"
+#include "shell/fenetres/vues_enregistrees.h"
+#include "shell/journal/message_journal.h"
+#include "shell/listes/liste_var_dyn.h"
+#include "shell/menus/commandes.h"
+#include "shell/projet/fichier_sim.h"
+#include "shell/projet/interface_projet.h"
+#include "shell/projet/nouveau_projet.h"
+#include "shell/projet/projet_ouvert.h"
+#include "shell/variables/tables_variables.h"
+#include "tests/shell/fenetres/parcours_francais.h"
+
+namespace {
+
+class TraductionFrancaise : public parcours_francais::essai_francais {
+ public:
+  // A started main window over a new project's block, with its views registered.
+  void demarre(bool francais) override {
+    essai_francais::demarre(francais);
+    remplit_nouveau_projet(projet().bloc, dico_, 1);
+    tables_vers_projet();
+    projet().nom = "ESSAI.SIM";
+    projet().fichier = "Essai.SIM";
+    projet().dossier = dossier.string();
+    enregistre_page_var();
+  }
+  void arrete() override {
+    for (auto& l : fenetre_principale->listes)
+      if (l) delete l.data();
+    efface_enregistrements_vues();
+    projet().nom.clear();
+    essai_francais::arrete();
+  }
+
+ private:
+  dictionnaire dico_;
+};
+
+// The status gadget's text, as a label to read.
+QWidget* message_affiche() {
+  platform::run_posted();
+  QCoreApplication::processEvents();
+  return new QLabel(QString::fromStdString(lit_gadget(::gadget_message).texte));
+}
+
+QWidget* menu_principal(menu_principal m) {
+  fenetre_principale->affiche_menu(m);
+  return cadre;
+}
+
+const parcours_francais::ouverture ouvertures[] = {
+    {"menus without project", [](FenetreTest&) { return menu_principal(MENU_INI); }},
+    {"menus of a stopped project", [](FenetreTest&) { return menu_principal(MENU_STP); }},
+    {"menus while running", [](FenetreTest&) { return menu_principal(MENU_RUN); }},
+    {"menus of training", [](FenetreTest&) { return menu_principal(MENU_RUN_FORM); }},
+    {"navigator",
+     [](FenetreTest&) -> QWidget* {
+       fenetre_principale->construit_navigateur();
+       // The Preferences items are the keys of TANDORIL.INI: the same in both programs.
+       for (QTreeWidgetItem* p : fenetre_principale->navigateur->item_de(VUE_PREFERENCES)->takeChildren()) delete p;
+       return fenetre_principale->navigateur.data();
+     }},
+    {"variables page",
+     [](FenetreTest&) -> QWidget* {
+       fenetre_principale->affiche_vue(VUE_VARIABLES + 1 + ENTIER);
+       return fenetre_principale->vues[vue_variables].data();
+     }},
+    {"forced variables list",
+     [](FenetreTest&) -> QWidget* {
+       projet().etat = etat_run::en_marche;
+       return liste_dyn_ouvre(*fenetre_principale, LISTE_FORCEES);
+     }},
+    {"monitored variables list",
+     [](FenetreTest&) -> QWidget* {
+       projet().etat = etat_run::en_marche;
+       return liste_dyn_ouvre(*fenetre_principale, LISTE_SURVEILLEES);
+     }},
+    {"application settings", [](FenetreTest&) -> QWidget* { return new cnf_app(fenetre_principale); }},
+    {"exchange settings", [](FenetreTest&) -> QWidget* { return new cnf_exch(fenetre_principale); }},
+    {"report", [](FenetreTest&) -> QWidget* { return new dossier_choix(fenetre_principale); }},
+    {"dictionary export", [](FenetreTest&) -> QWidget* { return new dicobox(fenetre_principale); }},
+    {"text entry",
+     [](FenetreTest&) -> QWidget* {
+       static char texte[30] = "";
+       return new saisie_txt(fenetre_principale, "", texte, sizeof texte, false);
+     }},
+    {"about box",
+     [](FenetreTest&) -> QWidget* {
+       fenetre_principale->EvCommand(CM_A_PROPOS);
+       return nullptr;
+     }},
+    {"refused project file",
+     [](FenetreTest&) -> QWidget* {
+       for (auto genre : {refus_lecture::absent, refus_lecture::illisible, refus_lecture::section, refus_lecture::longueur}) {
+         refus_lecture r;
+         r.genre = genre;
+         r.nom_section = "PRJNBO";
+         liaisons_projet().lecture_refusee("/x/ESSAI.SIM", r);
+       }
+       return nullptr;
+     }},
+    {"failed save and close",
+     [](FenetreTest&) -> QWidget* {
+       liaisons_projet().sauvegarde_echouee("/x/ESSAI.SIM", "raison");
+       liaisons_projet().verrous_indisponibles("/x/dor32-0", "raison");
+       boite_projet("The project could not be saved. Close it anyway and lose its changes?", "ESSAI.SIM",
+                    BOITE_OUI_NON | BOITE_ATTENTION);
+       return nullptr;
+     }},
+    {"missing manual",
+     [](FenetreTest&) -> QWidget* {
+       fenetre_principale->ouvre_doc_pdf(1);
+       return nullptr;
+     }},
+    {"status message of a refused value",
+     [](FenetreTest&) -> QWidget* {
+       erreur_type("Inadequate value...", "abc", 2);
+       return message_affiche();
+     }},
+    {"status message of a run order",
+     [](FenetreTest&) -> QWidget* {
+       message_journal("Run Order", "", AVIS);
+       return message_affiche();
+     }},
+};
+
+TEST_F(TraductionFrancaise, TheWindowsShowNoEnglishTextWithoutFrench) {
+  for (const auto& o : ouvertures) {
+    SCOPED_TRACE(o.nom);
+    for (const std::string& reste : parcours_francais::anglais_restant(*this, o)) ADD_FAILURE() << reste;
+  }
+}
+
+// Qt's own texts (standard buttons, file dialogs) come in French too.
+TEST_F(TraductionFrancaise, QtsOwnTextsAreFrench) {
+  ASSERT_TRUE(installe_traductions(ressource_traductions_fr()));
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Annuler");
+  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Open"), "Ouvrir");
+  retire_traductions();
+}
+
+}  // namespace
