@@ -71,6 +71,7 @@ void ouvre_userbox(page_ima& page, int objet, bool ouvre) {
   objet_ima_dyn copie;
   {
     platform::BackBuffer::Pass passe(*r.tampon, std::chrono::milliseconds(200));
+    if (!passe) return;
     copie = r.etat.copies[objet];
   }
   entree_boite& e = t.entrees[static_cast<size_t>(libre)];
