@@ -86,17 +86,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (n < -1 || n > lignes_compilees_max) std::abort();
 
   if (mode == 2 && n > 0) {
-    // One pass, cut by the dispatcher's watchdog after a few thousand statements.
+    // One pass from the compiled statements, one from their prepared form, each
+    // cut by the dispatcher's watchdog after a few thousand statements.
     projet().etat = etat_run::en_marche;
     run().cycle_programmes.tache_enregistree = true;
-    run().programmes.types_pages[page_essai] = 2;
-    run().programmes.page_courante = page_essai;
-    run().programmes.ligne_courante = 0;
-    run().programmes.profondeur = 0;
-    run().programmes.pile_appels[0] = {page_essai, 0};
-    run().programmes.demande_appel = run().programmes.demande_arret = false;
-    run().programmes.lignes_executees = lignes_par_passe_max - 5000;
-    litteral_execute();
+    for (bool preparee : {false, true}) {
+      run().formes.utilisees = preparee;
+      formes_arme(run().formes);
+      run().programmes.types_pages[page_essai] = 2;
+      run().programmes.page_courante = page_essai;
+      run().programmes.ligne_courante = 0;
+      run().programmes.profondeur = 0;
+      run().programmes.pile_appels[0] = {page_essai, 0};
+      run().programmes.demande_appel = run().programmes.demande_arret = false;
+      run().programmes.lignes_executees = lignes_par_passe_max - 5000;
+      litteral_execute();
+    }
     projet().etat = etat_run::edition;
     run().cycle_programmes.tache_enregistree = false;
   }

@@ -3,6 +3,7 @@
 #include <pthread.h>
 #include <sched.h>
 #include <errno.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -70,6 +71,17 @@ int set_process_class(ProcessClass process_class) {
   if (obtained <= -10) return static_cast<int>(ProcessClass::high);
   if (obtained <= -5) return static_cast<int>(ProcessClass::above_normal);
   return static_cast<int>(ProcessClass::normal);
+}
+
+long set_min_timer_slack() {
+  // 0 would mean "back to the default": 1 ns is the smallest slack there is.
+  ::prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+  return timer_slack();
+}
+
+long timer_slack() {
+  const int slack = ::prctl(PR_GET_TIMERSLACK, 0UL, 0UL, 0UL, 0UL);
+  return slack < 0 ? -1 : static_cast<long>(slack);
 }
 
 }  // namespace platform

@@ -20,4 +20,12 @@ int set_thread_level(ThreadId thread, ThreadLevel level);
 // The process class is kept as a nice floor for threads that are not set on their own.
 int set_process_class(ProcessClass process_class);
 
+// Asks the smallest timer slack the system gives the calling thread, so that its
+// sleeps end at their deadline instead of being gathered with later wake-ups
+// (no busy wait, no privilege). Returns the slack obtained in nanoseconds, or -1
+// where the system has none to set.
+long set_min_timer_slack();
+// The calling thread's timer slack in nanoseconds; -1 where the system has none.
+long timer_slack();
+
 }  // namespace platform

@@ -19,6 +19,7 @@
 #include "shell/fenetres/rapport_impression.h"
 #include "shell/fenetres/traductions.h"
 #include "editors/ladder/fenetres/enregistre_liste_ladder.h"
+#include "runtime/fenetres/horodateur.h"
 #include "runtime/fenetres/scenario.h"
 #include "synoptic/fenetres/enregistre_page_ima.h"
 #include "synoptic/objets/catalogue_objets.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
   enregistre_liste_ladder();
   enregistre_litteral();
   enregistre_scenario();
+  enregistre_horodateur();
   masque_exceptions_flottantes();
   return appli.run();
 }

@@ -2,6 +2,7 @@
 // 1 to 15, each of 16 lines.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <vector>
 
 #include "enregistrements/ligne_programme.h"
@@ -81,6 +82,49 @@ void contacts_booleens(benchmark::State& state) {
       contacts / 1000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(contacts_booleens);
+
+// The same logic as a plain C++ function: for every line of pages 1 to 15, the
+// three branches B20 and B21 and B31 into B10 + line, on the same records.
+[[gnu::noinline]] void equations_natives(uint8_t* bits) {
+  const auto b = [bits](int i) { return (bits[i * fiche_variable::taille + fiche_variable::COURANTE] & 1) != 0; };
+  for (int p = 1; p < nombre_programmes; ++p)
+    for (int n = 0; n < lignes_par_programme; ++n) {
+      const bool v = (b(20) && b(21) && b(31)) || (b(20) && b(21) && b(31)) || (b(20) && b(21) && b(31));
+      bits[(10 + n % 16) * fiche_variable::taille + fiche_variable::COURANTE] = v;
+    }
+}
+
+// The interpreter's pass and the plain function's, by turns in one run: their
+// times per 1,000 contacts and the ratio of the two.
+void contacts_booleens_rapport(benchmark::State& state) {
+  projet_banc banc(LIGNE_EQUATION);
+  using horloge = std::chrono::steady_clock;
+  uint8_t* bits = reinterpret_cast<uint8_t*>(&fiche_projet(BIT, 0));
+  constexpr int passes = 200;
+  horloge::duration interprete{}, natif{};
+  for (auto _ : state) {
+    const auto t0 = horloge::now();
+    for (int i = 0; i < passes; ++i) programme_execute(0);
+    const auto t1 = horloge::now();
+    for (int i = 0; i < passes; ++i) {
+      equations_natives(bits);
+      benchmark::ClobberMemory();
+    }
+    const auto t2 = horloge::now();
+    interprete += t1 - t0;
+    natif += t2 - t1;
+  }
+  if (run().programmes.demande_arret || run().programmes.lignes_executees != 256) state.SkipWithError("the pass did not run whole");
+  const double n = static_cast<double>(state.iterations()) * passes;
+  const double contacts = pages_appelees * (lignes_par_programme * 9 + 9) + 9;
+  const double contacts_natifs = pages_appelees * lignes_par_programme * 9;
+  const double us_interprete = std::chrono::duration<double, std::micro>(interprete).count() / n / contacts * 1000.0;
+  const double us_natif = std::chrono::duration<double, std::micro>(natif).count() / n / contacts_natifs * 1000.0;
+  state.counters["interp_us_per_1000"] = us_interprete;
+  state.counters["native_us_per_1000"] = us_natif;
+  state.counters["ratio"] = us_interprete / us_natif;
+}
+BENCHMARK(contacts_booleens_rapport);
 
 void blocs_calcul(benchmark::State& state) {
   projet_banc banc(LIGNE_CALCUL);

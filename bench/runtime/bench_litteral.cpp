@@ -63,7 +63,7 @@ void BM_execution_numerique(benchmark::State& state) {
   if (compile_page_litterale(0) != 1) state.SkipWithError("page not compiled");
   projet().etat = etat_run::en_marche;
   run().cycle_programmes.tache_enregistree = true;
-  run().programmes.types_pages[0] = 2;
+  programmes_prepare_run();  // as Run does: page kinds, requests cleared
   fiche_projet(3, 23).courante(5);
   for (auto _ : state) {
     run().programmes.page_courante = 0;

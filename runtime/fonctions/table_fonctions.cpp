@@ -3,7 +3,7 @@
 #include "runtime/fonctions/fonctions_familles.h"
 
 fonction_integree table_fonctions[nombre_codes_fonctions];
-thread_local int32_t accu_calcul = 0;
+constinit thread_local int32_t accu_calcul = 0;
 
 void table_fonctions_init() {
   for (fonction_integree& f : table_fonctions) f = nullptr;

@@ -16,7 +16,7 @@ extern fonction_integree table_fonctions[nombre_codes_fonctions];
 // The accumulator that carries every result. Callers clear it before a call
 // (Bcd and Bin add into it; comparisons write only its lowest byte). One per
 // thread, like the error code: the block evaluator also runs in the GUI thread.
-extern thread_local int32_t accu_calcul;
+extern constinit thread_local int32_t accu_calcul;
 
 // Empties the table and fills the codes of the built-ins.
 void table_fonctions_init();

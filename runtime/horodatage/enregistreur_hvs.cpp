@@ -91,7 +91,10 @@ bool enregistreur_hvs::ouvre(int reprise, std::span<const variable_surveillee> l
   for (auto& t : carte_voies) t.fill(sans_voie);
 
   const std::string dossier = dossier_horodatage(reglages_.dossier_projet, maintenant.annee);
-  chemin_ = chemin_fichier_hvs(dossier, reglages_.fichier_projet, maintenant, reprise == REPONSE_FREQUENCE);
+  {
+    std::lock_guard<std::mutex> l(verrou_entete_);
+    chemin_ = chemin_fichier_hvs(dossier, reglages_.fichier_projet, maintenant, reprise == REPONSE_FREQUENCE);
+  }
   // A day file the user protected (or a folder in its place) is neither removed
   // nor replaced; time stamping stops, and the journal says why.
   if (platform::path_exists(chemin_) && !platform::is_writable_file(chemin_)) {
@@ -334,6 +337,11 @@ entete_hvs enregistreur_hvs::entete() const {
   entete_hvs e = entete_;
   e.nombre_enregistrements(nombre_.load(std::memory_order_relaxed));
   return e;
+}
+
+std::string enregistreur_hvs::chemin_partage() const {
+  std::lock_guard<std::mutex> l(verrou_entete_);
+  return chemin_;
 }
 
 std::vector<voie_hvs> enregistreur_hvs::voies() const {

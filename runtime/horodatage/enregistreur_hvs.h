@@ -60,6 +60,7 @@ class enregistreur_hvs {
   uint32_t origine_hvs() const { return origine_hvs_; }
 
   // For the chart, from any thread.
+  std::string chemin_partage() const;  // the day file being written
   entete_hvs entete() const;
   std::vector<voie_hvs> voies() const;
   void remplace_voies(std::span<const voie_hvs> voies);

@@ -41,7 +41,11 @@ std::string compilation::nom_programme() const {
 
 namespace {
 
-void fixe_nombre_compile(int page, int16_t n) { page_litterale_bloc(projet().bloc, page).nombre_compile(n); }
+// The compiled statements change: a prepared form of the page is taken again.
+void fixe_nombre_compile(int page, int16_t n) {
+  page_litterale_bloc(projet().bloc, page).nombre_compile(n);
+  formes_oublie_litteral(run().formes, page);
+}
 
 }  // namespace
 

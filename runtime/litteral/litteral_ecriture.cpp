@@ -69,7 +69,10 @@ void litteral_ecriture(const operande_compile& op, int32_t valeur, int type_sour
   if ((masque & T_INT) || sorte == 3) {
     if (m & M_NEG) v = ~v;
     if (masque & T_BOOL) {
-      f->courante(static_cast<int32_t>((static_cast<uint32_t>(f->courante()) & ~champ) | v));
+      // Without a bit number the value replaces the word: kept bits would leave a
+      // boolean array element set once its bit had been 1.
+      const uint32_t garde = op.bit() < 32 ? ~champ : 0u;
+      f->courante(static_cast<int32_t>((static_cast<uint32_t>(f->courante()) & garde) | v));
     } else if (type_source & T_INT) {
       f->courante(static_cast<int32_t>(v));
     } else if (type_source & T_FLOAT) {

@@ -8,6 +8,7 @@
 #include "platform/text_codec.h"
 #include "runtime/fonctions/calcul.h"
 #include "runtime/litteral/litteral_operandes.h"
+#include "runtime/litteral/litteral_prepare.h"
 #include "runtime/programmes/appels_programmes.h"
 #include "runtime/programmes/etat_programmes.h"
 #include "runtime/programmes/programme_execute.h"
@@ -152,16 +153,28 @@ int32_t litteral_execute() {
   int n = page_litterale_bloc(projet().bloc, page).nombre_compile();
   if (n < 0) n = 0;
   if (n > lignes_compilees_max) n = lignes_compilees_max;
+  // The prepared form of the page, or null: the page then runs from its statements.
+  const page_litterale_preparee* preparee = litterale_preparee(page, n);
   int erreurs = 0;
+  // Flags raised before the page, or while an error was reported, belong to the
+  // next statement; after that only a statement that can raise one needs them read.
+  bool flags_a_lire = true;
   while (!e.demande_appel && e.ligne_courante >= 0 && e.ligne_courante < n) {
     const int index = e.ligne_courante;
     const ligne_compil& l = run().lignes_compilees[page][index];
-    execute_instruction(e, l, n);
-    prend_erreur_fpu();
-    if (erreur_execution != 0) signale(e, l, index, erreurs);
+    const instruction_preparee* i = preparee ? &preparee->instructions[static_cast<size_t>(index)] : nullptr;
+    if (i && i->preparee) {
+      flags_a_lire = !execute_instruction_preparee(*preparee, *i, e) || flags_a_lire;
+    } else {
+      execute_instruction(e, l, n);
+      flags_a_lire = true;
+    }
+    if (flags_a_lire) prend_erreur_fpu_levee();
+    flags_a_lire = erreur_execution != 0;
+    if (flags_a_lire) signale(e, l, index, erreurs);
     ++e.ligne_courante;
     if (!tache_presente()) e.demande_appel = true;
-    else if (!compte_ligne(titre_erreur)) break;
+    else if (!compte_ligne(e, titre_erreur)) break;
   }
   if (!tache_presente()) return PAGE_QUITTEE;
   if (e.demande_arret && run().cycle_programmes.arme_minuterie)

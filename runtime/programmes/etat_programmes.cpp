@@ -17,6 +17,7 @@ void programmes_prepare_run() {
   run().programmes.demande_appel = false;
   run().programmes.demande_arret = false;
   programmes_raz_compteurs();
+  formes_arme(run().formes);
 }
 
 void programmes_raz_compteurs() {

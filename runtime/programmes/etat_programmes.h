@@ -47,7 +47,7 @@ constexpr int minuterie_arret = 50000;
 
 // Before the run thread starts: the page kinds from the program slots, the
 // "Grafcet" page, both requests cleared, the working words of counters and
-// timers set to 0.
+// timers set to 0, and the pages to be prepared for the run before they next run.
 void programmes_prepare_run();
 // The App Init request: counters and timers start again from 0.
 void programmes_raz_compteurs();

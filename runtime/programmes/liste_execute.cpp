@@ -7,6 +7,7 @@
 #include "platform/text_codec.h"
 #include "runtime/programmes/etat_programmes.h"
 #include "runtime/programmes/lignes_liste.h"
+#include "runtime/programmes/liste_preparee.h"
 #include "runtime/programmes/rapport_erreur.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
@@ -54,22 +55,38 @@ bool execute_ligne(ligne_programme& ligne) {
 
 int32_t liste_execute() {
   etat_programmes& e = run().programmes;
+  // The prepared form of the page, or null: the page then runs from its lines.
+  const page_liste_preparee* preparee = liste_preparee(e.page_courante);
+  const tables_preparees& tables = run().formes.tables;
   int erreurs = 0;
   bool fin_liste = false;
+  // Flags raised before the page, or while an error was reported, belong to the
+  // next line; after that only a line that can raise one needs them read.
+  bool flags_a_lire = true;
+  const auto code = [&](int n) {
+    return preparee ? preparee->lignes[n].code : ligne_bloc(projet().bloc, e.page_courante, n).code();
+  };
   while (!e.demande_appel && !fin_liste) {
     // The page ends after its 16th line even without an end line; a jump out of
     // the page ends it too.
-    while (e.ligne_courante >= 0 && e.ligne_courante < lignes_par_programme &&
-           ligne_bloc(projet().bloc, e.page_courante, e.ligne_courante).code() == LIGNE_COMMENTAIRE)
+    while (e.ligne_courante >= 0 && e.ligne_courante < lignes_par_programme && code(e.ligne_courante) == LIGNE_COMMENTAIRE)
       ++e.ligne_courante;
     if (e.ligne_courante < 0 || e.ligne_courante >= lignes_par_programme) break;
-    ligne_programme& ligne = ligne_bloc(projet().bloc, e.page_courante, e.ligne_courante);
-    fin_liste = !execute_ligne(ligne);
-    prend_erreur_fpu();
-    if (erreur_execution != 0) signale(ligne, erreurs);
+    const int n = e.ligne_courante;
+    if (preparee) {
+      const ligne_preparee& l = preparee->lignes[n];
+      fin_liste = !execute_ligne_preparee(l, tables);
+      flags_a_lire = flags_a_lire || !l.calme;
+    } else {
+      fin_liste = !execute_ligne(ligne_bloc(projet().bloc, e.page_courante, n));
+      flags_a_lire = true;
+    }
+    if (flags_a_lire) prend_erreur_fpu_levee();
+    flags_a_lire = erreur_execution != 0;
+    if (flags_a_lire) signale(ligne_bloc(projet().bloc, e.page_courante, n), erreurs);
     ++e.ligne_courante;
     if (!tache_presente()) e.demande_appel = true;
-    else if (!compte_ligne(titre_erreur)) break;
+    else if (!compte_ligne(e, titre_erreur)) break;
   }
   if (!tache_presente()) return PAGE_QUITTEE;
   if (e.demande_arret && run().cycle_programmes.arme_minuterie) run().cycle_programmes.arme_minuterie(minuterie_arret, 0);

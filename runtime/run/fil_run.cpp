@@ -30,6 +30,7 @@ fil_garde garde;
 std::thread& fil = garde.t;
 std::future<void> fin;
 std::atomic<int> id_fil{0};
+std::atomic<long> marge_fil{0};
 
 }  // namespace
 
@@ -39,12 +40,19 @@ bool fil_run_lance() {
   if (fil.joinable()) return false;
   std::promise<void> promesse;
   fin = promesse.get_future();
-  fil = std::thread([p = std::move(promesse)]() mutable {
+  // Run sets the thread's priority as soon as this returns: the thread's id and
+  // timer slack must be known by then.
+  std::promise<void> parti;
+  std::future<void> depart = parti.get_future();
+  fil = std::thread([p = std::move(promesse), d = std::move(parti)]() mutable {
+    marge_fil = fil_run_regle_marge();
     id_fil = platform::current_thread_id();
+    d.set_value();
     tache_run();
     id_fil = 0;
     p.set_value();
   });
+  depart.wait();
   return true;
 }
 
@@ -68,3 +76,7 @@ bool fil_run_attend(uint32_t delai_ms) {
 }
 
 int fil_run_id() { return id_fil.load(); }
+
+long fil_run_regle_marge() { return platform::set_min_timer_slack(); }
+
+long fil_run_marge_ns() { return marge_fil.load(); }

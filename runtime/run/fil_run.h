@@ -14,3 +14,8 @@ void fil_run_demande_arret();
 bool fil_run_attend(uint32_t delai_ms);
 // The system id of the run thread (0 when none), for its priority.
 int fil_run_id();
+// What the run thread does first: it asks the smallest timer slack, so that a
+// 1 ms period wakes on time without a busy wait. Returns the slack obtained (ns).
+long fil_run_regle_marge();
+// The timer slack the last run thread obtained (ns); 0 before the first.
+long fil_run_marge_ns();

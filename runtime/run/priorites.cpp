@@ -42,9 +42,9 @@ void priorites_regle(int priorite) {
     const int run = fil_run_id();
     niveau_run = run ? platform::set_thread_level(run, r.run) : 0;
   }
-  char titre[128];
-  std::snprintf(titre, sizeof titre, "Setting Priorities: P.Class=%x  Th.Ide=%d  Th.Run=%d  Th.Com=%d", classe_obtenue,
-                niveau_gui, fil_run_id() ? niveau_run : 0, 0);
+  char titre[160];
+  std::snprintf(titre, sizeof titre, "Setting Priorities: P.Class=%x  Th.Ide=%d  Th.Run=%d  Th.Com=%d  Th.Run.Slack=%ldns",
+                classe_obtenue, niveau_gui, fil_run_id() ? niveau_run : 0, 0, fil_run_id() ? fil_run_marge_ns() : 0L);
   message_journal(titre, "", AVIS);
 }
 

@@ -17,6 +17,7 @@
 #include "runtime/grafcet/tables_grafcet.h"
 #include "runtime/litteral/lignes_compilees.h"
 #include "runtime/programmes/etat_programmes.h"
+#include "runtime/programmes/formes_preparees.h"
 #include "runtime/run/etat_cycle.h"
 #include "runtime/run/file_commandes.h"
 #include "runtime/run/tables_run.h"
@@ -44,6 +45,8 @@ struct run_en_cours {
   // The results of the items of the literal statement being executed.
   int32_t resultats_items[ligne_compil::items_max] = {};
   lignes_compilees_t lignes_compilees = {};
+  // The programs as the run executes them, prepared when it starts.
+  formes_preparees formes;
 
   travail_bloc travail;
   // What the block evaluator is doing (0 a run; the Bode tool's sweep otherwise).

@@ -9,6 +9,7 @@
 #include "runtime/run/base_temps.h"
 #include "runtime/run/etat_cycle.h"
 #include "runtime/run/fichier_scenario.h"
+#include "runtime/run/formes_run.h"
 #include "runtime/run/file_commandes.h"
 #include "runtime/run/liste_surveillee.h"
 #include "runtime/run/services_run.h"
@@ -306,6 +307,7 @@ void tache_demarre() {
   a_rejouer_lu = false;
   if (run().mode_scenario == SCENARIO_REJOUE) lit_scenario();
   if (static_cast<int8_t>(e.periode_sauvegarde()) > 0) arme(timer_sauvegarde, e.periode_sauvegarde() * 60000);
+  formes_prepare_pages();
   temps_raz();
   message_journal("RUNTIME", "Running", CONFIRMATION);
   run().cycle.cible = temps_ms();

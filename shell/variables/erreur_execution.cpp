@@ -1,6 +1,6 @@
 #include "shell/variables/erreur_execution.h"
 
-thread_local int32_t erreur_execution = 0;
+constinit thread_local int32_t erreur_execution = 0;
 
 const char* const noms_erreurs[nombre_noms_erreurs] = {
     "ERR_0",      "DOMAIN", "CALL",  "INDICE",   "ZERODIVIDE",         "TYPEVAR",

@@ -5,7 +5,7 @@
 // never reported as a fault of the run thread.
 #include <cstdint>
 
-extern thread_local int32_t erreur_execution;
+extern constinit thread_local int32_t erreur_execution;
 
 enum : int32_t {
   ERREUR_AUCUNE = 0,

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "enregistrements/format_hvs.h"
+
 inline std::string dossier_de_test() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   auto d = std::filesystem::temp_directory_path() / "dor_tests_runtime" /
@@ -47,3 +49,13 @@ struct octets_le {
     return u8(voie).u32(temps).i32(valeur).u8(forcage);
   }
 };
+
+// One record as the recorder writes it.
+inline enreg_hvs enreg_essai(uint8_t voie, uint32_t temps, int32_t valeur, uint8_t forcage = 0) {
+  enreg_hvs e;
+  e.voie(voie);
+  e.temps(temps);
+  e.valeur(valeur);
+  e.forcage(forcage);
+  return e;
+}

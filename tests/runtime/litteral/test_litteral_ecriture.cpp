@@ -163,3 +163,21 @@ TEST_F(LitteralEcriture, AssignmentsConvertBetweenTypes) {
   EXPECT_EQ(platform::bits_float(courante(R, 2)), 2.0f);
   EXPECT_EQ(courante(I, 21), 3);
 }
+
+TEST_F(LitteralEcriture, ABooleanArrayFollowsItsIntegerDownAsWellAsUp) {
+  const char* noms[] = {"B1", "B2", "B3", "B4"};
+  for (int k = 0; k < 4; ++k) symbole(B, 10 + k, noms[k]);
+  symbole(I, 21, "N1");
+  symbole(B, 20, "RAZ");
+  ASSERT_EQ(programme(0, "Main", "B1 [ 4 ] = N1\nIf RAZ Then : B1 [ 4 ] = 0 : End_If\n"), 1)
+      << ::testing::PrintToString(messages());
+  demarre();
+  for (const int32_t n : {0xF, 0x5, 0x0, 0xA}) {
+    fixe(I, 21, n);
+    cycle();
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(courante(B, 10 + k), (n >> k) & 1) << "N1 " << n << " B" << k + 1;
+  }
+  fixe(B, 20, 1);
+  cycle();
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(courante(B, 10 + k), 0) << "B" << k + 1;
+}

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/priorities.h"
 #include "runtime/run/controle_run.h"
 #include "runtime/run/fil_run.h"
 #include "tests/runtime/run/run_essai.h"
@@ -56,6 +57,27 @@ TEST_F(FilRun, RunAndStopAHundredTimesAtOneMillisecond) {
   int erreurs = 0;
   for (const auto& l : journal_capture()) erreurs += l.titre == "Runtime Stop Error";
   EXPECT_EQ(erreurs, 0);
+}
+
+TEST_F(FilRun, TheRunThreadAsksTheSmallestTimerSlackAndThePriorityLineSaysIt) {
+  long attendue = 0;
+  std::thread([&attendue] { attendue = platform::set_min_timer_slack(); }).join();
+  const long avant = platform::timer_slack();
+  run_pages_programmes();
+  run_prepare(nullptr);
+  projet().etat = etat_run::demarrage;
+  journal_capture().clear();
+  ASSERT_TRUE(run_lance());
+  ASSERT_TRUE(attend([] { return projet().etat.load() == etat_run::en_marche; }));
+  EXPECT_EQ(fil_run_marge_ns(), attendue);
+  std::string ligne;
+  for (const auto& l : journal_capture())
+    if (l.titre.rfind("Setting Priorities:", 0) == 0) ligne = l.titre;
+  EXPECT_TRUE(ligne.ends_with("  Th.Run.Slack=" + std::to_string(attendue) + "ns")) << ligne;
+  EXPECT_EQ(platform::timer_slack(), avant) << "only the run thread's own slack changes";
+  ASSERT_TRUE(stop_demande());
+  stop_restaure();
+  projet().etat = etat_run::edition;
 }
 
 TEST_F(FilRun, StopIsIgnoredUnlessRunning) {
