@@ -30,6 +30,9 @@ struct services_systeme {
   // into a working copy; false without that window. Called on the run thread:
   // it works on a copy of the stored record and touches no widget.
   std::function<bool(int32_t page, int32_t objet, geometrie_dessin& g)> geometrie_objet;
+  // The faceplate of object k of page p opened (or closed) by the synoptic page
+  // window at its next redraw; false when that window does not show page p.
+  std::function<bool(int32_t page, int32_t objet, bool ouvre)> demande_boite;
 };
 
 services_systeme& liaisons_systeme();

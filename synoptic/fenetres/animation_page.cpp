@@ -6,6 +6,7 @@
 #include "shell/projet/projet_ouvert.h"
 #include "enregistrements/entete_projet.h"
 #include "synoptic/animation/echange_video.h"
+#include "synoptic/fenetres/boites_page.h"
 #include "synoptic/fenetres/dessine_objet.h"
 #include "synoptic/fenetres/rendu_page.h"
 #include "enregistrements/objet_graphique.h"
@@ -51,6 +52,7 @@ int evalue(objet_ima_dyn& copie, const contexte_rendu& contexte) {
   contexte_animation a;
   a.etat = contexte.etat;
   a.video = echange_video_programme;
+  a.rafraichit_boite = rafraichit_boite_animation;
   return etat_objet(a, copie);
 }
 
@@ -67,6 +69,7 @@ void anime_page_ima(rendu_page& r, std::span<const int32_t> liste, bool page_ent
   rafraichissement_page rp{r.etat, &objet_bloc(projet().bloc, page, 0), support};
   rp.animation.etat = projet().etat.load();
   rp.animation.video = echange_video_programme;
+  rp.animation.rafraichit_boite = rafraichit_boite_animation;
   rp.superviseur = (entete(projet().bloc).mode_marche() & 0x20) != 0;
   if (page_entiere) anime_page(rp, liste);
   else anime_zones(rp, liste);

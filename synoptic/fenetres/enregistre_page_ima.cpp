@@ -15,6 +15,7 @@
 #include "shell/fenetres/vues_enregistrees.h"
 #include "shell/navigateur/etat_vues.h"
 #include "synoptic/fenetres/bibliotheque_page_ima.h"
+#include "synoptic/fenetres/boites_page.h"
 #include "synoptic/fenetres/dessin_courbes.h"
 #include "synoptic/fenetres/dessin_cuves_mobiles.h"
 #include "synoptic/fenetres/dessin_mecanismes.h"
@@ -46,6 +47,7 @@ void enregistre_page_ima() {
   installe_impression_page();
   installe_lance_objet3d();
   installe_liaisons_medias();
+  installe_boites();
   services_page& s = services_page_ima();
   s.aide = [](int page) {
     if (fenetre_principale) fenetre_principale->ouvre_doc_pdf(page);

@@ -165,15 +165,13 @@ void retrace_page(rendu_page& r, bool complet) {
                        e.demande_retrace.load() > 1;
   e.demande_retrace = 0;
 
+  // The faceplates of the page drawn before close ahead of the one asked for,
+  // which the same redraw may open.
   const int32_t boite = r.demande_boite.exchange(-1);
-  if (boite != -1 && r.liens.boite) r.liens.boite(boite % 1024, boite / 1024);
-
   const bool page_changee = r.page_tracee != e.page;
-  if (page_changee) {
-    if (r.liens.ferme_widgets) r.liens.ferme_widgets();
-  } else if (saisie_active.load() != 0) {
-    return;
-  }
+  if (page_changee && r.liens.ferme_widgets) r.liens.ferme_widgets();
+  if (boite != -1 && r.liens.boite) r.liens.boite(boite % 1024, boite / 1024);
+  if (!page_changee && saisie_active.load() != 0) return;
 
   r.page_tracee = r.page_vue = e.page;
   platform::Dc dc(passe.image());

@@ -15,6 +15,7 @@
 
 #include "platform/qt/back_buffer.h"
 #include "platform/qt/graphics.h"
+#include "synoptic/fenetres/table_boites.h"
 #include "synoptic/objets/etat_page.h"
 #include "synoptic/rendu/contexte_rendu.h"
 #include "synoptic/rendu/geometrie_page.h"
@@ -61,6 +62,8 @@ struct rendu_page {
   QImage ecran;       // the graphics layer's blit target; the window paints from the buffer
   QImage auxiliaire;  // 1000 x 1000, for the drawing of some types
   liens_fenetre_page liens;
+  // The open faceplates; each faceplate holds the table too, so it may outlive the window.
+  std::shared_ptr<table_boites> boites = std::make_shared<table_boites>();
 
   contexte_rendu contexte() const;
 };
