@@ -37,7 +37,7 @@ enum bit_instance : int16_t {
   role_maitre = 1, role_esclave = 3, masque_role = 3,
   arret_externe = 0x08, test_plantage = 0x10, en_run = 0x40,
   demande_premier_plan = 0x100, demande_reduction = 0x200, demande_masquage = 0x400, demande_fermeture = 0x800,
-  masque_demandes = 0xF00,
+  demande_agrandissement = 0x1000, masque_demandes = 0x1F00,
 };
 
 inline bool slot_valide(int s) { return s >= 0 && s < nombre_slots; }

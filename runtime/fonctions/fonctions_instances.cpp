@@ -52,8 +52,7 @@ int32_t arret_application(int32_t a, int32_t b) {
     }
     case 6: return demande_slot(b, DEMANDE_REDUCTION);
     case 7: return demande_slot(b, DEMANDE_MASQUAGE);
-    // Another instance's window shown maximised has no request of its own yet.
-    case 8: return slot_occupe(zone_echange_partagee(), b) ? slot_instance() : -1;
+    case 8: return demande_slot(b, DEMANDE_AGRANDISSEMENT);
     default: break;
   }
   return projet().verrou_actif.load();

@@ -12,4 +12,5 @@ void enregistre_fonctions_systeme(fonction_integree* table) {
   enregistre_fonction_sendmail(table);
   enregistre_fonctions_geometrie(table);
   enregistre_fonction_videoload(table);
+  enregistre_fonctions_dialogues(table);
 }

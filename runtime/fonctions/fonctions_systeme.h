@@ -11,3 +11,4 @@ void enregistre_fonctions_ecran(fonction_integree* table);
 void enregistre_fonction_sendmail(fonction_integree* table);
 void enregistre_fonctions_geometrie(fonction_integree* table);
 void enregistre_fonction_videoload(fonction_integree* table);
+void enregistre_fonctions_dialogues(fonction_integree* table);

@@ -37,6 +37,11 @@ struct liaisons_systeme_t {
   // the stored record and touches no widget.
   liaison<bool(int32_t page, int32_t objet, geometrie_dessin& g)> geometrie_objet{table, "geometrie_objet", fil::run,
                                                                                   besoin::requise};
+  // Run thread: the faceplate of object k of page p opened (or closed) by the
+  // synoptic page window at its next redraw; false when that window does not
+  // show page p.
+  liaison<bool(int32_t page, int32_t objet, bool ouvre)> demande_boite{table, "demande_boite", fil::run,
+                                                                       besoin::requise};
 };
 
 liaisons_systeme_t& liaisons_systeme();

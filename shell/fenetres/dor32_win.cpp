@@ -12,6 +12,7 @@
 #include "platform/qt/session_end.h"
 #include "shell/barre_etat/barre_etat.h"
 #include "shell/barre_etat/couleurs_gadgets.h"
+#include "shell/fenetres/liaisons_systeme_fenetre.h"
 #include "shell/demarrage/a_propos.h"
 #include "shell/demarrage/demarrage.h"
 #include "shell/demarrage/timers_principaux.h"
@@ -83,6 +84,7 @@ dor32_win::~dor32_win() {
 
 void dor32_win::SetupWindow() {
   installe_liaisons_session();
+  installe_liaisons_systeme_fenetre(cadre);
   barre_ = new mabarre;
   if (cadre) cadre->insere_barre(barre_);
   base_temps_init(1);

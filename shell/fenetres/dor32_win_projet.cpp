@@ -172,6 +172,7 @@ void dor32_win::installe_liaisons_session() {
         break;
       case DEMANDE_REDUCTION: cadre->showMinimized(); break;
       case DEMANDE_MASQUAGE: cadre->hide(); break;
+      case DEMANDE_AGRANDISSEMENT: cadre->showMaximized(); break;
       case DEMANDE_FERMETURE: cadre->close(); break;
     }
   };

@@ -29,6 +29,8 @@
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/dor32_win.h"
 #include "shell/fenetres/dor32_wp.h"
+#include "shell/fenetres/saisie_valeur.h"
+#include "shell/navigateur/etat_vues.h"
 #include "shell/dictionnaire/traduction_run.h"
 #include "shell/fenetres/var_dyn.h"
 #include "shell/projet/projet_ouvert.h"
@@ -95,6 +97,8 @@ void statistiques() {
 
 void installe_services_fenetre() {
   run_installe();
+  liaisons_run().vue_active = [] { return vue_active.load(); };
+  installe_saisie_valeur();
   liaisons_run().arme_timer = [](int id, int ms) { arme_timer_principal(id, ms); };
   liaisons_run().sauve_retenues = [] { ecrit_dat(); };
   liaisons_run().message_barre = [](const std::string& texte, int couleur) {

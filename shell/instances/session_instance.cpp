@@ -212,6 +212,7 @@ void reponse_test_plantage() {
   if (demandes & ze::demande_premier_plan) executer(DEMANDE_PREMIER_PLAN);
   if (demandes & ze::demande_reduction) executer(DEMANDE_REDUCTION);
   if (demandes & ze::demande_masquage) executer(DEMANDE_MASQUAGE);
+  if (demandes & ze::demande_agrandissement) executer(DEMANDE_AGRANDISSEMENT);
   if (demandes & ze::demande_fermeture) executer(DEMANDE_FERMETURE);
 }
 
@@ -225,8 +226,8 @@ bool noms_instances(int attente_ms, std::vector<std::string>& noms) {
 
 bool demande_instance(int cible, int demande) {
   static const int16_t bits[] = {ze::demande_premier_plan, ze::demande_reduction, ze::demande_masquage,
-                                 ze::demande_fermeture};
-  if (!ze::slot_valide(cible) || demande < 0 || demande > DEMANDE_FERMETURE) return false;
+                                 ze::demande_fermeture, ze::demande_agrandissement};
+  if (!ze::slot_valide(cible) || demande < 0 || demande > DEMANDE_AGRANDISSEMENT) return false;
   verrou_registre verrou(attente_registre_ms);
   uint8_t* z = zone_echange_partagee();
   if (!verrou || !z || ze::fichier(z, cible).empty()) return false;

@@ -9,7 +9,6 @@
 #include "shell/journal/message_journal.h"
 #include "shell/projet/fichier_projet.h"
 #include "shell/projet/fichier_sim.h"
-#include "shell/projet/liaisons_projet.h"
 #include "enregistrements/fiche_variable.h"
 #include "shell/variables/variables_systeme.h"
 
@@ -70,7 +69,8 @@ int ecrit_dat() {
   if (!v) return echec();
   size_t o = v->offset_bits;
   for (int k = BIT; k <= REEL; ++k) {
-    const uint8_t* vivante = liaisons_projet().tables_vivantes(k);
+    // While data sharing runs, the live rows are the exchange block's.
+    const uint8_t* vivante = reinterpret_cast<const uint8_t*>(projet().tables_variables[k]);
     for (int i = 0; i < v->comptes.nbv(k); ++i, o += fiche_variable::taille) {
       const uint8_t* table = (vivante && i >= systeme(k)) ? vivante : adresse_variable(projet().bloc, k, 0);
       std::memcpy(image->data() + o, table + fiche_variable::taille * i, fiche_variable::taille);

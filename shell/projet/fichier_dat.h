@@ -22,7 +22,7 @@ size_t position_dat();
 void note_ecriture_complete(size_t position);
 
 // Command 520: the live bits, integers and reals written into NAME.DAT of the
-// open project (liaisons_projet().tables_vivantes, else the project block's). 6 done, 2 failed (journal "Impossible to save"; NAME.DAT unchanged).
+// open project (the exchange block's while data sharing runs, else the project block's). 6 done, 2 failed (journal "Impossible to save"; NAME.DAT unchanged).
 int ecrit_dat();
 // NAME.DAT made a copy of NAME.SIM (Save with a backup period).
 bool cree_dat(const std::string& chemin_sim, const std::string& chemin_dat);

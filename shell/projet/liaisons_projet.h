@@ -67,9 +67,6 @@ struct liaisons_projet_t {
   liaison<bool(lecteur_sim& lecteur, uint8_t* bloc, dictionnaire& dico)> mise_a_niveau{table, "mise_a_niveau",
                                                                                        fil::graphique,
                                                                                        besoin::requise};
-  // Caller's thread: the live table of a variable kind while data sharing runs
-  // (the exchange block's), for NAME.DAT; null: the project block's tables.
-  liaison<const uint8_t*(int type)> tables_vivantes{table, "tables_vivantes", fil::appelant, besoin::requise};
 };
 
 liaisons_projet_t& liaisons_projet();

@@ -10,7 +10,8 @@
 enum : int { MENU_SANS_PROJET = 0, MENU_ARRET = 1 };
 
 // What one instance asks another's window to do (served by the owner's timer).
-enum demande_fenetre : int { DEMANDE_PREMIER_PLAN, DEMANDE_REDUCTION, DEMANDE_MASQUAGE, DEMANDE_FERMETURE };
+enum demande_fenetre : int { DEMANDE_PREMIER_PLAN, DEMANDE_REDUCTION, DEMANDE_MASQUAGE, DEMANDE_FERMETURE,
+                             DEMANDE_AGRANDISSEMENT };
 
 struct liaisons_session_t {
   static constexpr const char* table = "liaisons_session";

@@ -25,9 +25,11 @@ bool service_synoptique::anime(page_animee* page, uint8_t* bloc, int32_t page_vu
   if (!page || page_vue < 0) return false;
   liste.vide();
   images_3d_pretes(partages.slots_3d, page_vue, liste);
-  avance_gifs(page->etat(), gifs, page_vue, dt_ms, liste);
-  objets_changes(page->etat(), bloc, page_vue, liste,
-                 [&partages](const objet_ima_dyn& c) { demande_image_3d(partages.slots_3d, c); });
+  page->sous_verrou([&](etat_page& e) {
+    avance_gifs(e, gifs, page_vue, dt_ms, liste);
+    objets_changes(e, bloc, page_vue, liste,
+                   [&partages](const objet_ima_dyn& c) { demande_image_3d(partages.slots_3d, c); });
+  });
   if (liste.nombre == 0) return false;
   const std::span<const int32_t> l = liste.vue();
   return strategie.rafraichit([&] { page->rafraichit(l, true); }, [&] { page->rafraichit(l, false); }, temps_ms,
@@ -37,7 +39,7 @@ bool service_synoptique::anime(page_animee* page, uint8_t* bloc, int32_t page_vu
 void service_synoptique::periode(page_animee* page, contexte_clic& clic) {
   if (!page) return;
   const int32_t i = clic.maintien.lit().objet;
-  if (i >= 0 && i < objets_par_page) avance_curseur(clic, page->etat().copies[i]);
+  if (i >= 0 && i < objets_par_page) page->sous_verrou([&](etat_page& e) { avance_curseur(clic, e.copies[i]); });
 }
 
 void service_synoptique::cycle_clic(contexte_clic& clic) { poste_glisse(clic); }

@@ -18,6 +18,10 @@ class page_animee {
  public:
   virtual ~page_animee() = default;
   virtual etat_page& etat() = 0;
+  // Runs f on the page's working copies, marks and page number while the GUI
+  // thread keeps off them (the drawing lock of the page window); false, without
+  // running it, when the lock could not be had in time.
+  virtual bool sous_verrou(const std::function<void(etat_page&)>& f) = 0;
   // The whole page redrawn (a served redraw request).
   virtual void retrace() = 0;
   // The listed objects refreshed by whole page or by zones.

@@ -40,6 +40,16 @@ std::string chemin_fichier_objet(const std::string& dossier, std::string_view no
   return chemin;
 }
 
+std::string fichier_objet_a_editer(const std::string& dossier, std::string_view nom) {
+  if (std::string chemin = chemin_fichier_objet(dossier, nom); !chemin.empty()) return chemin;
+  if (dossier.empty() || nom.empty() || nom == "." || nom == ".." || nom.find_first_of("/\\:") != std::string_view::npos)
+    return {};
+  const std::string chemin = dossier + "/" + platform::cp1252_to_utf8(nom);
+  std::ofstream f(chemin, std::ios::binary);
+  f << "Votre texte...\n";
+  return f ? chemin : std::string();
+}
+
 std::optional<std::string> lit_bloc_notes(const std::string& chemin, bool marges) {
   std::ifstream f(chemin, std::ios::binary);
   if (!f) return std::nullopt;

@@ -18,6 +18,11 @@ constexpr size_t longueur_ligne_liste = 256;
 // such file exists or the name is not a bare file name.
 std::string chemin_fichier_objet(const std::string& dossier, std::string_view nom);
 
+// The path of the text file `nom` names in `dossier` for editing: the file
+// found there, else a new one holding "Votre texte..."; empty when the name is
+// not a bare file name or the file cannot be made.
+std::string fichier_objet_a_editer(const std::string& dossier, std::string_view nom);
+
 // A notepad's text: from the start up to the first currency sign (0xA4) or the
 // end, at most 2,047 characters; `marges` puts a line feed before and after it.
 std::optional<std::string> lit_bloc_notes(const std::string& chemin, bool marges);

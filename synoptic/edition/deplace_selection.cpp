@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "synoptic/edition/groupes.h"
 #include "synoptic/objets/etat_page.h"
 #include "enregistrements/types_objets.h"
 
@@ -19,7 +20,8 @@ void place(objet_graphique& o, int32_t xa, int32_t ya, int32_t xb, int32_t yb) {
   o.yb(yb);
 }
 
-// Curves keep at most 1000 x 1000 pixels (a little more for the first kinds).
+// Curves keep at most 1000 x 1000 pixels (a little more before the cut for the
+// first kinds); once the limit triggers, both axes are held to 1000.
 bool limite_courbe(objet_graphique& o) {
   const int t = o.type_objet();
   int32_t limite = 0;
@@ -27,9 +29,20 @@ bool limite_courbe(objet_graphique& o) {
   else if (t == 1405) limite = 1000;
   else return false;
   const int32_t w = o.xb() - o.xa(), h = o.yb() - o.ya();
-  if (w > limite) o.xb(o.xa() + 1000);
-  if (h > limite) o.yb(o.ya() + 1000);
-  return w > limite || h > limite;
+  if (w <= limite && h <= limite) return false;
+  o.xb(o.xa() + std::min(w, 1000));
+  o.yb(o.ya() + std::min(h, 1000));
+  return true;
+}
+
+// The frames of group g fitted again.
+void ajuste_groupe(etat_page& e, uint8_t* bloc, int g) {
+  if (g <= 0) return;
+  const int n = std::clamp<int>(e.nb_objets, 0, objets_par_page);
+  for (int f = 0; f < n; ++f) {
+    const objet_graphique& c = objet_bloc(bloc, e.page, f);
+    if (c.type_objet() == objet_graphique::type_cadre_groupe && c.groupe() == g) ajuste_cadres_groupes(e, bloc, f, f + 1);
+  }
 }
 
 // A frame's size on one axis gives no ratio when it was 0: its members stay.
@@ -74,7 +87,6 @@ bool deplace_selection(etat_page& e, uint8_t* bloc, const reglage_deplacement& r
         const objet_graphique& sm = reference(e, j);
         place(m, sm.xa() + dx, sm.ya() + dy, sm.xb() + dx, sm.yb() + dy);
       }
-      if (r.ajuste_cadre) r.ajuste_cadre(i);
     }
   } else if (genre == deplace_point_a || genre == deplace_point_b) {
     int32_t x = (genre == deplace_point_b ? s.xb() : s.xa()) + dx;
@@ -97,8 +109,9 @@ bool deplace_selection(etat_page& e, uint8_t* bloc, const reglage_deplacement& r
         place(m, echelonne(fx, sm.xa(), w0, w1), echelonne(fy, sm.ya(), h0, h1), echelonne(fx, sm.xb(), w0, w1),
               echelonne(fy, sm.yb(), h0, h1));
       }
-      if (r.ajuste_cadre) r.ajuste_cadre(i);
     }
   }
-  return limite_courbe(o);
+  const bool limite = limite_courbe(o);
+  ajuste_groupe(e, bloc, o.groupe());
+  return limite;
 }

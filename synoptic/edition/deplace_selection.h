@@ -2,7 +2,6 @@
 // Moving an object, its point A or its point B, or a whole group through its
 // frame, always from the reference undo snapshot, so a drag keeps no rounding.
 #include <cstdint>
-#include <functional>
 
 struct etat_page;
 
@@ -10,8 +9,6 @@ struct reglage_deplacement {
   bool mode_groupe = false;
   bool magnetisme = false;
   int32_t pas_magnetisme = 5;
-  // Fits a group frame again around its members; none yet does nothing.
-  std::function<void(int cadre)> ajuste_cadre;
 };
 
 enum genre_deplacement : int { deplace_objet = 1, deplace_point_b = 2, deplace_point_a = 3 };
@@ -23,7 +20,8 @@ void aimante_point(int32_t& x, int32_t& y, int32_t pas);
 bool traite_seul(const etat_page& etat, const uint8_t* bloc, int indice, bool mode_groupe);
 
 // (dx, dy): the total offset since the operation began. Without a reference
-// snapshot of the shown page nothing moves. True when a curve was cut to its
-// size limit.
+// snapshot of the shown page nothing moves. The frame of a moved group, or of
+// the group of a member moved alone, is fitted again around its members. True
+// when a curve was cut to its size limit.
 bool deplace_selection(etat_page& etat, uint8_t* bloc, const reglage_deplacement& reglage, int indice, int genre,
                        int32_t dx, int32_t dy);

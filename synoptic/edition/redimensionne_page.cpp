@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/numbers.h"
+#include "synoptic/edition/groupes.h"
 #include "synoptic/objets/etat_page.h"
 #include "enregistrements/types_objets.h"
 
@@ -92,4 +93,5 @@ void redimensionne_objets(etat_page& e, uint8_t* bloc, double k, const reglage_d
     o.xb(xb);
     o.yb(yb);
   }
+  ajuste_tous_cadres(e, bloc);
 }

@@ -10,6 +10,6 @@
 // an empty text or one outside (a text that is no number reads as 0).
 std::optional<double> facteur_redimension(std::string_view texte);
 
-// Frames and placeholders are left to the refit of their groups. The caller
-// takes the undo snapshot first.
+// Frames and placeholders are not scaled: every frame is then fitted again
+// around its members. The caller takes the undo snapshot first.
 void redimensionne_objets(etat_page& etat, uint8_t* bloc, double k, const reglage_deplacement& reglage);

@@ -6,6 +6,7 @@
 #include "shell/projet/projet_ouvert.h"
 #include "enregistrements/entete_projet.h"
 #include "synoptic/fenetres/liaisons_page_ima.h"
+#include "synoptic/fenetres/boites_page.h"
 #include "synoptic/fenetres/dessine_objet.h"
 #include "synoptic/fenetres/rendu_page.h"
 #include "enregistrements/objet_graphique.h"
@@ -58,10 +59,10 @@ int evalue(objet_ima_dyn& copie, const contexte_rendu& contexte) {
 
 void anime_page_ima(rendu_page& r, std::span<const int32_t> liste, bool page_entiere) {
   if (!r.gdip_pret.load() || !projet().bloc || !r.tampon) return;
-  const int page = r.etat.page;
-  if (page < 0 || page >= nombre_pages_synoptique) return;
   platform::BackBuffer::Pass passe(*r.tampon, 200ms);
   if (!passe) return;
+  const int page = r.etat.page;
+  if (page < 0 || page >= nombre_pages_synoptique) return;
   platform::Dc dc(passe.image());
   support_rendu support(r, dc);
   rafraichissement_page rp{r.etat, &objet_bloc(projet().bloc, page, 0), support};
@@ -75,6 +76,12 @@ void anime_page_ima(rendu_page& r, std::span<const int32_t> liste, bool page_ent
 }
 
 etat_page& page_animee_ima::etat() { return rendu_->etat; }
+bool page_animee_ima::sous_verrou(const std::function<void(etat_page&)>& f) {
+  platform::BackBuffer::Pass passe(*rendu_->tampon, 200ms);
+  if (!passe) return false;
+  f(rendu_->etat);
+  return true;
+}
 void page_animee_ima::retrace() { retrace_page(*rendu_, false); }
 void page_animee_ima::rafraichit(std::span<const int32_t> liste, bool page_entiere) {
   anime_page_ima(*rendu_, liste, page_entiere);

@@ -19,6 +19,7 @@ class page_animee_ima : public page_animee {
  public:
   explicit page_animee_ima(std::shared_ptr<rendu_page> rendu) : rendu_(std::move(rendu)) {}
   etat_page& etat() override;
+  bool sous_verrou(const std::function<void(etat_page&)>& f) override;
   void retrace() override;
   void rafraichit(std::span<const int32_t> liste, bool page_entiere) override;
   bool saisie_ouverte() const override;

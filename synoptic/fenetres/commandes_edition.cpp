@@ -20,6 +20,12 @@
 #include "synoptic/fenetres/avertit_page_pleine.h"
 #include "synoptic/fenetres/menus_page.h"
 #include "synoptic/fenetres/objets_choix.h"
+#include "synoptic/fenetres/outils_page.h"
+#include "synoptic/fenetres/rapide_page.h"
+#include "synoptic/fenetres/commandes_objets_page.h"
+#include "synoptic/fenetres/proprietes_page.h"
+#include "synoptic/fenetres/recherche_page.h"
+#include "synoptic/fenetres/sorties_page.h"
 #include "synoptic/fenetres/page_ima.h"
 #include "synoptic/fenetres/souris_page_edition.h"
 #include "synoptic/objets/annulation.h"
@@ -45,17 +51,9 @@ int choisit_type(page_ima& page, objet_graphique& o) {
   return resultat;
 }
 
-// The entry dialog or its stand-in; 1 when confirmed.
-int saisie(page_ima& page, const char* titre, char* texte, int n) {
-  if (liaisons_page_ima().saisie_texte) return liaisons_page_ima().saisie_texte(&page, titre, texte, n);
-  saisie_txt entree(&page, titre, texte, n, false);
-  page.dialogue_ouvert = &entree;
-  const int resultat = entree.Execute();
-  page.dialogue_ouvert = nullptr;
-  return resultat;
-}
+int saisie(page_ima& page, const char* titre, char* texte, int n) { return saisie_page(page, titre, texte, n); }
 
-QString texte(const char* anglais) { return QCoreApplication::translate("page_ima", anglais); }
+QString texte(const char* anglais) { return texte_page(anglais); }
 
 }  // namespace
 
@@ -90,6 +88,12 @@ void cree_objet(page_ima& page) {
 
 void edition_rapide(page_ima& page, int commande) {
   if (!en_edition(page) || page.dialogue_ouvert) return;
+  switch (commande) {
+    case rapide_rotation: return tourne_groupe_page(page);
+    case rapide_texte: return modifie_texte_page(page);
+    case rapide_valeur: return modifie_valeur_page(page);
+    default: break;
+  }
   rendu_page& r = page.rendu();
   etat_page& e = r.etat;
   const reference_rapide ref = parcourt_selection(e, projet().bloc, commande);
@@ -104,46 +108,6 @@ void edition_rapide(page_ima& page, int commande) {
   std::snprintf(texte, sizeof texte, "%s", invite.propose.c_str());
   if (saisie(page, invite.invite, texte, sizeof texte) != 1 || !en_edition(page)) return;
   if (applique_rapide(e, projet().bloc, commande, texte)) retrace_page(r, true);
-}
-
-bool touche_edition(page_ima& page, int touche, bool ctrl) {
-  if (!en_edition(page)) return false;
-  if (!ctrl) {
-    int rapide = 0;
-    switch (touche) {
-      case Qt::Key_A: rapide = rapide_gauche; break;
-      case Qt::Key_T: rapide = rapide_haut; break;
-      case Qt::Key_X: rapide = rapide_largeur; break;
-      case Qt::Key_Y: rapide = rapide_hauteur; break;
-      case Qt::Key_Z: rapide = rapide_taille; break;
-      case Qt::Key_V: rapide = rapide_format; break;
-      case Qt::Key_PageUp: rapide = rapide_plus_epais; break;
-      case Qt::Key_PageDown: rapide = rapide_moins_epais; break;
-      default: break;
-    }
-    if (rapide) {
-      edition_rapide(page, rapide);
-      return true;
-    }
-  }
-  rendu_page& r = page.rendu();
-  etat_page& e = r.etat;
-  if (touche == Qt::Key_Escape) {
-    for (int32_t& m : e.marques) m = 0;
-    e.nb_selection = 0;
-    retrace_page(r, true);
-    return true;
-  }
-  if (touche != Qt::Key_Delete || ctrl) return false;
-  if (page.EvCommandEnable(CM_PAGE_COUPER)) {
-    page.EvCommand(CM_PAGE_COUPER);
-    return true;
-  }
-  e.annulation_armee = true;
-  empile_annulation(e, projet().bloc);
-  const contexte_3d aucun{};
-  if (supprime_selection(e, projet().bloc, r.slots_3d ? *r.slots_3d : aucun) > 0) retrace_page(r, true);
-  return true;
 }
 
 void change_type(page_ima& page) {
@@ -182,7 +146,12 @@ void enregistre_commandes_edition() {
   enregistre_commande_page(CM_PAGE_CREER, [](page_ima& p) { cree_objet(p); });
   enregistre_commande_page(CM_PAGE_CHANGER_TYPE, [](page_ima& p) { change_type(p); });
   for (int id : {rapide_gauche, rapide_haut, rapide_largeur, rapide_hauteur, rapide_format, rapide_taille,
-                 rapide_developpeur, rapide_plus_epais, rapide_moins_epais})
+                 rapide_rotation, rapide_texte, rapide_valeur, rapide_developpeur, rapide_plus_epais,
+                 rapide_moins_epais})
     enregistre_commande_page(id, [id](page_ima& p) { edition_rapide(p, id); });
   enregistre_commande_page(CM_PAGE_REDIMENSIONNER, [](page_ima& p) { redimensionne_page(p); });
+  enregistre_commande_page(CM_PAGE_PROPRIETES, proprietes_objet);
+  enregistre_commandes_objets();
+  enregistre_commandes_recherche();
+  enregistre_commandes_sorties();
 }

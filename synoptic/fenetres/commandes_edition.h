@@ -9,11 +9,7 @@ void cree_objet(page_ima& page);
 void change_type(page_ima& page);
 // Resize: every object of the page scaled by a factor the user types.
 void redimensionne_page(page_ima& page);
-// Editing keys: the quick edits (A, T, X, Y, Z, V, PgUp, PgDn); Esc deselects
-// all; Delete runs Cut when it exists, else removes the selection after an undo
-// snapshot. False for a key left to others.
-bool touche_edition(page_ima& page, int touche, bool ctrl);
-// Quick edits 20020..20025 and 20029..20031 of the selection.
+// Quick edits 20020..20031 of the selection.
 void edition_rapide(page_ima& page, int commande);
 
 // Joins these commands to the window's response table.

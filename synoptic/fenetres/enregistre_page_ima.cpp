@@ -15,6 +15,7 @@
 #include "shell/fenetres/vues_enregistrees.h"
 #include "shell/navigateur/etat_vues.h"
 #include "synoptic/fenetres/bibliotheque_page_ima.h"
+#include "synoptic/fenetres/boites_page.h"
 #include "synoptic/fenetres/dessin_courbes.h"
 #include "synoptic/fenetres/dessin_cuves_mobiles.h"
 #include "synoptic/fenetres/dessin_mecanismes.h"
@@ -26,10 +27,13 @@
 #include "synoptic/fenetres/dessin_vannes.h"
 #include "synoptic/fenetres/impression_page.h"
 #include "synoptic/fenetres/lance_objet3d.h"
+#include "synoptic/fenetres/liaisons_geometrie.h"
 #include "synoptic/fenetres/liaisons_medias.h"
 #include "synoptic/fenetres/ouverture_page.h"
 #include "synoptic/fenetres/liaisons_page_ima.h"
 #include "synoptic/fenetres/page_ima.h"
+#include "synoptic/fenetres/renseigne_obj.h"
+#include "shell/page_var/liaisons_page_var.h"
 #include "synoptic/fenetres/service_run_synoptique.h"
 
 void enregistre_page_ima() {
@@ -42,9 +46,14 @@ void enregistre_page_ima() {
                                     suit_zone_vues(fenetre_principale);
                                   }});
   installe_service_synoptique();
+  installe_liaisons_geometrie();
   installe_impression_page();
   installe_lance_objet3d();
   installe_liaisons_medias();
+  installe_boites();
+  liaisons_page_var().variable_renommee = [](int genre, int indice, const std::string&) {
+    renseigne_obj_variable_renommee(genre, indice);
+  };
   liaisons_page_ima_t& s = liaisons_page_ima();
   s.aide = [](int page) {
     if (fenetre_principale) fenetre_principale->ouvre_doc_pdf(page);

@@ -2,6 +2,7 @@
 
 #include "synoptic/animation/echange_video.h"
 #include "synoptic/animation/etat_objet.h"
+#include "synoptic/fenetres/boites_page.h"
 
 liaisons_page_ima_t& liaisons_page_ima() {
   static liaisons_page_ima_t liaisons;
@@ -15,5 +16,5 @@ namespace {
 
 void lie_contexte_animation(contexte_animation& contexte) {
   contexte.video = echange_video_programme;
-  contexte.rafraichit_boite = [](objet_ima_dyn& c) { liaisons_page_ima().rafraichit_boite(c); };
+  contexte.rafraichit_boite = rafraichit_boite_animation;
 }

@@ -43,8 +43,6 @@ struct liaisons_page_ima_t {
   // GUI thread: the view area's size, for the fit of a page to its screen format;
   // without it, the page window's own size.
   liaison<QSize()> taille_vues{table, "taille_vues", fil::graphique, besoin::requise};
-  // GUI thread: a group frame fitted again around its members after a move.
-  liaison<void(int cadre)> ajuste_cadre_groupe{table, "ajuste_cadre_groupe", fil::graphique, besoin::requise};
   // GUI thread: the type chooser on a new object (1: the object is ready);
   // without it, the chooser dialog (tests answer in its place).
   liaison<int(QWidget* parent, objet_graphique& objet, uint32_t couleur_page)> choix_type{table, "choix_type",
@@ -61,8 +59,6 @@ struct liaisons_page_ima_t {
   // running, the GUI thread otherwise); each only posts or hands over its work.
   // The wave file of a SOUND object played without waiting.
   liaison<void(const std::string& chemin)> joue_son{table, "joue_son", fil::appelant, besoin::requise};
-  // The open faceplate of the object being refreshed follows its values.
-  liaison<void(objet_ima_dyn& copie)> rafraichit_boite{table, "rafraichit_boite", fil::appelant, besoin::requise};
   // The time of day texts show, and CURVE_AUTO and CURVE_PC start from; local
   // time without them (tests install a fixed one).
   liaison<platform::SystemTime()> heure_textes{table, "heure_textes", fil::appelant, besoin::facultative};

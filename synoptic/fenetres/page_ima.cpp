@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -23,8 +24,10 @@
 #include "enregistrements/entete_projet.h"
 #include "synoptic/fenetres/liaisons_page_ima.h"
 #include "synoptic/fenetres/menus_page.h"
+#include "synoptic/fenetres/clavier_page.h"
 #include "synoptic/fenetres/commandes_edition.h"
 #include "synoptic/fenetres/impression_page.h"
+#include "synoptic/fenetres/menu_contextuel_page.h"
 #include "synoptic/fenetres/souris_page_edition.h"
 #include "synoptic/fenetres/souris_page_run.h"
 #include "synoptic/fenetres/saisie_page.h"
@@ -71,10 +74,10 @@ class surface_page : public QWidget {
   void mousePressEvent(QMouseEvent* e) override {
     const QPoint p = e->position().toPoint();
     const Qt::KeyboardModifiers m = e->modifiers();
-    if (e->button() == Qt::LeftButton &&
-        souris_presse_edition(page_, p.x(), p.y(),
-                              {(m & Qt::ShiftModifier) != 0, (m & Qt::ControlModifier) != 0, (m & Qt::AltModifier) != 0}))
-      return;
+    const touches_souris touches{(m & Qt::ShiftModifier) != 0, (m & Qt::ControlModifier) != 0,
+                                 (m & Qt::AltModifier) != 0};
+    if (e->button() == Qt::LeftButton && souris_presse_edition(page_, p.x(), p.y(), touches)) return;
+    if (e->button() == Qt::RightButton && souris_droite_edition(page_, p.x(), p.y(), touches)) return;
     if (!souris_presse_run(page_, p.x(), p.y(), e->button() == Qt::LeftButton,
                            (e->modifiers() & Qt::ShiftModifier) != 0))
       QWidget::mousePressEvent(e);
@@ -93,6 +96,12 @@ class surface_page : public QWidget {
     const QPoint p = e->position().toPoint();
     if (e->button() != Qt::LeftButton || !(double_clic_edition(page_) || double_clic_run(page_, p.x(), p.y())))
       QWidget::mouseDoubleClickEvent(e);
+  }
+  void wheelEvent(QWheelEvent* e) override {
+    const QPoint d = e->angleDelta();
+    const Qt::KeyboardModifiers m = e->modifiers();
+    roulette_page(page_, d.y() != 0 ? d.y() : d.x(), (m & Qt::ControlModifier) != 0, (m & Qt::ShiftModifier) != 0);
+    QWidget::wheelEvent(e);
   }
 
  private:
@@ -294,7 +303,7 @@ void page_ima::expose() {
   if (page_a_installer_ >= 0 && !fermee_) {
     const int page = page_a_installer_;
     page_a_installer_ = -1;
-    rendu_->etat.page = page;
+    montre_numero_page(page);
     SetupWindow();
     montre_page(page);
     return;
@@ -309,9 +318,15 @@ void page_ima::expose() {
   }
 }
 
+// The run thread reads the page number while it draws.
+void page_ima::montre_numero_page(int page) {
+  platform::BackBuffer::Pass passe(*rendu_->tampon, std::chrono::milliseconds(2000));
+  rendu_->etat.page = page;
+}
+
 void page_ima::montre_page(int page) {
   if (page < 0 || page >= nombre_pages_synoptique) return;
-  if (!dialogue_ouvert && !proprietes_ouvertes) rendu_->etat.page = page;
+  if (!dialogue_ouvert && !proprietes_ouvertes) montre_numero_page(page);
   if (surfaces_faites_) {
     charge_page_ima(rendu_->etat, projet().bloc, true, projet().etat.load());
     expose();
@@ -356,5 +371,5 @@ void page_ima::focusInEvent(QFocusEvent* e) {
 
 
 void page_ima::keyPressEvent(QKeyEvent* e) {
-  if (!touche_edition(*this, e->key(), (e->modifiers() & Qt::ControlModifier) != 0)) QWidget::keyPressEvent(e);
+  if (!touche_page(*this, *e)) QWidget::keyPressEvent(e);
 }

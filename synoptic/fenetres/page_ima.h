@@ -84,6 +84,7 @@ class page_ima : public QWidget {
   void expose();
   void active();
   void cree_surfaces();
+  void montre_numero_page(int page);
   void visite_objets_ouverture();
   void visite_objets_fermeture();
   void releve_objets_3d();

@@ -156,23 +156,23 @@ void marque_selection(rendu_page& r, platform::Dc& dc, int i) {
 void retrace_page(rendu_page& r, bool complet) {
   const etat_run etat = projet().etat.load();
   if (en_transition(etat) || !r.gdip_pret.load() || !projet().bloc) return;
+  // The page shown and the page last drawn are the GUI thread's too: both are
+  // compared under the drawing lock.
+  platform::BackBuffer::Pass passe(*r.tampon, attente_dessin);
+  if (!passe) return;
   etat_page& e = r.etat;
   const bool entiere = complet || r.page_tracee != e.page || retrace_complet_page.load() ||
                        e.demande_retrace.load() > 1;
   e.demande_retrace = 0;
 
+  // The faceplates of the page drawn before close ahead of the one asked for,
+  // which the same redraw may open.
   const int32_t boite = r.demande_boite.exchange(-1);
-  if (boite != -1 && r.liens.boite) r.liens.boite(boite % 1024, boite / 1024);
-
   const bool page_changee = r.page_tracee != e.page;
-  if (page_changee) {
-    if (r.liens.ferme_widgets) r.liens.ferme_widgets();
-  } else if (saisie_active.load() != 0) {
-    return;
-  }
+  if (page_changee && r.liens.ferme_widgets) r.liens.ferme_widgets();
+  if (boite != -1 && r.liens.boite) r.liens.boite(boite % 1024, boite / 1024);
+  if (!page_changee && saisie_active.load() != 0) return;
 
-  platform::BackBuffer::Pass passe(*r.tampon, attente_dessin);
-  if (!passe) return;
   r.page_tracee = r.page_vue = e.page;
   platform::Dc dc(passe.image());
   const int lt = r.geometrie.largeur_tampon, ht = r.geometrie.hauteur_tampon;
@@ -294,6 +294,12 @@ void trace_xor(rendu_page& r, int gauche, int haut, int droite, int bas, int for
     else
       r.copie_ecran_due = true;
   }
+}
+
+void copie_ecran_en_attente(rendu_page& r) {
+  if (!r.copie_ecran_due) return;
+  r.copie_ecran_due = false;
+  r.tampon->invalidate(QRect(0, 0, r.geometrie.largeur_client, r.geometrie.hauteur_client));
 }
 
 void applique_zoom(rendu_page& r, int32_t delta) {

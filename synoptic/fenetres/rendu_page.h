@@ -15,6 +15,7 @@
 
 #include "platform/qt/back_buffer.h"
 #include "platform/qt/graphics.h"
+#include "synoptic/fenetres/table_boites.h"
 #include "synoptic/objets/etat_page.h"
 #include "synoptic/rendu/contexte_rendu.h"
 #include "synoptic/rendu/geometrie_page.h"
@@ -61,6 +62,8 @@ struct rendu_page {
   QImage ecran;       // the graphics layer's blit target; the window paints from the buffer
   QImage auxiliaire;  // 1000 x 1000, for the drawing of some types
   liens_fenetre_page liens;
+  // The open faceplates; each faceplate holds the table too, so it may outlive the window.
+  std::shared_ptr<table_boites> boites = std::make_shared<table_boites>();
 
   contexte_rendu contexte() const;
 };
@@ -79,6 +82,8 @@ void prepare_surfaces(rendu_page& r);
 void retrace_page(rendu_page& r, bool complet);
 void retrace_objet(rendu_page& r, int indice, bool voisins);
 void trace_xor(rendu_page& r, int gauche, int haut, int droite, int bas, int forme);
+// The scaled copy to the screen that a redraw at another zoom left pending.
+void copie_ecran_en_attente(rendu_page& r);
 void marque_selection(rendu_page& r, platform::Dc& dc, int indice);
 // GUI thread: zoom changed by delta; reloads the copies and redraws the page.
 void applique_zoom(rendu_page& r, int32_t delta);

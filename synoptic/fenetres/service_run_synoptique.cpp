@@ -51,10 +51,16 @@ void redessin_synoptique() {
   if (!r) return;
   // The run's counter, or the window's own (raised by its paint and scroll handlers).
   if (run().demandes_redessin[0].load() <= 0 && r->etat.demande_retrace.load() <= 0) return;
-  run().demandes_redessin[0] = 0;
-  for (int32_t& m : r->etat.marques) m = -3;
   page_animee_ima page(r);
-  const int32_t vue = r->etat.page;
+  int32_t vue = -1;
+  // The marks and the page shown are the GUI thread's too: both are taken under
+  // the drawing lock (the request stays for the next cycle when it is busy).
+  if (!page.sous_verrou([&](etat_page& e) {
+        for (int32_t& m : e.marques) m = -3;
+        vue = e.page;
+      }))
+    return;
+  run().demandes_redessin[0] = 0;
   service().redessin(page, projet().bloc, vue);
   // The first cycle reads the time base after this: its first drawing is not run time.
   if (run().cycle_programmes.compteur_cycles == 1) temps_raz();
@@ -117,6 +123,8 @@ void page_synoptique_montree(std::shared_ptr<rendu_page> rendu) {
   // A page shown or closed holds nothing any more.
   maintien_run().relache();
 }
+
+std::shared_ptr<rendu_page> page_synoptique_courante() { return page_courante(); }
 
 maintien_objet& maintien_run() {
   static maintien_objet m;

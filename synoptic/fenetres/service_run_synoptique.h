@@ -14,6 +14,12 @@ void installe_service_synoptique();
 // The page window tells the run side which page it shows (null: closed). The
 // run thread draws only through the shared drawing state, never the widget.
 void page_synoptique_montree(std::shared_ptr<rendu_page> rendu);
+// The page the run side shows (null: none), kept alive for the caller.
+std::shared_ptr<rendu_page> page_synoptique_courante();
+
+// The drawing state of the page window shown, kept alive for its caller (null
+// while no page window is shown).
+std::shared_ptr<rendu_page> page_synoptique_courante();
 
 // The object held by a run-mode click of the page window.
 maintien_objet& maintien_run();

@@ -13,6 +13,8 @@
 #include "synoptic/fenetres/liaisons_page_ima.h"
 #include "synoptic/fenetres/commandes_edition.h"
 #include "synoptic/fenetres/menus_page.h"
+#include "synoptic/fenetres/outils_page.h"
+#include "synoptic/fenetres/proprietes_page.h"
 #include "synoptic/fenetres/page_ima.h"
 #include "synoptic/objets/annulation.h"
 #include "synoptic/objets/copies_travail.h"
@@ -44,33 +46,6 @@ int curseur_operation(int operation) {
 
 void curseur(page_ima& page, int forme) { page.surface()->setCursor(QCursor(static_cast<Qt::CursorShape>(forme))); }
 
-// An object pushed past the page's left or top edge is brought back with its
-// zone at 0, and the arrows' running offset with it.
-void borne_haut_gauche(rendu_page& r, int i) {
-  objet_graphique& o = objet_bloc(projet().bloc, r.etat.page, i);
-  if (o.xa() >= 0 && o.ya() >= 0 && o.xb() >= 0 && o.yb() >= 0) return;
-  rect_zone z;
-  {
-    platform::BackBuffer::Pass passe(*r.tampon, std::chrono::milliseconds(500));
-    if (!passe) return;
-    objet_ima_dyn essai;
-    rafraichit_copie(essai, o, false);
-    prepare_objet(r.contexte(), essai, z);
-  }
-  if (z.gauche < 0) {
-    message_barre("", "Left limit", ERREUR);
-    o.xa(o.xa() - z.gauche);
-    o.xb(o.xb() - z.gauche);
-    r.etat.cumul_fleches[0] -= z.gauche;
-  }
-  if (z.haut < 0) {
-    message_barre("", "Top limit", ERREUR);
-    o.ya(o.ya() - z.haut);
-    o.yb(o.yb() - z.haut);
-    r.etat.cumul_fleches[1] -= z.haut;
-  }
-}
-
 // The mouse's place on the page, or on the screen with Shift, in the status bar.
 void montre_position(page_ima& page, const point_page& p, bool shift) {
   char texte[48];
@@ -89,6 +64,33 @@ void montre_position(page_ima& page, const point_page& p, bool shift) {
 
 }  // namespace
 
+// An object pushed past the page's left or top edge is brought back with its
+// zone at 0, and the arrows' running offset with it.
+void borne_haut_gauche(rendu_page& r, int i) {
+  objet_graphique& o = objet_bloc(projet().bloc, r.etat.page, i);
+  if (o.xa() >= 0 && o.ya() >= 0 && o.xb() >= 0 && o.yb() >= 0) return;
+  rect_zone z;
+  {
+    platform::BackBuffer::Pass passe(*r.tampon, std::chrono::milliseconds(500));
+    if (!passe) return;
+    objet_ima_dyn essai;
+    rafraichit_copie(essai, o, false);
+    prepare_objet(r.contexte(), essai, z);
+  }
+  if (z.gauche < 0) {
+    message_barre("", texte_page("Left limit").toUtf8().constData(), ERREUR);
+    o.xa(o.xa() - z.gauche);
+    o.xb(o.xb() - z.gauche);
+    r.etat.cumul_fleches[0] -= z.gauche;
+  }
+  if (z.haut < 0) {
+    message_barre("", texte_page("Top limit").toUtf8().constData(), ERREUR);
+    o.ya(o.ya() - z.haut);
+    o.yb(o.yb() - z.haut);
+    r.etat.cumul_fleches[1] -= z.haut;
+  }
+}
+
 bool en_edition(page_ima& page) { return projet().etat.load() == etat_run::edition && projet().bloc && page.installee(); }
 
 reglage_deplacement reglage(page_ima& page) {
@@ -96,7 +98,6 @@ reglage_deplacement reglage(page_ima& page) {
   g.mode_groupe = page.mode_groupe != 0;
   g.magnetisme = page.rendu().magnetisme;
   g.pas_magnetisme = page.rendu().pas_magnetisme;
-  g.ajuste_cadre = [](int cadre) { liaisons_page_ima().ajuste_cadre_groupe(cadre); };
   return g;
 }
 
@@ -110,6 +111,8 @@ bool souris_presse_edition(page_ima& page, int32_t x, int32_t y, const touches_s
   page.point_ancre[0] = page.point_souris[0] = p.x;
   page.point_ancre[1] = page.point_souris[1] = p.y;
   page.bouton_gauche = true;
+  // The arrows' next move starts from the snapshot this press may take.
+  e.modificateur = 0;
   page.mode_groupe = touches.alt ? 1 : 0;
   if (page.mode_groupe_prec) page.mode_groupe = page.mode_groupe_prec;
 
@@ -158,7 +161,8 @@ bool souris_deplace_edition(page_ima& page, int32_t x, int32_t y, bool shift) {
       if (e.marques[i] != 2) continue;
       if (dx != 0 || dy != 0) {
         empile_annulation(e, projet().bloc);
-        if (deplace_selection(e, projet().bloc, g, i, op, dx, dy)) message_barre("", "Curve limits (1000x1000 max)", ERREUR);
+        if (deplace_selection(e, projet().bloc, g, i, op, dx, dy)) 
+          message_barre("", texte_page("Curve limits (1000x1000 max)").toUtf8().constData(), ERREUR);
         borne_haut_gauche(r, i);
       }
       retrace_objet(r, i, false);
@@ -232,8 +236,7 @@ bool souris_relache_edition(page_ima& page, int32_t x, int32_t y) {
 
 bool double_clic_edition(page_ima& page) {
   if (!en_edition(page)) return false;
-  if (page.EvCommandEnable(CM_PAGE_PROPRIETES)) page.EvCommand(CM_PAGE_PROPRIETES);
-  else cree_objet(page);
+  proprietes_objet(page);
   return true;
 }
 

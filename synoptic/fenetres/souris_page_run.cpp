@@ -59,6 +59,8 @@ bool souris_presse_run(page_ima& page, int32_t x, int32_t y, bool gauche, bool s
       break;
     case suite_clic::rien: break;
   }
+  // The other button opens no in-place widget: the open ones close as after an acting press.
+  if (!bouton_actif(gauche)) ferme_saisies(page, 1, 2);
   return true;
 }
 

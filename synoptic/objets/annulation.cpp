@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "shell/projet/projet_ouvert.h"
 #include "synoptic/objets/etat_page.h"
+#include "synoptic/objets/liste_objets.h"
 
 void empile_annulation(etat_page& etat, const uint8_t* bloc) {
   if (!etat.annulation_armee) return;
@@ -14,4 +16,23 @@ void empile_annulation(etat_page& etat, const uint8_t* bloc) {
   etat.pages_annulation[etat.annulation_recente] = etat.page;
   std::memcpy(etat.annulations[etat.annulation_recente],
               adresse_objet(const_cast<uint8_t*>(bloc), etat.page, 0), taille_page_objets);
+}
+
+int annule(etat_page& etat, uint8_t* bloc) {
+  const int r = etat.annulation_recente;
+  if (!bloc || r < 0 || r >= nombre_annulations) return -1;
+  const int page = etat.pages_annulation[r];
+  if (page < 0 || page >= nombre_pages_synoptique) return -1;
+  // The marks of another page mean nothing on the restored one.
+  if (page != etat.page) {
+    for (int32_t& m : etat.marques) m = 0;
+    etat.nb_selection = 0;
+  }
+  etat.page = page;
+  std::memcpy(adresse_objet(bloc, page, 0), etat.annulations[r], taille_page_objets);
+  etat.pages_annulation[r] = -1;
+  etat.annulation_recente = (r + nombre_annulations - 1) % nombre_annulations;
+  // The count of the restored page, not the one the page had before the undo.
+  projet().nb_objets_page[page] = static_cast<int16_t>(compte_objets(etat, bloc));
+  return page;
 }

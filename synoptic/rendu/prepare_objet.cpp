@@ -83,8 +83,10 @@ int prepare_objet(const contexte_rendu& ctx, objet_ima_dyn& c, rect_zone& zone, 
       break;
     case OBJ_CONVEYOR_XY:
     case OBJ_CONVEYOR_TETA: {
+      // The roller diameter: the width of a belt drawn upright (3 pixels wide at
+      // most), else the height; a flat 200 x 3 belt so gets rollers too small to draw.
       const int32_t dx = c.xb() - c.xa(), dy = c.yb() - c.ya();
-      c.valeur_2(static_cast<float>(dy > 3 ? dy : dx));
+      c.valeur_2(static_cast<float>(dx <= 3 ? dx : dy));
       valeur_2_fixe = true;
       break;
     }

@@ -366,39 +366,11 @@ class FenetreEtVues : public FenetreTest {
 
 }  // namespace
 
-TEST_F(FenetreEtVues, TheLinksNoWindowInstallsAreListedAndJournalledOnceTheStartIsDone) {
-  // Each later window takes its names off this list.
-  const std::vector<std::string> attendues = {
-      // Faceplates, group frames, the dynamic list.
-      "liaisons_page_ima.ajuste_cadre_groupe",
-      "liaisons_page_ima.boite",
-      "liaisons_page_ima.ferme_widgets",
-      "liaisons_page_ima.rafraichit_boite",
-      // The object properties dialog.
-      "liaisons_page_var.variable_renommee",
-      // The live tables of data sharing for NAME.DAT.
-      "liaisons_projet.tables_vivantes",
-      // A value entry for integer and real click-edits.
-      "liaisons_run.demande_valeur",
-      // The view in front as the run sees it.
-      "liaisons_run.vue_active",
-      // The frame, the cursor and the objects' geometry for the system built-ins.
-      "liaisons_systeme.deplace_curseur",
-      "liaisons_systeme.etat_affichage",
-      "liaisons_systeme.geometrie_objet",
-      "liaisons_systeme.place_cadre",
-      "liaisons_systeme.placement",
-      "liaisons_systeme.position_curseur",
-      "liaisons_systeme.zoom_synoptique",
-  };
-  EXPECT_EQ(liaisons_requises_manquantes(), attendues);
-
+TEST_F(FenetreEtVues, EveryRequiredLinkIsInstalledOnceTheStartIsDone) {
+  EXPECT_EQ(liaisons_requises_manquantes(), std::vector<std::string>{});
   installe_temoin_journal([this](const char* titre, const char* texte, int couleur) {
     if (std::string(titre) == "Link not installed" && couleur == JOURNAL_SEUL) journal.push_back(texte);
   });
   fenetre_principale->timers().advance(250);
-  ASSERT_EQ(journal.size(), attendues.size());
-  EXPECT_EQ(journal.front(), "liaisons_page_ima.ajuste_cadre_groupe (GUI thread)");
-  EXPECT_EQ(journal.back(), "liaisons_systeme.zoom_synoptique (run thread)");
-  for (size_t i = 0; i < journal.size(); ++i) EXPECT_TRUE(journal[i].starts_with(attendues[i] + " (")) << journal[i];
+  EXPECT_EQ(journal, std::vector<std::string>{});
 }

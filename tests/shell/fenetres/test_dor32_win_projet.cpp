@@ -14,6 +14,8 @@
 #include "enregistrements/bloc_projet.h"
 #include "platform/named_mutex.h"
 #include "platform/qt/file_dialog.h"
+#include "runtime/fonctions/calcul.h"
+#include "runtime/fonctions/table_fonctions.h"
 #include "shared/zone_echange.h"
 #include "shell/fenetres/dor32_wp.h"
 #include "shell/fenetres/navigateur.h"
@@ -171,6 +173,23 @@ TEST_F(SessionFenetre, RequestsToMinimiseHideAndClose) {
   ASSERT_TRUE(demande_instance(0, DEMANDE_FERMETURE));
   fenetre_principale->timers().advance(1000);
   EXPECT_EQ(projet().nom, "") << "closing the window closed the project";
+}
+
+// StopApp 8 of a program shows an instance's window maximised, through the same requests.
+TEST_F(SessionFenetre, StopApp8ShowsTheWindowMaximised) {
+  choisi = QString::fromStdString((dossier / "Atelier.SIM").string());
+  fenetre_principale->menu(MENU_INI)->command(CM_NOUVEAU);
+  ASSERT_EQ(slot_instance(), 0);
+  cadre->showNormal();
+  table_fonctions_init();
+  int32_t type = TYPE_ENTIER;
+  appelle_fonction(125, 8, 0, &type);
+  EXPECT_EQ(accu_calcul, 0) << "this instance's slot";
+  fenetre_principale->timers().advance(1000);
+  EXPECT_TRUE(cadre->isMaximized());
+  type = TYPE_ENTIER;
+  appelle_fonction(125, 8, 2, &type);
+  EXPECT_EQ(accu_calcul, -1) << "nobody in slot 2";
 }
 
 TEST_F(SessionFenetre, TheCloseTimerClosesAnIdleWindow) {

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "shell/projet/liaisons_projet.h"
+#include "shell/variables/tables_variables.h"
 #include "tests/shell/projet_test.h"
 #include "enregistrements/entete_projet.h"
 #include "shell/projet/fichier_dat.h"
@@ -70,10 +70,10 @@ TEST_F(FichierDat, LiveTablesAreUsedBeyondTheSystemVariables) {
   std::vector<uint8_t> partage(7 * 1408, 0);
   for (int k = 0; k < 7; ++k)
     for (int i = 0; i < 32; ++i) platform::put_i32(partage.data() + 1408 * k + 44 * i + 5, 1000 + i);
-  liaisons_projet().tables_vivantes = [&](int k) -> const uint8_t* { return partage.data() + 1408 * k; };
+  tables_vers_partage(partage.data());
   variable_bloc(projet().bloc, ENTIER, 1).courante(77);
   ASSERT_EQ(sauve_projet(SAUVER_DAT), SAUVE_FAIT);
-  liaisons_projet().tables_vivantes = nullptr;
+  tables_vers_projet();
   std::vector<uint8_t> dat = lit("t.DAT");
   size_t entiers = localise_variables_dat(dat)->offset_bits + 44 * 5;
   EXPECT_EQ(platform::get_i32(dat.data() + entiers + 44 * 1 + 5), 77) << "system integers stay in the block";

@@ -23,6 +23,7 @@ struct page_edition_essai {
     o.xb(xb);
     o.yb(yb);
     o.groupe(static_cast<int16_t>(groupe));
+    for (int k = 0; k < objet_graphique::nombre_variables; ++k) o.variable(k).type(K_VIDE);
     objet_ima_dyn& c = etat->copies[i];
     std::memcpy(c.octets, o.octets, objet_graphique::taille);
     c.zone(0, std::min(xa, xb));

@@ -50,26 +50,32 @@ TEST(DeplaceSelection, MagnetismSnapsPointAAndKeepsTheSize) {
   EXPECT_EQ(p.lu(0).yb(), 70);
 }
 
-TEST(DeplaceSelection, AFrameCarriesAndScalesItsMembers) {
+TEST(DeplaceSelection, AFrameCarriesAndScalesItsMembersAndIsFittedAroundThem) {
   page p;
   p.objet(0, 104, 10, 10, 30, 30, 1);
   p.objet(1, 104, 50, 10, 70, 30, 1);
-  p.objet(2, 50, 10, 10, 70, 30, 1);
+  p.objet(2, 50, 5, 5, 75, 35, 1);
   p.objet(3, 104, 200, 200, 220, 220);
   p.instantane();
-  int ajustes = 0;
   reglage_deplacement r;
-  r.ajuste_cadre = [&](int) { ++ajustes; };
   deplace_selection(*p.etat, p.bloc.get(), r, 0, deplace_objet, 99, 99);
   coins(p.lu(0), 10, 10, 30, 30);  // a member alone follows its frame only
   deplace_selection(*p.etat, p.bloc.get(), r, 2, deplace_objet, 15, 0);
   coins(p.lu(0), 25, 10, 45, 30);
   coins(p.lu(1), 65, 10, 85, 30);
+  coins(p.lu(2), 20, 5, 90, 35);
   coins(p.lu(3), 200, 200, 220, 220);
   p.instantane();
-  deplace_selection(*p.etat, p.bloc.get(), r, 2, deplace_point_b, 60, 0);
-  coins(p.lu(1), 105, 10, 145, 30);  // width doubled from the frame's point A
-  EXPECT_EQ(ajustes, 2);
+  deplace_selection(*p.etat, p.bloc.get(), r, 2, deplace_point_b, 70, 0);
+  coins(p.lu(1), 110, 10, 150, 30);  // width doubled from the frame's point A
+  coins(p.lu(2), 25, 5, 155, 35);  // the frame fitted again, 5 pixels around its members
+
+  // A member moved alone (Alt) takes its frame's edge along.
+  p.instantane();
+  r.mode_groupe = true;
+  deplace_selection(*p.etat, p.bloc.get(), r, 1, deplace_objet, 0, 40);
+  coins(p.lu(1), 110, 50, 150, 70);
+  coins(p.lu(2), 25, 5, 155, 75);
 }
 
 TEST(DeplaceSelection, CurvesStopAtTheirSizeLimit) {
@@ -84,6 +90,11 @@ TEST(DeplaceSelection, CurvesStopAtTheirSizeLimit) {
   coins(p.lu(0), 0, 0, 1000, 500);
   deplace_selection(*p.etat, p.bloc.get(), r, 1, deplace_point_b, 940, 0);
   EXPECT_EQ(p.lu(1).xb(), 1000);
+  // Once the cut triggers on one axis, the other is held to 1000 too.
+  EXPECT_TRUE(deplace_selection(*p.etat, p.bloc.get(), r, 0, deplace_point_b, 1020, 1100));
+  coins(p.lu(0), 0, 0, 1000, 1000);
+  EXPECT_TRUE(deplace_selection(*p.etat, p.bloc.get(), r, 1, deplace_point_b, 1200, 950));
+  coins(p.lu(1), 0, 0, 1000, 1000);
 }
 
 TEST(DeplaceSelection, NothingMovesWithoutASnapshotOfThisPage) {

@@ -37,3 +37,12 @@ TEST(RedimensionneObjets, WithMagnetismJoinedEndsStayJoined) {
   coins(p.lu(1), 100, 50, 150, 55);
   coins(p.lu(2), 100, 200, 150, 205);
 }
+
+TEST(RedimensionnePage, FramesAreFittedAgainAroundTheirScaledMembers) {
+  page_edition_essai p;
+  p.objet(0, 104, 100, 100, 160, 150, 1);
+  p.objet(1, 50, 95, 95, 165, 155, 1);
+  redimensionne_objets(*p.etat, p.bloc.get(), 0.5, {});
+  coins(p.lu(0), 50, 50, 80, 75);
+  coins(p.lu(1), 45, 45, 85, 80);
+}

@@ -6,6 +6,7 @@
 
 #include "synoptic/animation/etat_objet.h"
 #include "synoptic/dessin/geometrie_mecanismes.h"
+#include "synoptic/rendu/prepare_objet.h"
 #include "tests/shell/projet_essai.h"
 #include "tests/synoptic/fenetres/dessin_essai.h"
 
@@ -96,6 +97,30 @@ TEST(DessinMecanismes, ThinConveyorAndUnknownShapeShowTheForbiddenMark) {
     p.dessine(o);
     for (auto [x, y] : {std::pair{30, 30}, {52, 52}, {80, 40}})
       EXPECT_EQ(p.px(x, y), reference.px(x, y)) << type << " at " << x << "," << y;
+  }
+}
+
+// The preparation gives the rollers the belt's width when it is 3 pixels or
+// less, its height otherwise: a flat 200 x 3 belt is too thin to draw.
+TEST(DessinMecanismes, ThePreparedRollerDiameterFollowsTheBeltsWidthOrHeight) {
+  const struct {
+    int w, h;
+    float diametre;
+    bool interdit;
+  } cas[] = {{200, 3, 3, true}, {200, 20, 20, false}, {3, 80, 3, true}, {2, 2, 2, true}, {40, 30, 30, false}};
+  for (const auto& c : cas) {
+    toile_mecanismes p, reference;
+    objet_ima_dyn o = objet_essai(1304, 20, 20, 20 + c.w, 20 + c.h);
+    rect_zone z;
+    prepare_objet(p.page->contexte(), o, z);
+    EXPECT_EQ(o.valeur_2(), c.diametre) << c.w << "x" << c.h;
+    p.dessine(o);
+    objet_ima_dyn r = objet_essai(1304, 20, 20, 20 + c.w, 20 + c.h);
+    dessine_bmp_objet(*reference.page, reference.dc, r, false, "BMP_FORBIDDEN");
+    bool identiques = true;
+    for (int y = 0; y < 160 && identiques; ++y)
+      for (int x = 0; x < 240 && identiques; ++x) identiques = p.px(x, y) == reference.px(x, y);
+    EXPECT_EQ(identiques, c.interdit) << c.w << "x" << c.h << ": the forbidden mark";
   }
 }
 

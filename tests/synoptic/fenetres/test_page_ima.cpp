@@ -140,6 +140,6 @@ TEST(PageIma, ContextMenuItemsRunTheirMenuCommands) {
   p.EvCommand(20001);
   p.EvCommand(CM_PAGE_COPIER);
   EXPECT_EQ(copies, 2);
-  EXPECT_FALSE(p.EvCommandEnable(CM_PAGE_GROUPER)) << "a command nobody registered yet";
+  EXPECT_FALSE(p.EvCommandEnable(9999)) << "an id no command answers";
   enregistre_commande_page(CM_PAGE_COPIER, nullptr);
 }

@@ -231,3 +231,20 @@ TEST_F(SaisiePage, AListWithOneLineOrNoFileOpensNothing) {
 }
 
 }  // namespace
+
+// The other button on the page, anywhere, closes the open widgets: the edit
+// takes its text, the list is dropped.
+TEST_F(SaisiePage, TheOtherButtonClosesTheOpenWidgets) {
+  const float e = page->rendu().geometrie.echelle;
+  ouvre_saisie(*page, 0, file);
+  edit()->setText("4");
+  ASSERT_TRUE(souris_presse_run(*page, int(300 / e), int(200 / e), false, false));
+  EXPECT_EQ(edit(), nullptr);
+  EXPECT_EQ(file.liste(), (std::vector<std::tuple<int, int, int32_t>>{{491, 3, platform::float_bits(4.0f)}}));
+  ouvre_saisie(*page, 1, file);
+  ASSERT_NE(liste(), nullptr);
+  ASSERT_TRUE(souris_presse_run(*page, int(30 / e), int(30 / e), false, false));
+  EXPECT_EQ(liste(), nullptr);
+  EXPECT_EQ(file.postees.size(), 1u) << "nothing chosen from the list";
+  EXPECT_EQ(saisie_active.load(), 0);
+}

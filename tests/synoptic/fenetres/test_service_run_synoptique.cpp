@@ -23,81 +23,11 @@
 #include "synoptic/projet_defaut/projet_defaut.h"
 #include "tests/shell/fenetres/fenetre_test.h"
 #include "tests/synoptic/fenetres/page_essai.h"
+#include "tests/synoptic/fenetres/run_projet_defaut.h"
 #include "shell/projet/projet_ouvert.h"
 #include "runtime/run/run_en_cours.h"
 
 namespace {
-
-// The program starts without a project name, so on its default project beside it.
-class RunProjetDefaut : public FenetreTest {
- protected:
-  std::vector<std::string> arguments() override {
-    EXPECT_TRUE(ecrit_projet_defaut((dossier / nom_projet_defaut).string()));
-    return {};
-  }
-  void SetUp() override {
-    installe_service_synoptique();
-    FenetreTest::SetUp();
-    run().attente_fin_ms = 0;
-    donne_verrou_dessin();
-  }
-  void TearDown() override {
-    if (projet().etat == etat_run::en_marche) fenetre_principale->EvCommand(CM_STOP);
-    page_synoptique_montree(nullptr);
-    if (page && !page_de_la_vue) {
-      page->CanClose();
-      delete page;
-    }
-    // The window of the view goes with the main window; the dispatcher forgets its kind.
-    if (page_de_la_vue) efface_enregistrements_vues();
-    run().attente_fin_ms = 500;
-    FenetreTest::TearDown();
-    desinstalle_table("liaisons_run");
-    liaisons_rendu().anime_objet = nullptr;
-  }
-  uint32_t pixel(int x, int y) {
-    platform::BackBuffer::Pass passe(*page->rendu().tampon, std::chrono::milliseconds(500));
-    return passe ? platform::to_colorref(passe.image().pixelColor(x, y)) : 0xFFFFFFFF;
-  }
-  // A button of the mouse at a point of the page (back-buffer coordinates).
-  void souris(QEvent::Type genre, int x, int y) {
-    const float e = page->rendu().geometrie.echelle;
-    const QPointF p(x / e, y / e);
-    QMouseEvent m(genre, p, page->surface()->mapToGlobal(p), Qt::LeftButton,
-                  genre == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(page->surface(), &m);
-  }
-
-  // The page window over the default project's first page, shown to the run thread.
-  void ouvre_page() {
-    page = new page_ima(nullptr, projet().verrou_dessin);
-    page->resize(900, 600);
-    page->show();
-    QApplication::processEvents();
-    page->SetupWindow();
-    page->montre_page(0);
-    QApplication::processEvents();
-    page_synoptique_montree(page->rendu_partage());
-  }
-  // The page as the navigator opens it: through the view dispatcher, into the view area.
-  void ouvre_page_vue() {
-    enregistre_page_ima();
-    fenetre_principale->show();
-    QApplication::processEvents();
-    fenetre_principale->affiche_vue(vue_page_synoptique(0));
-    QApplication::processEvents();
-    page = dynamic_cast<page_ima*>(fenetre_principale->vues[vue_synoptique].data());
-    page_de_la_vue = true;
-  }
-  // The title's pixels in the back buffer.
-  QImage titre() {
-    platform::BackBuffer::Pass passe(*page->rendu().tampon, std::chrono::milliseconds(500));
-    return passe ? passe.image().copy(20, 6, 720, 32) : QImage();
-  }
-
-  page_ima* page = nullptr;
-  bool page_de_la_vue = false;
-};
 
 TEST_F(RunProjetDefaut, AClickOnTheSelectorForcesItAndStartLightsTheRunLamp) {
   using namespace usine;
@@ -113,19 +43,19 @@ TEST_F(RunProjetDefaut, AClickOnTheSelectorForcesItAndStartLightsTheRunLamp) {
   // The selector is a switch: the next cycle inverts its variable and forces it.
   souris(QEvent::MouseButtonPress, 825, 466);
   souris(QEvent::MouseButtonRelease, 825, 466);
-  EXPECT_TRUE(attend([] { return fiche_projet(ENTREE, SELECTEUR_CONTINU).courante() == 1; }));
-  EXPECT_EQ(fiche_projet(ENTREE, SELECTEUR_CONTINU).forcage(), 1);
+  EXPECT_TRUE(attend([&] { return vue(ENTREE, SELECTEUR_CONTINU) == 1; }));
+  EXPECT_EQ(forcage_vu(ENTREE, SELECTEUR_CONTINU), 1);
 
   // START holds its input while the button is down; the latch keeps the lamp lit.
   souris(QEvent::MouseButtonPress, 645, 466);
-  EXPECT_TRUE(attend([] { return fiche_projet(ENTREE, BOUTON_MARCHE).courante() == 1; }));
-  EXPECT_TRUE(attend([] { return fiche_projet(SORTIE, LAMPE_MARCHE).courante() == 1; }));
+  EXPECT_TRUE(attend([&] { return vue(ENTREE, BOUTON_MARCHE) == 1; }));
+  EXPECT_TRUE(attend([&] { return vue(SORTIE, LAMPE_MARCHE) == 1; }));
   souris(QEvent::MouseButtonRelease, 645, 466);
-  EXPECT_TRUE(attend([] { return fiche_projet(ENTREE, BOUTON_MARCHE).courante() == 0; }));
-  EXPECT_EQ(fiche_projet(ENTREE, BOUTON_MARCHE).forcage(), 0);
+  EXPECT_TRUE(attend([&] { return vue(ENTREE, BOUTON_MARCHE) == 0; }));
+  EXPECT_TRUE(attend([&] { return forcage_vu(ENTREE, BOUTON_MARCHE) == 0; }));
   EXPECT_TRUE(attend([&] { return pixel(620, 378) == 0x00C000u; })) << "the RUN lamp lights";
   // The gauge follows the level the plant computes.
-  EXPECT_TRUE(attend([&] { return page->rendu().etat.copies[OBJET_JAUGE_NIVEAU].valeur_1() > 1.0f; }));
+  EXPECT_TRUE(attend([&] { return copie(OBJET_JAUGE_NIVEAU).valeur_1() > 1.0f; }));
 }
 
 // Labels switched to another language of the dictionary are drawn on a page
@@ -153,10 +83,10 @@ TEST_F(RunProjetDefaut, ALanguageSwitchDrawsTheWholePageAgain) {
   page = dynamic_cast<page_ima*>(fenetre_principale->vues[vue_synoptique].data());
   ASSERT_NE(page, nullptr);
   fenetre_principale->EvCommand(CM_LANGUE_0 + 1);
-  EXPECT_TRUE(attend([&] { return page->rendu().etat.copies[OBJET_TEXTE_POMPE].libelle() == u"Pompe"; }))
+  EXPECT_TRUE(attend([&] { return copie(OBJET_TEXTE_POMPE).libelle() == u"Pompe"; }))
       << "the run thread draws the page again";
   fenetre_principale->EvCommand(CM_LANGUE_0);
-  EXPECT_TRUE(attend([&] { return page->rendu().etat.copies[OBJET_TEXTE_POMPE].libelle() == u"Pump"; }));
+  EXPECT_TRUE(attend([&] { return copie(OBJET_TEXTE_POMPE).libelle() == u"Pump"; }));
   EXPECT_TRUE(attend([&] { return titre() == anglais; }));
 }
 

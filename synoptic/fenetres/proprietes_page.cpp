@@ -1,0 +1,44 @@
+#include "synoptic/fenetres/proprietes_page.h"
+
+#include "shell/projet/projet_ouvert.h"
+#include "synoptic/fenetres/commandes_edition.h"
+#include "synoptic/fenetres/outils_page.h"
+#include "synoptic/fenetres/page_ima.h"
+#include "synoptic/fenetres/souris_page_edition.h"
+#include "synoptic/objets/annulation.h"
+#include "synoptic/objets/liste_objets.h"
+#include "enregistrements/types_objets.h"
+
+int renseigne_objet(page_ima&, objet_graphique&, int, int) {
+  // The properties dialog is not part of the program yet: it answers Cancel.
+  return 2;
+}
+
+void proprietes_objet(page_ima& page) {
+  if (!commande_edition(page)) return;
+  etat_page& e = page.rendu().etat;
+  const int c = compte_objets(e, projet().bloc);
+  const int p = e.page;
+  bool ouvert = false;
+  e.annulation_armee = true;
+  for (int i = c - 1; i >= 0; --i) {
+    const objet_graphique& stocke = objet_bloc(projet().bloc, p, i);
+    const int t = stocke.type_objet();
+    if (e.marques[i] == 0 || (t != objet_graphique::type_cadre_groupe && t <= objet_graphique::type_cache)) continue;
+    ouvert = true;
+    objet_graphique travail = stocke;
+    if (renseigne_objet(page, travail, p, i) != 1 || !en_edition(page)) {
+      page.setFocus();
+      break;
+    }
+    empile_annulation(e, projet().bloc);
+    // A tilting conveyor's product layers that are not the page colour follow the product colour.
+    if (travail.type_objet() == OBJ_CONVEYOR_TETA)
+      for (int k = 1; k < objet_graphique::nombre_couleurs; ++k)
+        if (travail.couleur(k) != e.couleur_page) travail.couleur(k, travail.couleur(0));
+    objet_bloc(projet().bloc, p, i) = travail;
+    retrace_page_entiere(page);
+  }
+  e.annulation_armee = false;
+  if (!ouvert) cree_objet(page);
+}

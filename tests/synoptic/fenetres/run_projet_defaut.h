@@ -1,0 +1,125 @@
+#pragma once
+// The program started on its default project, with the synoptic steps of the
+// run cycle and a page window the test opens (on its own or through the view
+// dispatcher). The run thread hands the test a copy of the variables at the end
+// of each animation step, so the test never reads what that thread is writing.
+#include <atomic>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <chrono>
+#include <thread>
+#include "platform/qt/back_buffer.h"
+#include "runtime/programmes/etat_programmes.h"
+#include "runtime/run/base_temps.h"
+#include "runtime/run/liaisons_run.h"
+#include "runtime/run/tables_run.h"
+#include "runtime/run/tache_run.h"
+#include "shell/barre_etat/barre_etat.h"
+#include "shell/fenetres/dor32_win.h"
+#include "shell/dictionnaire/dictionnaire.h"
+#include "shell/menus/commandes.h"
+#include "shell/variables/tables_variables.h"
+#include "synoptic/fenetres/page_ima.h"
+#include "synoptic/fenetres/enregistre_page_ima.h"
+#include "shell/navigateur/ids_vues.h"
+#include "shell/fenetres/vues_enregistrees.h"
+#include "synoptic/projet_defaut/projet_defaut.h"
+#include "tests/shell/fenetres/fenetre_test.h"
+#include "tests/synoptic/fenetres/page_essai.h"
+#include "shell/projet/projet_ouvert.h"
+#include "runtime/run/run_en_cours.h"
+#include "synoptic/fenetres/service_run_synoptique.h"
+#include "synoptic/rendu/contexte_rendu.h"
+
+// The program starts without a project name, so on its default project beside it.
+class RunProjetDefaut : public FenetreTest {
+ protected:
+  std::vector<std::string> arguments() override {
+    EXPECT_TRUE(ecrit_projet_defaut((dossier / nom_projet_defaut).string()));
+    return {};
+  }
+  void SetUp() override {
+    installe_service_synoptique();
+    // The run thread owns the variables while it runs: it hands the test a copy
+    // of them at the end of each animation step.
+    liaisons_run().animation = [animation = liaisons_run().animation.fonction_installee(), this] {
+      animation();
+      for (int t = 0; t < nombre_types_var; ++t)
+        for (int i = 0; i < variables_par_type; ++i) {
+          vues[t][i] = fiche_projet(t, i).courante();
+          forcages_vus[t][i] = fiche_projet(t, i).forcage();
+        }
+    };
+    FenetreTest::SetUp();
+    run().attente_fin_ms = 0;
+    donne_verrou_dessin();
+  }
+  void TearDown() override {
+    if (projet().etat == etat_run::en_marche) fenetre_principale->EvCommand(CM_STOP);
+    page_synoptique_montree(nullptr);
+    if (page && !page_de_la_vue) {
+      page->CanClose();
+      delete page;
+    }
+    // The window of the view goes with the main window; the dispatcher forgets its kind.
+    if (page_de_la_vue) efface_enregistrements_vues();
+    run().attente_fin_ms = 500;
+    FenetreTest::TearDown();
+    desinstalle_table("liaisons_run");
+    liaisons_rendu().anime_objet = nullptr;
+  }
+  uint32_t pixel(int x, int y) {
+    platform::BackBuffer::Pass passe(*page->rendu().tampon, std::chrono::milliseconds(500));
+    return passe ? platform::to_colorref(passe.image().pixelColor(x, y)) : 0xFFFFFFFF;
+  }
+  // A button of the mouse at a point of the page (back-buffer coordinates).
+  void souris(QEvent::Type genre, int x, int y) {
+    const float e = page->rendu().geometrie.echelle;
+    const QPointF p(x / e, y / e);
+    QMouseEvent m(genre, p, page->surface()->mapToGlobal(p), Qt::LeftButton,
+                  genre == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(page->surface(), &m);
+  }
+
+  // The page window over the default project's first page, shown to the run thread.
+  void ouvre_page() {
+    page = new page_ima(nullptr, projet().verrou_dessin);
+    page->resize(900, 600);
+    page->show();
+    QApplication::processEvents();
+    page->SetupWindow();
+    page->montre_page(0);
+    QApplication::processEvents();
+    page_synoptique_montree(page->rendu_partage());
+  }
+  // The page as the navigator opens it: through the view dispatcher, into the view area.
+  void ouvre_page_vue() {
+    enregistre_page_ima();
+    fenetre_principale->show();
+    QApplication::processEvents();
+    fenetre_principale->affiche_vue(vue_page_synoptique(0));
+    QApplication::processEvents();
+    page = dynamic_cast<page_ima*>(fenetre_principale->vues[vue_synoptique].data());
+    page_de_la_vue = true;
+  }
+  // The title's pixels in the back buffer.
+  QImage titre() {
+    platform::BackBuffer::Pass passe(*page->rendu().tampon, std::chrono::milliseconds(500));
+    return passe ? passe.image().copy(20, 6, 720, 32) : QImage();
+  }
+
+  // A variable as the run thread last saw it.
+  int32_t vue(int type, int i) const { return vues[type][i].load(); }
+  int32_t forcage_vu(int type, int i) const { return forcages_vus[type][i].load(); }
+  // A working copy of the page, read under the drawing lock (the run thread animates them).
+  objet_ima_dyn copie(int i) {
+    platform::BackBuffer::Pass passe(*page->rendu().tampon, std::chrono::milliseconds(500));
+    return passe ? page->rendu().etat.copies[i] : objet_ima_dyn{};
+  }
+
+  page_ima* page = nullptr;
+  bool page_de_la_vue = false;
+  std::atomic<int32_t> vues[nombre_types_var][variables_par_type] = {};
+  std::atomic<int32_t> forcages_vus[nombre_types_var][variables_par_type] = {};
+};
