@@ -24,3 +24,6 @@ void temps_raz();
 void attente_ms(uint32_t n);
 // Waits until temps_ms() reaches `lecture`.
 void attend_temps(uint32_t lecture);
+
+// The timer resolution asked for; the smallest period obtained, in ms.
+int base_temps_init(int periode_ms);

@@ -15,7 +15,6 @@
 #include "enregistrements/bloc_projet.h"
 #include "shell/projet/liaisons_projet.h"
 #include "shell/projet/mise_a_niveau.h"
-#include "shell/provisoire/services_a_venir.h"
 
 namespace {
 // Header fields the start resets (entete_projet).

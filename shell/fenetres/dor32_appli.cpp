@@ -9,7 +9,6 @@
 #include "shell/fenetres/dor32_wp.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/demarrage/programme_en_cours.h"
-#include "shell/provisoire/services_a_venir.h"
 #include "runtime/run/run_en_cours.h"
 
 dor32_appli* application = nullptr;
@@ -50,7 +49,7 @@ void dor32_appli::init_main_window() {
   grafcet_installe();
   litteral_installe();
   projet().verrou_actif = 0;
-  initialise_tables_run();
+  tables_run_raz();
 }
 
 void dor32_appli::setup_windows() {

@@ -35,7 +35,8 @@
 #include "shell/projet/fermeture_projet.h"
 #include "shell/projet/liaisons_projet.h"
 #include "shell/projet/ouverture_projet.h"
-#include "shell/provisoire/services_a_venir.h"
+#include "runtime/run/clavier_run.h"
+#include "runtime/run/base_temps.h"
 
 bool fenetre_peinte = false;
 bool navigateur_cache = false;
@@ -149,7 +150,7 @@ void dor32_win::titre_fenetre() {
 void dor32_win::keyPressEvent(QKeyEvent* e) {
   const int vk = platform::virtual_key(*e);
   const bool systeme = (e->modifiers() & Qt::AltModifier) || vk == platform::vk_function(10);
-  if (projet().etat.load() == etat_run::en_marche && clavier_run(vk, systeme)) return;
+  if (projet().etat.load() == etat_run::en_marche && clavier_run(vk) != 0) return;
   if (!systeme && vk == platform::vk_function(9) && platform::key_down(platform::VK_CONTROL)) {
     timers_->arm(timer_run, 100);
     return;

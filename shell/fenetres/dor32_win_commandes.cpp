@@ -22,7 +22,9 @@
 #include "shell/demarrage/programme_en_cours.h"
 #include "shell/journal/message_journal.h"
 #include "shell/instances/session_instance.h"
-#include "shell/provisoire/services_a_venir.h"
+#include "runtime/run/info_systeme.h"
+#include "runtime/run/base_temps.h"
+#include "shell/fenetres/dor32_win_run.h"
 
 namespace {
 // Header fields (entete_projet) the main window reads.

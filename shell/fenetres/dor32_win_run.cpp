@@ -46,7 +46,6 @@
 #include "shell/projet/liaisons_session.h"
 #include "shell/projet/liaisons_projet.h"
 #include "shell/projet/sauve_projet.h"
-#include "shell/provisoire/services_a_venir.h"
 #include "runtime/run/run_en_cours.h"
 #include "shell/navigateur/ids_vues.h"
 
@@ -315,7 +314,6 @@ bool timer_controle_run(dor32_win& w, int id) {
 }
 
 // The main window's services whose place was kept until run control came.
-bool clavier_run(int touche_virtuelle, bool) { return clavier_run(touche_virtuelle) != 0; }
 void priorites_regle() {
   if (projet().bloc) priorites_regle(entete(projet().bloc).priorite());
 }

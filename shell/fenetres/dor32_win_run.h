@@ -15,3 +15,10 @@ void verrou_appli(dor32_win& w);
 // The run thread's services that belong to the main window (timers, status texts,
 // retained values), installed once when the window is made.
 void installe_services_fenetre();
+
+// The process and thread priorities of the open project's header.
+void priorites_regle();
+// What the status bar's run figures follow: the processor load and whether the
+// cycle runs late.
+float charge_uc_actuelle();
+bool cycle_en_retard();

@@ -13,8 +13,8 @@
 #include "shell/demarrage/timers_principaux.h"
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/dor32_wp.h"
-#include "shell/provisoire/services_a_venir.h"
 #include "shell/demarrage/programme_en_cours.h"
+#include "shell/fenetres/dor32_win_run.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "shell/fenetres/dor32_win.h"
 #include "shell/page_var/etat_page_var.h"
 #include "shell/projet/projet_ouvert.h"
-#include "shell/provisoire/services_a_venir.h"
 #include "shell/variables/types_donnees.h"
+#include "runtime/run/clavier_run.h"
 
 namespace {
 
@@ -119,7 +119,7 @@ void myedt::keyPressEvent(QKeyEvent* e) {
   // System keys (Alt held, F10).
   if ((m & Qt::AltModifier) || vk == vk_function(10)) {
     if (etat == etat_run::edition) QLineEdit::keyPressEvent(e);
-    else if (etat == etat_run::en_marche && !clavier_run(vk, true)) QLineEdit::keyPressEvent(e);
+    else if (etat == etat_run::en_marche && clavier_run(vk) == 0) QLineEdit::keyPressEvent(e);
     return;
   }
   if (vk == VK_RETURN || vk == VK_ESCAPE) {
@@ -157,7 +157,7 @@ void myedt::keyPressEvent(QKeyEvent* e) {
   const QString texte = e->text();
   const bool caractere = !texte.isEmpty() && texte.at(0).isPrint() && !(m & Qt::ControlModifier);
   if (etat == etat_run::en_marche) {
-    clavier_run(vk, false);
+    clavier_run(vk);
     if (caractere) tape(texte, m);
     else if (vk == VK_BACK || vk == VK_DELETE) QLineEdit::keyPressEvent(e);
     return;

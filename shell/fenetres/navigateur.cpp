@@ -21,7 +21,7 @@
 #include "shell/navigateur/libelle_programme.h"
 #include "enregistrements/bloc_projet.h"
 #include "shell/projet/sauve_projet.h"
-#include "shell/provisoire/services_a_venir.h"
+#include "runtime/run/clavier_run.h"
 
 namespace {
 constexpr int role_id = Qt::UserRole;
@@ -132,7 +132,7 @@ void navigateur::commitData(QWidget* editeur) {
 void navigateur::keyPressEvent(QKeyEvent* e) {
   const int vk = platform::virtual_key(*e);
   const bool systeme = (e->modifiers() & Qt::AltModifier) || vk == platform::vk_function(10);
-  if (projet().etat.load() == etat_run::en_marche && clavier_run(vk, systeme)) return;
+  if (projet().etat.load() == etat_run::en_marche && clavier_run(vk) != 0) return;
   if (!systeme && vk == platform::vk_function(2)) {
     memorise_selection();
     edite_libelle(currentItem());

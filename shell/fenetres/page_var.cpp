@@ -30,8 +30,8 @@
 #include "shell/page_var/lignes_page_var.h"
 #include "shell/palette.h"
 #include "enregistrements/entete_projet.h"
-#include "shell/provisoire/services_a_venir.h"
 #include "shell/variables/tables_variables.h"
+#include "runtime/run/clavier_run.h"
 
 namespace {
 
@@ -354,7 +354,7 @@ void page_var::clavier_page_var(int vk, Qt::KeyboardModifiers m) {
   if (ctrl && vk == 'C') return EvCommand(id_copier);
   if (ctrl && vk == 'V') return EvCommand(id_coller);
   if (ctrl && vk == 'X') return EvCommand(id_couper);
-  if (en_run()) clavier_run(vk, false);
+  if (en_run()) clavier_run(vk);
 }
 
 void page_var::keyPressEvent(QKeyEvent* e) {

@@ -29,9 +29,9 @@
 #include "shell/page_var/etat_page_var.h"
 #include "shell/palette.h"
 #include "shell/projet/projet_ouvert.h"
-#include "shell/provisoire/services_a_venir.h"
 #include "shell/variables/lecture_operande.h"
 #include "shell/variables/types_donnees.h"
+#include "runtime/run/clavier_run.h"
 
 namespace {
 
@@ -324,7 +324,7 @@ void lad_instr::rafraichit_lad_instr() {
 void lad_instr::clavier_lad_instr(int vk) {
   if (vk == platform::VK_UP) CloseWindow(FIN_PRECEDENT);
   else if (vk == platform::VK_DOWN) CloseWindow(FIN_SUIVANT);
-  else if (en_marche()) clavier_run(vk, false);
+  else if (en_marche()) clavier_run(vk);
 }
 
 void lad_instr::clic_legende(int i) {
@@ -356,7 +356,7 @@ void lad_instr::keyPressEvent(QKeyEvent* e) {
     return;
   }
   if (en_marche() && vk != platform::VK_ESCAPE && vk != platform::VK_RETURN) {
-    clavier_run(vk, (e->modifiers() & Qt::AltModifier) != 0);
+    clavier_run(vk);
     return;
   }
   QDialog::keyPressEvent(e);

@@ -36,7 +36,7 @@
 #include "shell/navigateur/etat_vues.h"
 #include "shell/navigateur/ids_vues.h"
 #include "shell/projet/projet_ouvert.h"
-#include "shell/provisoire/services_a_venir.h"
+#include "runtime/run/clavier_run.h"
 
 namespace {
 
@@ -380,7 +380,7 @@ bool liste_ladder::clavier(QKeyEvent* e) {
   const Qt::KeyboardModifiers m = e->modifiers();
   const bool ctrl = m & Qt::ControlModifier, shift = m & Qt::ShiftModifier;
   if (m & Qt::AltModifier) {
-    if (etat == etat_run::en_marche) clavier_run(vk, true);
+    if (etat == etat_run::en_marche) clavier_run(vk);
     return false;
   }
   if (vk == VK_RETURN || vk == vk_function(2)) modifie_instruction();
@@ -396,7 +396,7 @@ bool liste_ladder::clavier(QKeyEvent* e) {
   else if (ctrl && vk == vk_function(9)) {
     if (fenetre_principale) fenetre_principale->timers().arm(timer_run, 100);
   } else {
-    if (etat == etat_run::en_marche && (clavier_run(vk, false) || vk == VK_ESCAPE)) return true;
+    if (etat == etat_run::en_marche && (clavier_run(vk) || vk == VK_ESCAPE)) return true;
     return false;
   }
   return true;
