@@ -76,6 +76,10 @@
             <translation>Symbole en double dans le fichier .TXT</translation>
         </message>
         <message>
+            <source>Error dialog</source>
+            <translation>Erreur de boîte de dialogue</translation>
+        </message>
+        <message>
             <source>Existing Step</source>
             <translation>Étape existante</translation>
         </message>

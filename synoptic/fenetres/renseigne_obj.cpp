@@ -489,8 +489,3 @@ void renseigne_obj::done(int r) {
   ferme_ = true;
   QDialog::done(r == 1 ? 1 : 2);
 }
-
-int renseigne_objet_dialogue(QWidget* parent, objet_graphique& objet, int page, int indice, uint32_t couleur_page) {
-  renseigne_obj d(parent, &objet, page, indice, couleur_page);
-  return d.Execute();
-}

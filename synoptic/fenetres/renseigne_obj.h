@@ -100,6 +100,3 @@ class renseigne_obj : public QDialog {
 // The variables page renamed variable (genre, indice): the operand fields of an
 // open properties dialog that name it show the new symbol.
 void renseigne_obj_variable_renommee(int genre, int indice);
-
-// The dialog the page window's Properties command runs.
-int renseigne_objet_dialogue(QWidget* parent, objet_graphique& objet, int page, int indice, uint32_t couleur_page);

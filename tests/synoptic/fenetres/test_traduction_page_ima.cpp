@@ -1,15 +1,17 @@
 // The French program's synoptic page window: its menus while editing and while
-// running, and the type chooser, read in English and in French (the walk of
-// tests/shell/fenetres/parcours_francais.h).
+// running, the type chooser and the properties dialog, read in English and in
+// French (the walk of tests/shell/fenetres/parcours_francais.h).
 #include <cstring>
 
 #include "enregistrements/objet_graphique.h"
+#include "enregistrements/types_objets.h"
 #include "shell/fenetres/dor32_win.h"
 #include "shell/fenetres/vues_enregistrees.h"
 #include "shell/projet/projet_ouvert.h"
 #include "synoptic/fenetres/enregistre_page_ima.h"
 #include "synoptic/fenetres/objets_choix.h"
 #include "synoptic/fenetres/page_ima.h"
+#include "synoptic/fenetres/renseigne_obj.h"
 #include "synoptic/objets/catalogue_objets.h"
 #include "tests/shell/fenetres/parcours_francais.h"
 
@@ -46,6 +48,14 @@ const parcours_francais::ouverture ouvertures[] = {
        static objet_graphique o;
        std::memset(o.octets, 0, sizeof o.octets);
        return new objets_choix(fenetre_principale, &o, 0xFFFFFF);
+     }},
+    {"properties dialog",
+     [](FenetreTest&) -> QWidget* {
+       static objet_graphique o;
+       std::memset(o.octets, 0, sizeof o.octets);
+       o.type_objet(OBJ_VALVE_H_T1);
+       for (int k = 0; k < 5; ++k) o.variable(k).type(K_VIDE);
+       return new renseigne_obj(fenetre_principale, &o, 0, 0, 0xFFFFFF);
      }},
 };
 

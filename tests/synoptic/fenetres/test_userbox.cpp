@@ -16,6 +16,8 @@
 #include "platform/bytes.h"
 #include "runtime/run/file_commandes.h"
 #include "runtime/run/run_en_cours.h"
+#include "platform/qt/tr_text.h"
+#include "shell/fenetres/traductions.h"
 #include "shell/journal/message_journal.h"
 #include "shell/variables/tables_variables.h"
 #include "synoptic/commandes/puits_file_run.h"
@@ -274,6 +276,20 @@ TEST_F(Userbox, AControlOfTenFieldsIsReportedAndTheNextOneTakesItsSlot) {
   ASSERT_EQ(b->nombre_controles(), 1);
   EXPECT_EQ(b->objet_controle(0)->objectName(), "6100");
   EXPECT_EQ(qobject_cast<QLabel*>(b->objet_controle(0))->text(), "ok");
+}
+
+TEST_F(Userbox, AnUnreadableHeaderIsReportedAndShownInTheProgramsLanguage) {
+  panneau(0, u"ABIME.TXT");
+  fichier("ABIME.TXT", "32150\nten\tten\n");
+  puits_essai puits;
+  userbox* b = ouvre(0, puits);
+  EXPECT_EQ(b->nombre_controles(), 0);
+  ASSERT_EQ(journal.size(), 1u);
+  EXPECT_EQ(journal[0], "Error dialog");
+  // The status bar shows the journal's title through the messages' table.
+  ASSERT_TRUE(installe_traductions(":/i18n/"));
+  EXPECT_EQ(platform::tr_text("messages", "Error dialog"), QString::fromUtf8("Erreur de bo\xC3\xAEte de dialogue"));
+  retire_traductions();
 }
 
 TEST_F(Userbox, EscDoesNotCloseAFaceplateItsCloseBoxDoes) {
