@@ -48,6 +48,11 @@ struct liaisons_page_ima_t {
   liaison<int(QWidget* parent, objet_graphique& objet, uint32_t couleur_page)> choix_type{table, "choix_type",
                                                                                           fil::graphique,
                                                                                           besoin::facultative};
+  // GUI thread: the properties dialog on a copy of object `indice` of `page` (1:
+  // accepted, the copy holds the changes); without it, the dialog itself (tests
+  // answer in its place).
+  liaison<int(QWidget* parent, objet_graphique& objet, int page, int indice, uint32_t couleur_page)> proprietes{
+      table, "proprietes", fil::graphique, besoin::facultative};
   // GUI thread: the text entry, caption and 8-bit text in and out (at most n - 1
   // characters); 1 when confirmed. Without it, the entry dialog (tests answer in
   // its place).

@@ -2,16 +2,19 @@
 
 #include "shell/projet/projet_ouvert.h"
 #include "synoptic/fenetres/commandes_edition.h"
+#include "synoptic/fenetres/liaisons_page_ima.h"
 #include "synoptic/fenetres/outils_page.h"
 #include "synoptic/fenetres/page_ima.h"
+#include "synoptic/fenetres/renseigne_obj.h"
 #include "synoptic/fenetres/souris_page_edition.h"
 #include "synoptic/objets/annulation.h"
 #include "synoptic/objets/liste_objets.h"
 #include "enregistrements/types_objets.h"
 
-int renseigne_objet(page_ima&, objet_graphique&, int, int) {
-  // The properties dialog is not part of the program yet: it answers Cancel.
-  return 2;
+int renseigne_objet(page_ima& page, objet_graphique& objet, int page_objet, int indice) {
+  const uint32_t fond = page.rendu().etat.couleur_page;
+  if (liaisons_page_ima().proprietes) return liaisons_page_ima().proprietes(&page, objet, page_objet, indice, fond);
+  return renseigne_objet_dialogue(&page, objet, page_objet, indice, fond);
 }
 
 void proprietes_objet(page_ima& page) {

@@ -56,6 +56,7 @@ struct page_editee : ::testing::Test {
   void SetUp() override { enregistre_dessin(104, 104, rectangle_plein); }
   void TearDown() override {
     liaisons_page_ima().choix_type = nullptr;
+    liaisons_page_ima().proprietes = nullptr;
     liaisons_page_ima().saisie_texte = nullptr;
     liaisons_page_ima().lance_objet3d = nullptr;
   }

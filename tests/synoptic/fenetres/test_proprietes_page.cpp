@@ -1,6 +1,11 @@
 #include "synoptic/fenetres/proprietes_page.h"
 
+#include <QLineEdit>
+#include <QTimer>
+
 #include "edition_page_essai.h"
+#include "synoptic/fenetres/renseigne_obj.h"
+#include "synoptic/objets/annulation.h"
 #include "synoptic/fenetres/menus_page.h"
 #include "synoptic/objets/choix_type.h"
 #include "synoptic/objets/liste_objets.h"
@@ -17,9 +22,15 @@ TEST_F(page_editee, ADoubleClickOnAnEmptyPlaceCreatesAndOnAnObjectOpensItsProper
     applique_type(o, 104, langue_objets::anglais);
     return 1;
   };
+  int ouverts = 0;
+  liaisons_page_ima().proprietes = [&](QWidget*, objet_graphique&, int, int, uint32_t) {
+    ++ouverts;
+    return 2;
+  };
   clic(p, 40, 40);
   souris(p, QEvent::MouseButtonDblClick, 40, 40);
   EXPECT_EQ(choix, 0) << "a selected object has its properties, not a new object";
+  EXPECT_EQ(ouverts, 1);
   EXPECT_EQ(compte_objets(projet().bloc, 0), 1);
   touche(p, Qt::Key_Escape);
   souris(p, QEvent::MouseButtonDblClick, 300, 200);
@@ -27,4 +38,46 @@ TEST_F(page_editee, ADoubleClickOnAnEmptyPlaceCreatesAndOnAnObjectOpensItsProper
   EXPECT_EQ(compte_objets(projet().bloc, 0), 2);
   EXPECT_TRUE(p.EvCommandEnable(CM_PAGE_PROPRIETES));
   EXPECT_TRUE(p.EvCommandEnable(20003));
+}
+
+// The dialog opens for each selected object from the last one up; OK stores its
+// copy after one undo snapshot, Cancel ends the walk.
+TEST_F(page_editee, PropertiesWalksTheSelectionFromTheLastAndACancelEndsIt) {
+  for (int i = 0; i < 3; ++i) essai.objet(i, 104, 20 + 60 * i, 20, 60 + 60 * i, 60);
+  page_ima& p = essai.ouvre();
+  touche(p, Qt::Key_A, Qt::ControlModifier);
+  std::vector<int> ouverts;
+  liaisons_page_ima().proprietes = [&](QWidget*, objet_graphique& o, int page, int indice, uint32_t) {
+    EXPECT_EQ(page, 0);
+    ouverts.push_back(indice);
+    if (ouverts.size() > 1) return 2;
+    o.libelle(u"NEW");
+    o.couleur_fond(vert);
+    return 1;
+  };
+  touche(p, Qt::Key_F2);
+  EXPECT_EQ(ouverts, (std::vector<int>{2, 1})) << "the cancelled dialog ends the walk";
+  EXPECT_EQ(lu(2).libelle(), u"NEW");
+  EXPECT_EQ(essai.pixel(160, 40), vert) << "the page is drawn again";
+  EXPECT_EQ(lu(1).libelle(), u"");
+  p.EvCommand(CM_PAGE_DEFAIRE);
+  EXPECT_EQ(lu(2).libelle(), u"") << "one snapshot before the change";
+}
+
+// In the program F2 opens the properties dialog itself, and its fields land in the page.
+TEST_F(page_editee, F2OpensThePropertiesDialogWhoseCornersLand) {
+  essai.objet(0, 104, 20, 20, 60, 60);
+  page_ima& p = essai.ouvre();
+  clic(p, 40, 40);
+  QString titre;
+  QTimer::singleShot(0, [&] {
+    auto* d = dynamic_cast<renseigne_obj*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    titre = d->windowTitle();
+    d->findChild<QLineEdit*>(QString::number(renseigne_obj::id_p1x))->setText("30");
+    d->done(1);
+  });
+  touche(p, Qt::Key_F2);
+  EXPECT_TRUE(titre.endsWith(" (p=0 n=0 g=0)")) << titre.toStdString();
+  EXPECT_EQ(lu(0).xa(), 30);
 }
