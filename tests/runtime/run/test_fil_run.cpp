@@ -71,13 +71,14 @@ TEST_F(FilRun, TheRunThreadAsksTheSmallestTimerSlackAndThePriorityLineSaysIt) {
   ASSERT_TRUE(run_lance());
   ASSERT_TRUE(attend([] { return projet().etat.load() == etat_run::en_marche; }));
   EXPECT_EQ(fil_run_marge_ns(), attendue);
+  EXPECT_EQ(platform::timer_slack(), avant) << "only the run thread's own slack changes";
+  ASSERT_TRUE(stop_demande());
+  stop_restaure();
+  // The journal is read once the run thread, which writes it too, has ended.
   std::string ligne;
   for (const auto& l : journal_capture())
     if (l.titre.rfind("Setting Priorities:", 0) == 0) ligne = l.titre;
   EXPECT_TRUE(ligne.ends_with("  Th.Run.Slack=" + std::to_string(attendue) + "ns")) << ligne;
-  EXPECT_EQ(platform::timer_slack(), avant) << "only the run thread's own slack changes";
-  ASSERT_TRUE(stop_demande());
-  stop_restaure();
   projet().etat = etat_run::edition;
 }
 
