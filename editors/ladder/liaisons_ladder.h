@@ -20,6 +20,10 @@ struct liaisons_ladder_t {
   liaison<void(const std::string& titre, const std::string& nom, int genre, int slot, int lignes)> imprime_page{
       table, "imprime_page", fil::graphique, besoin::requise};
 
+  // Run thread: an open instruction dialog closes as Cancel closes it (posted to
+  // the GUI thread), before the run redraws a GRAFCET page.
+  liaison<void()> ferme_dialogue_instruction{table, "ferme_dialogue_instruction", fil::run, besoin::requise};
+
   // GUI thread, installed by the list editor while it is open: the slot it shows
   // (-1 when closed), the first selected line (-1 none), and a line made the
   // single selection.

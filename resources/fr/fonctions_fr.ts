@@ -304,4 +304,31 @@
             <translation>Gain min (dB)</translation>
         </message>
     </context>
+    <context>
+        <name>page_fonction</name>
+        <message>
+            <source>&amp;Saturation</source>
+            <translation>&amp;Saturation</translation>
+        </message>
+        <message>
+            <source>&amp;VisuDyn</source>
+            <translation>&amp;VisuDyn</translation>
+        </message>
+        <message>
+            <source>Zoom &amp;In</source>
+            <translation>Zoom &amp;avant</translation>
+        </message>
+        <message>
+            <source>Zoom &amp;Out</source>
+            <translation>Zoom a&amp;rrière</translation>
+        </message>
+        <message>
+            <source>Zoom In</source>
+            <translation>Zoom avant</translation>
+        </message>
+        <message>
+            <source>Zoom Out</source>
+            <translation>Zoom arrière</translation>
+        </message>
+    </context>
 </TS>

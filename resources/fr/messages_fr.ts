@@ -441,4 +441,15 @@
             <translation>Opération abandonnée</translation>
         </message>
     </context>
+    <context>
+        <name>messages</name>
+        <message>
+            <source>Error dialog</source>
+            <translation>Erreur de boîte de dialogue</translation>
+        </message>
+        <message>
+            <source>Link not installed</source>
+            <translation>Liaison non installée</translation>
+        </message>
+    </context>
 </TS>

@@ -11,7 +11,7 @@
 #include "shell/bibliotheque/symboles_bim.h"
 #include "shell/fenetres/dor32_win.h"
 #include "shell/fenetres/liste_variables_txt.h"
-#include "shell/fenetres/pieces_bibliotheque.h"
+#include "shell/fenetres/contenus_bibliotheque.h"
 #include "shell/fenetres/remplace_sym.h"
 #include "shell/journal/message_journal.h"
 #include "shell/menus/commandes.h"

@@ -17,7 +17,7 @@
 #include "shell/codec/symboles_recents.h"
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/dor32_win.h"
-#include "shell/fenetres/pieces_bibliotheque.h"
+#include "shell/fenetres/contenus_bibliotheque.h"
 #include "shell/journal/message_journal.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/variables/tables_variables.h"

@@ -9,10 +9,10 @@ using platform::MenuKind;
 
 namespace {
 
-constexpr MenuItem cmd(int id, const char* texte) { return {MenuKind::Command, id, texte}; }
+constexpr auto& cmd = platform::menu_command;
 constexpr MenuItem popup(int id, const char* texte) { return {MenuKind::Popup, id, texte}; }
-constexpr MenuItem separateur{MenuKind::Separator, 0, nullptr};
-constexpr MenuItem fin{MenuKind::End, 0, nullptr};
+constexpr const MenuItem& separateur = platform::menu_separator;
+constexpr const MenuItem& fin = platform::menu_end;
 
 const MenuItem menu_ini[] = {
     cmd(CM_QUITTER, "&Quit"),

@@ -7,6 +7,8 @@
 #include "editors/grafcet/fenetres/impression_grafcet.h"
 #include "editors/grafcet/fenetres/page_graphe.h"
 #include "editors/grafcet/fenetres/rendu_grafcet.h"
+#include "editors/ladder/instruction_ladder.h"
+#include "editors/ladder/liaisons_ladder.h"
 #include "runtime/grafcet/redessin_etapes.h"
 #include "runtime/run/run_en_cours.h"
 #include "runtime/run/liaisons_run.h"
@@ -28,6 +30,7 @@ void redessin_grafcet() {
   const std::shared_ptr<rendu_grafcet> r = grafcet_montre();
   if (!r) return;
   if (run().demandes_redessin[genre_grafcet].load() > 0) {
+    if (dialogue_lad_ouvert.load() >= 0) liaisons_ladder().ferme_dialogue_instruction();
     run().demandes_redessin[genre_grafcet] = 0;
     if (!dessine_page(*r, true, selection_cases{}, false)) return;
     run().pages_affichees[genre_grafcet] = r->page_courante.load();

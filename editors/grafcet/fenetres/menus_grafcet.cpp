@@ -3,13 +3,12 @@
 #include "platform/menu_table.h"
 
 using platform::MenuItem;
-using platform::MenuKind;
 
 namespace {
 
-constexpr MenuItem cmd(int id, const char* texte) { return {MenuKind::Command, id, texte}; }
-constexpr MenuItem popup(const char* texte) { return {MenuKind::Popup, 0, texte}; }
-constexpr MenuItem fin{MenuKind::End, 0, nullptr};
+constexpr auto& cmd = platform::menu_command;
+constexpr auto& popup = platform::menu_popup;
+constexpr const MenuItem& fin = platform::menu_end;
 
 const MenuItem menu_g1[] = {
     cmd(CM_GRF_FERMER, "&Close"),

@@ -9,7 +9,7 @@
 #include "shell/bibliotheque/symboles_bim.h"
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/dor32_win.h"
-#include "shell/fenetres/pieces_bibliotheque.h"
+#include "shell/fenetres/contenus_bibliotheque.h"
 #include "shell/navigateur/ids_vues.h"
 #include "shell/projet/projet_ouvert.h"
 

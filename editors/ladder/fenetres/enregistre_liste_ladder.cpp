@@ -56,6 +56,11 @@ void enregistre_liste_ladder() {
   });
   liaisons_run().redessin_programmes = &redessin_programmes;
   liaisons_run().periode_programmes = &periode_programmes;
+  liaisons_ladder().ferme_dialogue_instruction = [] {
+    platform::post_to_gui([] {
+      if (lad_instr* d = lad_instr_ouvert()) d->reject();
+    });
+  };
   liaisons_ladder().imprime_page = [](const std::string&, const std::string& nom, int, int slot, int lignes) {
     imprime_page_liste(platform::cp1252_to_utf8(nom), slot, lignes);
   };

@@ -16,7 +16,7 @@
 #include "shell/bibliotheque/fichier_bim.h"
 #include "shell/fenetres/enregistre_page_var.h"
 #include "shell/fenetres/page_var.h"
-#include "shell/fenetres/pieces_bibliotheque.h"
+#include "shell/fenetres/contenus_bibliotheque.h"
 #include "shell/fenetres/remplace_sym.h"
 #include "shell/fenetres/vues_enregistrees.h"
 #include "shell/menus/commandes.h"

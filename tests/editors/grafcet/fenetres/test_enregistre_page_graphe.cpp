@@ -3,6 +3,8 @@
 #include <QPointer>
 
 #include "editors/grafcet/fenetres/menus_grafcet.h"
+#include "editors/ladder/instruction_ladder.h"
+#include "editors/ladder/liaisons_ladder.h"
 #include "enregistrements/entete_projet.h"
 #include "runtime/grafcet/index_etapes.h"
 #include "runtime/grafcet/redessin_etapes.h"
@@ -119,6 +121,27 @@ TEST_F(ServiceRunGrafcet, AClosedWindowIsNoLongerDrawn) {
   liaisons_run().redessin_grafcet();
   EXPECT_TRUE(r->tampon->dead());
   redessine_etape(0);  // a mark on a closed window is harmless
+}
+
+TEST_F(ServiceRunGrafcet, TheRunsRedrawOfTheShownPageClosesAnOpenInstructionDialog) {
+  etape(0, 1, 1, 0, true);
+  projet().etat = etat_run::en_marche;
+  page_graphe& p = ouvre();
+  grafcet_montre(p.rendu_partage());
+  int fermetures = 0;
+  liaisons_ladder().ferme_dialogue_instruction = [&] { ++fermetures; };
+  dialogue_lad_ouvert = 1800;
+  run().demandes_redessin[3] = 0;
+  liaisons_run().redessin_grafcet();
+  EXPECT_EQ(fermetures, 0) << "only a redraw of the page closes it";
+  run().demandes_redessin[3] = 1;
+  liaisons_run().redessin_grafcet();
+  EXPECT_EQ(fermetures, 1);
+  dialogue_lad_ouvert = -1;
+  run().demandes_redessin[3] = 1;
+  liaisons_run().redessin_grafcet();
+  EXPECT_EQ(fermetures, 1) << "no dialog open, nothing to close";
+  liaisons_ladder().ferme_dialogue_instruction = nullptr;
 }
 
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/files.h"
 #include "platform/qt/file_dialog.h"
 #include "shell/bibliotheque/fichier_bim.h"
-#include "shell/fenetres/pieces_bibliotheque.h"
+#include "shell/fenetres/contenus_bibliotheque.h"
 #include "shell/fenetres/remplace_sym.h"
 #include "shell/menus/commandes.h"
 #include "tests/editors/ladder/fenetres/ladder_essai.h"

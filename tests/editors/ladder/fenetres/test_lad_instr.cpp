@@ -1,6 +1,8 @@
 #include <QFrame>
+#include <cstring>
 #include <thread>
 
+#include "editors/ladder/liaisons_ladder.h"
 #include "runtime/run/file_commandes.h"
 #include "shell/demarrage/programme_en_cours.h"
 #include "shell/palette.h"
@@ -104,6 +106,27 @@ TEST_F(LadInstr, NextKeepsTheChangesAndCancelAfterNextDiscardsOnlyItsOwn) {
   EXPECT_EQ(L(0, 0).operande_ligne(9).valeur(), 0);
   EXPECT_EQ(L(0, 2).operande_ligne(9).valeur(), 3);
   EXPECT_EQ(l->selection(), std::vector<int>{2});
+}
+
+TEST_F(LadInstr, TheRunThreadClosesAnOpenDialogAsCancelDoes) {
+  liste_ladder* l = liste({CM_LAD_CALCUL});
+  ASSERT_NE(l, nullptr);
+  const ligne_programme avant = L(0, 0);
+  projet().etat = etat_run::en_marche;
+  bool vu = false;
+  quand_ouvert<lad_instr>([&](lad_instr* d) {
+    d->champ_commentaire()->setText("CHANGED");
+    std::thread([] { liaisons_ladder().ferme_dialogue_instruction(); }).join();
+    QApplication::processEvents();
+    vu = !d->isVisible();
+    if (!vu) d->bouton(2)->click();
+  });
+  l->selectionne({0});
+  l->EvCommand(CM_LAD_MODIFIER);
+  EXPECT_TRUE(vu) << "closed by the run thread's request";
+  EXPECT_EQ(dialogue_lad_ouvert.load(), -1);
+  EXPECT_EQ(std::memcmp(L(0, 0).octets, avant.octets, sizeof avant.octets), 0) << "nothing stored";
+  projet().etat = etat_run::edition;
 }
 
 TEST_F(LadInstr, WhileRunningACaptionClickPostsAClickEditAndTheCaptionsFollowTheValues) {

@@ -6,7 +6,7 @@
 
 #include "platform/qt/file_dialog.h"
 #include "shell/bibliotheque/fichier_bim.h"
-#include "shell/fenetres/pieces_bibliotheque.h"
+#include "shell/fenetres/contenus_bibliotheque.h"
 #include "shell/fenetres/remplace_sym.h"
 #include "shell/menus/commandes.h"
 #include "tests/editors/litteral/fenetres/litteral_essai.h"

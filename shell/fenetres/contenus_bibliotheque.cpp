@@ -1,4 +1,4 @@
-#include "shell/fenetres/pieces_bibliotheque.h"
+#include "shell/fenetres/contenus_bibliotheque.h"
 
 namespace {
 fournisseur_piece pieces[nombre_fenetres_piece];
