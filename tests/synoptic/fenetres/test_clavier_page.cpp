@@ -241,6 +241,15 @@ TEST_F(clavier, HomeEndAndTheArrowsScrollWithoutASelection) {
   touche(p, Qt::Key_Left, Qt::ShiftModifier);
   touche(p, Qt::Key_Left, Qt::ShiftModifier);
   EXPECT_EQ(r.defilement[0], 0) << "never negative";
+
+  // While running the arrows scroll whatever is selected, and the run thread is asked to redraw.
+  clic(p, 5, 5);
+  projet().etat = etat_run::en_marche;
+  r.etat.demande_retrace = 0;
+  touche(p, Qt::Key_Right, Qt::ShiftModifier);
+  EXPECT_EQ(r.defilement[0], 10);
+  EXPECT_GT(r.etat.demande_retrace.load(), 0);
+  projet().etat = etat_run::edition;
 }
 
 TEST_F(clavier, TheWheelScrollsAndCtrlZooms) {

@@ -1,6 +1,11 @@
 #include "synoptic/fenetres/proprietes_page.h"
 
+#include <QLineEdit>
+#include <QTimer>
+
 #include "edition_page_essai.h"
+#include "synoptic/fenetres/renseigne_obj.h"
+#include "synoptic/objets/annulation.h"
 #include "synoptic/fenetres/menus_page.h"
 #include "synoptic/objets/choix_type.h"
 #include "synoptic/objets/liste_objets.h"
@@ -75,4 +80,28 @@ TEST_F(page_editee, PropertiesRunsTheDialogAndOkStoresTheRecord) {
   EXPECT_TRUE(vu);
   EXPECT_EQ(lu(0).xa(), 100) << "cancelled: nothing stored";
   EXPECT_EQ(essai.pixel(120, 40), vert);
+}
+
+// The dialog opens for each selected object from the last one up; OK stores its
+// copy after one undo snapshot, Cancel ends the walk.
+TEST_F(page_editee, PropertiesWalksTheSelectionFromTheLastAndACancelEndsIt) {
+  for (int i = 0; i < 3; ++i) essai.objet(i, 104, 20 + 60 * i, 20, 60 + 60 * i, 60);
+  page_ima& p = essai.ouvre();
+  touche(p, Qt::Key_A, Qt::ControlModifier);
+  std::vector<int> ouverts;
+  liaisons_page_ima().proprietes = [&](QWidget*, objet_graphique& o, int page, int indice, uint32_t) {
+    EXPECT_EQ(page, 0);
+    ouverts.push_back(indice);
+    if (ouverts.size() > 1) return 2;
+    o.libelle(u"NEW");
+    o.couleur_fond(vert);
+    return 1;
+  };
+  touche(p, Qt::Key_F2);
+  EXPECT_EQ(ouverts, (std::vector<int>{2, 1})) << "the cancelled dialog ends the walk";
+  EXPECT_EQ(lu(2).libelle(), u"NEW");
+  EXPECT_EQ(essai.pixel(160, 40), vert) << "the page is drawn again";
+  EXPECT_EQ(lu(1).libelle(), u"");
+  p.EvCommand(CM_PAGE_DEFAIRE);
+  EXPECT_EQ(lu(2).libelle(), u"") << "one snapshot before the change";
 }

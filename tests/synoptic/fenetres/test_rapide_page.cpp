@@ -36,10 +36,12 @@ struct rapide : page_editee {
 // The label names a text file of the project folder, which opens in the user's
 // editor ($VISUAL), started on its own: the window goes on at once.
 TEST_F(rapide, ModifyTextOpensTheLabelsFileOfTheProjectFolderInTheUsersEditor) {
-  const std::filesystem::path editeur = dossier / "editeur.sh", vu = dossier / "vu.txt";
+  // The editor waits for the test's go (at most ten seconds) before it writes what it opened.
+  const std::filesystem::path editeur = dossier / "editeur.sh", vu = dossier / "vu.txt", va = dossier / "va";
   {
     std::ofstream s(editeur);
-    s << "#!/bin/sh\nsleep 1\nprintf '%s' \"$1\" > '" << vu.string() << "'\n";
+    s << "#!/bin/sh\nn=0\nwhile [ ! -e '" << va.string() << "' ] && [ $n -lt 200 ]; do sleep 0.05; n=$((n+1)); done\n"
+      << "printf '%s' \"$1\" > '" << vu.string() << "'\n";
   }
   std::filesystem::permissions(editeur, std::filesystem::perms::owner_all);
   setenv("VISUAL", editeur.c_str(), 1);
@@ -47,9 +49,9 @@ TEST_F(rapide, ModifyTextOpensTheLabelsFileOfTheProjectFolderInTheUsersEditor) {
   essai.objet(0, 704, 20, 20, 60, 60).libelle(u"NOTES.TXT");
   page_ima& p = essai.ouvre();
   clic(p, 40, 40);
-  const auto debut = std::chrono::steady_clock::now();
   p.EvCommand(20027);
-  EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::milliseconds(900)) << "the editor is not waited for";
+  EXPECT_FALSE(std::filesystem::exists(vu)) << "the editor is not waited for";
+  std::ofstream{va};
   std::ifstream f(dossier / "NOTES.TXT");
   std::string ligne;
   std::getline(f, ligne);
