@@ -24,4 +24,11 @@ std::span<const MenuItem> find_menu(std::string_view resource) {
   return it == tables().end() ? std::span<const MenuItem>{} : it->second;
 }
 
+std::vector<std::string> menu_names() {
+  std::lock_guard lock(verrou);
+  std::vector<std::string> noms;
+  for (const auto& [nom, table] : tables()) noms.push_back(nom);
+  return noms;
+}
+
 }  // namespace platform

@@ -2,7 +2,9 @@
 // Menu resources by name (MENU_INI...): flat tables whose items carry their
 // command ids. A pop-up opens a level that its End closes.
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -23,5 +25,7 @@ inline constexpr MenuItem menu_end{MenuKind::End, 0, nullptr};
 void register_menu(std::string_view resource, std::span<const MenuItem> items);
 // Empty when no menu of that name was registered.
 std::span<const MenuItem> find_menu(std::string_view resource);
+// The names registered, sorted.
+std::vector<std::string> menu_names();
 
 }  // namespace platform

@@ -8,7 +8,17 @@
 
 namespace platform {
 
+namespace {
+std::vector<Menu*>& vivants() {
+  static std::vector<Menu*> v;
+  return v;
+}
+}  // namespace
+
+const std::vector<Menu*>& Menu::alive() { return vivants(); }
+
 Menu::Menu(const char* resource, const char* context) : resource_(QString::fromUtf8(resource)) {
+  vivants().push_back(this);
   std::vector<QMenu*> levels;
   auto add = [&](QAction* a) {
     if (levels.empty()) {
@@ -45,7 +55,7 @@ Menu::Menu(const char* resource, const char* context) : resource_(QString::fromU
   }
 }
 
-Menu::~Menu() = default;
+Menu::~Menu() { std::erase(vivants(), this); }
 
 QAction* Menu::make_command(int id, const QString& text, QMenu* in) {
   auto* a = new QAction(text, in ? static_cast<QObject*>(in) : static_cast<QObject*>(this));

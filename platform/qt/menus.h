@@ -2,7 +2,9 @@
 // A menu built from a registered menu table (platform/menu_table.h). Items carry
 // their command ids; the window gets EvCommand(id) when one is chosen, is asked
 // EvCommandEnable(id) before a pop-up opens, and sees each pop-up opening
-// (WM_INITMENUPOPUP) with the pop-up's id.
+// (WM_INITMENUPOPUP) with the pop-up's id. As in the original framework, the
+// enabler answers false for a command the window has no handler for, so such an
+// item is greyed rather than doing nothing.
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -29,6 +31,11 @@ class Menu : public QObject {
   const QString& resource() const { return resource_; }
   void on_command(CommandHandler h) { command_ = std::move(h); }
   void on_enable(EnableHandler h) { enable_ = std::move(h); }
+  // Whether the window answers command `id`: what its enabler says, false
+  // without an enabler.
+  bool answers(int id) const { return enable_ && enable_(id); }
+  // Every menu alive, oldest first (GUI thread): checks walk them.
+  static const std::vector<Menu*>& alive();
   void on_popup(PopupHandler h) { popup_ = std::move(h); }
 
   // Shows this menu in the bar in place of what it showed.

@@ -184,6 +184,8 @@ horodateur::horodateur(dor32_win* principale) : QWidget(principale), principale_
   timers_ = new platform::WindowTimers(this, [this](int id) { timer(id); });
   menu_ = std::make_unique<platform::Menu>("MENU_HORO", contexte_horo);
   menu_->on_command([this](int id) { EvCommand(id); });
+  // Attached before the day is loaded: View, Tools, Export and Print are greyed after.
+  menu_->on_enable([this](int id) { return EvCommandEnable(id); });
   menu_->attach(barre_);
   const date_horo d = date_horloge();
   if (d.annee > 0 && d.mois >= 1) date = d;

@@ -81,6 +81,8 @@ class horodateur : public QWidget {
 
   void SetupWindow();
   void EvCommand(int id);
+  // True for the commands the window answers (the others are greyed).
+  bool EvCommandEnable(int id);
   bool CanClose();
   // The dispatcher shows the window again.
   void montre();
@@ -151,6 +153,8 @@ class horodateur : public QWidget {
   void showEvent(QShowEvent* e) override;
 
  private:
+  // The action of command `id`, empty when the window has none.
+  std::function<void()> commande(int id);
   friend class surface_horo;
   // The mouse and the live refresh act while editing or running.
   static bool actif_horo();

@@ -72,20 +72,21 @@ bool horodateur::saisie(const QString& titre, std::string& texte, int longueur) 
   return r == 1;
 }
 
-void horodateur::EvCommand(int id) {
+std::function<void()> horodateur::commande(int id) {
   switch (id) {
-    case CM_HORO_FERMER: close(); return;
+    case CM_HORO_FERMER: return [this] { close(); };
     case CM_HORO_IMPRIMER:
-      if (!verrouille() && echelle.donnees) imprime_horodateur(tampon_);
-      return;
-    case CM_HORO_COPIE_ECRAN: copie_ecran(); return;
-    case CM_HORO_LISTE: liste_variables(); return;
+      return [this] {
+        if (!verrouille() && echelle.donnees) imprime_horodateur(tampon_);
+      };
+    case CM_HORO_COPIE_ECRAN: return [this] { copie_ecran(); };
+    case CM_HORO_LISTE: return [this] { liste_variables(); };
     case CM_HORO_JOUR_PRECEDENT:
-    case CM_HORO_JOUR_SUIVANT: jour_change(id); return;
-    case CM_HORO_DATE: charge_jour(); return;
+    case CM_HORO_JOUR_SUIVANT: return [this, id] { jour_change(id); };
+    case CM_HORO_DATE: return [this] { charge_jour(); };
     case CM_HORO_EXPORT_JOUR:
     case CM_HORO_EXPORT_MOIS:
-    case CM_HORO_EXPORT_ANNEE: exporte(id); return;
+    case CM_HORO_EXPORT_ANNEE: return [this, id] { exporte(id); };
     case CM_HORO_GRILLE:
     case CM_HORO_GROS_STYLO:
     case CM_HORO_POINTS:
@@ -93,29 +94,43 @@ void horodateur::EvCommand(int id) {
     case CM_HORO_EXTREMAS:
     case CM_HORO_INFLEXIONS:
     case CM_HORO_BARRE_V:
-    case CM_HORO_BARRE_H: bascule(id); return;
-    case CM_HORO_MOYENNES: moyennes(); return;
+    case CM_HORO_BARRE_H: return [this, id] { bascule(id); };
+    case CM_HORO_MOYENNES: return [this] { moyennes(); };
     case CM_HORO_SEUIL_BAS:
-    case CM_HORO_SEUIL_HAUT: seuil_horo(id); return;
-    case CM_HORO_POLYNOME: polynome_horo(); return;
-    case CM_HORO_PARAM_SAUVE: sauve_param_horo(true); return;
+    case CM_HORO_SEUIL_HAUT: return [this, id] { seuil_horo(id); };
+    case CM_HORO_POLYNOME: return [this] { polynome_horo(); };
+    case CM_HORO_PARAM_SAUVE: return [this] { sauve_param_horo(true); };
     case CM_HORO_PARAM_CHARGE:
-      if (lit_param_horo(1)) recharge_jour();
-      return;
+      return [this] {
+        if (lit_param_horo(1)) recharge_jour();
+      };
     case CM_HORO_AIDE:
-      if (principale_) principale_->ouvre_doc_pdf(105);
-      return;
+      return [this] {
+        if (principale_) principale_->ouvre_doc_pdf(105);
+      };
     default: break;
   }
   if (id >= CM_HORO_VOIE && id < CM_HORO_VOIE + static_cast<int>(voies.size())) {
-    voie_hvs& v = voies[static_cast<size_t>(id - CM_HORO_VOIE)];
-    v.visible(v.visible() ? 0 : 1);
-    sauve_param_horo(false);
-    recharge_jour();
-  } else if (id >= CM_HORO_PRESET && id < CM_HORO_PRESET + static_cast<int>(presets_.size())) {
-    if (lit_param_horo(2, presets_[static_cast<size_t>(id - CM_HORO_PRESET)])) recharge_jour();
+    return [this, id] {
+      voie_hvs& v = voies[static_cast<size_t>(id - CM_HORO_VOIE)];
+      v.visible(v.visible() ? 0 : 1);
+      sauve_param_horo(false);
+      recharge_jour();
+    };
   }
+  if (id >= CM_HORO_PRESET && id < CM_HORO_PRESET + static_cast<int>(presets_.size())) {
+    return [this, id] {
+      if (lit_param_horo(2, presets_[static_cast<size_t>(id - CM_HORO_PRESET)])) recharge_jour();
+    };
+  }
+  return {};
 }
+
+void horodateur::EvCommand(int id) {
+  if (auto action = commande(id)) action();
+}
+
+bool horodateur::EvCommandEnable(int id) { return static_cast<bool>(commande(id)); }
 
 void horodateur::sauve_param_horo(bool demande) {
   if (!donnees_chargees) return;

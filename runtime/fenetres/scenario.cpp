@@ -56,6 +56,7 @@ scenario::scenario(dor32_win* parent) : QWidget(parent), principale_(parent) {
   barre_->setNativeMenuBar(false);
   menu_ = std::make_unique<platform::Menu>("MENU_SCENAR", contexte);
   menu_->on_command([this](int id) { EvCommand(id); });
+  menu_->on_enable([this](int id) { return EvCommandEnable(id); });
   menu_->attach(barre_);
   platform::menu_background(barre_, platform::page_menu_colour);
   setFocusPolicy(Qt::StrongFocus);
@@ -66,17 +67,24 @@ scenario::~scenario() {
   if (principale_ && principale_->vues[vue_scenario] == this) principale_->vues_ouvertes[vue_scenario] = 0;
 }
 
-void scenario::EvCommand(int id) {
+std::function<void()> scenario::commande(int id) {
   switch (id) {
-    case CM_SCENARIO_FERMER: close(); break;
-    case CM_SCENARIO_EDITER: edite_scenario(); break;
-    case CM_SCENARIO_CHARGER: charge_scenario(); break;
+    case CM_SCENARIO_FERMER: return [this] { close(); };
+    case CM_SCENARIO_EDITER: return [this] { edite_scenario(); };
+    case CM_SCENARIO_CHARGER: return [this] { charge_scenario(); };
     case CM_SCENARIO_AIDE:
-      if (principale_) principale_->ouvre_doc_pdf(page_aide);
-      break;
-    default: break;
+      return [this] {
+        if (principale_) principale_->ouvre_doc_pdf(page_aide);
+      };
+    default: return {};
   }
 }
+
+void scenario::EvCommand(int id) {
+  if (auto action = commande(id)) action();
+}
+
+bool scenario::EvCommandEnable(int id) { return static_cast<bool>(commande(id)); }
 
 bool scenario::edite_texte(const QString& chemin) {
   const bool attend = platform::text_editor_command(chemin).first() != QStringLiteral("xdg-open");

@@ -4,6 +4,7 @@
 // as the scenario (Load). Busy while either runs; it cannot close then.
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QMenuBar;
@@ -21,6 +22,8 @@ class scenario : public QWidget {
   ~scenario() override;
 
   void EvCommand(int id);
+  // True for the commands the window answers (the others are greyed).
+  bool EvCommandEnable(int id);
   bool CanClose();
   bool occupe() const { return occupe_; }
   // The line Load writes after a success ("Scenario %s loaded"), empty before.
@@ -37,6 +40,8 @@ class scenario : public QWidget {
   void closeEvent(QCloseEvent*) override;
 
  private:
+  // The action of command `id`, empty when the window has none.
+  std::function<void()> commande(int id);
   void edite_scenario();
   void charge_scenario();
   // The text editor on `chemin`, the window kept alive until it ends.

@@ -17,6 +17,7 @@
 #include "shell/demarrage/demarrage.h"
 #include "shell/demarrage/timers_principaux.h"
 #include "shell/fenetres/dor32_appli.h"
+#include "shell/fenetres/dor32_win_bibliotheque.h"
 #include "shell/fenetres/dor32_win_dictionnaire.h"
 #include "shell/fenetres/dor32_win_run.h"
 #include "shell/fenetres/dor32_wp.h"
@@ -158,27 +159,32 @@ void dor32_win::keyPressEvent(QKeyEvent* e) {
   QWidget::keyPressEvent(e);
 }
 
-void dor32_win::EvCommand(int id) {
+std::function<void()> dor32_win::commande(int id) {
   switch (id) {
-    case CM_A_PROPOS: a_propos(); return;
+    case CM_A_PROPOS: return [this] { a_propos(); };
     case CM_SOMMAIRE_PDF:
-      if (!projet().verrou_actif) ouvre_doc_pdf(1);
-      return;
-    case CM_RESET_MESSAGES: reset_messages(); return;
-    case CM_QUITTER: quitter(); return;
-    case CM_PRIORITE: priorite(); return;
-    case CM_CHOIX_ECRAN: choix_ecran(); return;
+      return [this] {
+        if (!projet().verrou_actif) ouvre_doc_pdf(1);
+      };
+    case CM_RESET_MESSAGES: return [this] { reset_messages(); };
+    case CM_QUITTER: return [this] { quitter(); };
+    case CM_PRIORITE: return [this] { priorite(); };
+    case CM_CHOIX_ECRAN: return [this] { choix_ecran(); };
     default: break;
   }
-  if (commande_projet(id)) return;
-  if (id >= CM_INSTANCE_0 && id < CM_INSTANCE_0 + nombre_instances) {
-    fenetre_instance(id - CM_INSTANCE_0);
-    return;
-  }
-  commande_a_venir(id);
+  if (id >= CM_INSTANCE_0 && id < CM_INSTANCE_0 + nombre_instances) return [this, id] { fenetre_instance(id - CM_INSTANCE_0); };
+  if (auto action = commande_projet(id)) return action;
+  if (auto action = commande_dictionnaire(*this, id)) return action;
+  if (auto action = commande_bibliotheque(*this, id)) return action;
+  return commande_controle_run(*this, id);
 }
 
-bool dor32_win::EvCommandEnable(int) { return true; }
+void dor32_win::EvCommand(int id) {
+  if (auto action = commande(id)) action();
+}
+
+// "Select" of the run-time dictionary menu has no command: it is greyed.
+bool dor32_win::EvCommandEnable(int id) { return static_cast<bool>(commande(id)); }
 
 void dor32_win::quitter() {
   if (projet().etat.load() != etat_run::edition || !cadre) return;
@@ -251,7 +257,7 @@ void dor32_win::timer_principal(int id) {
       return;
     default:
       if (timer_session(id)) return;
-      timer_a_venir(id);
+      timer_controle_run(*this, id);
       return;
   }
 }

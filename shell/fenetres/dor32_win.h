@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,7 +45,10 @@ class dor32_win : public QWidget {
   // program ends.
   void fin_de_session();
   void EvCommand(int id);
+  // True for the commands the window answers (the others are greyed).
   bool EvCommandEnable(int id);
+  // The action of command `id`, empty when the window has none.
+  std::function<void()> commande(int id);
   void timer_principal(int id);
 
   void place_vues();
@@ -127,17 +131,14 @@ class dor32_win : public QWidget {
   void quitter();
   void deplace_vues();
 
-  // The project session: its commands, its timers (true when handled whole),
-  // and what opening and closing ask of this window.
-  bool commande_projet(int id);
+  // The project session: its commands (empty when `id` is not one), its timers
+  // (true when handled whole), and what opening and closing ask of this window.
+  std::function<void()> commande_projet(int id);
   bool timer_session(int id);
   void installe_liaisons_session();
   bool ferme_vues_fenetres(bool fermer);
   void detruit_vues();
 
-  // Commands and timers of services that are not written yet: they do nothing.
-  void commande_a_venir(int id);
-  void timer_a_venir(int id);
 
   options_demarrage options_;
   std::unique_ptr<platform::Menu> menus_[4];

@@ -146,16 +146,17 @@ void importe(dor32_win& w) {
 
 }  // namespace
 
-bool commande_bibliotheque(dor32_win& w, int id) {
-  if (id != CM_EXPORTER && id != CM_IMPORTER) return false;
-  if (dialogue_courant || !projet().bloc || projet().etat.load() != etat_run::edition) return true;
-  const bool variables = vue_active.load() == ACTIVE_VARIABLES;
-  if (id == CM_EXPORTER) {
-    if (variables) exporte_liste_variables(w);
-    else exporte(w);
-  } else {
-    if (variables) importe_liste_variables(w);
-    else importe(w);
-  }
-  return true;
+std::function<void()> commande_bibliotheque(dor32_win& w, int id) {
+  if (id != CM_EXPORTER && id != CM_IMPORTER) return {};
+  return [&w, id] {
+    if (dialogue_courant || !projet().bloc || projet().etat.load() != etat_run::edition) return;
+    const bool variables = vue_active.load() == ACTIVE_VARIABLES;
+    if (id == CM_EXPORTER) {
+      if (variables) exporte_liste_variables(w);
+      else exporte(w);
+    } else {
+      if (variables) importe_liste_variables(w);
+      else importe(w);
+    }
+  };
 }

@@ -109,19 +109,17 @@ void choisit_langue(dor32_win& w, int i) {
 
 }  // namespace
 
-bool commande_dictionnaire(dor32_win& w, int id) {
+std::function<void()> commande_dictionnaire(dor32_win& w, int id) {
   switch (id) {
-    case CM_DICO_EXPORTER: exporte(w); return true;
-    case CM_DICO_IMPORTER: importe(w); return true;
-    case CM_DICO_INITIALISER: initialise(w); return true;
+    case CM_DICO_EXPORTER: return [&w] { exporte(w); };
+    case CM_DICO_IMPORTER: return [&w] { importe(w); };
+    case CM_DICO_INITIALISER: return [&w] { initialise(w); };
     default: break;
   }
   // Every language the menu lists switches, the last ten too.
-  if (id >= CM_LANGUE_0 && id < CM_LANGUE_0 + dictionnaire::langues_max) {
-    choisit_langue(w, id - CM_LANGUE_0);
-    return true;
-  }
-  return false;
+  if (id >= CM_LANGUE_0 && id < CM_LANGUE_0 + dictionnaire::langues_max)
+    return [&w, id] { choisit_langue(w, id - CM_LANGUE_0); };
+  return {};
 }
 
 void installe_traduction_fenetre(dor32_win& w) {

@@ -178,25 +178,29 @@ void dor32_win::installe_liaisons_session() {
   };
 }
 
-bool dor32_win::commande_projet(int id) {
+std::function<void()> dor32_win::commande_projet(int id) {
   switch (id) {
     case CM_NOUVEAU:
-      if (projet().etat.load() == etat_run::edition && projet().nom.empty()) commande_nouveau();
-      return true;
+      return [this] {
+        if (projet().etat.load() == etat_run::edition && projet().nom.empty()) commande_nouveau();
+      };
     case CM_OUVRIR:
-      if (projet().etat.load() == etat_run::edition && projet().nom.empty()) ouvre_projet();
-      return true;
+      return [this] {
+        if (projet().etat.load() == etat_run::edition && projet().nom.empty()) ouvre_projet();
+      };
     case CM_FERMER:
-      if (projet().etat.load() == etat_run::edition && !projet().nom.empty()) ferme_session();
-      return true;
+      return [this] {
+        if (projet().etat.load() == etat_run::edition && !projet().nom.empty()) ferme_session();
+      };
     case CM_ENREGISTRER:
     case CM_ENREGISTRER_SOUS:
-      if (projet().etat.load() == etat_run::edition && !projet().nom.empty()) {
-        avant_sauvegarde();
-        commande_enregistrer(id);
-      }
-      return true;
-    default: return false;
+      return [this, id] {
+        if (projet().etat.load() == etat_run::edition && !projet().nom.empty()) {
+          avant_sauvegarde();
+          commande_enregistrer(id);
+        }
+      };
+    default: return {};
   }
 }
 

@@ -259,22 +259,24 @@ void verrou_appli(dor32_win& w) {
   if (verrouille && cadre) cadre->showNormal();
 }
 
-bool commande_controle_run(dor32_win& w, int id) {
+std::function<void()> commande_controle_run(dor32_win& w, int id) {
   switch (id) {
-    case CM_RUN: ordre_run(w); return true;
-    case CM_STOP: ordre_stop(w); return true;
+    case CM_RUN: return [&w] { ordre_run(w); };
+    case CM_STOP: return [&w] { ordre_stop(w); };
     case CM_VERROU:
-      // The copy taken when the project was read.
-      if (projet().bloc && entete(projet().bloc).octet_verrou() == copie_verrou_lue()) verrou_appli(w);
-      return true;
+      return [&w] {
+        // The copy taken when the project was read.
+        if (projet().bloc && entete(projet().bloc).octet_verrou() == copie_verrou_lue()) verrou_appli(w);
+      };
     case CM_INIT_TEMPS:
     case CM_INIT_APPLI:
     case CM_INIT_CHRONO:
     case CM_RAZ_FORCAGE:
-      if (!projet().verrou_actif.load()) commande_poste(id, nullptr, 0);
-      return true;
-    case CM_LISTE_FORCAGE: liste_dyn_ouvre(w, LISTE_FORCEES); return true;
-    default: return false;
+      return [id] {
+        if (!projet().verrou_actif.load()) commande_poste(id, nullptr, 0);
+      };
+    case CM_LISTE_FORCAGE: return [&w] { liste_dyn_ouvre(w, LISTE_FORCEES); };
+    default: return {};
   }
 }
 

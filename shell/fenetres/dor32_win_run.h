@@ -1,10 +1,12 @@
 #pragma once
 // Run control of the main window: Run, Stop, Lock, the initialisation commands,
 // and the main-window timers of the running application.
+#include <functional>
+
 class dor32_win;
 
-// True when the command is one of run control's (and was handled).
-bool commande_controle_run(dor32_win& w, int id);
+// The action of a run control command, empty when `id` is not one.
+std::function<void()> commande_controle_run(dor32_win& w, int id);
 // True when the timer is one of run control's (and was handled).
 bool timer_controle_run(dor32_win& w, int id);
 

@@ -151,6 +151,7 @@ void page_fonction::SetupWindow() {
   const bool impair = (static_cast<int32_t>(projet().etat.load()) & 1) != 0;
   menu_ = std::make_unique<platform::Menu>(impair ? "MENU_VISUDYN" : "MENU_F1", contexte_page_fonction);
   menu_->on_command([this](int id) { EvCommand(id); });
+  menu_->on_enable([this](int id) { return EvCommandEnable(id); });
   menu_->attach(barre_);
   platform::menu_background(barre_, platform::page_menu_colour);
   installee_ = true;
@@ -321,56 +322,72 @@ void page_fonction::cree() {
   if (cree_renseigne_bloc(edition_, table(), dialogues())) Paint();
 }
 
-void page_fonction::EvCommand(int id) {
-  const bool blocs = edition_.mode == MODE_BLOCS;
+std::function<void()> page_fonction::commande(int id) {
   switch (id) {
     case CM_FCT_FERMER:
     case CM_FCT_FERMER_2:
-      if (edition_.mode == MODE_BODE_BALAYAGE) return;
-      if (edition_.mode == MODE_BODE_DIAGRAMME) {
-        edition_.mode = MODE_BLOCS;
-        Paint();
-        return;
-      }
-      CloseWindow();
-      return;
-    case CM_FCT_VISUDYN: visudyn(); return;
+      return [this] {
+        if (edition_.mode == MODE_BODE_BALAYAGE) return;
+        if (edition_.mode == MODE_BODE_DIAGRAMME) {
+          edition_.mode = MODE_BLOCS;
+          Paint();
+          return;
+        }
+        CloseWindow();
+      };
+    case CM_FCT_VISUDYN: return [this] { visudyn(); };
     case CM_FCT_AIDE:
-      if (fenetre_principale) fenetre_principale->ouvre_doc_pdf(64);
-      return;
-    case CM_FCT_IMPRIMER:
-      liaisons_page_fonction().imprime_fonctions(*this);
-      return;
+      return [] {
+        if (fenetre_principale) fenetre_principale->ouvre_doc_pdf(64);
+      };
+    case CM_FCT_IMPRIMER: return [this] { liaisons_page_fonction().imprime_fonctions(*this); };
     default: break;
   }
-  // The table is edited, and read whole, only while the run thread is not working on it.
-  if (!en_edition() || !blocs) return;
+  std::function<void()> edite;
   switch (id) {
     case CM_FCT_COPIER:
-    case CM_FCT_POP_COPIER: copie(); break;
+    case CM_FCT_POP_COPIER: edite = [this] { copie(); }; break;
     case CM_FCT_CREER:
-    case CM_FCT_POP_CREER: cree(); break;
+    case CM_FCT_POP_CREER: edite = [this] { cree(); }; break;
     case CM_FCT_PERIODE:
-      if (commande_periode(edition_, table(), dialogues())) Paint();
+      edite = [this] {
+        if (commande_periode(edition_, table(), dialogues())) Paint();
+      };
       break;
     case CM_FCT_SATURATION:
-      if (commande_saturation(edition_, table(), dialogues())) Paint();
+      edite = [this] {
+        if (commande_saturation(edition_, table(), dialogues())) Paint();
+      };
       break;
     case CM_FCT_COLLER:
-    case CM_FCT_POP_COLLER: colle(); break;
+    case CM_FCT_POP_COLLER: edite = [this] { colle(); }; break;
     case CM_FCT_COUPER:
-    case CM_FCT_POP_COUPER: coupe(); break;
+    case CM_FCT_POP_COUPER: edite = [this] { coupe(); }; break;
     case CM_FCT_ZOOM_AVANT:
     case CM_FCT_POP_ZOOM_AVANT:
-      if (zoom_avant(edition_, table(), dialogues())) Paint();
+      edite = [this] {
+        if (zoom_avant(edition_, table(), dialogues())) Paint();
+      };
       break;
     case CM_FCT_ZOOM_ARRIERE:
     case CM_FCT_POP_ZOOM_ARRIERE:
-      if (zoom_arriere(edition_)) Paint();
+      edite = [this] {
+        if (zoom_arriere(edition_)) Paint();
+      };
       break;
-    default: break;
+    default: return {};
   }
+  // The table is edited, and read whole, only while the run thread is not working on it.
+  return [this, edite] {
+    if (en_edition() && edition_.mode == MODE_BLOCS) edite();
+  };
 }
+
+void page_fonction::EvCommand(int id) {
+  if (auto action = commande(id)) action();
+}
+
+bool page_fonction::EvCommandEnable(int id) { return static_cast<bool>(commande(id)); }
 
 void page_fonction::visudyn() {
   if (fenetre_principale) fenetre_principale->affiche_vue(vue_page_synoptique(derniere_page_ima.load() & 15));

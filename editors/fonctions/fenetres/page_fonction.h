@@ -72,6 +72,8 @@ class page_fonction : public QWidget {
 
   void SetupWindow();
   void EvCommand(int id);
+  // True for the commands the window answers (the others are greyed).
+  bool EvCommandEnable(int id);
   bool CanClose();
   void CloseWindow();
   // The page's paint: while editing the page is drawn again; while running the
@@ -109,6 +111,8 @@ class page_fonction : public QWidget {
   void changeEvent(QEvent* e) override;
 
  private:
+  // The action of command `id`, empty when the window has none.
+  std::function<void()> commande(int id);
   friend class surface_fonction;
   void installe();
   void active();

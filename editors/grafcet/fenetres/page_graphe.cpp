@@ -295,33 +295,39 @@ void page_graphe::choix_outil(int id) {
   grafcet_redessine(true);
 }
 
-void page_graphe::EvCommand(int id) {
+std::function<void()> page_graphe::commande(int id) {
   switch (id) {
     case CM_GRF_FERMER:
-    case CM_GRF_FERMER_2: CloseWindow(); break;
-    case CM_GRF_IMPRIMER: imprime_grafcet(); break;
-    case CM_GRF_VERIFIER: verifie_grafcet(); break;
-    case CM_GRF_RENUMEROTER: renumerote_etapes(); break;
-    case CM_GRF_PROPRIETES: proprietes_cellule(); break;
+    case CM_GRF_FERMER_2: return [this] { CloseWindow(); };
+    case CM_GRF_IMPRIMER: return [this] { imprime_grafcet(); };
+    case CM_GRF_VERIFIER: return [this] { verifie_grafcet(); };
+    case CM_GRF_RENUMEROTER: return [this] { renumerote_etapes(); };
+    case CM_GRF_PROPRIETES: return [this] { proprietes_cellule(); };
     case CM_GRF_COUPER:
-    case CM_GRF_POPUP_COUPER: coupe_cellules(); break;
+    case CM_GRF_POPUP_COUPER: return [this] { coupe_cellules(); };
     case CM_GRF_COPIER:
-    case CM_GRF_POPUP_COPIER: copie_cellules(); break;
+    case CM_GRF_POPUP_COPIER: return [this] { copie_cellules(); };
     case CM_GRF_COLLER:
-    case CM_GRF_POPUP_COLLER: colle_cellules(); break;
+    case CM_GRF_POPUP_COLLER: return [this] { colle_cellules(); };
     case CM_GRF_AIDE:
-      if (fenetre_principale) fenetre_principale->ouvre_doc_pdf(61);
-      break;
+      return [] {
+        if (fenetre_principale) fenetre_principale->ouvre_doc_pdf(61);
+      };
     case CM_GRF_VISUDYN:
-      if (fenetre_principale) fenetre_principale->affiche_vue(vue_page_synoptique(derniere_page_ima.load()));
-      break;
+      return [] {
+        if (fenetre_principale) fenetre_principale->affiche_vue(vue_page_synoptique(derniere_page_ima.load()));
+      };
     default:
-      if (id >= CM_GRF_SELECTION && id <= CM_GRF_LIEN_BAS) choix_outil(id);
-      break;
+      if (id >= CM_GRF_SELECTION && id <= CM_GRF_LIEN_BAS) return [this, id] { choix_outil(id); };
+      return {};
   }
 }
 
-bool page_graphe::EvCommandEnable(int) { return true; }
+void page_graphe::EvCommand(int id) {
+  if (auto action = commande(id)) action();
+}
+
+bool page_graphe::EvCommandEnable(int id) { return static_cast<bool>(commande(id)); }
 
 void page_graphe::montre_contextuel(point_grafcet p) {
   for (QAction* a : contextuel_->actions())

@@ -48,6 +48,7 @@ class page_graphe : public QWidget {
   bool CanClose();
   void CloseWindow() { close(); }
   void EvCommand(int id);
+  // True for the commands the window answers (the others are greyed).
   bool EvCommandEnable(int id);
   // The dispatcher shows page 0..7 (view id - 601).
   void montre_page(int page);
@@ -108,6 +109,8 @@ class page_graphe : public QWidget {
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
+  // The action of command `id`, empty when the window has none.
+  std::function<void()> commande(int id);
   friend class surface_grafcet;
   void marque_outil();
   void curseur_cellule(point_grafcet p);

@@ -125,6 +125,7 @@ void liste_ladder::SetupWindow() {
   enregistre_menus_ladder();
   menu_ = std::make_unique<platform::Menu>(etat_aide(projet().etat.load()) ? "MENU_AIDE_PROG" : "MENU_L1", contexte_ladder);
   menu_->on_command([this](int id) { EvCommand(id); });
+  menu_->on_enable([this](int id) { return EvCommandEnable(id); });
   menu_->attach(barre_);
   platform::menu_background(barre_, platform::page_menu_colour);
   affiche_ladder();
@@ -208,36 +209,43 @@ void liste_ladder::texte_position() {
   texte_gadget(gadget_texte, texte);
 }
 
-void liste_ladder::EvCommand(int id) {
+std::function<void()> liste_ladder::commande(int id) {
   switch (id) {
     case CM_LAD_FERMER:
-    case CM_LAD_FERMER_2: close(); return;
-    case CM_LAD_IMPRIMER: imprime_ladder(); return;
-    case CM_LAD_MODIFIER: modifie_instruction(); return;
-    case CM_LAD_COMPTEUR: insere_instructions(LIGNE_COMPTEUR); return;
-    case CM_LAD_TEMPO: insere_instructions(LIGNE_TEMPO); return;
-    case CM_LAD_EQUATION: insere_instructions(LIGNE_EQUATION); return;
-    case CM_LAD_CALCUL: insere_instructions(LIGNE_CALCUL); return;
-    case CM_LAD_COMMENTAIRE: insere_instructions(LIGNE_COMMENTAIRE); return;
-    case CM_LAD_COUPER: coupe_instructions(); return;
-    case CM_LAD_COPIER: copie_instructions(); return;
-    case CM_LAD_COLLER: colle_instructions(); return;
-    case CM_LAD_COLLER_INCREMENT: colle_increment(); return;
-    case CM_LAD_COLLER_SUIVANT: colle_suivant(); return;
+    case CM_LAD_FERMER_2: return [this] { close(); };
+    case CM_LAD_IMPRIMER: return [this] { imprime_ladder(); };
+    case CM_LAD_MODIFIER: return [this] { modifie_instruction(); };
+    case CM_LAD_COMPTEUR: return [this] { insere_instructions(LIGNE_COMPTEUR); };
+    case CM_LAD_TEMPO: return [this] { insere_instructions(LIGNE_TEMPO); };
+    case CM_LAD_EQUATION: return [this] { insere_instructions(LIGNE_EQUATION); };
+    case CM_LAD_CALCUL: return [this] { insere_instructions(LIGNE_CALCUL); };
+    case CM_LAD_COMMENTAIRE: return [this] { insere_instructions(LIGNE_COMMENTAIRE); };
+    case CM_LAD_COUPER: return [this] { coupe_instructions(); };
+    case CM_LAD_COPIER: return [this] { copie_instructions(); };
+    case CM_LAD_COLLER: return [this] { colle_instructions(); };
+    case CM_LAD_COLLER_INCREMENT: return [this] { colle_increment(); };
+    case CM_LAD_COLLER_SUIVANT: return [this] { colle_suivant(); };
     case CM_LAD_CHERCHER:
-    case CM_LAD_SUIVANT: cherche_liste(id); return;
+    case CM_LAD_SUIVANT: return [this, id] { cherche_liste(id); };
     case CM_LAD_AIDE:
-      if (fenetre_principale) fenetre_principale->ouvre_doc_pdf(page_aide);
-      return;
-    case CM_LAD_VISUDYN: {
-      const etat_run e = projet().etat.load();
-      if ((e == etat_run::edition || e == etat_run::en_marche) && fenetre_principale)
-        liste_dyn_ouvre(*fenetre_principale, programme_);
-      return;
-    }
-    default: return;
+      return [] {
+        if (fenetre_principale) fenetre_principale->ouvre_doc_pdf(page_aide);
+      };
+    case CM_LAD_VISUDYN:
+      return [this] {
+        const etat_run e = projet().etat.load();
+        if ((e == etat_run::edition || e == etat_run::en_marche) && fenetre_principale)
+          liste_dyn_ouvre(*fenetre_principale, programme_);
+      };
+    default: return {};
   }
 }
+
+void liste_ladder::EvCommand(int id) {
+  if (auto action = commande(id)) action();
+}
+
+bool liste_ladder::EvCommandEnable(int id) { return static_cast<bool>(commande(id)); }
 
 void liste_ladder::insere_instructions(uint8_t code) {
   if (!en_edition()) return;

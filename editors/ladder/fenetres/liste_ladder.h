@@ -6,6 +6,7 @@
 // list and, on demand, the live state of one line.
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,8 @@ class liste_ladder : public QWidget {
   void SetupWindow();
   bool CanClose();
   void EvCommand(int id);
+  // True for the commands the window answers (the others are greyed).
+  bool EvCommandEnable(int id);
 
   // The list refilled from the slot (the run thread asks for it through the
   // list editor's redraw request while running).
@@ -58,6 +61,8 @@ class liste_ladder : public QWidget {
   void showEvent(QShowEvent* e) override;
 
  private:
+  // The action of command `id`, empty when the window has none.
+  std::function<void()> commande(int id);
   bool clavier(QKeyEvent* e);
   void clic(bool droit, QPoint global);
   void roulette(int touche_virtuelle);

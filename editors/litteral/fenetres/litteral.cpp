@@ -294,43 +294,52 @@ void litteral::focus_change(QWidget* ancien, QWidget* nouveau) {
 
 // --- Commands ----------------------------------------------------------------------
 
-bool litteral::EvCommandEnable(int) { return true; }
-
-void litteral::EvCommand(int id) {
+std::function<void()> litteral::commande(int id) {
   switch (id) {
     case CM_LITT_FERMER:
-    case CM_LITT_FERMER_2: CloseWindow(); return;
-    case CM_LITT_IMPRIMER: imprime_litteral(); return;
+    case CM_LITT_FERMER_2: return [this] { CloseWindow(); };
+    case CM_LITT_IMPRIMER: return [this] { imprime_litteral(); };
     case CM_LITT_VALIDER:
-      if (!en_edition()) return;
-      editeur_->modifie(true);
-      compile(VALIDATION);
-      editeur_->position_editeur();
-      return;
-    case CM_LITT_COUPER: editeur_->EvCommand(myeditor::CM_ED_COUPER); return;
-    case CM_LITT_COPIER: editeur_->EvCommand(myeditor::CM_ED_COPIER); return;
-    case CM_LITT_COLLER: editeur_->EvCommand(myeditor::CM_ED_COLLER); return;
-    case CM_LITT_ANNULER: editeur_->EvCommand(myeditor::CM_ED_ANNULER); return;
+      return [this] {
+        if (!en_edition()) return;
+        editeur_->modifie(true);
+        compile(VALIDATION);
+        editeur_->position_editeur();
+      };
+    case CM_LITT_COUPER: return [this] { editeur_->EvCommand(myeditor::CM_ED_COUPER); };
+    case CM_LITT_COPIER: return [this] { editeur_->EvCommand(myeditor::CM_ED_COPIER); };
+    case CM_LITT_COLLER: return [this] { editeur_->EvCommand(myeditor::CM_ED_COLLER); };
+    case CM_LITT_ANNULER: return [this] { editeur_->EvCommand(myeditor::CM_ED_ANNULER); };
     case CM_CHERCHER:
     case CM_SUIVANT:
     case CM_REMPLACER:
-    case CM_REMPLACER_TOUT: cherche_remplace_litteral(id); return;
+    case CM_REMPLACER_TOUT: return [this, id] { cherche_remplace_litteral(id); };
     case CM_LITT_AIDE:
-      if (fenetre_principale) fenetre_principale->ouvre_doc_pdf(page_manuel);
-      return;
+      return [] {
+        if (fenetre_principale) fenetre_principale->ouvre_doc_pdf(page_manuel);
+      };
     case CM_LITT_VISUDYN:
-      if (fenetre_principale) liste_dyn_ouvre(*fenetre_principale, programme_courant);
-      return;
+      return [this] {
+        if (fenetre_principale) liste_dyn_ouvre(*fenetre_principale, programme_courant);
+      };
     case CM_LITT_RUN:
-      sauve_litteral(true);
-      arme_timer_principal(timer_run, delai_run_ms);
-      return;
-    case CM_INSERE_VARIABLE: insere_variable(); return;
+      return [this] {
+        sauve_litteral(true);
+        arme_timer_principal(timer_run, delai_run_ms);
+      };
+    case CM_INSERE_VARIABLE: return [this] { insere_variable(); };
     default: break;
   }
-  if (const modele_insertion* m = modele_de(id)) insere_modele(*m);
-  else if (id >= CM_PREMIERE_FONCTION) insere_fonction(id);
+  if (const modele_insertion* m = modele_de(id)) return [this, m] { insere_modele(*m); };
+  if (id >= CM_PREMIERE_FONCTION) return [this, id] { insere_fonction(id); };
+  return {};
 }
+
+void litteral::EvCommand(int id) {
+  if (auto action = commande(id)) action();
+}
+
+bool litteral::EvCommandEnable(int id) { return static_cast<bool>(commande(id)); }
 
 bool litteral::selection_dans_entete() {
   if (!en_edition() || programme_charge < 0 || editeur_->isReadOnly()) return false;

@@ -5,6 +5,7 @@
 // the views 501..516 of literal programs.
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,7 @@ class litteral : public QWidget {
   bool CanClose();
   void CloseWindow();
   void EvCommand(int id);
+  // True for the commands the window answers (the others are greyed).
   bool EvCommandEnable(int id);
 
   // The dispatcher's steps for view 501 + p; `nouveau` when the chooser has
@@ -70,6 +72,8 @@ class litteral : public QWidget {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  // The action of command `id`, empty when the window has none.
+  std::function<void()> commande(int id);
   void construit_menu_inserer();
   void active();
   void desactive();

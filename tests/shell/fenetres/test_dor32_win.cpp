@@ -8,10 +8,14 @@
 #include <QPushButton>
 #include <QTimer>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "enregistrements/ligne_programme.h"
 #include "platform/bytes.h"
+#include "platform/menu_table.h"
+#include "platform/qt/file_dialog.h"
 #include "platform/gui_post.h"
 #include "platform/qt/document.h"
 #include "shell/fenetres/dor32_wp.h"
@@ -23,6 +27,9 @@
 #include "shell/main_fenetres.h"
 #include "shell/menus/commandes.h"
 #include "fenetre_test.h"
+#include "noms_isoles.h"
+#include "shell/navigateur/ids_vues.h"
+#include "shell/projet/fermeture_projet.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/demarrage/programme_en_cours.h"
 
@@ -373,4 +380,58 @@ TEST_F(FenetreEtVues, EveryRequiredLinkIsInstalledOnceTheStartIsDone) {
   });
   fenetre_principale->timers().advance(250);
   EXPECT_EQ(journal, std::vector<std::string>{});
+}
+
+// Every command of every menu the program registers is answered by each window
+// that shows the menu (an item nobody answers is greyed), and every menu is
+// shown by some window, in the edit or the run state.
+TEST_F(FenetreEtVues, EveryMenuCommandIsAnsweredByTheWindowsThatShowIt) {
+  noms_isoles_test noms("menus_");
+  fenetre_principale->timers().advance(250);  // the default project does not exist
+  const QString chemin = QString::fromStdString((dossier / "Atelier.SIM").string());
+  platform::set_file_dialog_hook([&](const QString&, const QString&) { return chemin; });
+  fenetre_principale->menu(MENU_INI)->command(CM_NOUVEAU);
+  ASSERT_FALSE(projet().nom.empty());
+  ligne_bloc(projet().bloc, 1, 0).code(LIGNE_EQUATION);
+  ligne_bloc(projet().bloc, 2, 0).code(LIGNE_LITTERALE);
+  ligne_bloc(projet().bloc, 2, 0).commentaire("LITTERAL");
+
+  std::set<std::string> montres;
+  auto verifie = [&](const char* etat) {
+    for (int32_t vue : {vue_page_synoptique(0), vue_programme(1), vue_programme(2), vue_page_grafcet(0),
+                        int32_t{VUE_FONCTION_PRINCIPALE}, int32_t{VUE_CHRONO}, int32_t{VUE_SCENARIO}})
+      fenetre_principale->affiche_vue(vue);
+    for (platform::Menu* m : platform::Menu::alive()) {
+      const std::string nom = m->resource().toStdString();
+      montres.insert(nom);
+      for (const platform::MenuItem& item : platform::find_menu(nom)) {
+        if (item.kind != platform::MenuKind::Command) continue;
+        // The run-time dictionary's "Select" heads the languages: no command.
+        const bool titre = item.id == CM_DICO_CHOISIR;
+        EXPECT_EQ(m->answers(item.id), !titre) << nom << " item " << item.id << " (" << item.text << "), " << etat;
+      }
+    }
+    ASSERT_TRUE(ferme_vues(true));
+    QCoreApplication::processEvents();
+  };
+  verifie("edit");
+  // Run accepted: the windows take their run menus without a run thread.
+  projet().etat = etat_run::run_accepte;
+  verifie("run");
+  projet().etat = etat_run::edition;
+
+  const std::vector<std::string> attendus{"MENU_AIDE_PROG", "MENU_F1",  "MENU_G1",  "MENU_HORO",
+                                          "MENU_I1",        "MENU_INI", "MENU_L1",  "MENU_LITT",
+                                          "MENU_RUN",       "MENU_RUN_FORM", "MENU_SCENAR", "MENU_STP", "MENU_VISUDYN"};
+  EXPECT_EQ(std::vector<std::string>(montres.begin(), montres.end()), attendus);
+  EXPECT_EQ(platform::menu_names(), attendus);
+
+  // What the user sees: "Select" greyed, the languages' other items not.
+  platform::Menu* run = fenetre_principale->menu(MENU_RUN);
+  run->open_popup(CM_POPUP_DICO_RUN);
+  EXPECT_FALSE(run->action(CM_DICO_CHOISIR)->isEnabled());
+  run->open_popup(CM_POPUP_FORCAGE);
+  EXPECT_TRUE(run->action(CM_LISTE_FORCAGE)->isEnabled());
+  ferme_session();
+  platform::set_file_dialog_hook({});
 }

@@ -88,7 +88,7 @@ TEST_F(VarDyn, CommandOpensForcedListWhileRunning) {
   fiche_projet(ENTIER, 22).courante(12);
   force(BIT, 7);
   fiche_projet(BIT, 7).courante(1);
-  commande_controle_run(*w, CM_LISTE_FORCAGE);
+  commande_controle_run(*w, CM_LISTE_FORCAGE)();
   var_dyn* l = forcees();
   ASSERT_NE(l, nullptr);
   EXPECT_EQ(w->listes_ouvertes[0], 1);
@@ -99,13 +99,13 @@ TEST_F(VarDyn, CommandOpensForcedListWhileRunning) {
   EXPECT_EQ(l->edit_valeur()->text(), QString("12"));
 
   // Asked again: the same window.
-  commande_controle_run(*w, CM_LISTE_FORCAGE);
+  commande_controle_run(*w, CM_LISTE_FORCAGE)();
   EXPECT_EQ(forcees(), l);
 }
 
 TEST_F(VarDyn, ForcingFromMonitoredListAddsToForcedList) {
   surveille({23, 22});
-  commande_controle_run(*w, CM_LISTE_FORCAGE);
+  commande_controle_run(*w, CM_LISTE_FORCAGE)();
   var_dyn* m = liste_dyn_ouvre(*w, LISTE_SURVEILLEES);
   EXPECT_EQ(m->windowTitle(), "Selected Variables");
   EXPECT_EQ(lignes(m), (QStringList{"COMPTE\t0", "NIVEAU\t0"}));
@@ -135,7 +135,7 @@ TEST_F(VarDyn, ForcingFromMonitoredListAddsToForcedList) {
 
 TEST_F(VarDyn, UnforcingByWriteOrVariablesPageRebuildsForcedList) {
   force(ENTIER, 22);
-  commande_controle_run(*w, CM_LISTE_FORCAGE);
+  commande_controle_run(*w, CM_LISTE_FORCAGE)();
   ASSERT_EQ(lignes(forcees()).size(), 1);
 
   // U# in a program: the hook comes from the run thread.
@@ -155,7 +155,7 @@ TEST_F(VarDyn, UnforcingByWriteOrVariablesPageRebuildsForcedList) {
 TEST_F(VarDyn, TypedValueLandsInTheTableAfterTheCycleForcedOrNot) {
   force(ENTIER, 22);
   surveille({22, 23});
-  commande_controle_run(*w, CM_LISTE_FORCAGE);
+  commande_controle_run(*w, CM_LISTE_FORCAGE)();
   var_dyn* l = forcees();
   struct cas {
     const char* texte;
@@ -190,7 +190,7 @@ TEST_F(VarDyn, TypedValueLandsInTheTableAfterTheCycleForcedOrNot) {
 
 TEST_F(VarDyn, RunThreadRefreshReachesListByPost) {
   force(ENTIER, 22);
-  commande_controle_run(*w, CM_LISTE_FORCAGE);
+  commande_controle_run(*w, CM_LISTE_FORCAGE)();
   var_dyn* l = forcees();
   fiche_projet(ENTIER, 22).courante(41);
   std::thread([] { liaisons_run().periode_listes(); }).join();
@@ -249,7 +249,7 @@ TEST_F(VarDyn, ScrolledListRefreshesTheLinesInView) {
     fiche_projet(ENTIER, i).format(1);
     force(ENTIER, i);
   }
-  commande_controle_run(*w, CM_LISTE_FORCAGE);
+  commande_controle_run(*w, CM_LISTE_FORCAGE)();
   var_dyn* l = forcees();
   ASSERT_EQ(l->boite()->count(), 32);
   l->boite()->scrollToBottom();
@@ -262,7 +262,7 @@ TEST_F(VarDyn, ScrolledListRefreshesTheLinesInView) {
 }
 
 TEST_F(VarDyn, ListsCascadeAndCloseMarksState) {
-  commande_controle_run(*w, CM_LISTE_FORCAGE);
+  commande_controle_run(*w, CM_LISTE_FORCAGE)();
   var_dyn* m = liste_dyn_ouvre(*w, LISTE_SURVEILLEES);
   EXPECT_EQ(m->pos() - forcees()->pos(), QPoint(50, 50));
   // The list already open comes to the front at its next refresh; asked again, only the one asked.
