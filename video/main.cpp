@@ -17,6 +17,7 @@
 #include "shared/fiche_video.h"
 #include "shared/initialisation_blocs.h"
 #include "shared/noms_blocs.h"
+#include "shared/zone_echange.h"
 #include "video/fenetres/fenetre_video.h"
 
 const char* ressource_traductions_fr();
@@ -58,9 +59,12 @@ int main(int argc, char** argv) {
     if (!bloc) return 1;
     fiche = fiche_video::fiche(bloc->data(), a.numero);
   }
+  std::unique_ptr<platform::SharedBlock> registre;
+  if (bloc) registre = platform::SharedBlock::open_existing(nom_bloc_echange, zone_echange::taille);
 
   fenetre_video fenetre(table_ecrans_video(platform::monitor_table()));
   fenetre.show();
+  if (registre) fenetre.logique().suit_proprietaire(registre->data());
   if (!fenetre.logique().demarre(a, fiche, bloc && !bloc->created())) return 0;
   return appli.exec();
 }

@@ -7,6 +7,7 @@
 #include "platform/text_codec.h"
 #include "shared/fiche_video.h"
 #include "shared/mots_partages.h"
+#include "shared/proprietaire_fiche.h"
 
 namespace fv = fiche_video;
 using platform::get_i32;
@@ -192,7 +193,9 @@ void visionneuse::tic() {
     positionne(0);
     put_i32(fiche_ + fv::temps, 0);
   }
-  if (get_i32(fiche_ + fv::proprietaire) == -1) termine();
+  // A simulator killed or crashed never releases its record: its end counts as the release.
+  const int32_t proprietaire = get_i32(fiche_ + fv::proprietaire);
+  if (proprietaire == -1 || !proprietaire_vivant(registre_, proprietaire)) termine();
 }
 
 // The status word is the viewer's but for two things the simulator owns: the

@@ -44,6 +44,9 @@ class visionneuse {
   // `bloc_existait` says whether the simulator had made the block. False when
   // the viewer is to end at once.
   bool demarre(const arguments_video& arguments, uint8_t* fiche, bool bloc_existait);
+  // The record's owner is the process the registry ("Tandoril Exchange", null
+  // when not mapped) names for its instance; the viewer closes once it is gone.
+  void suit_proprietaire(const uint8_t* registre) { registre_ = registre; }
   // Timer1: every 100 ms while attached.
   void tic();
   // The player has a new file ready.
@@ -75,6 +78,7 @@ class visionneuse {
   fenetre_visionneuse& fenetre_;
   ecrans_video ecrans_;
   uint8_t* fiche_ = nullptr;
+  const uint8_t* registre_ = nullptr;
   std::string dossier_, fichier_;
   int numero_ = -1;
   reglage_place place_;

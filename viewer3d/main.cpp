@@ -12,6 +12,7 @@
 #include "platform/shared_block.h"
 #include "shared/fiche_3d.h"
 #include "shared/noms_blocs.h"
+#include "shared/zone_echange.h"
 #include "viewer3d/fenetres/fenetre_dor3d.h"
 #include "viewer3d/modele_3d.h"
 #include "viewer3d/visionneuse.h"
@@ -29,7 +30,13 @@ int main(int argc, char** argv) {
   // Only a block the simulator made is followed; without one the viewer runs alone.
   std::unique_ptr<platform::SharedBlock> bloc;
   if (a.slot >= 0) bloc = platform::SharedBlock::open_existing(nom_bloc_3d, fiche_3d::taille_bloc);
-  if (bloc) {
+  std::unique_ptr<platform::SharedBlock> registre;
+  if (bloc) registre = platform::SharedBlock::open_existing(nom_bloc_echange, zone_echange::taille);
+  if (bloc && registre) {
+    etat.attache(fiche_3d::dans(bloc->data(), a.slot));
+    etat.suit_proprietaire(registre->data());
+  } else if (bloc) {
+    // Without the registry the simulator is the program that started this one.
     const int simulateur = platform::parent_process_id();
     etat.attache(fiche_3d::dans(bloc->data(), a.slot),
                  [simulateur] { return platform::parent_process_id() == simulateur; });

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "shared/proprietaire_fiche.h"
 #include "viewer3d/capture_3d.h"
 
 namespace {
@@ -66,6 +67,11 @@ void visionneuse::attache(fiche_3d fiche, std::function<bool()> simulateur_vivan
   zoom = fiche.zoom();
   rotation_echangee_ = fiche.rotation();
   angles = rotation_angles(rotation_echangee_);
+}
+
+void visionneuse::suit_proprietaire(const uint8_t* registre) {
+  if (!fiche_) return;
+  simulateur_vivant_ = [f = *fiche_, registre] { return proprietaire_vivant(registre, f.proprietaire()); };
 }
 
 void visionneuse::montre_disques() {

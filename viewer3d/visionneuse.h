@@ -43,6 +43,9 @@ class visionneuse {
   // Start-up on a slot: the hidden flag, the light colour, the zoom and the rotation.
   // `simulateur_vivant` tells whether the program that gave the slot still runs.
   void attache(fiche_3d fiche, std::function<bool()> simulateur_vivant = {});
+  // Once attached: the slot's owner is the process the registry ("Tandoril
+  // Exchange", null when not mapped) names for its instance.
+  void suit_proprietaire(const uint8_t* registre);
   bool attachee() const { return fiche_.has_value(); }
 
   // The panel.

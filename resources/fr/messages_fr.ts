@@ -452,4 +452,39 @@
             <translation>Liaison non installée</translation>
         </message>
     </context>
+    <context>
+        <name>messages</name>
+        <message>
+            <source>Error object</source>
+            <translation>Erreur objet</translation>
+        </message>
+        <message>
+            <source>Import : found Functions objects :</source>
+            <translation>Import : fonctions trouvées :</translation>
+        </message>
+        <message>
+            <source>Import : found Grafcet objects :</source>
+            <translation>Import : objets Grafcet trouvés :</translation>
+        </message>
+        <message>
+            <source>Import : found Graphic objects :</source>
+            <translation>Import : objets graphiques trouvés :</translation>
+        </message>
+        <message>
+            <source>Import : found Ladder/Littéral instructions :</source>
+            <translation>Import : instructions Ladder/Littéral trouvées :</translation>
+        </message>
+        <message>
+            <source>Import : found variables :</source>
+            <translation>Import : variables trouvées :</translation>
+        </message>
+        <message>
+            <source>Internal calc error1</source>
+            <translation>Erreur de calcul interne1</translation>
+        </message>
+        <message>
+            <source>Strong VarType error</source>
+            <translation>Erreur grave de type de variable</translation>
+        </message>
+    </context>
 </TS>

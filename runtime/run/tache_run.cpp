@@ -24,6 +24,7 @@
 #include "shell/variables/types_donnees.h"
 #include "runtime/run/run_en_cours.h"
 #include "shell/navigateur/ids_vues.h"
+#include "platform/tr_text.h"
 
 
 namespace {
@@ -172,7 +173,7 @@ void demandes_init() {
     variables_raz_forcages();
     liaisons_run().listes_rafraichies(2, 2, 3);
   }
-  if (const int fpu = test_erreur_fpu(); fpu != 0) journal_entier("Internal calc error1", fpu, 16);
+  if (const int fpu = test_erreur_fpu(); fpu != 0) journal_entier(UI_TEXT("messages", "Internal calc error1"), fpu, 16);
   if (run().cycle.drapeau_init) systeme(BIT, bit_init_appli).courante(1);
 }
 

@@ -13,6 +13,7 @@
 #include "shell/journal/message_journal.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/variables/tables_variables.h"
+#include "platform/tr_text.h"
 
 namespace {
 
@@ -248,13 +249,13 @@ int lie_operandes(bibliotheque& b, genre_piece g, int cible) {
 }
 
 void journalise_bibliotheque(const bibliotheque& b) {
-  if (!b.objets.empty()) journal_entier("Import : found Graphic objects :", static_cast<int>(b.objets.size()), 10);
-  if (!b.symboles.empty()) journal_entier("Import : found variables :", static_cast<int>(b.symboles.size()), 10);
+  if (!b.objets.empty()) journal_entier(UI_TEXT("messages", "Import : found Graphic objects :"), static_cast<int>(b.objets.size()), 10);
+  if (!b.symboles.empty()) journal_entier(UI_TEXT("messages", "Import : found variables :"), static_cast<int>(b.symboles.size()), 10);
   if (!b.vide(PIECE_LIGNES)) {
     const int n = b.litteral ? ~static_cast<int>(b.texte.size() / taille_ligne_programme)
                              : static_cast<int>(b.lignes.size());
-    journal_entier("Import : found Ladder/Litt\xC3\xA9ral instructions :", n, 10);
+    journal_entier(UI_TEXT("messages", "Import : found Ladder/Litt\xC3\xA9ral instructions :"), n, 10);
   }
-  if (!b.vide(PIECE_GRAFCET)) journal_entier("Import : found Grafcet objects :", b.nombre_cases(), 10);
-  if (!b.blocs.empty()) journal_entier("Import : found Functions objects :", static_cast<int>(b.blocs.size()), 10);
+  if (!b.vide(PIECE_GRAFCET)) journal_entier(UI_TEXT("messages", "Import : found Grafcet objects :"), b.nombre_cases(), 10);
+  if (!b.blocs.empty()) journal_entier(UI_TEXT("messages", "Import : found Functions objects :"), static_cast<int>(b.blocs.size()), 10);
 }

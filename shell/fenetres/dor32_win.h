@@ -96,7 +96,9 @@ class dor32_win : public QWidget {
   // pages, programs, GRAFCET pages, the function page); the view window shown,
   // null when none was (an empty program is skipped).
   QWidget* montre_vue_rapport(int32_t id);
-  void ouvre_page_var(QWidget* parent, const operande& o);
+  // The variables page run modally on the operand's kind; `ligne` 0..31 is shown
+  // and selected, -1 reopens the kind where it was left.
+  void ouvre_page_var(QWidget* parent, const operande& o, int ligne = -1);
   bool preferences_ini(bool lecture);
 
   // Run control keeps the navigator out of view while running.

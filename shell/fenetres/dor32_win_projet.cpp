@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <cctype>
 
 #include "platform/qt/file_dialog.h"
 #include "platform/qt/message_box.h"
@@ -97,10 +98,25 @@ void dor32_win::detruit_vues() {
   detruit_navigateur();
 }
 
+namespace {
+
+// A journal title in the program's language; a title that ends in a number
+// (an index, a count) is translated without it.
+std::string traduit_message(const std::string& t) {
+  if (t.empty()) return t;
+  const std::string entier = platform::tr_text("messages", t).toStdString();
+  if (entier != t) return entier;
+  const size_t espace = t.find_last_of(' ');
+  if (espace == std::string::npos || espace + 1 == t.size() || espace == 0) return entier;
+  for (size_t i = espace + 1; i < t.size(); ++i)
+    if (!std::isxdigit(static_cast<unsigned char>(t[i])) && !(i == espace + 1 && t[i] == '-')) return entier;
+  return platform::tr_text("messages", t.substr(0, espace)).toStdString() + t.substr(espace);
+}
+
+}  // namespace
+
 void dor32_win::installe_liaisons_session() {
-  installe_traducteur_message([](const std::string& t) {
-    return t.empty() ? t : platform::tr_text("messages", t).toStdString();
-  });
+  installe_traducteur_message(&traduit_message);
   installe_afficheur_message([this](const std::string& texte, int couleur, bool effacement) {
     message_gadget(texte, couleur);
     if (effacement) timers_->arm(timer_message_journal, 2000);

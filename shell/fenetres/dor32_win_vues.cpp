@@ -289,7 +289,7 @@ void dor32_win::dispatche_vue(int32_t id, etat_run etat) {
   }
 }
 
-void dor32_win::ouvre_page_var(QWidget* parent, const operande& o) {
+void dor32_win::ouvre_page_var(QWidget* parent, const operande& o, int ligne) {
   const int genre = genre_page_var(o);
   const fabrique_dialogue* f = fabrique_de(DIALOGUE_PAGE_VAR);
   if (!f) return;
@@ -300,5 +300,6 @@ void dor32_win::ouvre_page_var(QWidget* parent, const operande& o) {
   QDialog* page = f->cree(parent ? parent : this, genre);
   if (!page) return;
   vues[vue_variables] = page;
+  if (ligne >= 0 && f->place) f->place(page, ligne);
   page->exec();
 }

@@ -61,7 +61,10 @@ void enregistre_page_var() {
   enregistre_dialogue(DIALOGUE_PAGE_VAR, {[](QWidget* parent, int genre) -> QDialog* {
                                             return new page_var(parent, genre, true);
                                           },
-                                          {}});
+                                          {},
+                                          [](QDialog* d, int ligne) {
+                                            if (auto* p = dynamic_cast<page_var*>(d)) p->montre_ligne(ligne);
+                                          }});
   liaisons_run().redessin_variables = &redessin_variables;
   liaisons_run().periode_variables = &periode_variables;
   liaisons_page_var().poste_valeur = [](const operande& o, int32_t valeur) { return commande_poste(CMD_ECRIT, &o, valeur); };

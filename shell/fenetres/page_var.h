@@ -48,6 +48,9 @@ class page_var : public QDialog {
   bool valide_cellule_var();
   void clavier_page_var(int touche_virtuelle, Qt::KeyboardModifiers m = Qt::NoModifier);
   void cherche_variable(int commande);
+  // The row shown first (as far as the scroll allows) and selected alone: a
+  // search hit, or the row a picker opens on.
+  void montre_ligne(int ligne);
   void ferme_page_var();
   void EvCommand(int id, Qt::KeyboardModifiers m = Qt::NoModifier);
   bool CanClose();

@@ -115,11 +115,16 @@ void page_var::cherche_variable(int commande) {
   }
   const auto trouve = ::cherche_variable(texte_recherche, depart.genre, depart.ligne);
   if (!trouve) return;
-  etat_.vide_selection();
   etat_.genre = trouve->genre;
-  etat_.premiere_ligne = std::min(trouve->ligne, premiere_ligne_max);
+  montre_ligne(trouve->ligne);
+}
+
+void page_var::montre_ligne(int ligne) {
+  if (ligne < 0 || ligne >= variables_par_type) return;
+  etat_.vide_selection();
+  etat_.premiere_ligne = std::min(ligne, premiere_ligne_max);
   if (fenetre_principale) fenetre_principale->premieres_lignes[etat_.genre] = etat_.premiere_ligne;
-  etat_.selectionne_seule(trouve->ligne);
+  etat_.selectionne_seule(ligne);
   genre_page_var_montre = etat_.genre;
   rafraichit_page_var();
 }

@@ -139,7 +139,10 @@ void remplace_sym::choisit_variable(int i) {
   operande o{};
   o.masque(s.type_donnees);
   o.type(s.genre);
-  fenetre_principale->ouvre_page_var(this, o);
+  // The page opens on the row the symbol already names in its kind, row 0 when none.
+  const resultat_symbole r = cherche_symbole(textes_[static_cast<size_t>(i)], aucune_variable, aucune_variable, 0);
+  const int ligne = r.code >= 0 && r.trouve.type == s.genre && r.trouve.modificateur == 0 ? r.trouve.indice : 0;
+  fenetre_principale->ouvre_page_var(this, o, ligne);
   // The picker leaves its choice at the head of the recent symbols.
   const std::string choisi = symboles_recents[0];
   if (choisi.empty() || code_symbole(choisi, aucune_variable, aucune_variable, 0) < 0) return;

@@ -33,6 +33,9 @@ struct fabrique_dialogue {
   std::function<QDialog*(QWidget* parent, int argument)> cree;
   // The value chosen, read after OK (the colour chooser's index).
   std::function<int(QDialog* dialogue)> valeur;
+  // Before it runs, the place it opens on (the variables page: the row shown
+  // and selected).
+  std::function<void(QDialog* dialogue, int place)> place{};
 };
 void enregistre_dialogue(dialogue_vue genre, fabrique_dialogue fabrique);
 const fabrique_dialogue* fabrique_de(dialogue_vue genre);

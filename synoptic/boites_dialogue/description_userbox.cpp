@@ -8,6 +8,7 @@
 #include "platform/text_codec.h"
 #include "shell/journal/message_journal.h"
 #include "synoptic/dessin/fichier_texte_objet.h"
+#include "platform/tr_text.h"
 
 namespace {
 
@@ -166,7 +167,7 @@ resultat_description lit_description(std::string_view texte, const std::string& 
     if (lignes.suivante(ligne)) champs += lit_ligne_b(ligne, tab, c);
     if (lignes.suivante(ligne)) champs += lit_ligne_c(ligne, tab, c);
     if (champs >= champs_minimum) d.controles.push_back(std::move(c));
-    else if (champs > 0) journal_entier("Error object", slot, 10);
+    else if (champs > 0) journal_entier(UI_TEXT("messages", "Error object"), slot, 10);
   }
   static_assert(champs_par_controle - champs_minimum == 3);
   return resultat_description::lue;

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -15,6 +16,7 @@
 #include "shared/initialisation_blocs.h"
 #include "shared/mots_partages.h"
 #include "shared/noms_blocs.h"
+#include "tests/shared/proprietaire_essai.h"
 #include "tests/video/attente_visionneuse.h"
 #include "tests/video/clip_essai.h"
 
@@ -96,6 +98,26 @@ TEST_F(Dor32Video, PlaysTheClipToItsEndLoopsAndClosesWhenItsRecordIsReleased) {
   EXPECT_TRUE(attend_visionneuse([&] { return !platform::program_running(pid); })) << "it ends";
   EXPECT_EQ(etat(), uint32_t{fv::fermee});
   EXPECT_EQ(platform::get_text16(f + fv::fichier, fv::unites_fichier), u"");
+}
+
+// A simulator killed without releasing the record: the registry still names its
+// process, which no longer exists.
+TEST_F(Dor32Video, EndsWhenTheSimulatorThatOwnsItsRecordIsGone) {
+  proprietaire_essai simulateur;
+  ASSERT_GT(simulateur.pid, 0);
+  auto registre = platform::SharedBlock::open_or_create(nom_bloc_echange, zone_echange::taille, {});
+  ASSERT_TRUE(registre);
+  std::copy(simulateur.registre.begin(), simulateur.registre.end(), registre->data());
+  put_i32(f + fv::proprietaire, proprietaire_essai::instance);
+  mot_partage(f + fv::commandes).store(fv::recharge | fv::lecture);
+  mot_partage(f + fv::etat).store(fv::commandes_en_attente);
+  pid = platform::start_program(DOR32VIDEO, {"IDV3"}, dossier.string());
+  ASSERT_GT(pid, 0);
+  ASSERT_TRUE(attend_visionneuse([&] { return (etat() & fv::en_vie) != 0; }));
+
+  simulateur.termine();
+  EXPECT_TRUE(attend_visionneuse([&] { return !platform::program_running(pid); })) << "it ends";
+  EXPECT_EQ(etat(), uint32_t{fv::fermee});
 }
 
 }  // namespace

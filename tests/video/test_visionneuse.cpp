@@ -9,6 +9,7 @@
 #include "platform/text_codec.h"
 #include "shared/fiche_video.h"
 #include "shared/initialisation_blocs.h"
+#include "tests/shared/proprietaire_essai.h"
 #include "tests/video/lecteur_essai.h"
 
 namespace {
@@ -237,6 +238,24 @@ TEST_F(Visionneuse, ItClosesOnTheCloseCommandOrWhenItsRecordIsReleased) {
     vv.fermeture();
     EXPECT_EQ(w.fermetures, 1) << "closed once";
   }
+}
+
+TEST_F(Visionneuse, ItClosesAsReleasedWhenItsOwnerProcessIsGone) {
+  proprietaire_essai simulateur;
+  ASSERT_GT(simulateur.pid, 0);
+  put_i32(f + fv::proprietaire, proprietaire_essai::instance);
+  v.suit_proprietaire(simulateur.registre.data());
+  ASSERT_TRUE(demarre());
+  v.tic();
+  v.tic();
+  EXPECT_EQ(fenetre.fermetures, 0);
+  EXPECT_TRUE(mot(fv::etat) & fv::en_vie);
+  simulateur.termine();
+  v.tic();
+  EXPECT_EQ(fenetre.fermetures, 1);
+  EXPECT_EQ(mot(fv::etat), uint32_t{fv::fermee});
+  EXPECT_EQ(platform::get_text16(f + fv::fichier, fv::unites_fichier), u"");
+  EXPECT_EQ(get_i32(f + fv::proprietaire), proprietaire_essai::instance) << "the owner field is the simulator's";
 }
 
 TEST_F(Visionneuse, StandAloneItPlaysInItsOwnSizeAndTheTrackBarTogglesPlaying) {

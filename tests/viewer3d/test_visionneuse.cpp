@@ -5,6 +5,8 @@
 #include <QImage>
 #include <vector>
 
+#include "tests/shared/proprietaire_essai.h"
+
 namespace {
 
 // A slot of "Tandoril 3D" on the heap, as the simulator fills it.
@@ -136,6 +138,18 @@ TEST_F(Visionneuse, AViewerWhoseSimulatorEndedWithoutReleasingItsSlotEndsToo) {
   v.attache(f, [&] { return simulateur; });
   EXPECT_TRUE(v.tic());
   simulateur = false;
+  EXPECT_FALSE(v.tic()) << "the slot still says alive";
+}
+
+TEST_F(Visionneuse, AViewerWhoseOwnerProcessIsGoneEndsOnItsNextTick) {
+  proprietaire_essai simulateur;
+  ASSERT_GT(simulateur.pid, 0);
+  f.proprietaire(proprietaire_essai::instance);
+  v.attache(f);
+  v.suit_proprietaire(simulateur.registre.data());
+  EXPECT_TRUE(v.tic());
+  EXPECT_TRUE(v.tic());
+  simulateur.termine();
   EXPECT_FALSE(v.tic()) << "the slot still says alive";
 }
 

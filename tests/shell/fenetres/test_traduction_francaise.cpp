@@ -3,6 +3,7 @@
 // status messages, each read in English and in French. A window is added to the
 // walk with one entry of the table.
 #include <QLabel>
+#include <memory>
 
 #include "platform/gui_post.h"
 
@@ -151,6 +152,26 @@ TEST_F(TraductionFrancaise, TheWindowsShowNoEnglishTextWithoutFrench) {
     SCOPED_TRACE(o.nom);
     for (const std::string& reste : parcours_francais::anglais_restant(*this, o)) ADD_FAILURE() << reste;
   }
+}
+
+// A journal title that ends in a number shows in French with its number (and
+// the line's empty text after a blank).
+TEST_F(TraductionFrancaise, ANumberedJournalTitleIsTranslatedWithItsNumber) {
+  ASSERT_TRUE(installe_traductions(ressource_traductions_fr()));
+  demarre(true);
+  const struct {
+    const char* titre;
+    int valeur;
+    const char* attendu;
+  } cas[] = {{"Error object", 3, "Erreur objet 3 "},
+             {"Import : found variables :", 12, "Import : variables trouvées : 12 "}};
+  for (const auto& c : cas) {
+    journal_entier(c.titre, c.valeur, 10);
+    std::unique_ptr<QWidget> l(message_affiche());
+    EXPECT_EQ(static_cast<QLabel*>(l.get())->text().toStdString(), c.attendu);
+  }
+  arrete();
+  retire_traductions();
 }
 
 // Qt's own texts (standard buttons, file dialogs) come in French too.

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <cstring>
 #include <fstream>
 
@@ -17,6 +18,7 @@
 #include "shell/fenetres/enregistre_page_var.h"
 #include "shell/fenetres/page_var.h"
 #include "shell/fenetres/contenus_bibliotheque.h"
+#include "shell/fenetres/myedt.h"
 #include "shell/fenetres/remplace_sym.h"
 #include "shell/fenetres/vues_enregistrees.h"
 #include "shell/menus/commandes.h"
@@ -250,6 +252,49 @@ TEST_F(BibliothequePageIma, ADoubleClickMapsASymbolToAVariableChosenInTheVariabl
   fenetre_principale->EvCommand(CM_IMPORTER);
   EXPECT_EQ(objet_bloc(projet().bloc, 0, 0).variable(0).valeur(), 7);
   EXPECT_TRUE(fiche_projet(SORTIE, 4).symbole().empty()) << "PUMP was not created";
+}
+
+TEST_F(BibliothequePageIma, TheVariablesPageOpensOnTheRowThatCarriesTheSymbol) {
+  enregistre_page_var();
+  fiche_projet(SORTIE, 4).symbole("PUMP");
+  fiche_projet(SORTIE, 5).symbole("LAMP");
+  objet_graphique& o = objet(0, 0, 10, u"Pump");
+  o.variable(0) = variable(T_BOOL, SORTIE, 4);
+  o.variable(1) = variable(T_BOOL, SORTIE, 5);
+  page_ima* page = montre(0);
+  ASSERT_NE(page, nullptr);
+  page->rendu().etat.marques[0] = 1;
+  fenetre_principale->EvCommand(CM_EXPORTER);
+
+  nouveau_projet();
+  fiche_projet(SORTIE, 27).symbole("LAMP");
+  montre(0);
+  // LAMP is row 27 of the outputs: shown and selected alone. PUMP is nowhere:
+  // row 0, whatever row the outputs were left at.
+  const struct {
+    int symbole, premiere, ligne;
+    const char* texte;
+  } cas[] = {{1, 16, 27, "LAMP"}, {0, 0, 0, ""}};
+  sur_dialogue<remplace_sym>([&cas](remplace_sym& d) {
+    for (const auto& c : cas) {
+      sur_dialogue<page_var>([&c](page_var& p) {
+        EXPECT_EQ(p.etat().genre, SORTIE);
+        EXPECT_EQ(p.etat().premiere_ligne, c.premiere);
+        EXPECT_EQ(p.defilement()->value(), c.premiere);
+        EXPECT_EQ(p.etat().nombre_selectionnees(), 1);
+        EXPECT_TRUE(p.etat().selection[static_cast<size_t>(c.ligne)]);
+        const int visible = c.ligne - p.etat().premiere_ligne;
+        ASSERT_TRUE(visible >= 0 && visible < lignes_visibles);
+        EXPECT_TRUE(p.etiquette(visible)->isVisible());
+        EXPECT_EQ(p.etiquette(visible)->text(), QString("< %1 >").arg(c.ligne));
+        EXPECT_EQ(p.cellule(lignes_visibles + visible)->text(), c.texte);
+        p.reject();
+      });
+      d.choisit_variable(c.symbole);
+    }
+    d.reject();
+  });
+  fenetre_principale->EvCommand(CM_IMPORTER);
 }
 
 TEST_F(BibliothequePageIma, AFullPageOrADamagedFileChangesNothing) {
