@@ -487,4 +487,131 @@
             <translation>Erreur grave de type de variable</translation>
         </message>
     </context>
+    <context>
+        <name>messages</name>
+        <message>
+            <source> : Empty Program</source>
+            <translation> : programme vide</translation>
+        </message>
+        <message>
+            <source>Affectation Required</source>
+            <translation>Affectation nécessaire</translation>
+        </message>
+        <message>
+            <source>Application Locked</source>
+            <translation>Application verrouillée</translation>
+        </message>
+        <message>
+            <source>Application UnLocked</source>
+            <translation>Application déverrouillée</translation>
+        </message>
+        <message>
+            <source>Buffer Rempli</source>
+            <translation>Tampon rempli</translation>
+        </message>
+        <message>
+            <source>Buffer Vide</source>
+            <translation>Tampon vide</translation>
+        </message>
+        <message>
+            <source>Compilation OK : </source>
+            <translation>Compilation OK : </translation>
+        </message>
+        <message>
+            <source>Format 16 bits</source>
+            <translation>Format 16 bits</translation>
+        </message>
+        <message>
+            <source>Format 8 bits</source>
+            <translation>Format 8 bits</translation>
+        </message>
+        <message>
+            <source>Keywords Association Fault</source>
+            <translation>Erreur d'association des mots-clés</translation>
+        </message>
+        <message>
+            <source>Ladder Error :</source>
+            <translation>Erreur ladder :</translation>
+        </message>
+        <message>
+            <source>Literal Error :</source>
+            <translation>Erreur littéral :</translation>
+        </message>
+        <message>
+            <source>Misplaced 'Do'</source>
+            <translation>'Do' mal placé</translation>
+        </message>
+        <message>
+            <source>Misplaced 'Then'</source>
+            <translation>'Then' mal placé</translation>
+        </message>
+        <message>
+            <source>Missing OP Separator</source>
+            <translation>Séparateur d'opérandes manquant</translation>
+        </message>
+        <message>
+            <source>Missing parenthese (</source>
+            <translation>Parenthèse ( manquante</translation>
+        </message>
+        <message>
+            <source>Missing parenthese )</source>
+            <translation>Parenthèse ) manquante</translation>
+        </message>
+        <message>
+            <source>Mixed variable type</source>
+            <translation>Types de variables mélangés</translation>
+        </message>
+        <message>
+            <source>No binary modify</source>
+            <translation>Pas de modificateur binaire</translation>
+        </message>
+        <message>
+            <source>Program Structure Fault</source>
+            <translation>Erreur de structure du programme</translation>
+        </message>
+        <message>
+            <source>Separator needed</source>
+            <translation>Séparateur nécessaire</translation>
+        </message>
+        <message>
+            <source>Too many operands </source>
+            <translation>Trop d'opérandes </translation>
+        </message>
+        <message>
+            <source>Unavailable Operator</source>
+            <translation>Opérateur non disponible</translation>
+        </message>
+        <message>
+            <source>Unavailable Parentheses</source>
+            <translation>Parenthèses non disponibles</translation>
+        </message>
+        <message>
+            <source>Unavailable type of Array Size (KINT) : </source>
+            <translation>Type de taille de tableau non disponible (KINT) : </translation>
+        </message>
+        <message>
+            <source>Unavailable type of Bit Range (KINT) : </source>
+            <translation>Type de rang de bits non disponible (KINT) : </translation>
+        </message>
+        <message>
+            <source>Unavailable type of Index (INT) : </source>
+            <translation>Type d'indice non disponible (INT) : </translation>
+        </message>
+        <message>
+            <source>Unavailable type of variable : </source>
+            <translation>Type de variable non disponible : </translation>
+        </message>
+        <message>
+            <source>Unknow caracters : </source>
+            <translation>Caractères inconnus : </translation>
+        </message>
+        <message>
+            <source>Variable unavailable</source>
+            <translation>Variable non disponible</translation>
+        </message>
+        <message>
+            <source>literal Editor : </source>
+            <translation>Éditeur littéral : </translation>
+        </message>
+    </context>
 </TS>

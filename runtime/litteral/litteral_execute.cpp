@@ -21,11 +21,12 @@
 #include "runtime/litteral/lignes_compilees.h"
 #include "runtime/run/liaisons_run.h"
 #include "runtime/run/run_en_cours.h"
+#include "platform/tr_text.h"
 
 
 namespace {
 
-constexpr const char* titre_erreur = "Literal Error :";
+constexpr const char* titre_erreur = UI_TEXT("messages", "Literal Error :");
 constexpr int erreurs_avant_arret = 5;
 constexpr int delai_arret_ms = 50;
 

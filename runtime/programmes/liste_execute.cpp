@@ -14,11 +14,12 @@
 #include "shell/variables/erreur_execution.h"
 #include "runtime/run/liaisons_run.h"
 #include "runtime/run/run_en_cours.h"
+#include "platform/tr_text.h"
 
 
 namespace {
 
-constexpr const char* titre_erreur = "Ladder Error :";
+constexpr const char* titre_erreur = UI_TEXT("messages", "Ladder Error :");
 constexpr int erreurs_avant_arret = 5;
 
 bool tache_presente() { return run().cycle_programmes.tache_enregistree.load(std::memory_order_relaxed); }

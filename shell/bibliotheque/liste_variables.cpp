@@ -9,6 +9,7 @@
 #include "shell/journal/message_journal.h"
 #include "shell/variables/nettoie_nom.h"
 #include "shell/variables/tables_variables.h"
+#include "platform/tr_text.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ std::string texte_liste_variables(int genre, const std::array<bool, variables_pa
 liste_lue lit_liste_variables(const std::vector<uint8_t>& octets, int genre, int premiere) {
   liste_lue l;
   const std::string texte = texte_de(octets, l.huit_bits);
-  message_journal("Import variables", l.huit_bits ? "Format 8 bits" : "Format 16 bits", CONFIRMATION);
+  message_journal("Import variables", l.huit_bits ? UI_TEXT("messages", "Format 8 bits") : UI_TEXT("messages", "Format 16 bits"), CONFIRMATION);
   std::set<std::string> vus;
   size_t debut = 0;
   while (debut < texte.size()) {

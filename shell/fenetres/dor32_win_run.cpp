@@ -48,6 +48,7 @@
 #include "shell/projet/sauve_projet.h"
 #include "runtime/run/run_en_cours.h"
 #include "shell/navigateur/ids_vues.h"
+#include "platform/tr_text.h"
 
 namespace {
 
@@ -253,7 +254,7 @@ static void fin_stop(dor32_win& w) {
 void verrou_appli(dor32_win& w) {
   const bool verrouille = !projet().verrou_actif.load();
   projet().verrou_actif = verrouille ? 1 : 0;
-  message_journal(verrouille ? "Application Locked" : "Application UnLocked", "", NOTE);
+  message_journal(verrouille ? UI_TEXT("messages", "Application Locked") : UI_TEXT("messages", "Application UnLocked"), "", NOTE);
   if (platform::Menu* m = w.menu(run().affichage_formation ? MENU_RUN_FORM : MENU_RUN))
     m->rename(CM_VERROU, verrouille ? "UnLock" : "Lock");
   if (verrouille && cadre) cadre->showNormal();

@@ -23,6 +23,7 @@
 #include "shell/fenetres/saisie_txt.h"
 #include "shell/fenetres/var_dyn.h"
 #include "shell/fenetres/vues_enregistrees.h"
+#include "runtime/litteral/messages_litteral.h"
 #include "shell/journal/message_journal.h"
 #include "shell/listes/liste_var_dyn.h"
 #include "shell/menus/commandes.h"
@@ -167,6 +168,23 @@ TEST_F(TraductionFrancaise, ANumberedJournalTitleIsTranslatedWithItsNumber) {
              {"Import : found variables :", 12, "Import : variables trouvées : 12 "}};
   for (const auto& c : cas) {
     journal_entier(c.titre, c.valeur, 10);
+    std::unique_ptr<QWidget> l(message_affiche());
+    EXPECT_EQ(static_cast<QLabel*>(l.get())->text().toStdString(), c.attendu);
+  }
+  arrete();
+  retire_traductions();
+}
+
+// The literal compiler's and the run's journal titles and texts show in French.
+TEST_F(TraductionFrancaise, CompilerAndRunJournalLinesShowInFrench) {
+  ASSERT_TRUE(installe_traductions(ressource_traductions_fr()));
+  demarre(true);
+  const struct {
+    const char *titre, *texte, *attendu;
+  } cas[] = {{titre_type_variable, texte_structure, "Type de variable non disponible :  Erreur de structure du programme"},
+             {"Application Locked", "", "Application verrouillée "}};
+  for (const auto& c : cas) {
+    message_journal(c.titre, c.texte, AVIS);
     std::unique_ptr<QWidget> l(message_affiche());
     EXPECT_EQ(static_cast<QLabel*>(l.get())->text().toStdString(), c.attendu);
   }
