@@ -11,6 +11,7 @@
 #include "shell/dictionnaire/remplace_mot.h"
 #include "shell/journal/message_journal.h"
 #include "shell/projet/projet_ouvert.h"
+#include "platform/tr_text.h"
 
 etat_recherche& recherche() {
   static etat_recherche e;
@@ -143,7 +144,7 @@ int remplace_tous(uint8_t* bloc, std::string_view motif, std::string_view rempla
     if (!remplace_mot(texte, motif, remplacement, false)) continue;
     if (texte.size() > page_litterale::longueur_texte_max) {
       const std::string nom = platform::cp1252_to_utf8(platform::get_text(adresse_nom_programme(bloc, p), taille_nom_page));
-      message_journal(nom.c_str(), "Replace All refused: the text would pass 1615 characters", ERREUR);
+      message_journal(nom.c_str(), UI_TEXT("messages", "Replace All refused: the text would pass 1615 characters"), ERREUR);
       continue;
     }
     page.texte(texte);

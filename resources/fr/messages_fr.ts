@@ -614,4 +614,43 @@
             <translation>Éditeur littéral : </translation>
         </message>
     </context>
+    <context>
+        <name>messages</name>
+        <message>
+            <source>Damaged retained values file set aside</source>
+            <translation>Fichier des valeurs retenues endommagé mis de côté</translation>
+        </message>
+        <message>
+            <source>Email file does not exist on .SIM directory</source>
+            <translation>Le fichier du courriel n&apos;existe pas dans le dossier du .SIM</translation>
+        </message>
+        <message>
+            <source>Impossible to save</source>
+            <translation>Sauvegarde impossible</translation>
+        </message>
+        <message>
+            <source>Mutex unavailable</source>
+            <translation>Mutex non disponible</translation>
+        </message>
+        <message>
+            <source>Program stop and restart if Run.txt exist</source>
+            <translation>Programme arrêté, relancé si Run.txt existe</translation>
+        </message>
+        <message>
+            <source>Project is already opened</source>
+            <translation>Le projet est déjà ouvert</translation>
+        </message>
+        <message>
+            <source>Replace All refused: the text would pass 1615 characters</source>
+            <translation>Tout remplacer refusé : le texte dépasserait 1615 caractères</translation>
+        </message>
+        <message>
+            <source>WinExec file does not exist on .SIM directory</source>
+            <translation>Le fichier de WinExec n&apos;existe pas dans le dossier du .SIM</translation>
+        </message>
+        <message>
+            <source>could not be started</source>
+            <translation>n&apos;a pas pu être lancé</translation>
+        </message>
+    </context>
 </TS>

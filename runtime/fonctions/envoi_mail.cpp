@@ -11,6 +11,7 @@
 #include "shell/journal/horloge.h"
 #include "shell/journal/message_journal.h"
 #include "shell/preferences/preferences.h"
+#include "platform/tr_text.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ bool envoie_mail(int32_t numero, int32_t selecteur) {
   const std::string nom = "DOR32_Email_" + std::to_string(numero) + ".txt";
   lignes_bornees fichier(chemin_fichier_projet(nom));
   if (!fichier.ouvert()) {
-    message_journal(nom.c_str(), "Email file does not exist on .SIM directory", ERREUR);
+    message_journal(nom.c_str(), UI_TEXT("messages", "Email file does not exist on .SIM directory"), ERREUR);
     return false;
   }
   message_mail m;
@@ -90,7 +91,7 @@ bool envoie_mail(int32_t numero, int32_t selecteur) {
   std::string envoyeur = platform::find_side_file(programme().dossier, programme_envoi);
   if (envoyeur.empty()) envoyeur = programme().dossier + "/" + programme_envoi;
   if (platform::spawn_detached(envoyeur, arguments_envoi(p, m), programme().dossier) <= 0) {
-    message_journal(programme_envoi, "could not be started", ERREUR);
+    message_journal(programme_envoi, UI_TEXT("messages", "could not be started"), ERREUR);
     return false;
   }
   message_journal(("SendMail " + nom).c_str(), "", AVIS);

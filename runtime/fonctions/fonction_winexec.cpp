@@ -6,6 +6,7 @@
 #include "runtime/fonctions/operandes_entiers.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
+#include "platform/tr_text.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ int32_t lance_commande(int32_t numero) {
   const std::string nom = "DOR32_WinExec_" + std::to_string(numero) + ".txt";
   lignes_bornees fichier(chemin_fichier_projet(nom));
   if (!fichier.ouvert()) {
-    message_journal(nom.c_str(), "WinExec file does not exist on .SIM directory", ERREUR);
+    message_journal(nom.c_str(), UI_TEXT("messages", "WinExec file does not exist on .SIM directory"), ERREUR);
     return 0;
   }
   std::string ligne;

@@ -143,7 +143,7 @@ void signale(etat_programmes& e, const ligne_compil& l, int index, int& erreurs)
   if (++erreurs == erreurs_avant_arret) {
     e.demande_appel = true;
     e.demande_arret = true;
-    message_journal(titre_erreur, "Program stop and restart if Run.txt exist", ERREUR);
+    message_journal(titre_erreur, UI_TEXT("messages", "Program stop and restart if Run.txt exist"), ERREUR);
   }
 }
 

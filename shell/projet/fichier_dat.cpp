@@ -11,6 +11,7 @@
 #include "shell/projet/fichier_sim.h"
 #include "enregistrements/fiche_variable.h"
 #include "shell/variables/variables_systeme.h"
+#include "platform/tr_text.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr size_t offset_comptes = taille_entete + taille_liste_surveillance + ta
 int systeme(int type) { return type == BIT ? bits_systeme : type == ENTIER ? entiers_systeme : 0; }
 
 int echec() {
-  message_journal(projet().nom.c_str(), "Impossible to save", ERREUR);
+  message_journal(projet().nom.c_str(), UI_TEXT("messages", "Impossible to save"), ERREUR);
   return 2;
 }
 
@@ -88,7 +89,7 @@ bool cree_dat(const std::string& chemin_sim, const std::string& chemin_dat) {
     if (!ancien || !localise_variables_dat(*ancien)) {
       const std::string cote = platform::set_aside_damaged(chemin_dat);
       if (cote.empty()) return false;
-      message_journal(cote.c_str(), "Damaged retained values file set aside", ERREUR);
+      message_journal(cote.c_str(), UI_TEXT("messages", "Damaged retained values file set aside"), ERREUR);
     }
   }
   return platform::copy_file_atomic(chemin_sim, chemin_dat);

@@ -20,6 +20,7 @@
 #include "shell/projet/restaure_dat.h"
 #include "shell/projet/sauve_projet.h"
 #include "shell/projet/script_ouverture.h"
+#include "platform/tr_text.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ resultat_ouverture ouvre_projet() {
   if (projet().nom.empty() && !choisit_projet()) return resultat_ouverture::annule;
 
   if (!ouvre_mutex_instance()) {
-    message_journal(projet().nom.c_str(), "Mutex unavailable", ERREUR);
+    message_journal(projet().nom.c_str(), UI_TEXT("messages", "Mutex unavailable"), ERREUR);
     signale_verrous();
     oublie_projet();
     return resultat_ouverture::non_lu;

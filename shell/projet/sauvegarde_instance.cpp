@@ -5,12 +5,13 @@
 #include "shell/journal/message_journal.h"
 #include "shell/projet/liaisons_projet.h"
 #include "shell/projet/sauve_projet.h"
+#include "platform/tr_text.h"
 
 namespace {
 
 bool cible_libre(const std::string& dossier, const std::string& nom) {
   if (projet_libre_ailleurs(nom, dossier)) return true;
-  message_journal(nom.c_str(), "Project is already opened", ERREUR);
+  message_journal(nom.c_str(), UI_TEXT("messages", "Project is already opened"), ERREUR);
   return false;
 }
 
