@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <utility>
 
 #include "platform/binary_file.h"
@@ -149,7 +150,9 @@ lecture_scenario texte_en_scenario(std::string_view texte_lu) {
     if (e.classe() < enreg_scenario::zoom_entre) {
       std::string texte_valeur(valeur);
       int32_t v = 0;
-      if (texte_constante(texte_valeur, masque_valeur(e.classe()), v) < 0) {
+      // A real beyond the float range would be kept as an infinity no text can give back.
+      const int masque = masque_valeur(e.classe());
+      if (texte_constante(texte_valeur, masque, v) < 0 || (masque == 4 && !std::isfinite(platform::bits_float(v)))) {
         r.ligne_erreur = numero;
         r.titre_erreur = "Value Error";
         r.texte_erreur = std::string(valeur) + ou;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -16,6 +17,14 @@ int32_t tronque(double v) {
   if (!std::isfinite(v)) return 0;
   return static_cast<int32_t>(std::clamp(std::trunc(v), -2147483648.0, 2147483647.0));
 }
+
+// A sum of a coordinate and a far-off value, held at the ends of 32 bits.
+int32_t sature(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
+// A value far outside its range puts a bar's top or a pointer out of sight:
+// beyond this distance, which no faceplate (16-bit sizes) reaches, it stays
+// there instead of overflowing.
+constexpr int64_t hors_de_vue = int64_t{1} << 20;
 
 }  // namespace
 
@@ -41,14 +50,17 @@ position_userbox place_userbox(const entete_userbox& e, const cadre_placement& p
   double haut = e.y >= 0 ? p.vue_y + e.y * z : p.vue_y + p.yb * z - e.hauteur / 2;
   if (haut < 5) haut = p.vue_y + 5;
   if (haut + e.hauteur > p.hauteur_page) haut -= haut + e.hauteur - p.hauteur_page;
-  return {static_cast<int16_t>(tronque(p.zone_x + tronque(gauche))), static_cast<int16_t>(tronque(p.zone_y + tronque(haut)))};
+  return {static_cast<int16_t>(sature(int64_t{p.zone_x} + tronque(gauche))),
+          static_cast<int16_t>(sature(int64_t{p.zone_y} + tronque(haut)))};
 }
 
 std::optional<rect_userbox> barre_remplie(const rect_userbox& r, double valeur, double minimum, double maximum) {
   const auto part = part_haute(valeur, minimum, maximum);
   if (!part) return std::nullopt;
-  const int32_t rempli = tronque(*part * r.hauteur);
-  return rect_userbox{r.x, r.y + rempli, r.largeur, std::max(0, r.hauteur - rempli)};
+  // The bar keeps its bottom; a value below the minimum leaves it empty.
+  const int64_t bas = int64_t{r.y} + r.hauteur;
+  const int64_t haut = std::min(std::max(int64_t{r.y} + tronque(*part * r.hauteur), -hors_de_vue), bas);
+  return rect_userbox{r.x, sature(haut), r.largeur, sature(bas - haut)};
 }
 
 echelle_userbox dessin_echelle(const rect_userbox& r, int a, double valeur, double minimum, double maximum) {
@@ -67,7 +79,7 @@ echelle_userbox dessin_echelle(const rect_userbox& r, int a, double valeur, doub
   e.labels_a_gauche = a == 2;
   e.x_labels = a == 2 ? X - 2 : X + W + 2;
   if (const auto part = part_haute(valeur, minimum, maximum)) {
-    const int32_t niveau = Y + tronque(*part * H);
+    const int32_t niveau = sature(std::clamp(int64_t{Y} + tronque(*part * H), -hors_de_vue, hors_de_vue));
     e.pointeur = true;
     e.pointe_x = a == 2 ? X + W : X;
     e.base_x = a == 2 ? X : X + W;

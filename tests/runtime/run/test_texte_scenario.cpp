@@ -153,6 +153,20 @@ TEST_F(TexteScenario, AFaultInLineFiveKeepsTheOldScenarioAndNamesTheLine) {
   EXPECT_EQ(octets(sva), avant);
 }
 
+TEST_F(TexteScenario, ARealBeyondTheFloatRangeIsAValueErrorNotAnInfinity) {
+  // Read as an infinity, it would be written "inf", which no longer reads back.
+  for (const char* valeur : {"661.5e38", "-1e39"}) {
+    const lecture_scenario l = texte_en_scenario(std::string("h\n00:00:01\t000\tPUMP\t1\n00:00:02\t000\tFLOW\t") +
+                                                 valeur + "\n");
+    EXPECT_EQ(l.ligne_erreur, 3) << valeur;
+    EXPECT_EQ(l.titre_erreur, "Value Error") << valeur;
+  }
+  const lecture_scenario l = texte_en_scenario("h\n00:00:02\t000\tFLOW\t3.4e38\n");
+  ASSERT_TRUE(l.reussie());
+  EXPECT_EQ(texte_en_scenario(scenario_en_texte(l.enregistrements)).enregistrements[0].valeur(),
+            l.enregistrements[0].valeur());
+}
+
 TEST_F(TexteScenario, AnEditedScenarioReplaysAsTheLinesSay) {
   ecrit(txt,
         "Time\tMilliSecond\tSymbol\tValue\tForçage\n"

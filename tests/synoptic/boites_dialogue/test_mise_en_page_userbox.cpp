@@ -99,3 +99,24 @@ TEST(MiseEnPageUserbox, BarAndScaleOfAnEmptyRangeDrawNoLevel) {
 }
 
 }  // namespace
+
+TEST(MiseEnPageUserbox, AValueFarOutsideTheRangeKeepsTheBarAndPointerInBounds) {
+  // A real variable at 1e30 on a 0..100 bar overflowed the bar's top and height.
+  const rect_userbox r{10, 20, 30, 40};
+  const auto haute = barre_remplie(r, 1e30, -10.5, 1000.25);
+  ASSERT_TRUE(haute);
+  EXPECT_LT(haute->y, r.y) << "above the maximum, the bar rises past the control's top";
+  EXPECT_EQ(int64_t{haute->y} + haute->hauteur, r.y + r.hauteur) << "and keeps its bottom";
+  const auto basse = barre_remplie(r, -1e30, 0.0, 100.0);
+  ASSERT_TRUE(basse);
+  EXPECT_EQ(basse->hauteur, 0);
+  EXPECT_EQ(basse->y, r.y + r.hauteur);
+
+  const echelle_userbox haut = dessin_echelle(r, 0, 1e30, 0.0, 100.0);
+  ASSERT_TRUE(haut.pointeur);
+  EXPECT_LT(haut.base_haut, haut.pointe_y);
+  EXPECT_LT(haut.base_bas, r.y);
+  const echelle_userbox bas = dessin_echelle(r, 0, -1e30, 0.0, 100.0);
+  EXPECT_GT(bas.base_haut, r.y + r.hauteur);
+  EXPECT_GT(bas.base_bas, bas.pointe_y);
+}
