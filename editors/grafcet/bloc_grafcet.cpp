@@ -95,7 +95,9 @@ issue_collage colle_cases(uint8_t* bloc, int page, const bloc_grafcet& tampon, c
       const case_grafcet& c = tampon.cellule(x, y);
       if (!est_etape(c)) continue;
       const int32_t ancien = c.variable().valeur();
-      int32_t n = ancien + decalage;
+      // Any offset may be typed: a sum outside 0..31 (or beyond 32 bits) refuses the paste below.
+      const int64_t voulu = int64_t{ancien} + decalage;
+      int32_t n = voulu >= 0 && voulu < nombre_etapes_grafcet ? static_cast<int32_t>(voulu) : -1;
       if (apres.utilisee(n)) n = apres.apres_la_plus_haute();
       if (!numero_etape_valide(n) || !numero_etape_valide(ancien)) return issue_collage::numero_hors_limites;
       apres.marque(n);

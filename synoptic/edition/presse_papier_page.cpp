@@ -1,6 +1,7 @@
 #include "synoptic/edition/presse_papier_page.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <map>
 
@@ -14,6 +15,11 @@
 namespace {
 
 constexpr int decalage_collage = 5;
+
+// A corner moved by the paste offset; one at the edge of 32 bits (a foreign block) stays there.
+int32_t decale(int32_t v, int32_t d) {
+  return static_cast<int32_t>(std::clamp<int64_t>(int64_t{v} + d, INT32_MIN, INT32_MAX));
+}
 
 bool page_valide(const etat_page& e) { return e.page >= 0 && e.page < nombre_pages_synoptique; }
 
@@ -129,10 +135,10 @@ resultat_collage colle_objets(etat_page& e, uint8_t* bloc, const objets_colles& 
     }
     if (r.sans_variables) operandes_defaut_objet(o);
     else oublie_variables_sans_nom(o);
-    o.xa(o.xa() + decalage);
-    o.ya(o.ya() + decalage);
-    o.xb(o.xb() + decalage);
-    o.yb(o.yb() + decalage);
+    o.xa(decale(o.xa(), decalage));
+    o.ya(decale(o.ya(), decalage));
+    o.xb(decale(o.xb(), decalage));
+    o.yb(decale(o.yb(), decalage));
     std::memcpy(objet_bloc(bloc, p, s).octets, o.octets, objet_graphique::taille);
     std::memcpy(e.copies[s].octets, o.octets, objet_graphique::taille);
     e.nb_objets = ++s;

@@ -80,7 +80,8 @@ TEST_F(BlocGrafcet, APasteThatWouldNumberAStepOutside0To31ChangesNothing) {
     const char* nom;
     int32_t decalage;
   };
-  for (const cas& c : {cas{"number after 31", 0}, cas{"offset past 31", 5}, cas{"offset below 0", -40}}) {
+  for (const cas& c : {cas{"number after 31", 0}, cas{"offset past 31", 5}, cas{"offset below 0", -40},
+                      cas{"an offset past 32 bits", 2147483647}, cas{"the lowest offset", -2147483647 - 1}}) {
     etapes_utilisees f = e;
     EXPECT_EQ(colle_cases(projet().bloc, 0, b, bornes, 4, 4, c.decalage, f), issue_collage::numero_hors_limites)
         << c.nom;

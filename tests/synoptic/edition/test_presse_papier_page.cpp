@@ -71,6 +71,14 @@ TEST_F(presse_papier, APastedGroupNeverMergesWithAnotherOfTheBlock) {
   EXPECT_EQ(p.lu(3).groupe(), 2);
 }
 
+TEST_F(presse_papier, AForeignObjectAtTheEdgeOf32BitsPastesWithoutWrappingRound) {
+  p.objet(0, 104, 2147483647, 2147483645, -2147483647 - 1, 10);
+  p.etat->marques[0] = 1;
+  const objets_colles c = copie();
+  ASSERT_EQ(colle_objets(*p.etat, p.bloc.get(), c, {}).issue, issue_collage::colle);
+  coins(p.lu(1), 2147483647, 2147483647, -2147483643, 15);
+}
+
 TEST_F(presse_papier, TooManyObjectsRefusesThePasteWhole) {
   for (int i = 0; i < 126; ++i) p.objet(i, 104, i, 0, i + 1, 1);
   p.etat->marques[0] = p.etat->marques[1] = p.etat->marques[2] = 1;
