@@ -42,8 +42,11 @@ int32_t etat_texte(const controle_prepare& c, const operandes_userbox& o) {
   int32_t etat = c.reel() ? reel_vers_entier(platform::bits_float(c.minimum)) : c.minimum;
   const controle_userbox& d = c.d;
   if (indice_operande(d.operande_1) && o.types[d.operande_1] != OPER_REEL) etat = o.entiers[d.operande_1];
-  if (indice_operande(d.operande_2) && o.types[d.operande_2] != OPER_REEL) etat += 2 * o.entiers[d.operande_2];
-  return etat;
+  // On 32 bits as the variables hold them: two large integers wrap round instead of overflowing.
+  uint32_t somme = static_cast<uint32_t>(etat);
+  if (indice_operande(d.operande_2) && o.types[d.operande_2] != OPER_REEL)
+    somme += 2u * static_cast<uint32_t>(o.entiers[d.operande_2]);
+  return static_cast<int32_t>(somme);
 }
 
 }  // namespace

@@ -84,6 +84,19 @@ TEST_F(ValeursUserbox, TwoBooleansPickOneOfTheFourTexts) {
   EXPECT_EQ(c.couleur, couleur(5)) << "the background";
 }
 
+TEST_F(ValeursUserbox, TheStateOfTwoLargeIntegersWrapsOn32Bits) {
+  controle_prepare c = controle(CTRL_TEXTE, "0", "0", 0, 1);
+  operandes.types = {OPER_ENTIER, OPER_ENTIER, OPER_AUTRE, OPER_AUTRE, OPER_AUTRE};
+  operandes.entiers = {2147483647, 1, 0, 0, 0};
+  prepare_controle(c, operandes);
+  calcule_valeur(c, operandes, couleurs_userbox{});
+  EXPECT_EQ(c.courante, -2147483647);
+  EXPECT_EQ(c.texte, "") << "a negative state names no text";
+  operandes.entiers = {1, 1073741824, 0, 0, 0};
+  calcule_valeur(c, operandes, couleurs_userbox{});
+  EXPECT_EQ(c.courante, -2147483647);
+}
+
 TEST_F(ValeursUserbox, VisibilityAndEnabling) {
   objet_ima_dyn o = objet(1600);
   entier(o, 3, 0);
