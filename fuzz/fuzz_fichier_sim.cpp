@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "abime_graine.h"
 #include "enregistrements/bloc_dsk.h"
 #include "enregistrements/bloc_projet.h"
 #include "enregistrements/entete_projet.h"
@@ -108,17 +109,6 @@ bool meme_dico(const dictionnaire& a, const dictionnaire& b) {
   return std::memcmp(a.entete, b.entete, sizeof a.entete) == 0 && a.mots == b.mots;
 }
 
-// Patches of 4 bytes: a 23-bit offset and a byte; with the top bit, a new length.
-octets abime(const octets& fichier, const uint8_t* p, size_t n) {
-  octets f = fichier;
-  for (; n >= 4; p += 4, n -= 4) {
-    const uint32_t position = (uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2]) & 0x7FFFFF;
-    if (p[0] & 0x80) f.resize(position % (fichier.size() + 512));
-    else if (!f.empty()) f[position % f.size()] = p[3];
-  }
-  return f;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -128,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // 1-3: the version written); bit 4 declines the upgrade.
   const uint8_t choix = data[0];
   const octets fichier = choix & 0x80 ? octets(data + 1, data + size)
-                                       : abime(g.fichiers[choix & 1][(choix >> 1) & 7], data + 1, size - 1);
+                                       : abime_graine(g.fichiers[choix & 1][(choix >> 1) & 7], data + 1, size - 1, 3, 512);
   reponse = choix & 0x10 ? REPONSE_NON : REPONSE_OUI;
   boites = 0;
 

@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "abime_graine.h"
 #include "enregistrements/bloc_projet.h"
 #include "runtime/fonctions/table_fonctions.h"
 #include "shell/dictionnaire/dictionnaire.h"
@@ -47,17 +48,6 @@ graines& depart() {
   return *g;
 }
 
-// Patches of 3 bytes: a 15-bit offset and a byte; with the top bit, a new length.
-std::vector<uint8_t> abime(const std::vector<uint8_t>& source, const uint8_t* p, size_t n) {
-  std::vector<uint8_t> b = source;
-  for (; n >= 3; p += 3, n -= 3) {
-    const size_t position = (size_t{p[0]} << 8 | p[1]) & 0x7FFF;
-    if (p[0] & 0x80) b.resize(position % (source.size() + 2 * objet_ima_dyn::taille));
-    else if (!b.empty()) b[position % b.size()] = p[2];
-  }
-  return b;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -67,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // raw block (bit 7) or the plant's objects damaged by patches.
   const uint8_t choix = data[0];
   const std::vector<uint8_t> octets =
-      choix & 0x80 ? std::vector<uint8_t>(data + 1, data + size) : abime(g.bloc_copie, data + 1, size - 1);
+      choix & 0x80 ? std::vector<uint8_t>(data + 1, data + size)
+                   : abime_graine(g.bloc_copie, data + 1, size - 1, 2, 2 * objet_ima_dyn::taille);
 
   std::memcpy(g.bloc.get(), g.usine.get(), taille_bloc_projet);
   projet().bloc = g.bloc.get();
