@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/text_codec.h"
+#include "enregistrements/operande.h"
 #include "shell/barre_etat/texte_duree.h"
 #include "shell/codec/constantes.h"
 #include "shell/codec/symboles.h"
@@ -150,9 +151,12 @@ lecture_scenario texte_en_scenario(std::string_view texte_lu) {
     if (e.classe() < enreg_scenario::zoom_entre) {
       std::string texte_valeur(valeur);
       int32_t v = 0;
-      // A real beyond the float range would be kept as an infinity no text can give back.
+      // A real beyond the float range would be kept as an infinity no text can give
+      // back; a boolean written in another base ("2#10") could name a value other
+      // than 0 or 1.
       const int masque = masque_valeur(e.classe());
-      if (texte_constante(texte_valeur, masque, v) < 0 || (masque == 4 && !std::isfinite(platform::bits_float(v)))) {
+      if (texte_constante(texte_valeur, masque, v) < 0 || (masque == T_FLOAT && !std::isfinite(platform::bits_float(v))) ||
+          (masque == T_BOOL && v != 0 && v != 1)) {
         r.ligne_erreur = numero;
         r.titre_erreur = "Value Error";
         r.texte_erreur = std::string(valeur) + ou;

@@ -184,3 +184,11 @@ TEST_F(TexteScenario, AnEditedScenarioReplaysAsTheLinesSay) {
 }
 
 }  // namespace
+TEST_F(TexteScenario, ABooleanTakesOnlyZeroOrOne) {
+  for (const char* valeur : {"2#10", "-12#10", "2", "-1"}) {
+    const lecture_scenario l = texte_en_scenario(std::string("header\n00:00:01\t000\tPUMP\t") + valeur + "\n");
+    EXPECT_FALSE(l.reussie()) << valeur;
+    EXPECT_EQ(l.titre_erreur, "Value Error") << valeur;
+  }
+  EXPECT_TRUE(texte_en_scenario("header\n00:00:01\t000\tPUMP\t2#1\n").reussie()) << "one in base 2";
+}
