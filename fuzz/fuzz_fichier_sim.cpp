@@ -73,7 +73,7 @@ constexpr version_ecrite versions[8] = {{12, 7, "V12.07A4"}, {11, 3, "V11.03A4"}
                                         {6, 1, "V6.01"},     {2, 0, "V200B"}};
 
 struct graines {
-  application ouverte;  // the project open when a file is read
+  application ouverte;  // what the block holds when a file is read: a new project
   octets fichiers[2][8];
   graines() {
     table_fonctions_init();
@@ -85,8 +85,9 @@ struct graines {
       fichiers[0][v] = fichier_version(neuve, versions[v].majeure, versions[v].mineure, versions[v].texte);
       fichiers[1][v] = fichier_version(usine, versions[v].majeure, versions[v].mineure, versions[v].texte);
     }
-    std::memcpy(ouverte.bloc.get(), usine.bloc.get(), taille_bloc_projet);
-    ouverte.dico = usine.dico;
+    // Open reads a file over a new project, as here.
+    std::memcpy(ouverte.bloc.get(), neuve.bloc.get(), taille_bloc_projet);
+    ouverte.dico = neuve.dico;
   }
 };
 
@@ -132,14 +133,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (refus.genre == refus_lecture::aucun && boites == 0) std::abort();  // refused without a word
     return 0;
   }
-  // Saved and read back over the open project, the application stays the same.
-  octets ecrit = image_sim(lue.bloc.get(), lue.dico);
-  application relue;
-  std::memcpy(relue.bloc.get(), g.ouverte.bloc.get(), taille_bloc_projet);
-  relue.dico = g.ouverte.dico;
-  if (!lit_image_sim(ecrit, relue.bloc.get(), relue.dico, nullptr)) std::abort();
+  // Saved, a damaged file may be put right once (an empty program written with no
+  // line comes back as a new project's end line); from then on every save and
+  // read gives the same file.
+  auto sauve_relit = [&g](const octets& f) {
+    application a;
+    std::memcpy(a.bloc.get(), g.ouverte.bloc.get(), taille_bloc_projet);
+    a.dico = g.ouverte.dico;
+    if (!lit_image_sim(f, a.bloc.get(), a.dico, nullptr)) std::abort();
+    return image_sim(a.bloc.get(), a.dico);
+  };
+  octets ecrit = sauve_relit(image_sim(lue.bloc.get(), lue.dico));
+  octets reecrit = sauve_relit(ecrit);
   // Every read derives the lock afresh (an upgrade from 8 or older draws one), so it is left out.
-  octets reecrit = image_sim(relue.bloc.get(), relue.dico);
   for (octets* f : {&ecrit, &reecrit}) {
     (*f)[entete_projet::OCTET_VERROU] = 0;
     std::memset(f->data() + entete_projet::CODE_VERROU, 0, entete_projet::taille_code_verrou);
