@@ -6,13 +6,14 @@
 
 #include "platform/binary_file.h"
 #include "platform/directory.h"
+#include "tests/nom_temporaire.h"
 
 using namespace platform;
 
 namespace {
 
 std::string dossier_vide() {
-  auto d = std::filesystem::temp_directory_path() / "dor_tests_platform" /
+  auto d = chemin_temporaire("dor_tests_platform") /
            ::testing::UnitTest::GetInstance()->current_test_info()->name();
   std::filesystem::remove_all(d);
   std::filesystem::create_directories(d);

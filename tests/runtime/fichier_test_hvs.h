@@ -10,10 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "enregistrements/format_hvs.h"
+#include "tests/nom_temporaire.h"
 
 inline std::string dossier_de_test() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  auto d = std::filesystem::temp_directory_path() / "dor_tests_runtime" /
+  auto d = chemin_temporaire("dor_tests_runtime") /
            (std::string(info->test_suite_name()) + "_" + info->name());
   std::filesystem::remove_all(d);
   std::filesystem::create_directories(d);

@@ -11,6 +11,7 @@
 #include "shared/initialisation_blocs.h"
 #include "tests/shared/proprietaire_essai.h"
 #include "tests/video/lecteur_essai.h"
+#include "tests/nom_temporaire.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ class Visionneuse : public ::testing::Test {
   void SetUp() override {
     initialise_zone_videos(zone.data());
     f = fv::fiche(zone.data(), 3);
-    dossier = std::filesystem::temp_directory_path() / "visionneuse_essai";
+    dossier = chemin_temporaire("visionneuse_essai");
     std::filesystem::create_directories(dossier);
     std::ofstream(dossier / "Clip.AVI") << "x";
     // The record as the simulator fills it for a reload.

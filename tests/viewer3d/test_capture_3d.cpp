@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/bytes.h"
+#include "tests/nom_temporaire.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ TEST(Capture3d, AnImageFillingTheWholeAreaFitsAndALargerOneIsRefused) {
 }
 
 TEST(Capture3d, TheGifHoldsTheCropWithItsEmptyPixelsTransparent) {
-  const auto chemin = std::filesystem::temp_directory_path() / "capture_3d.GIF";
+  const auto chemin = chemin_temporaire("capture_3d.GIF");
   const QImage vue = vue_avec(100, 50, 299, 149, 0xFFFF0000u);
   ASSERT_TRUE(enregistre_gif(vue, rect_visible(vue), chemin.string()));
   QImageReader lecteur(QString::fromStdString(chemin.string()));

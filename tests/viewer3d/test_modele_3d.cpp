@@ -5,13 +5,14 @@
 #include <filesystem>
 
 #include "tests/viewer3d/cube_essai.h"
+#include "tests/nom_temporaire.h"
 
 namespace {
 
 class Modele3d : public ::testing::Test {
  protected:
   void SetUp() override {
-    dossier = std::filesystem::temp_directory_path() / "modele_3d";
+    dossier = chemin_temporaire("modele_3d");
     std::filesystem::create_directories(dossier);
   }
   void TearDown() override { std::filesystem::remove_all(dossier); }

@@ -7,13 +7,14 @@
 
 #include "tests/viewer3d/cube_essai.h"
 #include "viewer3d/rasteriseur.h"
+#include "tests/nom_temporaire.h"
 
 namespace {
 
 class Scene3d : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto dossier = std::filesystem::temp_directory_path() / "scene_3d";
+    const auto dossier = chemin_temporaire("scene_3d");
     std::filesystem::create_directories(dossier);
     std::string erreur;
     auto m = charge_modele(cube_essai::obj(dossier).string(), erreur);

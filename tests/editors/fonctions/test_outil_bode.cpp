@@ -15,6 +15,7 @@
 #include "runtime/run/liste_surveillee.h"
 #include "runtime/run/run_en_cours.h"
 #include "tests/editors/fonctions/table_essai.h"
+#include "tests/nom_temporaire.h"
 
 namespace {
 
@@ -325,7 +326,7 @@ TEST_F(OutilBode, AStoppedSweepEndsAtOnceAndGivesTheEvaluatorBack) {
 }
 
 TEST_F(OutilBode, TheSweepRecordsIntoItsOwnDayFile) {
-  const std::string dossier = (std::filesystem::temp_directory_path() / "dor_tests_bode_hvs").string();
+  const std::string dossier = (chemin_temporaire("dor_tests_bode_hvs")).string();
   std::filesystem::remove_all(dossier);
   std::filesystem::create_directories(dossier);
   projet().dossier = dossier;

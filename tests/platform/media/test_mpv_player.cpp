@@ -10,6 +10,7 @@
 
 #include "platform/gui_post.h"
 #include "tests/video/clip_essai.h"
+#include "tests/nom_temporaire.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void ecrit_son(const std::filesystem::path& chemin) {
 }
 
 TEST(MpvPlayer, AClipLoadedOnNullOutputsGivesItsDurationAndSizeAndPlaysToItsEnd) {
-  const std::filesystem::path clip = std::filesystem::temp_directory_path() / "mpv_player_clip.y4m";
+  const std::filesystem::path clip = chemin_temporaire("mpv_player_clip.y4m");
   ASSERT_TRUE(ecrit_clip_essai(clip.string()));
   std::unique_ptr<platform::MediaPlayer> lecteur = platform::make_mpv_player({nullptr, true, true});
   ASSERT_NE(lecteur, nullptr);
@@ -63,11 +64,11 @@ TEST(MpvPlayer, AClipLoadedOnNullOutputsGivesItsDurationAndSizeAndPlaysToItsEnd)
 }
 
 TEST(MpvSound, PlayReturnsAtOnceAndANewSoundTakesThePlaceOfTheOld) {
-  const std::filesystem::path son = std::filesystem::temp_directory_path() / "mpv_son.wav";
+  const std::filesystem::path son = chemin_temporaire("mpv_son.wav");
   ecrit_son(son);
   std::shared_ptr<platform::SoundService> service = platform::make_mpv_sound_service(true);
   for (int i = 0; i < 3; ++i) service->play(son.string());
-  service->play((std::filesystem::temp_directory_path() / "absent.wav").string());
+  service->play((chemin_temporaire("absent.wav")).string());
   service.reset();  // the worker ends with it
   std::filesystem::remove(son);
 }

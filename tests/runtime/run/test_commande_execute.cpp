@@ -6,6 +6,7 @@
 #include "tests/runtime/run/run_essai.h"
 #include "shell/projet/projet_ouvert.h"
 #include "runtime/run/run_en_cours.h"
+#include "tests/nom_temporaire.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ class CommandeExecute : public RunEssai {
  public:
   void SetUp() override {
     RunEssai::SetUp();
-    chemin = (std::filesystem::temp_directory_path() / "commande_execute_essai.SVA").string();
+    chemin = (chemin_temporaire("commande_execute_essai.SVA")).string();
     run().scenario = std::make_unique<fichier_scenario>();
     ASSERT_TRUE(run().scenario->ouvre(chemin, true));
     run().mode_scenario = SCENARIO_ENREGISTRE;

@@ -7,6 +7,7 @@
 #include "runtime/run/fichier_scenario.h"
 #include "runtime/run/run_en_cours.h"
 #include "tests/runtime/run/run_essai.h"
+#include "tests/nom_temporaire.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ class TexteScenario : public RunEssai {
  public:
   void SetUp() override {
     RunEssai::SetUp();
-    dossier = fs::temp_directory_path() / "texte_scenario_essai";
+    dossier = chemin_temporaire("texte_scenario_essai");
     fs::remove_all(dossier);
     fs::create_directories(dossier);
     sva = (dossier / "T.SVA").string();

@@ -3,6 +3,7 @@
 #include "tests/runtime/run/run_essai.h"
 #include "shell/projet/projet_ouvert.h"
 #include "runtime/run/run_en_cours.h"
+#include "tests/nom_temporaire.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST_F(RunEssai, RunUnforcesSystemVariablesAndCountsTheOthers) {
 }
 
 TEST_F(RunEssai, ScenarioReplaySkipsRecordsOutOfRange) {
-  const std::string chemin = (std::filesystem::temp_directory_path() / "rejoue_essai.SVA").string();
+  const std::string chemin = (chemin_temporaire("rejoue_essai.SVA")).string();
   {
     fichier_scenario f;
     ASSERT_TRUE(f.ouvre(chemin, true));

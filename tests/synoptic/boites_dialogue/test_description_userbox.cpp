@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "shell/journal/message_journal.h"
+#include "tests/nom_temporaire.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ TEST_F(DescriptionUserbox, UnreadableHeaderIsJournalledAndMakesNoControl) {
 }
 
 TEST_F(DescriptionUserbox, FileInTheProjectFolderFoundWhateverItsCase) {
-  const auto dossier = std::filesystem::temp_directory_path() / "userbox_essai";
+  const auto dossier = chemin_temporaire("userbox_essai");
   std::filesystem::create_directories(dossier);
   std::ofstream(dossier / "Pompe.txt") << "32150\n0\t0\t200\t150\tPompe \xC3\xA0 eau\n";
   description_userbox d;

@@ -8,6 +8,7 @@
 #include "synoptic/commandes/saisie_valeur.h"
 #include "enregistrements/objet_graphique.h"
 #include "tests/synoptic/commandes/file_essai.h"
+#include "tests/nom_temporaire.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ TEST_F(SaisieValeur, ListRowsGoToVariableFiveWhenItIsNotASystemVariable) {
 }
 
 TEST_F(SaisieValeur, AListOpensOnAnExistingFileWithAtLeastTwoLines) {
-  const auto dossier = std::filesystem::temp_directory_path() / "saisie_liste_essai";
+  const auto dossier = chemin_temporaire("saisie_liste_essai");
   std::filesystem::create_directories(dossier);
   std::ofstream(dossier / "pompes.txt") << "one\n";
   objet_ima_dyn c = objet_zone(706, MODE_SAISIE_LISTE, 0, 0, 10, 10);

@@ -17,6 +17,7 @@
 #include "synoptic/fenetres/commandes_objets_page.h"
 #include "synoptic/objets/liste_objets.h"
 #include "synoptic/fenetres/liaisons_page_ima.h"
+#include "tests/nom_temporaire.h"
 
 using namespace essai_edition;
 
@@ -57,7 +58,7 @@ TEST_F(clavier, EveryKeyOfTheTableOnASelectedObject) {
   auto rien = [](clavier&, page_ima&) {};
   const Qt::KeyboardModifiers sans = Qt::NoModifier, ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier,
                               alt = Qt::AltModifier, pave = Qt::KeypadModifier;
-  const std::filesystem::path dossier = std::filesystem::temp_directory_path() / "clavier_page_texte";
+  const std::filesystem::path dossier = chemin_temporaire("clavier_page_texte");
   std::filesystem::create_directories(dossier);
   const ligne table[] = {
       {"Backspace: Modify Value", Qt::Key_Backspace, sans, "15",

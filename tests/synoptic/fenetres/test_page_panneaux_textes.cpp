@@ -10,6 +10,7 @@
 #include "synoptic/fenetres/dessin_textes.h"
 #include "tests/synoptic/fenetres/dessin_essai.h"
 #include "shell/projet/projet_ouvert.h"
+#include "tests/nom_temporaire.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ void libelle(objet_ima_dyn& o, const char* texte) {
 }
 
 TEST(PagePanneauxTextes, EveryTypeOnOnePage) {
-  const auto dossier = std::filesystem::temp_directory_path() / "page_panneaux_textes";
+  const auto dossier = chemin_temporaire("page_panneaux_textes");
   std::filesystem::create_directories(dossier);
   std::ofstream(dossier / "Consignes.txt") << "Start the pump\nOpen valve V2\nWatch level L1";
   std::ofstream(dossier / "modes.txt") << "Manual\nAutomatic\nMaintenance\n";

@@ -9,13 +9,14 @@
 #include "edition_page_essai.h"
 #include "shell/journal/message_journal.h"
 #include "synoptic/fenetres/menus_page.h"
+#include "tests/nom_temporaire.h"
 
 using namespace essai_edition;
 
 namespace {
 
 struct rapide : page_editee {
-  std::filesystem::path dossier = std::filesystem::temp_directory_path() / "rapide_page_essai";
+  std::filesystem::path dossier = chemin_temporaire("rapide_page_essai");
   std::vector<std::pair<std::string, std::string>> journal;
   void SetUp() override {
     page_editee::SetUp();

@@ -17,6 +17,7 @@
 #include "tests/synoptic/commandes/file_essai.h"
 #include "shell/projet/projet_ouvert.h"
 #include "runtime/run/run_en_cours.h"
+#include "tests/nom_temporaire.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ class SaisiePage : public ::testing::Test {
     lie(v, 1, REEL, 4, T_FLOAT, platform::float_bits(0.0f));
     lie(v, 4, REEL, 5, T_FLOAT, platform::float_bits(10.0f));
 
-    dossier = std::filesystem::temp_directory_path() / "saisie_page_essai";
+    dossier = chemin_temporaire("saisie_page_essai");
     std::filesystem::create_directories(dossier);
     std::ofstream(dossier / "etapes.txt") << "Fill\r\n\r\nHeat\r\nEmpty\r\n";
     projet().dossier = dossier.string();

@@ -25,6 +25,7 @@
 #include "synoptic/fenetres/table_boites.h"
 #include "tests/synoptic/fenetres/page_essai.h"
 #include "synoptic/fenetres/liaisons_page_ima.h"
+#include "tests/nom_temporaire.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ constexpr int REEL_NIVEAU = 3, ENTIER_DEBIT = 9, BIT_MARCHE = 4;
 class Userbox : public ::testing::Test {
  protected:
   void SetUp() override {
-    dossier = std::filesystem::temp_directory_path() / "userbox_fenetre";
+    dossier = chemin_temporaire("userbox_fenetre");
     std::filesystem::remove_all(dossier);
     std::filesystem::create_directories(dossier);
     projet().dossier = dossier.string();

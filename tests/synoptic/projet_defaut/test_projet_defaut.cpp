@@ -39,6 +39,7 @@
 #include "shell/variables/liaisons_ecriture.h"
 #include "shell/variables/tables_variables.h"
 #include "tests/runtime/run/horloge_virtuelle.h"
+#include "tests/nom_temporaire.h"
 
 using namespace usine;
 
@@ -56,7 +57,7 @@ class UsineEnMarche : public ::testing::Test {
   void SetUp() override {
     bloc.assign(taille_bloc_projet, 0);
     projet().bloc = bloc.data();
-    dossier = std::filesystem::temp_directory_path() / "usine_en_marche";
+    dossier = chemin_temporaire("usine_en_marche");
     std::filesystem::remove_all(dossier);
     std::filesystem::create_directories(dossier);
     projet().dossier = dossier.string();
@@ -245,7 +246,7 @@ TEST_F(UsineEnMarche, TheLevelAndTheTemperatureAreTimeStamped) {
 // What a user opens: the file reads back as the described plant, and every
 // part passes the checks its editor would make.
 TEST(ProjetDefaut, TheFileReadsBackAsThePlantItsEditorsWouldAccept) {
-  const auto chemin = std::filesystem::temp_directory_path() / "projet_defaut_essai.sim";
+  const auto chemin = chemin_temporaire("projet_defaut_essai.sim");
   ASSERT_TRUE(ecrit_projet_defaut(chemin.string()));
   const auto octets = platform::read_file(chemin.string());
   std::filesystem::remove(chemin);

@@ -17,6 +17,7 @@
 #include "shared/initialisation_blocs.h"
 #include "tests/video/clip_essai.h"
 #include "tests/video/lecteur_essai.h"
+#include "tests/nom_temporaire.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ TEST(FenetreVideo, AnAttachedViewerIsBorderlessOnTopAndTellsItsRecordWhenItIsClo
 TEST(FenetreVideo, WithLibmpvTheLoadedClipGivesTheTrackBarItsDurationAndTheWindowItsSize) {
   ::setenv("DOR32_MEDIA_NULL", "1", 1);
   platform::install_qt_gui_poster();
-  const std::filesystem::path clip = std::filesystem::temp_directory_path() / "fenetre_video_clip.y4m";
+  const std::filesystem::path clip = chemin_temporaire("fenetre_video_clip.y4m");
   ASSERT_TRUE(ecrit_clip_essai(clip.string(), 10, 10, 64, 36));
   fenetre_video fenetre(un_ecran);
   fenetre.show();

@@ -13,13 +13,14 @@
 #include <vector>
 
 #include "tests/viewer3d/cube_essai.h"
+#include "tests/nom_temporaire.h"
 
 namespace {
 
 class FenetreDor3d : public ::testing::Test {
  protected:
   void SetUp() override {
-    dossier = std::filesystem::temp_directory_path() / "fenetre_dor3d";
+    dossier = chemin_temporaire("fenetre_dor3d");
     std::filesystem::create_directories(dossier);
     std::string erreur;
     auto m = charge_modele(cube_essai::obj(dossier).string(), erreur);

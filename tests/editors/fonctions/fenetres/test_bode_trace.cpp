@@ -13,6 +13,7 @@
 #include "shell/barre_etat/barre_etat.h"
 #include "shell/fenetres/traductions.h"
 #include "tests/editors/fonctions/fenetres/fonction_essai.h"
+#include "tests/nom_temporaire.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ class BodeTrace : public FonctionEssai {
  protected:
   void SetUp() override {
     FonctionEssai::SetUp();
-    dossier = std::filesystem::temp_directory_path() / "dor_tests_bode_trace";
+    dossier = chemin_temporaire("dor_tests_bode_trace");
     std::filesystem::remove_all(dossier);
     std::filesystem::create_directories(dossier);
     projet().dossier = dossier.string();

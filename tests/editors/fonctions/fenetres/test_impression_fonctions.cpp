@@ -16,6 +16,7 @@
 #include "tests/editors/fonctions/fenetres/fonction_essai.h"
 #include "tests/shell/fenetres/fenetre_test.h"
 #include "tests/shell/fenetres/impression_essai.h"
+#include "tests/nom_temporaire.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ class ImpressionFonctions : public FonctionEssai {
     cree_imprimante(&principale);
     installe_impression_fonctions();
     projet().nom = "ESSAI.SIM";
-    sortie_dossier = std::filesystem::temp_directory_path() / "impression_fonctions";
+    sortie_dossier = chemin_temporaire("impression_fonctions");
     std::filesystem::create_directories(sortie_dossier);
   }
   void TearDown() override {

@@ -13,6 +13,7 @@
 #include "runtime/run/tables_run.h"
 #include "shell/navigateur/etat_vues.h"
 #include "tests/editors/fonctions/fenetres/fonction_essai.h"
+#include "tests/nom_temporaire.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ TEST_F(ServiceRunFonctions, ASubPageOpenedWhileRunningIsRecordedAndReplayed) {
   ajoute(100, 4);
   const bloc_fonction& sous_page = ajoute_sous_page(9);
   ajoute(300, 4, 9);
-  const std::filesystem::path sva = std::filesystem::temp_directory_path() / "fonctions_zoom.SVA";
+  const std::filesystem::path sva = chemin_temporaire("fonctions_zoom.SVA");
   run().scenario = std::make_unique<fichier_scenario>();
   ASSERT_TRUE(run().scenario->ouvre(sva.string(), true));
   run().mode_scenario = SCENARIO_ENREGISTRE;
