@@ -31,6 +31,8 @@ Menu::Menu(const char* resource, const char* context) : resource_(QString::fromU
     QString text = item.text ? QCoreApplication::translate(context, item.text) : QString();
     switch (item.kind) {
       case MenuKind::Command:
+        // A bar has no shortcut column: a second key follows the text there.
+        if (levels.empty()) text.replace(QLatin1Char('\t'), QLatin1Char(' '));
         add(make_command(item.id, text, levels.empty() ? nullptr : levels.back()));
         break;
       case MenuKind::Separator:

@@ -353,8 +353,8 @@
             <translation>Choix de l'écran</translation>
         </message>
         <message>
-            <source>&amp;App.Init.[Alt][Ctrl][F5]</source>
-            <translation>Init. &amp;Appli.[Alt][Ctrl][F5]</translation>
+            <source>&amp;App.Init.[Alt][Ctrl][F5]	or [Alt][Shift][F5]</source>
+            <translation>Init. &amp;Appli.[Alt][Ctrl][F5]	ou [Alt][Shift][F5]</translation>
         </message>
         <message>
             <source>&amp;Chart Init.</source>
@@ -369,8 +369,8 @@
             <translation>&amp;Forçage</translation>
         </message>
         <message>
-            <source>&amp;Reset[Alt][Ctrl][F9]</source>
-            <translation>&amp;Raz[Alt][Ctrl][F9]</translation>
+            <source>&amp;Reset[Alt][Ctrl][F9]	or [Alt][Shift][F9]</source>
+            <translation>&amp;Raz[Alt][Ctrl][F9]	ou [Alt][Shift][F9]</translation>
         </message>
         <message>
             <source>&amp;List</source>

@@ -15,11 +15,17 @@
 namespace {
 
 // Ctrl, Shift, Alt as the keyboard holds them now; -1 for Alt with Shift.
+// A Linux display server keeps Ctrl+Alt with an F-key for itself (it switches
+// consoles), so Alt+Shift+F5 and Alt+Shift+F9 give App Init and Force Reset too.
 int touches_du_clavier(int& code) {
   const bool ctrl = platform::key_down(platform::VK_CONTROL);
   const bool shift = platform::key_down(platform::VK_SHIFT);
   const bool alt = platform::key_down(platform::VK_MENU);
-  if (alt && shift) return -1;
+  if (alt && shift) {
+    if (code != CMD_F5 && code != CMD_F9) return -1;
+    code = code == CMD_F5 ? CMD_INIT_APPLI : CMD_RAZ_FORCAGE;
+    return TOUCHE_CTRL;
+  }
   if (shift) return TOUCHE_SHIFT;
   if (ctrl) {
     if (alt && code == CMD_F5) code = CMD_INIT_APPLI;

@@ -44,11 +44,12 @@ const MenuItem menu_stp[] = {
 };
 
 const MenuItem menu_run[] = {
-    cmd(CM_INIT_APPLI, "&App.Init.[Alt][Ctrl][F5]"),
+    // The display server keeps Ctrl+Alt with an F-key: the second key is the one that arrives.
+    cmd(CM_INIT_APPLI, "&App.Init.[Alt][Ctrl][F5]\tor [Alt][Shift][F5]"),
     cmd(CM_INIT_CHRONO, "&Chart Init."),
     cmd(CM_INIT_TEMPS, "&Time Init."),
     popup(CM_POPUP_FORCAGE, "&Force"),
-        cmd(CM_RAZ_FORCAGE, "&Reset[Alt][Ctrl][F9]"), cmd(CM_LISTE_FORCAGE, "&List"),
+        cmd(CM_RAZ_FORCAGE, "&Reset[Alt][Ctrl][F9]\tor [Alt][Shift][F9]"), cmd(CM_LISTE_FORCAGE, "&List"),
     fin,
     popup(CM_POPUP_DICO_RUN, "&Dictionary"),
         cmd(CM_DICO_CHOISIR, "&Select"), separateur,

@@ -52,6 +52,10 @@ TEST_F(FileCommandes, ModifierKeysChooseTouchesAndSomeCodes) {
       {true, false, true, CMD_F9, 1, CMD_RAZ_FORCAGE, TOUCHE_CTRL},
       {true, false, true, CMD_F1, 1, CMD_F1, TOUCHE_CTRL},
       {false, true, true, CMD_F1, 0, 0, 0},
+      {false, true, true, CMD_F5, 1, CMD_INIT_APPLI, TOUCHE_CTRL},
+      {false, true, true, CMD_F9, 1, CMD_RAZ_FORCAGE, TOUCHE_CTRL},
+      {true, true, true, CMD_F9, 1, CMD_RAZ_FORCAGE, TOUCHE_CTRL},
+      {false, true, true, CMD_F12, 0, 0, 0},
       {true, false, false, CMD_CLIC_LIBRE, 1, CMD_CLIC, TOUCHE_SHIFT},
       {false, false, true, CMD_ECRIT, 1, CMD_ECRIT, TOUCHE_AUCUNE},
   };

@@ -114,6 +114,26 @@ TEST_F(FenetrePrincipale, FrenchTranslationsGiveFrenchMenus) {
   retire_traductions();
 }
 
+// The display server keeps Ctrl+Alt with an F-key: both builds' run menu shows the
+// second key of App Init and Force Reset (beside the text in the bar, in the
+// shortcut column of a pop-up).
+TEST_F(FenetrePrincipale, TheRunMenuShowsTheSecondKeys) {
+  fenetre_principale->affiche_menu(MENU_RUN);
+  EXPECT_EQ(barre_de_menus().at(0), "&App.Init.[Alt][Ctrl][F5] or [Alt][Shift][F5]");
+  EXPECT_EQ(fenetre_principale->menu(MENU_RUN)->action(CM_RAZ_FORCAGE)->text(), "&Reset[Alt][Ctrl][F9]\tor [Alt][Shift][F9]");
+  appli.reset();
+  ASSERT_TRUE(installe_traductions(":/i18n/"));
+  static int argc = 1;
+  static char nom[] = "tests";
+  static char* argv[] = {nom, nullptr};
+  appli = std::make_unique<dor32_appli>(argc, argv, options_demarrage{false});
+  appli->start();
+  fenetre_principale->affiche_menu(MENU_RUN);
+  EXPECT_EQ(barre_de_menus().at(0), "Init. &Appli.[Alt][Ctrl][F5] ou [Alt][Shift][F5]");
+  EXPECT_EQ(fenetre_principale->menu(MENU_RUN)->action(CM_RAZ_FORCAGE)->text(), "&Raz[Alt][Ctrl][F9]\tou [Alt][Shift][F9]");
+  retire_traductions();
+}
+
 TEST_F(FenetrePrincipale, MenusFollowTheStateWithTheirCommands) {
   fenetre_principale->affiche_menu(MENU_STP);
   EXPECT_EQ(barre_de_menus(), QStringList({"&Close", "E&xport", "&Import", "&Dictionnary", "&Save as", "Sa&ve",

@@ -32,8 +32,8 @@ TEST(MenusPrincipaux, IdsAndTextsOfTheFourMenus) {
       "5003 Ini&tialize", "-", "]", "508 &Save as", "507 Sa&ve", "520 &Run[Ctrl][F9]", "499 Reset &Messages",
       "[538 &Window", "539 Select screen", "-", "]", "[537 &Help", "509 Summary (&PDF)", "-", "500 &About", "]"};
   const std::vector<std::string> run = {
-      "531 &App.Init.[Alt][Ctrl][F5]", "532 &Chart Init.", "530 &Time Init.", "[534 &Force",
-      "535 &Reset[Alt][Ctrl][F9]", "536 &List", "]", "[5010 &Dictionary", "5011 &Select", "-", "]",
+      "531 &App.Init.[Alt][Ctrl][F5]\tor [Alt][Shift][F5]", "532 &Chart Init.", "530 &Time Init.", "[534 &Force",
+      "535 &Reset[Alt][Ctrl][F9]\tor [Alt][Shift][F9]", "536 &List", "]", "[5010 &Dictionary", "5011 &Select", "-", "]",
       "523 &Priority", "521 &Stop[ESC][ESC]", "[538 &Window", "539 Select screen", "-", "]", "545 &Lock"};
   const std::vector<std::string> run_form = {
       "[534 &Forçage", "535 &Raz", "536 &Liste", "]", "[5010 &Dictionnary", "5011 Select", "-", "]",

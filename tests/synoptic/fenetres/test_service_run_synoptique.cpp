@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <algorithm>
+#include <mutex>
 #include <chrono>
 #include <thread>
 
@@ -13,6 +15,7 @@
 #include "runtime/run/tache_run.h"
 #include "shell/barre_etat/barre_etat.h"
 #include "shell/fenetres/dor32_win.h"
+#include "shell/journal/message_journal.h"
 #include "shell/dictionnaire/dictionnaire.h"
 #include "shell/menus/commandes.h"
 #include "shell/variables/tables_variables.h"
@@ -129,6 +132,60 @@ TEST(ServiceRunSynoptique, TheFirstDrawingOfARunIsNotCountedAsRunTime) {
   liaisons_rendu().anime_objet = nullptr;
   run_neuf();
   projet_neuf();
+}
+
+}  // namespace
+
+namespace {
+
+void touche_page(QWidget* w, int cle, Qt::KeyboardModifiers m) {
+  QKeyEvent appui(QEvent::KeyPress, cle, m), relache(QEvent::KeyRelease, cle, m);
+  QApplication::sendEvent(w, &appui);
+  QApplication::sendEvent(w, &relache);
+  // The modifiers go up after the key: the next click is a plain one.
+  QKeyEvent modificateurs(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+  QApplication::sendEvent(w, &modificateurs);
+}
+
+// The keys that a Linux desktop passes through reset the forcings and ask an App Init,
+// as Ctrl+Alt+F9 and Ctrl+Alt+F5 do where they arrive.
+TEST_F(RunProjetDefaut, AltShiftF9ResetsTheForcingsAndAltShiftF5InitialisesTheApplication) {
+  using namespace usine;
+  std::mutex verrou_journal;
+  std::vector<std::string> journal;
+  installe_temoin_journal([&](const char* t, const char*, int) {
+    std::lock_guard<std::mutex> g(verrou_journal);
+    journal.emplace_back(t);
+  });
+  struct retire_temoin {
+    ~retire_temoin() { installe_temoin_journal(nullptr); }
+  } retire;
+  auto inits = [&] {
+    std::lock_guard<std::mutex> g(verrou_journal);
+    return std::count(journal.begin(), journal.end(), "Init Appli");
+  };
+  fenetre_principale->timers().advance(250);
+  ouvre_page();
+  fenetre_principale->timers().advance(250);
+  ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche; }));
+  ASSERT_TRUE(attend([] { return run().pages_affichees[0] == 0; }));
+  const struct {
+    const char* touches;
+    Qt::KeyboardModifiers m;
+  } claviers[] = {{"Alt+Shift", Qt::AltModifier | Qt::ShiftModifier}, {"Ctrl+Alt", Qt::ControlModifier | Qt::AltModifier}};
+  for (const auto& c : claviers) {
+    SCOPED_TRACE(c.touches);
+    // The selector is a switch: a click forces it.
+    souris(QEvent::MouseButtonPress, 825, 466);
+    souris(QEvent::MouseButtonRelease, 825, 466);
+    ASSERT_TRUE(attend([&] { return forcage_vu(ENTREE, SELECTEUR_CONTINU) == 1; }));
+    touche_page(page, Qt::Key_F9, c.m);
+    EXPECT_TRUE(attend([&] { return forcage_vu(ENTREE, SELECTEUR_CONTINU) == 0; })) << "F9 resets the forcings";
+    EXPECT_TRUE(attend([] { return projet().nombre_forcages == 0; }));
+    const auto vus = inits();
+    touche_page(page, Qt::Key_F5, c.m);
+    EXPECT_TRUE(attend([&] { return inits() == vus + 1; })) << "F5 asks an App Init";
+  }
 }
 
 }  // namespace
