@@ -653,4 +653,11 @@
             <translation>n&apos;a pas pu être lancé</translation>
         </message>
     </context>
+    <context>
+        <name>messages</name>
+        <message>
+            <source>Text editor</source>
+            <translation>Éditeur de texte</translation>
+        </message>
+    </context>
 </TS>

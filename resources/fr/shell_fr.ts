@@ -352,4 +352,67 @@ est inutilisable (%2).</translation>
             <translation>EPC64100-Oska</translation>
         </message>
     </context>
+    <context>
+        <name>text_editor</name>
+        <message>
+            <source>%1
+is open in %2.
+The simulator goes on meanwhile.</source>
+            <translation>%1
+est ouvert dans %2.
+Le simulateur continue pendant ce temps.</translation>
+        </message>
+        <message>
+            <source>%1
+is open in its editor.
+Save it there, then choose Done.</source>
+            <translation>%1
+est ouvert dans son éditeur.
+Enregistrez-le là, puis choisissez Terminé.</translation>
+        </message>
+        <message>
+            <source>%1 (in %2)</source>
+            <translation>%1 (dans %2)</translation>
+        </message>
+        <message>
+            <source>%1 (set in %2) runs in a terminal, and no terminal emulator was found (set TERMINAL, or install x-terminal-emulator).</source>
+            <translation>%1 (donné par %2) s&apos;exécute dans un terminal, et aucun émulateur de terminal n&apos;a été trouvé (définissez TERMINAL, ou installez x-terminal-emulator).</translation>
+        </message>
+        <message>
+            <source>%1 (set in %2) was not found or is not an executable program.</source>
+            <translation>%1 (donné par %2) est introuvable ou n&apos;est pas un programme exécutable.</translation>
+        </message>
+        <message>
+            <source>%1 could not be started.</source>
+            <translation>%1 n&apos;a pas pu être lancé.</translation>
+        </message>
+        <message>
+            <source>%1 could not be started: %2</source>
+            <translation>%1 n&apos;a pas pu être lancé : %2</translation>
+        </message>
+        <message>
+            <source>%1 ended with status %2.</source>
+            <translation>%1 s&apos;est terminé avec le code %2.</translation>
+        </message>
+        <message>
+            <source>%1 stopped abnormally.</source>
+            <translation>%1 s&apos;est arrêté anormalement.</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>Terminé</translation>
+        </message>
+        <message>
+            <source>Neither VISUAL nor EDITOR is set, and the desktop's opener xdg-open was not found (install xdg-utils, or set VISUAL or EDITOR).</source>
+            <translation>Ni VISUAL ni EDITOR ne sont définis, et l&apos;ouvreur du bureau xdg-open est introuvable (installez xdg-utils, ou définissez VISUAL ou EDITOR).</translation>
+        </message>
+        <message>
+            <source>Stop waiting</source>
+            <translation>Ne plus attendre</translation>
+        </message>
+        <message>
+            <source>Text editor</source>
+            <translation>Éditeur de texte</translation>
+        </message>
+    </context>
 </TS>

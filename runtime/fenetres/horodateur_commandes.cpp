@@ -2,7 +2,6 @@
 // settings files, the text export, the polynomial fit, the list of monitored
 // variables, the screen copy and printing.
 #include <QMenuBar>
-#include <QProcess>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -13,7 +12,7 @@
 #include "platform/qt/menu_background.h"
 #include "platform/qt/menus.h"
 #include "platform/qt/message_box.h"
-#include "platform/qt/text_editor.h"
+#include "shell/fenetres/editeur_texte.h"
 #include "runtime/fenetres/horodateur.h"
 #include "runtime/fenetres/listevar.h"
 #include "runtime/fenetres/presse_papier_fonctions.h"
@@ -266,11 +265,7 @@ void horodateur::exporte(int id) {
   if (etat_export != EXPORT_AUCUN) {
     etat_export = EXPORT_AUCUN;
     if (ecrit) {
-      const QString chemin = QString::fromStdString(chemin_export_);
-      const QStringList commande = platform::text_editor_command(chemin);
-      if (commande.isEmpty() || !QProcess::startDetached(commande.first(), commande.mid(1)))
-        platform::message_box(this, platform::tr_text(contexte_horo, "No text editor could be started for %1").arg(chemin), platform::tr_text(contexte_horo, "Export"),
-                              platform::MB_OK | platform::MB_ICONWARNING);
+      edite_fichier_texte(this, chemin_export_, platform::EditWait::none);
     }
   } else {
     platform::message_box(this, platform::tr_text(contexte_horo, "File already opened ?"), platform::tr_text(contexte_horo, "Export impossible"), platform::MB_OK);

@@ -11,7 +11,7 @@
 #include "platform/qt/menu_background.h"
 #include "platform/qt/menus.h"
 #include "platform/qt/message_box.h"
-#include "platform/qt/text_editor.h"
+#include "shell/fenetres/editeur_texte.h"
 #include "runtime/run/fichier_scenario.h"
 #include "runtime/run/texte_scenario.h"
 #include "shell/barre_etat/barre_etat.h"
@@ -86,20 +86,10 @@ void scenario::EvCommand(int id) {
 
 bool scenario::EvCommandEnable(int id) { return static_cast<bool>(commande(id)); }
 
+// The text is read back once the user's editing is done: when the editor ends, or
+// when the user says so after a terminal or the desktop's opener took the file.
 bool scenario::edite_texte(const QString& chemin) {
-  const bool attend = platform::text_editor_command(chemin).first() != QStringLiteral("xdg-open");
-  if (!platform::edit_text_file(this, chemin)) {
-    platform::message_box(this, tr_("No text editor could be started for %1").arg(chemin), tr_("Scenario"),
-                          platform::MB_OK | platform::MB_ICONWARNING);
-    return false;
-  }
-  // The desktop's opener hands the file to an editor and returns at once: the text
-  // is read back only when the user says the editing is done.
-  if (!attend) {
-    return platform::message_box(this, tr_("Save %1 in its editor, then choose OK to take it as the scenario.").arg(chemin),
-                                 tr_("Scenario"), platform::MB_OKCANCEL) == platform::IDOK;
-  }
-  return true;
+  return edite_fichier_texte(this, chemin.toStdString(), platform::EditWait::editing);
 }
 
 void scenario::edite_scenario() {

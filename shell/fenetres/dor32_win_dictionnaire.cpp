@@ -4,11 +4,9 @@
 #include <QPointer>
 
 #include "platform/files.h"
-#include "platform/process.h"
 #include "platform/qt/document.h"
 #include "platform/qt/file_dialog.h"
 #include "platform/qt/message_box.h"
-#include "platform/qt/text_editor.h"
 #include "shell/fenetres/editeur_texte.h"
 #include "shell/configuration/changement_langue.h"
 #include "shell/dictionnaire/dictionnaire.h"
@@ -81,14 +79,7 @@ void exporte(dor32_win& w) {
   // An editor setting asks for the file to be opened; the editor it names is never
   // run: the file opens in the user's own editor.
   if (projet().dico.editeur_unicode().empty()) return;
-  QStringList commande = platform::text_editor_command(chemin);
-  const QString editeur = commande.takeFirst();
-  std::vector<std::string> arguments;
-  for (const QString& a : commande) arguments.push_back(a.toStdString());
-  if (platform::spawn_detached(editeur.toStdString(), arguments, projet().dossier) <= 0) {
-    const QString texte = tr_("Cannot open %1 with %2").arg(chemin, editeur);
-    platform::message_box(&w, texte, tr_("Export UNICODE"), platform::MB_OK);
-  }
+  edite_fichier_texte(&w, chemin.toStdString(), platform::EditWait::none);
 }
 
 void initialise(dor32_win& w) {

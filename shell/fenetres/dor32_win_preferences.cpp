@@ -68,7 +68,8 @@ void dor32_win::edite_preference(int32_t id) {
   } else if (est_texte_reseau(id)) {
     // The strings are edited in the file itself.
     preferences_ini(false);
-    edite_fichier_texte(this, chemin_preferences());
+    // Read back once the user's editing is done, not when a launcher returns.
+    edite_fichier_texte(this, chemin_preferences(), platform::EditWait::editing);
     preferences_ini(true);
   }
   if (accepte) {

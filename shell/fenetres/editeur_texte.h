@@ -1,9 +1,13 @@
 #pragma once
-// A text file of the program (the journal, the preferences) opened in the user's
-// own text editor and waited for; when no editor starts, the user is told.
+// A text file opened in the user's own text editor (the journal, the preferences,
+// a report, an export). When no editor starts, or it fails, the user is told which
+// editor was tried and why: in the journal, and in a box when `boite` is set.
 #include <string>
+
+#include "platform/qt/text_editor.h"
 
 class QWidget;
 
-// False when no editor could be started (a box then says so and names the file).
-bool edite_fichier_texte(QWidget* fenetre, const std::string& chemin);
+// False when no editor could be started or it failed.
+bool edite_fichier_texte(QWidget* fenetre, const std::string& chemin,
+                         platform::EditWait attente = platform::EditWait::editor, bool boite = true);

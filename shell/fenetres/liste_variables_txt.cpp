@@ -5,9 +5,9 @@
 #include "platform/files.h"
 #include "platform/qt/file_dialog.h"
 #include "platform/qt/message_box.h"
-#include "platform/qt/text_editor.h"
 #include "shell/bibliotheque/liste_variables.h"
 #include "shell/fenetres/dor32_win.h"
+#include "shell/fenetres/editeur_texte.h"
 #include "shell/fenetres/page_var.h"
 #include "shell/journal/message_journal.h"
 #include "shell/projet/projet_ouvert.h"
@@ -34,7 +34,7 @@ void exporte_liste_variables(dor32_win& w) {
                           platform::MB_OK | platform::MB_ICONWARNING);
     return;
   }
-  platform::edit_text_file(&w, QString::fromStdString(chemin));
+  edite_fichier_texte(&w, chemin);
 }
 
 void importe_liste_variables(dor32_win&) {

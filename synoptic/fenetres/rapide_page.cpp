@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "platform/numbers.h"
-#include "platform/process.h"
-#include "platform/qt/text_editor.h"
+#include "shell/fenetres/editeur_texte.h"
 #include "shell/journal/message_journal.h"
 #include "shell/projet/projet_ouvert.h"
 #include "synoptic/dessin/fichier_texte_objet.h"
@@ -59,12 +58,8 @@ void modifie_texte_page(page_ima& page) {
     message_journal(texte_page("Not a file of the project folder:").toUtf8().constData(), ref.libelle.c_str(), ERREUR);
     return;
   }
-  QStringList commande = platform::text_editor_command(QString::fromStdString(chemin));
-  const std::string editeur = commande.takeFirst().toStdString();
-  std::vector<std::string> arguments;
-  for (const QString& a : commande) arguments.push_back(a.toStdString());
-  if (platform::spawn_detached(editeur, arguments, projet().dossier) <= 0)
-    message_journal(texte_page("Cannot start the text editor").toUtf8().constData(), editeur.c_str(), ERREUR);
+  // Not waited for; a failed start is journaled.
+  edite_fichier_texte(&page, chemin, platform::EditWait::none, false);
 }
 
 void modifie_valeur_page(page_ima& page) {
