@@ -77,3 +77,23 @@ TEST_F(RapportXref, NothingIsStartedWhenTheReportCannotBeWritten) {
   QApplication::processEvents();
   EXPECT_FALSE(std::filesystem::exists(arguments_vus));
 }
+
+// A terminal editor (here one that refuses to start without a terminal) gets
+// the report inside the terminal emulator, never an invisible process.
+TEST_F(RapportXref, ATerminalEditorOpensTheReportInATerminal) {
+  variable_gardee terminal_garde{"TERMINAL"}, choix{"DOR32_EDITOR_TERMINAL"};
+  const std::filesystem::path vu = dossier / "vu.txt", vim = dossier / "vim", terminal = dossier / "terminal";
+  std::ofstream(vim) << "#!/bin/sh\nif [ ! -t 0 ]; then echo 'not a terminal' >&2; exit 3; fi\nprintf '%s\\n' \"$1\" > '"
+                     << vu.string() << "'\n";
+  std::ofstream(terminal) << "#!/bin/sh\n[ \"$1\" = -e ] && shift\nexec /usr/bin/script -qec \"$*\" /dev/null\n";
+  for (const auto& p : {vim, terminal}) std::filesystem::permissions(p, std::filesystem::perms::owner_all);
+  ::unsetenv("VISUAL");
+  ::unsetenv("DOR32_EDITOR_TERMINAL");
+  ::setenv("EDITOR", vim.c_str(), 1);
+  ::setenv("TERMINAL", terminal.c_str(), 1);
+  projet().dossier = dossier.string();
+  projet().masque_impression = masque_rapport_xref;
+  EXPECT_TRUE(rapport_xref(fenetre_principale));
+  EXPECT_TRUE(attend([&] { return lit(vu) == (dossier / "Plant.XREF").string() + "\n"; })) << lit(vu);
+  EXPECT_TRUE(boites.empty());
+}
