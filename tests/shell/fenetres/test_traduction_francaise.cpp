@@ -33,6 +33,8 @@
 #include "shell/projet/projet_ouvert.h"
 #include "shell/variables/tables_variables.h"
 #include "tests/shell/fenetres/parcours_francais.h"
+#include "shell/fenetres/editeur_texte.h"
+#include "tests/shell/variable_gardee.h"
 
 namespace {
 
@@ -129,6 +131,13 @@ const parcours_francais::ouverture ouvertures[] = {
        liaisons_projet().verrous_indisponibles("/x/dor32-0", "raison");
        boite_projet("The project could not be saved. Close it anyway and lose its changes?", "ESSAI.SIM",
                     BOITE_OUI_NON | BOITE_ATTENTION);
+       return nullptr;
+     }},
+    {"text editor that cannot start",
+     [](FenetreTest&) -> QWidget* {
+       variable_gardee visual{"VISUAL"};
+       qputenv("VISUAL", "/nonexistent/editeur");
+       edite_fichier_texte(fenetre_principale, "/x/TANDORIL.LOG");
        return nullptr;
      }},
     {"missing manual",
