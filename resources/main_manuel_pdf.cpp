@@ -7,6 +7,7 @@
 // the Help of the windows reads to open the viewer at that page. A line
 // "<!-- contents -->" before a list of "N. Title" lines gets each line's page.
 #include <QAbstractTextDocumentLayout>
+#include <QColor>
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
@@ -20,6 +21,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -155,9 +158,27 @@ int main(int argc, char** argv) {
     document.documentLayout()->setPaintDevice(&pdf);
     auto mise_en_page = [&](const QString& markdown) {
       document.setMarkdown(markdown, QTextDocument::MarkdownDialectGitHub);
+      // Tables get room around their cells and code a grey ground, at the printer's resolution.
+      const qreal point = pdf.resolution() / 72.0;
+      for (QTextFrame* cadre : document.rootFrame()->childFrames())
+        if (auto* table = qobject_cast<QTextTable*>(cadre)) {
+          QTextTableFormat f = table->format();
+          f.setCellPadding(0.6 * point);
+          f.setCellSpacing(0);
+          f.setBorder(0.5 * point);
+          f.setBorderBrush(QColor(0x99, 0x99, 0x99));
+          f.setBorderCollapse(true);
+          table->setFormat(f);
+        }
       // Each chapter starts a page, so that Help shows its heading at the top.
       bool premier = true;
       for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+        if (b.blockFormat().hasProperty(QTextFormat::BlockCodeFence)) {
+          QTextBlockFormat f = b.blockFormat();
+          f.setBackground(QColor(0xF0, 0xF0, 0xF0));
+          QTextCursor(b).setBlockFormat(f);
+          continue;
+        }
         if (b.blockFormat().headingLevel() != 2) continue;
         if (!premier) {
           QTextBlockFormat f = b.blockFormat();
