@@ -1,14 +1,20 @@
-// The literal programs printed in the user guide of each language, compiled and
-// run as a reader would: what the manual shows is what the program does.
+// The literal programs and instruction lists printed in the user guide of each
+// language, compiled and run as a reader would: what the manual shows is what the
+// program does.
 //
 // A fenced block of the guide tells the test what it shows by its first line:
 //   ```literal                          compiles
 //   ```literal program N NAME           program N named NAME, there for every example
 //   ```literal run C given A=1 expect B=2   compiles, runs C cycles from A, then B holds
 //   ```literal refused "Message"        refused with that journal message
-// The variables are those of the guide's table (symbol, kind, number).
+//   ```list run C given ... expect ...  an instruction list, one line per instruction:
+//       Equation "commentary" contacts | contacts | contacts -> OUTPUT
+//       Timer, Counter or Calculation "commentary" and the ten fields of its dialog
+//       ("-" leaves a field empty); typed into fields as the dialogs take them
+// The variables are those of the guide's table (symbol, kind, number); the cycle is 30 ms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -19,6 +25,8 @@
 
 #include "platform/bytes.h"
 #include "platform/text_codec.h"
+#include "shell/codec/texte_operande.h"
+#include "shell/variables/operandes_defaut.h"
 #include "tests/runtime/litteral/litteral_essai.h"
 
 namespace {
@@ -68,7 +76,7 @@ guide_lu lit_guide(const std::string& langue) {
       else courant->texte += platform::utf8_to_cp1252(ligne) + "\n";
       continue;
     }
-    if (ligne.rfind("```literal", 0) == 0) {
+    if (ligne.rfind("```literal", 0) == 0 || ligne.rfind("```list", 0) == 0) {
       g.exemples.push_back({langue, numero, ligne.substr(3), ""});
       courant = &g.exemples.back();
       continue;
@@ -125,6 +133,54 @@ class ExempleGuide : public LitteralEssai, public ::testing::WithParamInterface<
     for (const auto& [symbole, v] : guide(GetParam().langue).variables) LitteralEssai::symbole(v.type, v.indice, symbole.c_str());
   }
 
+  // One line of an instruction list as the guide writes it, typed into the dialog's fields.
+  void ecrit_instruction(int n, const std::string& texte) {
+    static const std::map<std::string, uint8_t> codes{
+        {"Equation", LIGNE_EQUATION}, {"Timer", LIGNE_TEMPO},     {"Temporisation", LIGNE_TEMPO},
+        {"Counter", LIGNE_COMPTEUR},  {"Compteur", LIGNE_COMPTEUR}, {"Calculation", LIGNE_CALCUL},
+        {"Calcul", LIGNE_CALCUL}};
+    const size_t q1 = texte.find('"'), q2 = texte.find('"', q1 + 1);
+    ASSERT_NE(q2, std::string::npos) << texte;
+    const auto code = codes.find(mots(texte.substr(0, q1)).at(0));
+    ASSERT_NE(code, codes.end()) << texte;
+    ligne_programme& l = L(0, n);
+    init_ligne(l, code->second, texte.substr(q1 + 1, q2 - q1 - 1));
+    // Field i gets the text; "-" leaves it as a new line has it.
+    auto champ = [&](int i, std::string t) {
+      if (t == "-") return;
+      ASSERT_GE(texte_operande(t, l.operande_ligne(i)), 0) << "field " << i << " \"" << t << "\" of " << texte;
+    };
+    const std::vector<std::string> m = mots(texte.substr(q2 + 1));
+    if (code->second != LIGNE_EQUATION) {
+      ASSERT_EQ(m.size(), 10u) << "the ten fields of the dialog: " << texte;
+      for (int i = 0; i < 10; ++i) champ(i, m[static_cast<size_t>(i)]);
+      return;
+    }
+    int branche = 0, contact = 0;
+    for (size_t i = 0; i < m.size(); ++i) {
+      if (m[i] == "|") {
+        ++branche;
+        contact = 0;
+      } else if (m[i] == "->") {
+        ASSERT_EQ(i + 2, m.size()) << "one output after ->: " << texte;
+        champ(9, m[i + 1]);
+        return;
+      } else {
+        ASSERT_TRUE(branche < 3 && contact < 3) << "three branches of three contacts: " << texte;
+        champ(3 * branche + contact++, m[i]);
+      }
+    }
+    FAIL() << "no output: " << texte;
+  }
+
+  void ecrit_liste(const std::string& texte) {
+    std::istringstream s(texte);
+    int n = 0;
+    for (std::string ligne; std::getline(s, ligne);)
+      if (!mots(ligne).empty()) ecrit_instruction(n++, ligne);
+    init_ligne(L(0, n), LIGNE_FIN, "END");
+  }
+
   // The called programs of the guide, on their pages.
   void ecrit_sous_programmes() {
     for (const exemple_guide& e : guide(GetParam().langue).exemples) {
@@ -147,6 +203,9 @@ TEST(GuideExemples, EveryLanguageShowsTheSameExamplesAndVariables) {
   const guide_lu& en = guide("en");
   const guide_lu& fr = guide("fr");
   EXPECT_GE(en.exemples.size(), 15u) << chemin_guide("en");
+  EXPECT_TRUE(std::any_of(en.exemples.begin(), en.exemples.end(), [](const exemple_guide& e) {
+    return e.entete.rfind("list", 0) == 0;
+  })) << "an instruction list too";
   EXPECT_GE(en.variables.size(), 15u);
   ASSERT_EQ(en.exemples.size(), fr.exemples.size());
   for (size_t i = 0; i < en.exemples.size(); ++i) EXPECT_EQ(en.exemples[i].entete, fr.exemples[i].entete) << i;
@@ -179,7 +238,10 @@ TEST_P(ExempleGuide, DoesWhatTheGuideSays) {
   }
 
   const bool programme_appele = m.size() >= 2 && m[1] == "program";
-  if (!programme_appele) {
+  if (m[0] == "list") {
+    ecrit_liste(e.texte);
+    if (HasFatalFailure()) return;
+  } else if (!programme_appele) {
     ASSERT_EQ(programme(0, "Main", e.texte), 1) << ::testing::PrintToString(messages());
   }
   const auto compile_ok = messages();
