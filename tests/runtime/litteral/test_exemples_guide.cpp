@@ -10,7 +10,10 @@
 //   ```list run C given ... expect ...  an instruction list, one line per instruction:
 //       Equation "commentary" contacts | contacts | contacts -> OUTPUT
 //       Timer, Counter or Calculation "commentary" and the ten fields of its dialog
-//       ("-" leaves a field empty); typed into fields as the dialogs take them
+//       ("-" leaves a field as a new line has it); typed into fields as the dialogs take them
+//   ```grafcet run C given ... expect ...  a chart in one column, a cell a line from the
+//       top: [[N]] initial step N, [N] step N, + RECEPTIVITY a transition, -> N a jump to
+//       step N; the main program is the guide's "program 0", run before each evolution
 // The variables are those of the guide's table (symbol, kind, number); the cycle is 30 ms.
 #include <gtest/gtest.h>
 
@@ -24,7 +27,12 @@
 #include <vector>
 
 #include "platform/bytes.h"
+#include "enregistrements/case_grafcet.h"
 #include "platform/text_codec.h"
+#include "runtime/grafcet/evolution_grafcet.h"
+#include "runtime/grafcet/index_etapes.h"
+#include "runtime/grafcet/situation_initiale.h"
+#include "shell/liaisons/liaison.h"
 #include "shell/codec/texte_operande.h"
 #include "shell/variables/operandes_defaut.h"
 #include "tests/runtime/litteral/litteral_essai.h"
@@ -76,7 +84,7 @@ guide_lu lit_guide(const std::string& langue) {
       else courant->texte += platform::utf8_to_cp1252(ligne) + "\n";
       continue;
     }
-    if (ligne.rfind("```literal", 0) == 0 || ligne.rfind("```list", 0) == 0) {
+    if (ligne.rfind("```literal", 0) == 0 || ligne.rfind("```list", 0) == 0 || ligne.rfind("```grafcet", 0) == 0) {
       g.exemples.push_back({langue, numero, ligne.substr(3), ""});
       courant = &g.exemples.back();
       continue;
@@ -181,12 +189,55 @@ class ExempleGuide : public LitteralEssai, public ::testing::WithParamInterface<
     init_ligne(L(0, n), LIGNE_FIN, "END");
   }
 
+  // A chart in column 2 of GRAFCET page 0, a cell a line from row 0.
+  void ecrit_grafcet(const std::string& texte) {
+    std::istringstream s(texte);
+    int rangee = 0;
+    for (std::string ligne; std::getline(s, ligne);) {
+      ligne = ligne.substr(0, ligne.find("--"));
+      const std::vector<std::string> m = mots(ligne);
+      if (m.empty()) continue;
+      case_grafcet& c = case_bloc(projet().bloc, 0, 2, rangee++);
+      const std::string& t = m[0];
+      auto numero = [&](const std::string& n) {
+        c.variable().masque(8);
+        c.variable().type(5);
+        c.variable().valeur(std::stoi(n));
+        c.variable().modificateur(0x80);
+      };
+      if (t.rfind("[[", 0) == 0) {
+        c.nature(CASE_ETAPE_INITIALE);
+        numero(t.substr(2, t.size() - 4));
+      } else if (t.rfind("[", 0) == 0) {
+        c.nature(CASE_ETAPE);
+        numero(t.substr(1, t.size() - 2));
+      } else if (t == "->" && m.size() == 2) {
+        c.nature(CASE_DESTINATION);
+        numero(m[1]);
+      } else if (t == "+" && m.size() == 2) {
+        // The receptivity as the cell dialog's field takes it: one boolean, read.
+        c.nature(CASE_TRANSITION);
+        c.variable().masque(1);
+        c.variable().type(6);
+        c.variable().valeur(0);
+        c.variable().modificateur(0);
+        std::string r = m[1];
+        ASSERT_GE(texte_operande(r, c.variable()), 0) << ligne;
+      } else {
+        FAIL() << "not a cell: " << ligne;
+      }
+    }
+  }
+
   // The called programs of the guide, on their pages.
   void ecrit_sous_programmes() {
     for (const exemple_guide& e : guide(GetParam().langue).exemples) {
       const std::vector<std::string> m = mots(e.entete);
       if (m.size() == 4 && m[1] == "program") {
         const int page = std::stoi(m[2]);
+        // The main program of the charts' example runs with them (and is checked alone).
+        const bool lui_meme = e.ligne == GetParam().ligne && e.langue == GetParam().langue;
+        if (page == 0 && GetParam().entete.rfind("grafcet", 0) != 0 && !lui_meme) continue;
         ASSERT_EQ(programme(page, m[3].c_str(), e.texte), 1)
             << "program " << page << " of the guide, line " << e.ligne << ": " << ::testing::PrintToString(messages());
       }
@@ -238,8 +289,12 @@ TEST_P(ExempleGuide, DoesWhatTheGuideSays) {
   }
 
   const bool programme_appele = m.size() >= 2 && m[1] == "program";
+  const bool graphe = m[0] == "grafcet";
   if (m[0] == "list") {
     ecrit_liste(e.texte);
+    if (HasFatalFailure()) return;
+  } else if (graphe) {
+    ecrit_grafcet(e.texte);
     if (HasFatalFailure()) return;
   } else if (!programme_appele) {
     ASSERT_EQ(programme(0, "Main", e.texte), 1) << ::testing::PrintToString(messages());
@@ -258,9 +313,31 @@ TEST_P(ExempleGuide, DoesWhatTheGuideSays) {
   }
   ASSERT_FALSE(attendues.empty());
   demarre();
+  if (graphe) {
+    // No window shows the chart.
+    liaisons_run().etape_redessinee = [](int, int, int) {};
+    grafcet_installe();
+    grafcet_index();
+    grafcet_init();
+  }
   // Given values are what the plant shows before the first cycle (a rising edge for a 1).
   for (const auto& [v, valeur] : donnees) fiche_projet(v.type, v.indice).courante(valeur);
-  for (int c = 0; c < cycles; ++c) cycle();
+  for (int c = 0; c < cycles; ++c) {
+    if (!graphe) {
+      cycle();
+      continue;
+    }
+    // The main program, then the charts' evolution, then the edges of the next cycle.
+    run().cycle_programmes.compteur_cycles += 1;
+    programme_execute(0);
+    grafcet_evolution();
+    for (int t = 0; t < 7; ++t)
+      for (int i = 0; i < 32; ++i) fiche_projet(t, i).precedente(fiche_projet(t, i).courante());
+  }
+  if (graphe) {
+    liaisons_run().etape_redessinee = nullptr;
+    desinstalle_table("liaisons_ecriture");
+  }
   for (const auto& [v, valeur] : attendues) {
     const int32_t lu = courante(v.type, v.indice);
     if (v.type == 4)
