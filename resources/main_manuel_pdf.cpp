@@ -22,6 +22,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextList>
 #include <QTextTable>
 #include <cstdio>
 #include <map>
@@ -87,17 +88,28 @@ std::vector<int> pages_titres(QTextDocument& document, qreal hauteur) {
   return pages;
 }
 
-// The Markdown with each contents line followed by the page of the heading that bears its text.
-QString avec_pages(const guide& g, const std::vector<int>& pages, const QString& mot_page) {
-  QStringList lignes = g.lignes;
-  for (int i : g.sommaire) {
+// Each item of the contents list ("N. Title", the number being the list's) followed by
+// the page of the heading that bears its text; false when an item names no heading.
+bool ecrit_sommaire(QTextDocument& document, const guide& g, const std::vector<int>& pages, const QString& mot_page) {
+  if (g.sommaire.empty()) return true;
+  std::vector<std::pair<QTextBlock, int>> articles;
+  for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+    if (b.blockFormat().headingLevel() == 2 && !articles.empty()) break;  // past the contents
+    QTextList* liste = b.textList();
+    if (!liste) continue;
+    const QString texte = QStringLiteral("%1. %2").arg(liste->itemNumber(b) + 1).arg(b.text().trimmed());
     for (size_t t = 0; t < g.titres.size() && t < pages.size(); ++t)
-      if (g.titres[t] == lignes[i].trimmed()) {
-        lignes[i] += QStringLiteral(" — %1 %2").arg(mot_page).arg(pages[t]);
-        break;
-      }
+      if (g.titres[t] == texte) articles.emplace_back(b, pages[t]);
   }
-  return lignes.join(QLatin1Char('\n'));
+  if (articles.size() != g.sommaire.size()) return false;
+  QTextCursor edition(&document);
+  edition.beginEditBlock();
+  for (const auto& [b, page] : articles) {
+    edition.setPosition(b.position() + b.length() - 1);
+    edition.insertText(QStringLiteral(" — %1 %2").arg(mot_page).arg(page));
+  }
+  edition.endEditBlock();
+  return true;
 }
 
 QByteArray xmp(const QString& titre_pdf, const QString& sections) {
@@ -154,10 +166,15 @@ int main(int argc, char** argv) {
     const qreal hauteur = zone.height() - pied;
 
     QTextDocument document;
+    document.setUndoRedoEnabled(false);
     document.setDefaultFont(police);
     document.documentLayout()->setPaintDevice(&pdf);
+    document.setPageSize(QSizeF(zone.width(), hauteur));
     auto mise_en_page = [&](const QString& markdown) {
       document.setMarkdown(markdown, QTextDocument::MarkdownDialectGitHub);
+      // The formats below are laid out once, at the end of the edit.
+      QTextCursor edition(&document);
+      edition.beginEditBlock();
       // Tables get room around their cells and code a grey ground, at the printer's resolution.
       const qreal point = pdf.resolution() / 72.0;
       for (QTextFrame* cadre : document.rootFrame()->childFrames())
@@ -187,16 +204,16 @@ int main(int argc, char** argv) {
         }
         premier = false;
       }
-      document.setPageSize(QSizeF(zone.width(), hauteur));
+      edition.endEditBlock();
       return pages_titres(document, hauteur);
     };
-    // The contents take the pages of the headings; writing them changes no page break
-    // (a contents line is short), which the second layout checks.
+    // The contents take the pages of the headings, written into the laid out document:
+    // a contents line is short and ends its page before the first chapter, so no page
+    // break moves, which the new layout checks.
     std::vector<int> pages = mise_en_page(g.lignes.join(QLatin1Char('\n')));
-    for (int essai = 0; essai < 3; ++essai) {
-      const std::vector<int> nouvelles = mise_en_page(avec_pages(g, pages, mot_page));
-      if (nouvelles == pages) break;
-      pages = nouvelles;
+    if (!ecrit_sommaire(document, g, pages, mot_page) || pages_titres(document, hauteur) != pages) {
+      std::fprintf(stderr, "%s: the contents moved the chapters of %s\n", argv[0], argv[1]);
+      return 1;
     }
     document.setMetaInformation(QTextDocument::DocumentTitle, titre_pdf);
 
