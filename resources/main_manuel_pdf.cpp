@@ -52,8 +52,19 @@ guide lit_guide(const QString& texte) {
   guide g;
   std::vector<int> en_attente;
   bool dans_code = false, dans_sommaire = false;
+  bool apres_code = false;  // the last line that is not blank closed an example
   for (const QString& ligne : texte.split(QLatin1Char('\n'))) {
-    if (ligne.startsWith(QStringLiteral("```"))) dans_code = !dans_code;
+    if (ligne.startsWith(QStringLiteral("```"))) {
+      // Two examples in a row are laid out as one grey block: a blank paragraph parts them.
+      if (!dans_code && apres_code) {
+        g.lignes.push_back(QString(QChar(0x00A0)));
+        g.lignes.push_back(QString());
+      }
+      apres_code = dans_code;
+      dans_code = !dans_code;
+    } else if (!dans_code && !ligne.trimmed().isEmpty()) {
+      apres_code = false;
+    }
     if (!dans_code) {
       const auto m = marque_aide.match(ligne);
       if (m.hasMatch()) {
