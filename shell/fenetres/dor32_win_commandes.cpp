@@ -21,6 +21,7 @@
 #include "shell/projet/projet_ouvert.h"
 #include "shell/demarrage/programme_en_cours.h"
 #include "shell/journal/message_journal.h"
+#include "shell/manuel/sections_manuel.h"
 #include "shell/instances/session_instance.h"
 #include "runtime/run/info_systeme.h"
 #include "runtime/run/base_temps.h"
@@ -55,8 +56,10 @@ void dor32_win::a_propos() {
 
 void dor32_win::ouvre_doc_pdf(int page) {
   const std::string chemin = programme().dossier + "/" + edition.manuel_pdf;
-  // The desktop viewer is handed the file alone; it has no page argument.
-  if (platform::open_document(QFile::decodeName(QByteArray::fromStdString(chemin)))) return;
+  // The manual's build recorded where each window's section begins; the viewer is
+  // asked for that page when it takes one, else it shows the first page.
+  const int page_pdf = page_section_fichier(chemin, page);
+  if (platform::open_document_at_page(QFile::decodeName(QByteArray::fromStdString(chemin)), page_pdf)) return;
   const std::string parametres = "/A page=" + std::to_string(page) + " " + chemin;
   message_journal("No reader or file found", parametres.c_str(), ERREUR);
   // The journal line is cut in the status bar: the user is told which file and where.

@@ -86,6 +86,7 @@ class ProgrammeLance : public ::testing::Test {
     efface_enregistrements_vues();
     platform::set_message_box_hook({});
     platform::set_document_opener({});
+    platform::set_page_opener({});
     platform::set_gui_poster(nullptr);
   }
   // Waits on the machine's clock for what the run thread does (never a timing check).
