@@ -38,8 +38,12 @@ int cherche_bloc_niveau(const bloc_fonction* table, int nombre, int32_t page, in
   return -1;
 }
 
+bool niveau_libre(int32_t page) {
+  return page >= 0 && chemin_page(page).size() < static_cast<size_t>(niveaux_max);
+}
+
 bool cree_sous_page(bloc_fonction* table, int& nombre, int32_t page) {
-  if (nombre < 0 || nombre + 2 >= blocs_max) return false;
+  if (nombre < 0 || nombre + 2 >= blocs_max || !niveau_libre(page)) return false;
   const bloc_fonction& sous_page = table[nombre];
   const auto id = static_cast<int16_t>(id_sous_page(page, sous_page.cellule()));
   const int16_t types[2] = {bloc_fonction::type_page_in, bloc_fonction::type_page_out};

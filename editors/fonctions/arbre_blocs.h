@@ -33,10 +33,14 @@ int cherche_bloc_niveau(const bloc_fonction* table, int nombre, int32_t page, in
 // Entries a new block of that type takes: a Sub Page brings its PAGE IN and PAGE OUT.
 constexpr int entrees_bloc(int type) { return type == bloc_fonction::type_sous_page ? 3 : 1; }
 
+// A Sub Page block on page `page` may open its sub-page: the ids hold three
+// levels below the main page.
+bool niveau_libre(int32_t page);
+
 // Appends the PAGE IN and PAGE OUT of the sub-page that the Sub Page block at
 // index `nombre` (the current count, not counted yet) opens on page `page`; each
 // takes the block's period. The count grows by 2; false (nothing added) when the
-// table has no room for them.
+// table has no room for them or the page is on the third level.
 bool cree_sous_page(bloc_fonction* table, int& nombre, int32_t page);
 
 // Removes the entries marked deleted (type -1), and any other entry that holds no

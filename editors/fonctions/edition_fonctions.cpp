@@ -63,6 +63,20 @@ std::vector<int> blocs_selectionnes(const edition_fonctions& e, const bloc_fonct
   return indices;
 }
 
+// What Copy takes: the selection's blocks, and the page's PAGE OUT when the
+// frame reaches its column, in table order.
+std::vector<int> blocs_copies(const edition_fonctions& e, const bloc_fonction* table, const selection_cellules& s) {
+  std::vector<int> indices;
+  const int32_t page = page_de(e);
+  const bool page_out = s.derniere_colonne >= colonnes_page;
+  for (int i = 0; i < e.nombre_blocs; ++i) {
+    const bloc_fonction& b = table[i];
+    if (b.type() < 100 || b.page() != page) continue;
+    if (connecteur(b) ? page_out && b.type() == bloc_fonction::type_page_out : dans_selection(s, b)) indices.push_back(i);
+  }
+  return indices;
+}
+
 void libere_bout(bloc_fonction* table, int nombre, int32_t page, int cellule, int lien, int port) {
   if (lien < 0 || port >= bloc_fonction::nombre_ports) return;
   const int j = cherche_bloc_niveau(table, nombre, page, lien);
@@ -132,6 +146,21 @@ bool zone_libre(const edition_fonctions& e, const bloc_fonction* table, const bo
   return true;
 }
 
+bool meme_bloc(const bloc_fonction& a, const bloc_fonction& b) {
+  return std::memcmp(a.octets, b.octets, sizeof a.octets) == 0;
+}
+
+// The table as it was before the last cut, when it is still as the cut left it.
+bool remet_avant_coupe(edition_fonctions& e, bloc_fonction* table) {
+  const size_t n = blocs_max;
+  const bool intacte = e.avant_coupe.size() == n && e.apres_coupe.size() == n &&
+                       std::equal(table, table + blocs_max, e.apres_coupe.begin(), meme_bloc);
+  if (!intacte) return false;
+  std::copy(e.avant_coupe.begin(), e.avant_coupe.end(), table);
+  e.nombre_blocs = compte_blocs(table);
+  return true;
+}
+
 // Puts records on the page shown with their top-left cell at (colonne, rangee).
 // A move that cannot land there goes back to where its blocks came from.
 bool place_blocs(edition_fonctions& e, bloc_fonction* table, std::vector<bloc_fonction> blocs, int colonne, int rangee,
@@ -141,6 +170,7 @@ bool place_blocs(edition_fonctions& e, bloc_fonction* table, std::vector<bloc_fo
   if (!zone_libre(e, table, boite, colonne, rangee)) {
     refus_fonctions(texte_zone);
     if (!deplacement) return false;
+    if (remet_avant_coupe(e, table)) return true;
     colonne = boite.colonne_min - 1;
     rangee = boite.rangee_min;
   }
@@ -152,11 +182,11 @@ bool place_blocs(edition_fonctions& e, bloc_fonction* table, std::vector<bloc_fo
   }
   if (e.nombre_blocs + ajout > blocs_max) {
     refus_fonctions(texte_trop_de_blocs);
-    return false;
+    return deplacement && remet_avant_coupe(e, table);
   }
-  if (sous_page && e.niveaux->lit().profondeur >= niveaux_max) {
+  if (sous_page && !niveau_libre(page)) {
     refus_fonctions(texte_trop_de_niveaux);
-    return false;
+    return deplacement && remet_avant_coupe(e, table);
   }
   const int decalage = bloc_fonction::cellule_de(colonne, rangee) - (4 * boite.colonne_min + boite.rangee_min);
   auto pose = [&](int cellule) {
@@ -196,6 +226,12 @@ bool place_blocs(edition_fonctions& e, bloc_fonction* table, std::vector<bloc_fo
   return true;
 }
 
+// A page has its own PAGE IN and PAGE OUT: a copied one lands nowhere (the
+// links to it are made again with the page's own when its port is free).
+void sans_connecteurs(std::vector<bloc_fonction>& blocs) {
+  std::erase_if(blocs, [](const bloc_fonction& b) { return connecteur(b); });
+}
+
 }  // namespace
 
 int bloc_de_cellule(const edition_fonctions& e, const bloc_fonction* table, int cellule) {
@@ -227,7 +263,7 @@ bool cree_renseigne_bloc(edition_fonctions& e, bloc_fonction* table, const dialo
       refus_fonctions(texte_trop_de_blocs);
       return false;
     }
-    if (type == bloc_fonction::type_sous_page && e.niveaux->lit().profondeur >= niveaux_max) {
+    if (type == bloc_fonction::type_sous_page && !niveau_libre(page)) {
       refus_fonctions(texte_trop_de_niveaux);
       return false;
     }
@@ -260,20 +296,41 @@ std::vector<uint8_t> copie_blocs(edition_fonctions& e, bloc_fonction* table) {
     return {};
   }
   e.selection = e.cadre;
-  purge_principale(e, table);
-  const std::vector<int> indices = blocs_selectionnes(e, table, e.selection);
+  // While running the table is the run's: it is read, never tidied, and its
+  // links hold block indexes, which the copy gives back as cells. The run's
+  // values (ports, states) stay behind.
+  const bool en_marche = run().liens_indices.load();
+  if (!en_marche) purge_principale(e, table);
+  const std::vector<int> indices = blocs_copies(e, table, e.selection);
   const size_t n = std::min<size_t>(indices.size(), blocs_max);
-  for (size_t k = 0; k < n; ++k) e.travail[k] = table[indices[k]];
+  for (size_t k = 0; k < n; ++k) {
+    const bloc_fonction& source = table[indices[k]];
+    bloc_fonction& copie = e.travail[k];
+    if (!en_marche) {
+      copie = source;
+      continue;
+    }
+    std::memcpy(copie.octets, source.octets, bloc_fonction::PORTS);
+    for (int p = 0; p < bloc_fonction::nombre_ports; ++p) {
+      const int l = copie.lien(p);
+      if (l >= 0 && l < e.nombre_blocs) copie.lien(p, table[l].cellule());
+    }
+  }
   return octets_blocs(std::span<const bloc_fonction>(e.travail, n));
 }
 
 bool coupe_blocs(edition_fonctions& e, bloc_fonction* table, std::vector<uint8_t>& octets) {
+  e.avant_coupe.clear();
+  e.apres_coupe.clear();
   if (e.mode != MODE_BLOCS) return false;
   octets = copie_blocs(e, table);
+  std::vector<bloc_fonction> avant(table, table + blocs_max);
   if (octets.empty() || !supprime_selection(e, table)) {
     e.selection_active = false;
     return false;
   }
+  e.avant_coupe = std::move(avant);
+  e.apres_coupe.assign(table, table + blocs_max);
   return true;
 }
 
@@ -293,6 +350,8 @@ bool colle_blocs(edition_fonctions& e, bloc_fonction* table, std::span<const uin
   }
   for (bloc_fonction& b : e.travail) std::memset(b.octets, 0, sizeof b.octets);
   std::copy(blocs->begin(), blocs->end(), e.travail);
+  sans_connecteurs(*blocs);
+  if (blocs->empty()) return false;
   return place_blocs(e, table, std::move(*blocs), e.selection.premiere_colonne, e.selection.premiere_rangee, false);
 }
 
@@ -303,6 +362,7 @@ bool termine_deplacement(edition_fonctions& e, bloc_fonction* table) {
     if (b.type() < 100) break;
     blocs.push_back(b);
   }
+  sans_connecteurs(blocs);
   if (blocs.empty()) return false;
   const boite_cellules boite = boite_de(blocs);
   int colonne = boite.colonne_min - 1, rangee = boite.rangee_min;
@@ -310,7 +370,10 @@ bool termine_deplacement(edition_fonctions& e, bloc_fonction* table) {
     colonne = e.selection.premiere_colonne;
     rangee = e.selection.premiere_rangee;
   }
-  return place_blocs(e, table, std::move(blocs), colonne, rangee, true);
+  const bool pose = place_blocs(e, table, std::move(blocs), colonne, rangee, true);
+  e.avant_coupe.clear();
+  e.apres_coupe.clear();
+  return pose;
 }
 
 bool zoom_avant(edition_fonctions& e, bloc_fonction* table, const dialogues_fonctions& d) {

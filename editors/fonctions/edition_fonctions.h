@@ -44,6 +44,9 @@ struct edition_fonctions {
   selection_cellules selection;   // the cells selected now
   selection_cellules cadre;       // the last completed selection
   bloc_fonction travail[enregistrements_travail] = {};
+  // The table before and after the last cut: a move whose landing is refused
+  // puts the table back as it was, when nothing else changed it since.
+  std::vector<bloc_fonction> avant_coupe, apres_coupe;
   std::string nom_sous_page = "Main";
   std::string chemin;
 };

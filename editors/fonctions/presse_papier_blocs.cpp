@@ -20,7 +20,11 @@ std::optional<std::vector<bloc_fonction>> lit_blocs(std::span<const uint8_t> oct
     bloc_fonction& b = blocs[i];
     std::memcpy(b.octets, octets.data() + i * bloc_fonction::taille, bloc_fonction::taille);
     const int numero = static_cast<int>(i) + 1;
-    if (!type_catalogue(b.type())) {
+    // A page's PAGE OUT goes with a copy whose frame reaches its column; a
+    // connector stands only in its own cell.
+    const bool connecteur = (b.type() == bloc_fonction::type_page_out && b.cellule() == bloc_fonction::cellule_page_out) ||
+                            (b.type() == bloc_fonction::type_page_in && b.cellule() == bloc_fonction::cellule_page_in);
+    if (!type_catalogue(b.type()) && !connecteur) {
       std::snprintf(t, sizeof t, tr_fct("block %d: unknown type %d").c_str(), numero, b.type());
       raison = t;
       return std::nullopt;

@@ -8,7 +8,6 @@
 #include "platform/text_codec.h"
 #include "shell/codec/comparaison_texte.h"
 #include "shell/codec/texte_operande.h"
-#include "shell/dictionnaire/remplace_mot.h"
 #include "shell/journal/message_journal.h"
 #include "shell/projet/projet_ouvert.h"
 #include "platform/tr_text.h"
@@ -135,13 +134,31 @@ int cherche_programmes(int commande, mode_recherche mode, int programme, int nom
   return -1;
 }
 
+namespace {
+
+// Every occurrence in a literal text, any case, "?" taken as itself as the
+// literal search takes it (the Function group writes "?1", "?2"... there).
+bool remplace_dans_litteral(std::string& texte, std::string_view motif, std::string_view remplacement) {
+  if (motif.empty() || remplacement.empty()) return false;
+  bool fait = false;
+  int p = 0;
+  while ((p = cherche_litteral(texte, motif, p)) >= 0) {
+    texte.replace(static_cast<size_t>(p), motif.size(), remplacement);
+    p += static_cast<int>(remplacement.size());
+    fait = true;
+  }
+  return fait;
+}
+
+}  // namespace
+
 int remplace_tous(uint8_t* bloc, std::string_view motif, std::string_view remplacement) {
   int changes = 0;
   for (int p = 0; p < nombre_programmes; ++p) {
     page_litterale& page = page_litterale_bloc(bloc, p);
     if (page.code() != LIGNE_LITTERALE) continue;
     std::string texte = page.texte();
-    if (!remplace_mot(texte, motif, remplacement, false)) continue;
+    if (!remplace_dans_litteral(texte, motif, remplacement)) continue;
     if (texte.size() > page_litterale::longueur_texte_max) {
       const std::string nom = platform::cp1252_to_utf8(platform::get_text(adresse_nom_programme(bloc, p), taille_nom_page));
       message_journal(nom.c_str(), UI_TEXT("messages", "Replace All refused: the text would pass 1615 characters"), ERREUR);

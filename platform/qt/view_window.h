@@ -15,6 +15,11 @@ namespace platform {
 // view area does not widen; the content goes below it in `layout`.
 QMenuBar* add_view_menu_bar(QWidget& window, QVBoxLayout*& layout);
 
+// While the focus is inside the bar's parent window, Alt+letter goes to that
+// bar's top-level item with the letter as its mnemonic (a command runs, a
+// pop-up opens), before the main window's menu, as a child window's menu would.
+void view_mnemonics_first(QMenuBar* bar);
+
 // Accepts the event when `can_close` agrees (or the window was closed already),
 // refuses it otherwise; `closed` is set on the first accepted close.
 void close_view(QWidget& window, QCloseEvent* event, bool& closed, const std::function<bool()>& can_close);

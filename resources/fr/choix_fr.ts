@@ -487,6 +487,10 @@
             <translation>Trop de fonctions...</translation>
         </message>
         <message>
+            <source>Too many sub-page levels...</source>
+            <translation>Trop de niveaux de sous-pages...</translation>
+        </message>
+        <message>
             <source>Too many instructions...</source>
             <translation>Trop d'instructions...</translation>
         </message>

@@ -4,6 +4,22 @@
     <context>
         <name>page_fonction</name>
         <message>
+            <source>The Limit of </source>
+            <translation>La limite de </translation>
+        </message>
+        <message>
+            <source> functions is reach...</source>
+            <translation> fonctions est atteinte...</translation>
+        </message>
+        <message>
+            <source>Function Editor</source>
+            <translation>Editeur de fonctions</translation>
+        </message>
+        <message>
+            <source>Paste refused: the application is running</source>
+            <translation>Coller refusé : l'application est en marche</translation>
+        </message>
+        <message>
             <source>&amp;Close</source>
             <translation>&amp;Fermer</translation>
         </message>

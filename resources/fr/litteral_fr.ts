@@ -60,6 +60,10 @@
             <translation>&amp;VisuDyn</translation>
         </message>
         <message>
+            <source>Visu&amp;Dyn</source>
+            <translation>Visu&amp;Dyn</translation>
+        </message>
+        <message>
             <source>&amp;Insert</source>
             <translation>&amp;Insérer</translation>
         </message>

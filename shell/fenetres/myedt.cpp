@@ -13,6 +13,7 @@
 #include "shell/codec/symboles_recents.h"
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/dor32_win.h"
+#include "shell/fenetres/page_var.h"
 #include "shell/page_var/etat_page_var.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/variables/types_donnees.h"
@@ -144,11 +145,11 @@ void myedt::keyPressEvent(QKeyEvent* e) {
   }
   // Ctrl with the keypad's 6 has the key code of "f" on Windows: it searches too.
   if ((vk == 'F' || vk == VK_NUMPAD0 + 6) && (m & Qt::ControlModifier)) {
-    if (recherche) recherche(false);
+    cherche(false);
     return;
   }
   if (vk == vk_function(3)) {
-    if (recherche) recherche(true);
+    cherche(true);
     return;
   }
   modifie = 1;
@@ -166,14 +167,27 @@ void myedt::keyPressEvent(QKeyEvent* e) {
   else QLineEdit::keyPressEvent(e);
 }
 
+// Any field searches the open variables page; the page's own cells search it
+// through their owner.
+void myedt::cherche(bool suivant) {
+  if (recherche) {
+    recherche(suivant);
+    return;
+  }
+  if (page_var* page = page_var_ouverte()) page->cherche_variable(suivant ? page_var::id_suivant : page_var::id_chercher);
+}
+
+// An owner that does not follow the focus itself leaves the mark to the field.
 void myedt::focusInEvent(QFocusEvent* e) {
   QLineEdit::focusInEvent(e);
   if (focus_change) focus_change(this, true);
+  else focus = 1;
 }
 
 void myedt::focusOutEvent(QFocusEvent* e) {
   QLineEdit::focusOutEvent(e);
   if (focus_change) focus_change(this, false);
+  else focus = 0;
 }
 
 std::vector<myedt::item_menu> myedt::items_menu() const {

@@ -38,7 +38,9 @@ class myedt : public QLineEdit {
   std::function<void(int touche_virtuelle, Qt::KeyboardModifiers m)> clavier_proprietaire;
   // Enter (1) and Esc (2); without it they go to the dialog.
   std::function<void(int commande)> commande_proprietaire;
-  std::function<void(bool suivant)> recherche;  // Ctrl+F, F3
+  // Ctrl+F, F3; without it they search the open variables page.
+  std::function<void(bool suivant)> recherche;
+  // Without it the field keeps its focused mark itself.
   std::function<void(myedt*, bool gagne)> focus_change;
 
   // The items of the right-click menu in order; a separator has command 0.
@@ -65,6 +67,7 @@ class myedt : public QLineEdit {
 
  private:
   void tape(const QString& texte, Qt::KeyboardModifiers m);
+  void cherche(bool suivant);
   // "/#", "P#"... in front of the text, in place of a prefix already there; "C"
   // and "J" make the text a call or a jump.
   void prefixe(char lettre, bool majuscules_appel);

@@ -110,7 +110,11 @@ void message_barre(const char* titre, const char* texte, int couleur) {
 
 namespace {
 temoin_journal temoin;
-}
+thread_local int niveau_muet = 0;
+}  // namespace
+
+journal_muet::journal_muet() { ++niveau_muet; }
+journal_muet::~journal_muet() { --niveau_muet; }
 
 void installe_temoin_journal(temoin_journal t) {
   std::lock_guard<std::mutex> g(garde_mutex);
@@ -118,6 +122,7 @@ void installe_temoin_journal(temoin_journal t) {
 }
 
 void message_journal(const char* titre, const char* texte, int couleur) {
+  if (niveau_muet > 0) return;
   std::shared_ptr<platform::NamedMutex> m;
   temoin_journal t;
   {

@@ -41,6 +41,16 @@ void installe_afficheur_message(afficheur_message afficheur);
 using traducteur_message = std::function<std::string(const std::string& texte)>;
 void installe_traducteur_message(traducteur_message traducteur);
 
+// While one lives on a thread, that thread's journal lines are dropped: a text
+// tried on every keystroke reports nothing.
+class journal_muet {
+ public:
+  journal_muet();
+  ~journal_muet();
+  journal_muet(const journal_muet&) = delete;
+  journal_muet& operator=(const journal_muet&) = delete;
+};
+
 // Sees every call of message_journal as it is made, on the caller's thread, before
 // the mutex and the file: for tests that check what a module reports.
 using temoin_journal = std::function<void(const char* titre, const char* texte, int couleur)>;

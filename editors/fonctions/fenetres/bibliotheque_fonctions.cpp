@@ -41,14 +41,20 @@ issue_export exporte(bibliotheque& b) {
   return ajoute_blocs(b, blocs) ? issue_export::ajoutee : issue_export::trop_de_variables;
 }
 
-std::string refuse(const bibliotheque& b, int) {
+std::string refuse(const bibliotheque& b, int cible) {
   std::string raison;
   // Checked whole as a pasted block would be.
   if (!lit_blocs(octets_blocs(b.blocs), raison)) return "Incorrect Functions block";
   int entrees = compte_blocs(table_blocs_projet());
-  for (const bloc_fonction& bl : b.blocs)
-    if (!connecteur(bl)) entrees += entrees_bloc(bl.type());
-  return entrees > blocs_max ? "Too many functions..." : std::string();
+  bool sous_page = false;
+  for (const bloc_fonction& bl : b.blocs) {
+    if (connecteur(bl)) continue;
+    entrees += entrees_bloc(bl.type());
+    sous_page = sous_page || bl.type() == bloc_fonction::type_sous_page;
+  }
+  if (entrees > blocs_max) return "Too many functions...";
+  // A third-level page has no room for a sub-page below it.
+  return sous_page && !niveau_libre(cible) ? "Too many sub-page levels..." : std::string();
 }
 
 void importe(const bibliotheque& b, int cible) {

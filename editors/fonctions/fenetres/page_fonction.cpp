@@ -19,6 +19,7 @@
 #include "editors/fonctions/textes_fonctions.h"
 #include "platform/qt/keyboard.h"
 #include "platform/qt/menu_background.h"
+#include "platform/qt/message_box.h"
 #include "platform/qt/view_window.h"
 #include "platform/text_codec.h"
 #include "runtime/blocs/evaluateur_blocs.h"
@@ -43,6 +44,8 @@ namespace {
 constexpr int timer_run = 35000;
 // Scenario classes of the function page: into a sub-page, back out of it.
 constexpr uint8_t classe_zoom_avant = enreg_scenario::zoom_entre, classe_zoom_arriere = enreg_scenario::zoom_entre + 1;
+
+constexpr const char* texte_collage_en_marche = "Paste refused: the application is running";
 
 bool en_edition() { return projet().etat.load() == etat_run::edition; }
 bool en_marche() { return projet().etat.load() == etat_run::en_marche; }
@@ -115,6 +118,7 @@ page_fonction::page_fonction(QWidget* parent, std::recursive_timed_mutex* verrou
   setFocusPolicy(Qt::StrongFocus);
   QVBoxLayout* l = nullptr;
   barre_ = platform::add_view_menu_bar(*this, l);
+  platform::view_mnemonics_first(barre_);
   surface_ = new surface_fonction(*this);
   l->addWidget(surface_, 1);
   rendu_->tampon->set_widget(surface_);
@@ -156,6 +160,8 @@ void page_fonction::SetupWindow() {
   platform::menu_background(barre_, platform::page_menu_colour);
   installee_ = true;
   page_fonctions_montree(rendu_);
+  // Once the window is up: a box over a window not yet shown would come first.
+  QMetaObject::invokeMethod(this, [this] { signale_limite(); }, Qt::QueuedConnection);
   // Opened by Run: the run thread draws it in its first cycle.
   if (en_route(projet().etat.load())) run().demandes_redessin[ACTIVE_FONCTIONS].fetch_add(1);
 }
@@ -301,6 +307,19 @@ dialogues_fonctions page_fonction::dialogues() {
   return d;
 }
 
+// The table is full: said once, until it has room again.
+void page_fonction::signale_limite() {
+  const bool pleine = projet().bloc && en_edition() && compte_blocs(table()) >= blocs_max;
+  if (!pleine) {
+    limite_signalee_ = false;
+    return;
+  }
+  if (limite_signalee_) return;
+  limite_signalee_ = true;
+  const QString texte = tr_page("The Limit of ") + QString::number(blocs_max) + tr_page(" functions is reach...");
+  platform::message_box(this, texte, tr_page("Function Editor"), platform::MB_OK | platform::MB_ICONWARNING);
+}
+
 void page_fonction::copie() {
   pose_octets_fonctions(copie_blocs(edition_, table()));
 }
@@ -309,6 +328,7 @@ void page_fonction::colle() {
   const std::optional<std::vector<uint8_t>> o = octets_presse_papier_fonctions();
   if (!o) return;
   if (colle_blocs(edition_, table(), *o)) Paint();
+  signale_limite();
 }
 
 void page_fonction::coupe() {
@@ -320,6 +340,7 @@ void page_fonction::coupe() {
 
 void page_fonction::cree() {
   if (cree_renseigne_bloc(edition_, table(), dialogues())) Paint();
+  signale_limite();
 }
 
 std::function<void()> page_fonction::commande(int id) {
@@ -377,9 +398,14 @@ std::function<void()> page_fonction::commande(int id) {
       break;
     default: return {};
   }
-  // The table is edited, and read whole, only while the run thread is not working on it.
-  return [this, edite] {
-    if (en_edition() && edition_.mode == MODE_BLOCS) edite();
+  // The table is edited only while the run thread is not working on it; Copy
+  // only reads it, and Paste says why it does nothing.
+  const bool copie = id == CM_FCT_COPIER || id == CM_FCT_POP_COPIER;
+  const bool colle = id == CM_FCT_COLLER || id == CM_FCT_POP_COLLER;
+  return [this, edite, copie, colle] {
+    if (edition_.mode != MODE_BLOCS) return;
+    if (en_edition() || (copie && en_marche())) edite();
+    else if (colle && en_marche()) refus_fonctions(texte_collage_en_marche);
   };
 }
 
@@ -396,7 +422,13 @@ void page_fonction::visudyn() {
 bool page_fonction::touche(int touche_qt, bool ctrl, bool shift) {
   if (edition_.mode != MODE_BLOCS) return true;
   if (en_marche()) {
-    return clavier_run(platform::virtual_key(touche_qt, ctrl ? Qt::ControlModifier : Qt::NoModifier)) != 0;
+    if (clavier_run(platform::virtual_key(touche_qt, ctrl ? Qt::ControlModifier : Qt::NoModifier)) != 0) return true;
+    // Copy and Paste keep their keys while running.
+    const bool copie = ctrl && (touche_qt == Qt::Key_C || touche_qt == Qt::Key_Insert);
+    const bool colle = (ctrl && touche_qt == Qt::Key_V) || (shift && !ctrl && touche_qt == Qt::Key_Insert);
+    if (copie) EvCommand(CM_FCT_COPIER);
+    if (colle) EvCommand(CM_FCT_COLLER);
+    return copie || colle;
   }
   if (!en_edition()) return true;
   const geometrie_fonctions& g = edition_.geometrie;
@@ -606,6 +638,7 @@ void page_fonction::relache(int x, int y) {
     e.selection_active = false;
     termine_deplacement(e, table());
     Paint();
+    signale_limite();
     return;
   }
   e.cadre = e.selection;

@@ -125,6 +125,7 @@ class page_fonction : public QWidget {
   void survol(int x, int y);
   void copie();
   void colle();
+  void signale_limite();
   void coupe();
   void cree();
   void run_presse(int x, int y);
@@ -141,4 +142,5 @@ class page_fonction : public QWidget {
   bool installee_ = false;
   bool fermee_ = false;
   bool surbrillance_ = false;
+  bool limite_signalee_ = false;
 };

@@ -13,6 +13,7 @@
 #include "shell/demarrage/programme_en_cours.h"
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/myedt.h"
+#include "shell/journal/message_journal.h"
 #include "shell/palette.h"
 #include "shell/variables/lecture_operande.h"
 #include "shell/variables/tables_variables.h"
@@ -78,15 +79,26 @@ grf_rens::grf_rens(QWidget* parent, case_grafcet& cellule, etapes_utilisees& eta
   champ_->setText(QString::fromStdString(platform::cp1252_to_utf8(operande_texte(cellule_.variable()))));
   champ_->selectAll();
   couleurs();
+  connect(champ_, &QLineEdit::textChanged, this, [this] { couleurs(); });
 }
 
 int grf_rens::Execute() { return exec(); }
 
+// The colours of what the text would give: read as OK would read it, on copies
+// and without a journal line; a text OK would refuse leaves both grey.
 void grf_rens::couleurs() {
-  const operande& op = cellule_.variable();
+  case_grafcet essai = cellule_;
+  etapes_utilisees etapes = etapes_;
+  bool lu;
+  {
+    journal_muet muet;
+    lu = valide_saisie_cellule(essai, platform::utf8_to_cp1252(champ_->text().toStdString()), etapes) ==
+         issue_saisie_cellule::acceptee;
+  }
+  const operande& op = essai.variable();
   champ_->setAutoFillBackground(true);
-  fond(champ_, QPalette::Base, op.type() < K_CONST_BIN ? YELLOW : op.type() < 20 ? WHITE : L_GRAY);
-  fond(libelle_, QPalette::Window, operande_vraie(op) ? L_GREEN : L_GRAY);
+  fond(champ_, QPalette::Base, !lu ? L_GRAY : op.type() < K_CONST_BIN ? YELLOW : op.type() < 20 ? WHITE : L_GRAY);
+  fond(libelle_, QPalette::Window, lu && operande_vraie(op) ? L_GREEN : L_GRAY);
 }
 
 void grf_rens::showEvent(QShowEvent* e) {

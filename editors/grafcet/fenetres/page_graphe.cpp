@@ -116,6 +116,7 @@ page_graphe::page_graphe(QWidget* parent, std::recursive_timed_mutex* verrou)
   setFocusPolicy(Qt::StrongFocus);
   QVBoxLayout* l = nullptr;
   barre_ = platform::add_view_menu_bar(*this, l);
+  platform::view_mnemonics_first(barre_);
   surface_ = new surface_grafcet(*this);
   l->addWidget(surface_, 1);
   rendu_->tampon->set_widget(surface_);
@@ -183,7 +184,10 @@ void page_graphe::montre_page(int page) {
   if (!dialogue_) rendu_->page_courante = page;
   drapeau_bloc = drapeau_presse = 0;
   if (!installee_) return;
-  if (edition()) peint();
+  if (edition()) {
+    peint();
+    montre_faute();
+  }
   else if (projet().etat.load() == etat_run::en_marche) ++run().demandes_redessin[genre_grafcet];
 }
 

@@ -67,6 +67,7 @@ class page_graphe : public QWidget {
   void proprietes_cellule();
   void verifie_grafcet();
   void renumerote_etapes();
+  void montre_faute();
   void choix_outil(int id);
 
   // Mouse and keys, in client coordinates; the widget's events call them.
@@ -101,6 +102,11 @@ class page_graphe : public QWidget {
   clic_cellule premier_clic;
   bloc_grafcet tampon;
   etapes_utilisees etapes;
+  // The page and its step numbers before a move's cut: a refused landing puts them back.
+  bloc_grafcet avant_deplacement;
+  etapes_utilisees etapes_avant_deplacement;
+  // The cell where Check stopped on a page not shown, outlined when it is shown.
+  position_case faute_a_montrer;
 
  protected:
   void closeEvent(QCloseEvent* e) override;

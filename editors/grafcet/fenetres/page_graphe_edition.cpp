@@ -41,6 +41,10 @@ void page_graphe::copie_cellules() {
 void page_graphe::coupe_cellules() {
   if (!edition() || selection.vide() || !projet().bloc) return;
   copie_cellules();
+  if (drapeau_deplacement) {
+    std::memcpy(avant_deplacement.octets, adresse_case(projet().bloc, page(), 0, 0), sizeof avant_deplacement.octets);
+    etapes_avant_deplacement = etapes;
+  }
   for (int x = std::max(0, selection.premiere_colonne); x <= std::min(colonnes_grafcet - 1, selection.derniere_colonne); ++x)
     for (int y = std::max(0, selection.premiere_rangee); y <= std::min(rangees_grafcet - 1, selection.derniere_rangee); ++y)
       init_cellule(case_bloc(projet().bloc, page(), x, y), CASE_VIDE, etapes);
@@ -70,10 +74,18 @@ void page_graphe::colle_cellules() {
   } else {
     return;
   }
+  // A refused move puts the page back as its cut found it.
+  auto remet = [this] {
+    if (!drapeau_deplacement) return;
+    std::memcpy(adresse_case(projet().bloc, page(), 0, 0), avant_deplacement.octets, sizeof avant_deplacement.octets);
+    etapes = etapes_avant_deplacement;
+    peint();
+  };
   if (!zone_libre(projet().bloc, page(), bornes, colonne, rangee)) {
     // A moved block dropped on occupied cells goes back to where it was.
     if (!drapeau_deplacement || !zone_libre(projet().bloc, page(), bornes, bornes.premiere_colonne, bornes.premiere_rangee)) {
       message_journal("Grafcet", "Incorrect Grafcet Zone", ERREUR);
+      remet();
       return;
     }
     colonne = bornes.premiere_colonne;
@@ -83,6 +95,7 @@ void page_graphe::colle_cellules() {
   if (colle_cases(projet().bloc, page(), tampon, bornes, colonne, rangee, decalage, etapes) !=
       issue_collage::colle) {
     message_journal("Grafcet", "Step number outside 0..31", ERREUR);
+    remet();
     return;
   }
   peint();
@@ -148,11 +161,18 @@ void page_graphe::verifie_grafcet() {
   bloc_copie.efface();
   grafcet_redessine(true);
   const resultat_controle r = verifie_structure(projet().bloc, page());
-  // The cell that stopped the check is outlined when it is on this page.
-  if (r.cellule.page == page()) {
-    curseur_cellule({gauche_colonne(rendu_->geometrie, r.cellule.colonne), haut_rangee(rendu_->geometrie, r.cellule.rangee)});
-    drapeau_bloc = 1;
-  }
+  // The cell that stopped the check is outlined, on another page when that
+  // page is shown.
+  faute_a_montrer = r.cellule;
+  montre_faute();
+}
+
+void page_graphe::montre_faute() {
+  if (faute_a_montrer.page < 0 || faute_a_montrer.page != page() || !edition()) return;
+  const position_case f = faute_a_montrer;
+  faute_a_montrer = position_case{};
+  curseur_cellule({gauche_colonne(rendu_->geometrie, f.colonne), haut_rangee(rendu_->geometrie, f.rangee)});
+  drapeau_bloc = 1;
 }
 
 void page_graphe::renumerote_etapes() {

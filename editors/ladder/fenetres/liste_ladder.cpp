@@ -23,6 +23,7 @@
 #include "platform/qt/keyboard.h"
 #include "platform/qt/menu_background.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/view_window.h"
 #include "platform/text_codec.h"
 #include "runtime/run/fil_run.h"
 #include "runtime/run/run_en_cours.h"
@@ -74,6 +75,7 @@ liste_ladder::liste_ladder(QWidget* parent) : QWidget(parent) {
   barre_->setNativeMenuBar(false);
   barre_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   l->addWidget(barre_);
+  platform::view_mnemonics_first(barre_);
   liste_ = new maliste(this);
   l->addWidget(liste_, 1);
   liste_->clavier = [this](QKeyEvent* e) { return clavier(e); };

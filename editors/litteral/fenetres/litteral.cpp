@@ -66,6 +66,7 @@ litteral::litteral(QWidget* parent) : QWidget(parent) {
   ouvert = this;
   QVBoxLayout* l = nullptr;
   barre_ = platform::add_view_menu_bar(*this, l);
+  platform::view_mnemonics_first(barre_);
   editeur_ = new myeditor(this);
   l->addWidget(editeur_, 1);
   setFocusProxy(editeur_);

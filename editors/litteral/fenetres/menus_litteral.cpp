@@ -23,6 +23,8 @@ const MenuItem menu_litt[] = {
     cmd(CM_SUIVANT, "&Next"),
     cmd(CM_REMPLACER, "&Replace"),
     cmd(CM_REMPLACER_TOUT, "Replace &All"),
+    // Its own letter: Alt+V is Validate's.
+    cmd(CM_LITT_VISUDYN, "Visu&Dyn"),
     cmd(CM_LITT_AIDE, "&Help"),
 };
 

@@ -69,3 +69,18 @@ TEST_F(ArbreBlocs, CompactionRemovesDeletedEntriesAndHoles) {
   EXPECT_EQ(B(3).type(), 0);
   EXPECT_EQ(B(4).type(), 0);
 }
+
+// Mend: a page id holds three levels; a Sub Page block on a third-level page
+// would open a page whose id no longer fits in 16 bits.
+TEST_F(ArbreBlocs, NoSubPageBelowTheThirdLevel) {
+  const int32_t troisieme = (5 * 32 + 6) * 32 + 7;  // 5319
+  EXPECT_TRUE(niveau_libre(0));
+  EXPECT_TRUE(niveau_libre(5 * 32 + 6));
+  EXPECT_FALSE(niveau_libre(troisieme));
+  EXPECT_FALSE(niveau_libre(-26392)) << "an id that overflowed";
+  ajoute(bloc_fonction::type_sous_page, 8, troisieme);
+  int n = 0;
+  EXPECT_FALSE(cree_sous_page(table(), n, troisieme));
+  EXPECT_EQ(n, 0);
+  EXPECT_EQ(nombre(), 1) << "no PAGE IN nor PAGE OUT";
+}

@@ -1,6 +1,8 @@
 #include "editors/fonctions/edition_fonctions.h"
 
 #include "editors/fonctions/presse_papier_blocs.h"
+#include "runtime/blocs/liens_blocs.h"
+#include "runtime/run/run_en_cours.h"
 #include "shell/codec/texte_operande.h"
 #include "shell/palette.h"
 #include "tests/editors/fonctions/table_essai.h"
@@ -438,4 +440,90 @@ TEST_F(EditionFonctions, AForeignClipboardBlockIsRefusedWhole) {
   }
   std::string raison;
   EXPECT_TRUE(lit_blocs(bon, raison));
+}
+
+// Mend: a move cuts first; whatever refuses the landing, the blocks go back
+// where they were, in their entries, with their links at both ends.
+TEST_F(EditionFonctions, ARefusedMovePutsTheBlocksBackWithTheirLinks) {
+  // A third-level page (cells 5, 6, 7 down from the main page) whose Sub Page
+  // block came from a damaged file: it can never land anywhere.
+  constexpr int32_t troisieme = (5 * 32 + 6) * 32 + 7;
+  e.niveaux->ecrit(niveau_fonctions{troisieme, 3, {5, 6, 7}});
+  bloc_fonction& integrateur = ajoute(200, 8, troisieme);
+  ajoute(bloc_fonction::type_sous_page, 9, troisieme);
+  bloc_fonction& sortie = ajoute(602, 20, troisieme);
+  lie(integrateur, 3, sortie, 0);
+  const std::vector<bloc_fonction> avant(table(), table() + blocs_max);
+
+  cadre(1, 1, 0, 1);
+  std::vector<uint8_t> o;
+  ASSERT_TRUE(coupe_blocs(e, table(), o));
+  ASSERT_EQ(nombre(), 1);
+  choisit(3, 2);  // a free place
+  termine_deplacement(e, table());
+  EXPECT_TRUE(journal_a("Too many sub-page levels..."));
+  ASSERT_EQ(nombre(), 3) << "the blocks are back";
+  for (int i = 0; i < blocs_max; ++i)
+    EXPECT_EQ(std::memcmp(B(i).octets, avant[static_cast<size_t>(i)].octets, bloc_fonction::taille), 0) << "entry " << i;
+}
+
+TEST_F(EditionFonctions, AMoveThatWouldPassSixteenEntriesPutsTheBlocksBack) {
+  // A Sub Page block whose connectors are missing: its landing needs two entries more.
+  for (int i = 0; i < 15; ++i) ajoute(200, 4 + i);
+  ajoute(bloc_fonction::type_sous_page, 27);
+  const std::vector<bloc_fonction> plein(table(), table() + blocs_max);
+  cadre(5, 5, 3, 3);
+  std::vector<uint8_t> o;
+  ASSERT_TRUE(coupe_blocs(e, table(), o));
+  choisit(5, 3);
+  journal.clear();
+  termine_deplacement(e, table());
+  EXPECT_TRUE(journal_a("Too many functions..."));
+  ASSERT_EQ(nombre(), 16);
+  for (int i = 0; i < blocs_max; ++i)
+    EXPECT_EQ(std::memcmp(B(i).octets, plein[static_cast<size_t>(i)].octets, bloc_fonction::taille), 0) << "entry " << i;
+}
+
+// The page's PAGE OUT goes with a frame that reaches its column; a paste puts
+// the other blocks down and leaves the connectors to the page they land on.
+TEST_F(EditionFonctions, AFrameReachingColumnSixCopiesThePageOut) {
+  ajoute_sous_page(9);
+  e.niveaux->entre_cellule(9);
+  bloc_fonction& dernier = ajoute(300, 24, 9);  // column 5, row 0
+  const int sortie = en(bloc_fonction::cellule_page_out, 9);
+  ASSERT_GE(sortie, 0);
+  lie(dernier, 3, B(sortie), 0);
+
+  cadre(4, 6, 0, 3);
+  std::vector<uint8_t> o = copie_blocs(e, table());
+  ASSERT_EQ(o.size(), 2u * 238u);
+  EXPECT_EQ(e.travail[0].type(), bloc_fonction::type_page_out) << "in table order";
+  EXPECT_EQ(e.travail[1].type(), 300);
+  cadre(4, 5, 0, 3);
+  EXPECT_EQ(copie_blocs(e, table()).size(), 238u) << "short of column 6: the block alone";
+
+  choisit(0, 0);
+  ASSERT_TRUE(colle_blocs(e, table(), o));
+  EXPECT_EQ(nombre(), 5) << "the block, not a second PAGE OUT";
+  const int colle = en(4, 9);
+  ASSERT_GE(colle, 0);
+  EXPECT_EQ(B(colle).lien(3), bloc_fonction::port_libre) << "the page's PAGE OUT is linked already";
+  EXPECT_EQ(B(en(bloc_fonction::cellule_page_out, 9)).lien(0), 24);
+}
+
+// While running the links hold block indexes: Copy gives them back as cells and
+// leaves the table as the run has it.
+TEST_F(EditionFonctions, CopyWhileRunningGivesTheLinksAsCells) {
+  trois_blocs();
+  liens_resout(table(), nombre());
+  run().liens_indices = true;
+  const std::vector<bloc_fonction> avant(table(), table() + blocs_max);
+  cadre(1, 2, 0, 1);
+  const std::vector<uint8_t> o = copie_blocs(e, table());
+  run().liens_indices = false;
+  ASSERT_EQ(o.size(), 2u * 238u);
+  EXPECT_EQ(platform::get_i16(&o[88 + 2 * 3]), 13) << "the source's output to cell 13";
+  EXPECT_EQ(platform::get_i16(&o[238 + 88]), 8) << "the lag's input from cell 8";
+  for (int i = 0; i < blocs_max; ++i)
+    EXPECT_EQ(std::memcmp(B(i).octets, avant[static_cast<size_t>(i)].octets, bloc_fonction::taille), 0);
 }

@@ -158,3 +158,25 @@ TEST_F(RechercheProgrammes, ReplaceAllMarksEveryChangedProgramAndRefusesOnePastT
   EXPECT_EQ(journal[0].first, "FULL");
   EXPECT_EQ(ligne_bloc(projet().bloc, 2, 0).operande_ligne(9).valeur(), 3) << "lists are not touched";
 }
+
+// The Function group puts "?1", "?2"... into literal programs: Replace All takes
+// "?" as itself there, as the literal Search does, and never touches a constant.
+TEST_F(RechercheProgrammes, ReplaceAllTakesAQuestionMarkAsItselfInLiteralTexts) {
+  struct cas {
+    const char* texte;
+    const char* motif;
+    const char* par;
+    const char* attendu;
+  };
+  const cas table[] = {
+      {"If A ?1 B Then : C = 10 : End_If", "?1", "?2", "If A ?2 B Then : C = 10 : End_If"},
+      {"X = ?5 + 50 : Y = 5", "?5", "?10", "X = ?10 + 50 : Y = 5"},
+      {"a ?? b ?x", "?X", "Z", "a ?? b Z"},
+      {"N = 15", "?5", "?2", "N = 15"},
+  };
+  for (const cas& c : table) {
+    litteral(4, c.texte);
+    remplace_tous(projet().bloc, c.motif, c.par);
+    EXPECT_EQ(page_litterale_bloc(projet().bloc, 4).texte(), c.attendu) << c.texte;
+  }
+}

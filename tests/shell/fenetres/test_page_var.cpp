@@ -579,3 +579,29 @@ TEST_F(PageVar, SearchHitOnASystemRowIsNotDeleted) {
 }
 
 }  // namespace
+
+// An operand field of any dialog whose owner neither follows its focus nor
+// searches (the exchange settings' 1135): it keeps its focused mark itself, and
+// Ctrl+F and F3 search the variables page that is open.
+TEST_F(PageVar, AnOperandFieldOfAnyDialogSearchesTheOpenPage) {
+  page_var* p = ouvre(BIT);
+  ASSERT_NE(p, nullptr);
+  QDialog d(w);
+  auto* champ = new myedt(&d, 1135, 29);
+  d.show();
+  QCoreApplication::processEvents();
+  QFocusEvent entree(QEvent::FocusIn, Qt::OtherFocusReason);
+  QApplication::sendEvent(champ, &entree);
+  EXPECT_EQ(champ->focus, 1);
+  EXPECT_FALSE(champ->items_menu().empty()) << "its right-click menu opens";
+  fiche_projet(REEL, 27).symbole("MOTOR");
+  texte_recherche = "MOTOR";
+  QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+  QApplication::sendEvent(champ, &f3);
+  EXPECT_EQ(p->etat().genre, REEL);
+  EXPECT_TRUE(p->etat().selection[27]);
+  QFocusEvent sortie(QEvent::FocusOut, Qt::OtherFocusReason);
+  QApplication::sendEvent(champ, &sortie);
+  EXPECT_EQ(champ->focus, 0);
+  texte_recherche.clear();
+}

@@ -20,6 +20,7 @@
 #include "platform/gui_post.h"
 #include "platform/qt/application.h"
 #include "platform/qt/back_buffer.h"
+#include "platform/qt/message_box.h"
 #include "runtime/run/run_en_cours.h"
 #include "runtime/run/liaisons_run.h"
 #include "shell/journal/message_journal.h"
@@ -44,6 +45,10 @@ class FonctionEssai : public ::testing::Test {
     projet().verrou_dessin = &verrou;
     tables_vers_projet();
     installe_temoin_journal([this](const char* t, const char* x, int) { journal.push_back({t, x}); });
+    platform::set_message_box_hook([this](const QString& texte, const QString& titre, unsigned) {
+      boites.push_back({titre.toStdString(), texte.toStdString()});
+      return platform::IDOK;
+    });
   }
   void TearDown() override {
     if (page) {
@@ -51,6 +56,7 @@ class FonctionEssai : public ::testing::Test {
       delete page;
     }
     installe_temoin_journal(nullptr);
+    platform::set_message_box_hook({});
     desinstalle_table("liaisons_page_fonction");
     desinstalle_table("liaisons_run");
     projet().etat = etat_run::edition;
@@ -132,4 +138,5 @@ class FonctionEssai : public ::testing::Test {
   std::recursive_timed_mutex verrou;
   page_fonction* page = nullptr;
   std::vector<ligne_journal_vue> journal;
+  std::vector<ligne_journal_vue> boites;  // caption, text
 };

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <algorithm>
 
 #include "editors/fonctions/arbre_blocs.h"
 #include "editors/fonctions/fenetres/enregistre_page_fonction.h"
@@ -13,6 +14,7 @@
 #include "shell/fenetres/contenus_bibliotheque.h"
 #include "shell/fenetres/remplace_sym.h"
 #include "shell/fenetres/vues_enregistrees.h"
+#include "shell/journal/message_journal.h"
 #include "shell/menus/commandes.h"
 #include "shell/projet/nouveau_projet.h"
 #include "shell/variables/operandes_defaut.h"
@@ -121,6 +123,42 @@ TEST_F(BibliothequeFonctions, BlocksComeBackWithTheirLinksAndSubPages) {
   });
   fenetre_principale->EvCommand(CM_IMPORTER);
   EXPECT_TRUE(std::equal(avant.begin(), avant.end(), projet().bloc));
+}
+
+// Mend: a third-level page takes no Sub Page block: its sub-page's id would not
+// fit. The import is refused whole, with the editor's journal line.
+TEST_F(BibliothequeFonctions, ASubPageIsNotImportedOntoAThirdLevelPage) {
+  ajoute(bloc_fonction::type_sous_page, 3);
+  page_fonction* page = montre();
+  ASSERT_NE(page, nullptr);
+  page->edition().cadre = {3, 3, 0, 0};
+  fenetre_principale->EvCommand(CM_EXPORTER);
+  ASSERT_EQ(lit_fichier_bibliotheque(chemin).bib.blocs.size(), 1u);
+
+  for (int i = 0; i < nombre_blocs_fonction; ++i) B(i) = bloc_fonction{};
+  ajoute(bloc_fonction::type_sous_page, 0);                              // opens page 4
+  ajoute(bloc_fonction::type_sous_page, 1, id_sous_page(0, 4));          // page 4 x 32 + 8
+  const int32_t troisieme = id_sous_page(id_sous_page(0, 4), 8) * 32 + 12;
+  ajoute(bloc_fonction::type_sous_page, 2, id_sous_page(id_sous_page(0, 4), 8));
+  ASSERT_EQ(compte_blocs(&B(0)), 9);
+  page = montre();
+  page->edition().niveaux->ecrit(niveau_fonctions{troisieme, 3, {4, 8, 12}});
+  const std::vector<uint8_t> avant(projet().bloc, projet().bloc + taille_bloc_projet);
+  std::vector<std::string> refus;
+  installe_temoin_journal([&](const char* titre, const char*, int couleur) {
+    if (couleur == ERREUR) refus.emplace_back(titre);
+  });
+  sur_dialogue<remplace_sym>([](remplace_sym& d) {
+    auto* fonctions = dynamic_cast<QComboBox*>(d.controle(remplace_sym::id_fonctions));
+    EXPECT_EQ(fonctions->currentIndex(), 4) << "the third-level page shown";
+    dynamic_cast<QPushButton*>(d.controle(remplace_sym::id_ok))->click();
+    EXPECT_TRUE(d.isVisible());
+    d.reject();
+  });
+  fenetre_principale->EvCommand(CM_IMPORTER);
+  installe_temoin_journal(nullptr);
+  EXPECT_TRUE(std::equal(avant.begin(), avant.end(), projet().bloc)) << "nothing added";
+  EXPECT_NE(std::find(refus.begin(), refus.end(), "Too many sub-page levels..."), refus.end());
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "editors/fonctions/fenetres/enregistre_page_fonction.h"
 #include "editors/fonctions/geometrie_fonctions.h"
 #include "editors/fonctions/textes_fonctions.h"
+#include "platform/bytes.h"
+#include "runtime/blocs/liens_blocs.h"
 #include "shell/fenetres/traductions.h"
 #include "shell/rapport/reference_croisee.h"
 #include "shell/fenetres/vues_enregistrees.h"
@@ -136,6 +138,28 @@ TEST_F(PageFonction, ABandFrameMovesItsBlocksAndTheKeysCopyAndPaste) {
   glisse(145, 145, 355, 355);
   touche(Qt::Key_Delete);
   EXPECT_EQ(nombre(), 2);
+}
+
+// Mend: a move dragged with the mouse and refused where it lands leaves the
+// blocks where they were, with their links (a third-level page whose Sub Page
+// block came from a damaged file: it has no level left to land with).
+TEST_F(PageFonction, ARefusedMoveLeavesTheBlocksWhereTheyWere) {
+  constexpr int32_t troisieme = (5 * 32 + 6) * 32 + 7;
+  bloc_fonction& integrateur = ajoute(200, 8, troisieme);
+  ajoute(bloc_fonction::type_sous_page, 9, troisieme);
+  bloc_fonction& sortie = ajoute(602, 20, troisieme);
+  lie(integrateur, 3, sortie, 0);
+  const std::vector<uint8_t> avant(reinterpret_cast<uint8_t*>(table()),
+                                   reinterpret_cast<uint8_t*>(table()) + taille_blocs_fonction);
+  ouvre();
+  page->edition().niveaux->ecrit(niveau_fonctions{troisieme, 3, {5, 6, 7}});
+  page->Paint();
+  glisse(145, 45, 255, 255);
+  ASSERT_TRUE(page->edition().selection_active);
+  glisse(160, 60, 360, 60);
+  EXPECT_TRUE(journal_a("Too many sub-page levels..."));
+  EXPECT_TRUE(std::equal(avant.begin(), avant.end(), reinterpret_cast<uint8_t*>(table())));
+  EXPECT_EQ(pixel(177, 223), 0x0080FFu) << "the Sub Page block drawn again in its cell";
 }
 
 TEST_F(PageFonction, CreateInformThroughTheChooserAndZoomIntoASubPage) {
@@ -323,4 +347,62 @@ TEST_F(PageFonction, WithoutTheChooserOfTheDialogsATreeOfTheCatalogueGivesTheTyp
   EXPECT_EQ(B(0).type(), 300);
   EXPECT_EQ(B(0).libelle(), "Order_1");
   EXPECT_EQ(B(0).cellule(), 9);
+}
+
+// The sixteenth block brings the warning once; repaints never show it.
+TEST_F(PageFonction, TheLimitOfSixteenBlocksIsSaidOnceAndNeverByAPaint) {
+  for (int i = 0; i < 15; ++i) ajoute(200, 4 + i);
+  liaisons_page_fonction().fonction_choix = [](QWidget*, bloc_fonction& b) {
+    b.type(300);
+    return true;
+  };
+  liaisons_page_fonction().renseigne_fct = [](QWidget*, bloc_fonction&) { return true; };
+  ouvre();
+  QApplication::processEvents();
+  EXPECT_TRUE(boites.empty()) << "15 blocks: no warning";
+  clic(560, 360);  // cell (5, 3)
+  touche(Qt::Key_F2);
+  ASSERT_EQ(nombre(), 16);
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0].titre, "Function Editor");
+  EXPECT_EQ(boites[0].texte, "The Limit of 16 functions is reach...");
+  page->Paint();
+  page->Paint();
+  touche(Qt::Key_F2);  // the block's properties: the table stays full
+  EXPECT_EQ(boites.size(), 1u);
+
+  // Opened on a full table: said once when the window is up.
+  page->CanClose();
+  delete page;
+  page = nullptr;
+  ouvre();
+  QApplication::processEvents();
+  page->Paint();
+  EXPECT_EQ(boites.size(), 2u);
+}
+
+// While running, Copy takes the frame's blocks with their links as cells; Paste
+// changes nothing the run is working on and says so.
+TEST_F(PageFonction, WhileRunningCopyWorksAndPasteIsRefusedWithAJournalLine) {
+  ajoute(100, 8);
+  ajoute(300, 13);
+  lie(B(0), 3, B(1), 0);
+  ouvre();
+  glisse(145, 45, 355, 255);
+  ASSERT_TRUE(page->edition().selection_active);
+  liens_resout(table(), nombre());
+  run().liens_indices = true;
+  projet().etat = etat_run::en_marche;
+  const std::vector<uint8_t> avant(reinterpret_cast<uint8_t*>(table()),
+                                   reinterpret_cast<uint8_t*>(table()) + taille_blocs_fonction);
+  touche(Qt::Key_C, Qt::ControlModifier);
+  const std::optional<std::vector<uint8_t>> o = octets_presse_papier_fonctions();
+  ASSERT_TRUE(o);
+  ASSERT_EQ(o->size(), 2u * 238u);
+  EXPECT_EQ(platform::get_i16(o->data() + 88 + 2 * 3), 13) << "a cell, not the block index 1";
+  touche(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_TRUE(journal_a("Paste refused: the application is running"));
+  EXPECT_TRUE(std::equal(avant.begin(), avant.end(), reinterpret_cast<uint8_t*>(table())));
+  projet().etat = etat_run::edition;
+  run().liens_indices = false;
 }

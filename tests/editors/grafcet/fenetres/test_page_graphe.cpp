@@ -218,6 +218,28 @@ TEST_F(PageGraphe, CutFreesTheNumbersAndAMovedBlockKeepsThem) {
   EXPECT_EQ(C(0, 6, 2).nature(), CASE_VIDE);
 }
 
+// Mend: a move cuts first; a landing refused for its step numbers (two steps 5
+// from a damaged file, 31 used: the second one has no number left) puts the
+// cut cells back.
+TEST_F(PageGraphe, AMoveRefusedForItsStepNumbersPutsTheCellsBack) {
+  etape(0, 1, 1, 5);
+  transition(0, 1, 2);
+  etape(0, 1, 3, 5);
+  etape(0, 8, 8, 31);
+  const std::vector<uint8_t> avant(adresse_case(projet().bloc, 0, 0, 0),
+                                   adresse_case(projet().bloc, 0, 0, 0) + taille_page_grafcet);
+  page_graphe& p = ouvre();
+  glisse(1, 1, 1, 3);
+  souris(QEvent::MouseButtonPress, centre(1, 1));
+  ASSERT_EQ(C(0, 1, 1).nature(), CASE_VIDE) << "cut when the move starts";
+  souris(QEvent::MouseMove, centre(4, 1));
+  souris(QEvent::MouseButtonRelease, centre(4, 1));
+  EXPECT_EQ(compte("Grafcet", "Step number outside 0..31"), 1);
+  EXPECT_TRUE(std::equal(avant.begin(), avant.end(), adresse_case(projet().bloc, 0, 0, 0))) << "the page as it was";
+  EXPECT_TRUE(p.etapes.utilisee(5));
+  EXPECT_EQ(C(0, 4, 1).nature(), CASE_VIDE);
+}
+
 TEST_F(PageGraphe, TheRubberBandIsDrawnInXorAndGoesAway) {
   ouvre();
   const point_grafcet a = centre(3, 3), b = centre(6, 5);
@@ -291,6 +313,23 @@ TEST_F(PageGraphe, CheckTwiceGivesTheSameAnswerAndTouchesNoRunTable) {
   EXPECT_EQ(p.selection, selection_cases::cellule(10, 10));
   EXPECT_EQ(p.drapeau_bloc, 1);
   EXPECT_EQ(pixel(coin(10, 10).x, centre(10, 10).y), programme().palette[MAGENTA]);
+}
+
+// A Check fault on another page is outlined when that page is shown.
+TEST_F(PageGraphe, ACheckFaultOnAnotherPageIsOutlinedWhenThatPageIsShown) {
+  cycle_simple(0, 3, 0);
+  etape(2, 10, 10, 7);
+  page_graphe& p = ouvre();
+  p.EvCommand(CM_GRF_VERIFIER);
+  EXPECT_EQ(compte("Grafcet:", "Transition is missing (P=2, X=10, Y=10)"), 1);
+  EXPECT_EQ(p.drapeau_bloc, 0) << "nothing outlined on page 0";
+  p.montre_page(2);
+  EXPECT_EQ(p.selection, selection_cases::cellule(10, 10));
+  EXPECT_EQ(p.drapeau_bloc, 1);
+  EXPECT_EQ(pixel(coin(10, 10).x, centre(10, 10).y), programme().palette[MAGENTA]);
+  p.montre_page(0);
+  p.montre_page(2);
+  EXPECT_EQ(p.drapeau_bloc, 0) << "once";
 }
 
 TEST_F(PageGraphe, RenumberMovesTheUserSymbolAndTheReceptivitiesThatNameIt) {

@@ -94,6 +94,41 @@ TEST_F(LiensLitteral, ReplaceAllChangesEveryLiteralProgramButOnePastTheLimit) {
   EXPECT_EQ(page(6).texte(), "Y = PUMPSTATION1\r\nZ = MOT?R") << "an empty replacement changes nothing";
 }
 
+// Mend: the Function group types "?1", "?5"... into programs; Replace All takes
+// "?" as itself there and leaves a constant 50 alone.
+TEST_F(LiensLitteral, ReplaceAllOfAQuestionMarkTextLeavesTheConstantsAlone) {
+  litteral& l = ouvre(6);
+  editeur().selectAll();
+  touche(&editeur(), Qt::Key_Delete);
+  tape(&editeur(), "x = ?5 + 50\ny = 5");
+  editeur().selectionne(0, 0);
+  reponses = {"?5", "?2"};
+  l.EvCommand(CM_REMPLACER_TOUT);
+  const std::string t = page(6).texte();
+  EXPECT_NE(t.find("?2 + 50"), std::string::npos) << t;
+  EXPECT_EQ(t.find("?5"), std::string::npos) << t;
+  EXPECT_EQ(t.find("?20"), std::string::npos) << t;
+  EXPECT_NE(t.find("= 5"), std::string::npos) << t;
+  EXPECT_EQ(editeur().texte_stocke(), t) << "the editor shows the new text";
+}
+
+// Alt+V in the editor is its Validate, not the main menu's Save.
+TEST_F(LiensLitteral, AltVInTheEditorIsItsOwnValidate) {
+  fiche_projet(ENTIER, 21).symbole("I1");
+  ecrit(5, "I1 = 1");
+  nomme(5, "Pompe");
+  ouvre(5);
+  editeur().setFocus();
+  QKeyEvent priorite(QEvent::ShortcutOverride, Qt::Key_V, Qt::AltModifier, "v");
+  priorite.ignore();
+  QApplication::sendEvent(&editeur(), &priorite);
+  EXPECT_TRUE(priorite.isAccepted()) << "the window's shortcuts do not get it";
+  journal.clear();
+  touche(&editeur(), Qt::Key_V, Qt::AltModifier, "v");
+  EXPECT_TRUE(journal_contient("Compilation OK : ", "Pompe")) << "Validate compiled the program";
+  EXPECT_EQ(editeur().texte_stocke(), "I1 = 1") << "no letter typed";
+}
+
 TEST_F(LiensLitteral, ARenameInTheVariablesPageIsShownByTheEditorAndNotStoredOver) {
   litteral& l = ouvre(6);
   page(6).texte("Y = MOTOR2\r\nZ = MOT?R");

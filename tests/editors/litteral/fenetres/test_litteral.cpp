@@ -110,7 +110,7 @@ TEST_F(LitteralFenetre, MenusOfTheEditStateAndWhileRunningWhereTheTextIsReadOnly
   litteral& l = ouvre_texte(2, "A = 1");
   EXPECT_EQ(l.menu()->resource(), "MENU_LITT");
   EXPECT_EQ(textes_barre(l), (QStringList{"&Close", "&Print", "&Validate", "&Edit", "&Insert", "&Search", "&Next",
-                                          "&Replace", "Replace &All", "&Help"}));
+                                          "&Replace", "Replace &All", "Visu&Dyn", "&Help"}));
   QStringList insertion;
   for (QAction* a : l.menu_inserer()->actions()) insertion << a->text();
   EXPECT_EQ(insertion, (QStringList{"&Variable", "&Keyword", "&Function", "&Commentaire"}));
@@ -135,7 +135,7 @@ TEST_F(LitteralFenetre, TheFrenchProgramTranslatesTheMenusButNotTheInsertedTexts
   ASSERT_TRUE(installe_traductions(":/i18n/"));
   litteral& l = ouvre_texte(2, "");
   EXPECT_EQ(textes_barre(l), (QStringList{"&Fermer", "&Imprimer", "&Valider", "&Edition", QString::fromUtf8("&Insérer"),
-                                          "&Chercher", "&Suivant", "&Remplacer", "Remplacer &tous", "&Aide"}));
+                                          "&Chercher", "&Suivant", "&Remplacer", "Remplacer &tous", "Visu&Dyn", "&Aide"}));
   QStringList edition;
   for (QAction* a : l.barre()->actions()[3]->menu()->actions()) edition << a->text();
   EXPECT_EQ(edition, (QStringList{"Co&uper[Ctrl][X]/[Suppr]", "&Copier[Ctrl][C]/[Ctrl][Inser]",
