@@ -653,4 +653,23 @@
             <translation>n&apos;a pas pu être lancé</translation>
         </message>
     </context>
+    <context>
+        <name>messages</name>
+        <message>
+            <source>Emission failed</source>
+            <translation>Échec de l&apos;émission</translation>
+        </message>
+        <message>
+            <source>Reception failed</source>
+            <translation>Échec de la réception</translation>
+        </message>
+        <message>
+            <source>Refused by the mail server:</source>
+            <translation>Refusé par le serveur de messagerie :</translation>
+        </message>
+        <message>
+            <source>Socket Creation failed</source>
+            <translation>Échec de la création du socket</translation>
+        </message>
+    </context>
 </TS>
