@@ -352,4 +352,11 @@ est inutilisable (%2).</translation>
             <translation>EPC64100-Oska</translation>
         </message>
     </context>
+    <context>
+        <name>remplace_sym</name>
+        <message>
+            <source>Select a Ladder page</source>
+            <translation>Sélectionnez une page Ladder</translation>
+        </message>
+    </context>
 </TS>

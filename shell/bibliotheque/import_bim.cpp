@@ -11,6 +11,7 @@
 #include "shell/codec/texte_operande.h"
 #include "shell/dictionnaire/remplace_mot.h"
 #include "shell/journal/message_journal.h"
+#include "shell/navigateur/slot_programme.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/variables/tables_variables.h"
 #include "platform/tr_text.h"
@@ -91,7 +92,8 @@ bool lie_symboles(bibliotheque& b, std::vector<std::string>& textes, const choix
       return false;
     }
   }
-  if (programme >= 0) {
+  // An empty program takes the language of the piece when it is placed.
+  if (programme >= 0 && !programme_vide(bloc, programme)) {
     const bool litteral = ligne_bloc(bloc, programme, 0).commentaire() == commentaire_litteral;
     if (b.litteral && !litteral) {
       message_journal("Select a literal program", "", ERREUR);
