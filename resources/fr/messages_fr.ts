@@ -671,5 +671,9 @@
             <source>Socket Creation failed</source>
             <translation>Échec de la création du socket</translation>
         </message>
+        <message>
+            <source>the literal text would be too long: kept as it is</source>
+            <translation>le texte littéral serait trop long : il reste tel quel</translation>
+        </message>
     </context>
 </TS>
