@@ -206,8 +206,9 @@ bool envoie_mail_smtp(int32_t numero, int32_t selecteur, int delai_ms) {
   }
   transmis = transmis && d.etape("DATA", 3) && envoie_contenu(d, chemin) && d.attend(2);
   // The server is left cleanly whatever happened; a server that closes without
-  // its goodbye is no failure.
-  if (client.is_open() && d.envoie("QUIT")) client.receive_line(longueur_reponse_smtp, delai_ms);
+  // its goodbye is no failure, nor is a connection the server already dropped (the
+  // failure that ended the dialogue has been journalled).
+  if (client.send_all("QUIT\r\n", delai_ms)) client.receive_line(longueur_reponse_smtp, delai_ms);
   client.close();
   if (!transmis) return false;
   const std::string texte = "Email n°" + std::to_string(numero) + " (" + sujet + ") TO " + destinataires[0] +

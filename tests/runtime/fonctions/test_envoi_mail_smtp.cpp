@@ -25,7 +25,7 @@ namespace {
 // every line it receives.
 class serveur_smtp_factice {
  public:
-  enum class conduite { normale, refuse_destinataire, muette };
+  enum class conduite { normale, refuse_destinataire, muette, raccroche };
 
   explicit serveur_smtp_factice(conduite c = conduite::normale) : conduite_(c) {
     sockaddr_in a{};
@@ -56,6 +56,10 @@ class serveur_smtp_factice {
     const int s = ::accept(ecoute_, nullptr, nullptr);
     if (s < 0) return;
     if (conduite_ != conduite::muette) dit(s, "220 fake.test ready");
+    if (conduite_ == conduite::raccroche) {
+      ::close(s);
+      return;
+    }
     std::string attente;
     bool donnees = false;
     for (;;) {
@@ -228,6 +232,15 @@ TEST_F(EnvoiMailSmtp, RefusedRecipient) {
   EXPECT_FALSE(envoie_mail_smtp(2, 0, 2000));
   EXPECT_EQ(s.dialogue(), (lignes{"HELO a@b", "MAIL FROM: <a@b>", "RCPT TO: <nobody@d>", "QUIT"}));
   EXPECT_EQ(textes_journal(), lignes{"SOCK_EMAIL / Refused by the mail server: 550 5.1.1 no such user / 12"});
+}
+
+// A server that hangs up after its greeting: one failure in the journal.
+TEST_F(EnvoiMailSmtp, ServerHangsUp) {
+  serveur_smtp_factice s(serveur_smtp_factice::conduite::raccroche);
+  serveur("127.0.0.1", std::to_string(s.port));
+  ecrit("DOR32_Email_2.txt", "From: a@b\nTo: c@d\nSubject: s\n.\n");
+  EXPECT_FALSE(envoie_mail_smtp(2, 0, 2000));
+  EXPECT_EQ(textes_journal(), lignes{"SOCK_EMAIL / Reception failed / 14"});
 }
 
 // A server that never answers is given up after the time-out.
