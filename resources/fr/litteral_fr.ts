@@ -178,4 +178,11 @@
             <translation>Remplacer par </translation>
         </message>
     </context>
+    <context>
+        <name>remplace_sym</name>
+        <message>
+            <source>Select a literal program</source>
+            <translation>Sélectionnez un programme littéral</translation>
+        </message>
+    </context>
 </TS>

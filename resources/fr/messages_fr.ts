@@ -659,5 +659,25 @@
             <source>Text editor</source>
             <translation>Éditeur de texte</translation>
         </message>
+        <message>
+            <source>Emission failed</source>
+            <translation>Échec de l&apos;émission</translation>
+        </message>
+        <message>
+            <source>Reception failed</source>
+            <translation>Échec de la réception</translation>
+        </message>
+        <message>
+            <source>Refused by the mail server:</source>
+            <translation>Refusé par le serveur de messagerie :</translation>
+        </message>
+        <message>
+            <source>Socket Creation failed</source>
+            <translation>Échec de la création du socket</translation>
+        </message>
+        <message>
+            <source>the literal text would be too long: kept as it is</source>
+            <translation>le texte littéral serait trop long : il reste tel quel</translation>
+        </message>
     </context>
 </TS>

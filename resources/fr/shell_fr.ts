@@ -415,4 +415,11 @@ Enregistrez-le là, puis choisissez Terminé.</translation>
             <translation>Éditeur de texte</translation>
         </message>
     </context>
+    <context>
+        <name>remplace_sym</name>
+        <message>
+            <source>Select a Ladder page</source>
+            <translation>Sélectionnez une page Ladder</translation>
+        </message>
+    </context>
 </TS>

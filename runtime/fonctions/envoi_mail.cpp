@@ -17,13 +17,6 @@ namespace {
 
 const char* const programme_envoi = "SendMail.exe";
 
-// The value starts at a fixed position, the keyword may stand anywhere.
-bool entete(const std::string& ligne, const char* mot, size_t position, std::string& valeur) {
-  if (cherche_texte(mot, ligne) == 0) return false;
-  valeur = ligne.size() > position ? ligne.substr(position) : std::string();
-  return true;
-}
-
 std::string deux(int v) {
   std::string s = std::to_string(v);
   return s.size() < 2 ? "0" + s : s;
@@ -40,17 +33,29 @@ std::string sujet_date(const std::string& sujet) {
 std::string profil(int32_t selecteur) {
   const int32_t k = selecteur / 2;
   if (k != 0 && k != 1) return std::string();
-  const char* texte = programme().preferences.profils_mail[k];
-  return std::string(texte, strnlen(texte, taille_texte_preference));
+  return profil_mail(k);
 }
 
 }  // namespace
 
+// The value starts at a fixed position, the keyword may stand anywhere.
+bool entete_mail(const std::string& ligne, const char* mot, size_t position, std::string& valeur) {
+  if (cherche_texte(mot, ligne) == 0) return false;
+  valeur = ligne.size() > position ? ligne.substr(position) : std::string();
+  return true;
+}
+
+std::string profil_mail(int k) {
+  if (k != 0 && k != 1) return std::string();
+  const char* texte = programme().preferences.profils_mail[k];
+  return std::string(texte, strnlen(texte, taille_texte_preference));
+}
+
 bool lit_message_mail(lignes_bornees& fichier, const std::string& nom, message_mail& m) {
   std::string l[3];
   for (std::string& ligne : l) fichier.suivante(ligne);
-  const bool complet = entete(l[0], "From:", 5, m.expediteur) & entete(l[1], "To:", 3, m.destinataire) &
-                       entete(l[2], "Subject:", 8, m.sujet);
+  const bool complet = entete_mail(l[0], "From:", 5, m.expediteur) & entete_mail(l[1], "To:", 3, m.destinataire) &
+                       entete_mail(l[2], "Subject:", 8, m.sujet);
   if (!complet) {
     const std::string texte = "Bad formated file format : From " + m.expediteur + " To " + m.destinataire +
                               " Subject " + m.sujet;

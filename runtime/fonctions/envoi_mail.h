@@ -13,6 +13,12 @@ struct message_mail {
 // system accepts.
 constexpr size_t taille_corps_max = 16000;
 
+// A header line: true when the keyword stands anywhere in it (any case); the
+// value is the rest of the line from a fixed position.
+bool entete_mail(const std::string& ligne, const char* mot, size_t position, std::string& valeur);
+// The text of mail profile k (0 or 1) of the preferences; empty for another k.
+std::string profil_mail(int k);
+
 // The header lines and the body (placeholders replaced) of an open message
 // file; false (journalled) with fewer than three header lines.
 class lignes_bornees;

@@ -7,10 +7,12 @@
 #include "enregistrements/objet_graphique.h"
 #include "platform/text_codec.h"
 #include "shell/codec/comparaison_texte.h"
+#include "shell/codec/renomme_symboles.h"
 #include "shell/codec/symboles.h"
 #include "shell/codec/texte_operande.h"
 #include "shell/dictionnaire/remplace_mot.h"
 #include "shell/journal/message_journal.h"
+#include "shell/navigateur/slot_programme.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/variables/tables_variables.h"
 #include "platform/tr_text.h"
@@ -91,7 +93,8 @@ bool lie_symboles(bibliotheque& b, std::vector<std::string>& textes, const choix
       return false;
     }
   }
-  if (programme >= 0) {
+  // An empty program takes the language of the piece when it is placed.
+  if (programme >= 0 && !programme_vide(bloc, programme)) {
     const bool litteral = ligne_bloc(bloc, programme, 0).commentaire() == commentaire_litteral;
     if (b.litteral && !litteral) {
       message_journal("Select a literal program", "", ERREUR);
@@ -191,9 +194,23 @@ bool lie_symboles(bibliotheque& b, std::vector<std::string>& textes, const choix
     }
   }
   for (const creation& cr : creations) fiche_projet(cr.genre, cr.indice) = cr.fiche;
+  // The library's literal text names its steps and transitions by symbol: it
+  // follows them to the numbers they take here, as Renumber makes programs do.
+  std::vector<renommage> renommages;
   for (size_t i = 0; i < b.symboles.size(); ++i) {
+    if (finals[i] != textes[i]) renommages.push_back({textes[i], finals[i]});
     textes[i] = finals[i];
     b.symboles[i].fiche.symbole(finals[i]);
+  }
+  if (b.litteral && renommages.size() > 0) {
+    std::string texte = b.texte;
+    if (renomme_symboles(texte, renommages)) {
+      if (texte.size() <= texte_bim_max)
+        b.texte = texte;
+      else
+        message_journal("Auto replacing", UI_TEXT("messages", "the literal text would be too long: kept as it is"),
+                        ERREUR);
+    }
   }
   return true;
 }

@@ -61,7 +61,11 @@ liste_lue lit_liste_variables(const std::vector<uint8_t>& octets, int genre, int
     if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
     const size_t tab = ligne.find('\t');
     std::string symbole = ligne.substr(0, tab);
-    if (symbole.empty()) continue;
+    // A line without a symbol keeps its row, which it leaves as it is.
+    if (symbole.empty()) {
+      l.lignes.push_back({std::string(), std::nullopt});
+      continue;
+    }
     for (char& c : symbole) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     nettoie_nom(symbole);
     if (symbole.size() > longueur_symbole - 1) {
@@ -87,6 +91,8 @@ liste_lue lit_liste_variables(const std::vector<uint8_t>& octets, int genre, int
     if (rangee < variables_par_type && !fiche_projet(genre, rangee).symbole().empty()) ++l.ecrases;
     l.lignes.push_back(std::move(li));
   }
+  // Blank lines at the end of the file name no row.
+  while (!l.lignes.empty() && l.lignes.back().symbole.empty()) l.lignes.pop_back();
   const int derniere = premiere + static_cast<int>(l.lignes.size()) - 1;
   l.depassement = derniere >= variables_par_type ? derniere - (variables_par_type - 1) : 0;
   return l;
@@ -96,6 +102,7 @@ void ecrit_liste_variables(const liste_lue& l, int genre, int premiere) {
   for (size_t i = 0; i < l.lignes.size(); ++i) {
     const int r = premiere + static_cast<int>(i);
     if (r < 0 || r >= variables_par_type) return;
+    if (l.lignes[i].symbole.empty()) continue;
     fiche_variable& f = fiche_projet(genre, r);
     f.symbole(l.lignes[i].symbole);
     if (l.lignes[i].valeur) f.initiale(*l.lignes[i].valeur);

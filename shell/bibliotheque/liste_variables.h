@@ -17,14 +17,15 @@ std::string texte_liste_variables(int genre, const std::array<bool, variables_pa
 struct liste_lue {
   bool huit_bits = true;
   struct ligne {
-    std::string symbole;
+    std::string symbole;  // empty: the row is left as it is
     std::optional<int32_t> valeur;  // the initial value's bits; none keeps the variable's
   };
   std::vector<ligne> lignes;
   int repetes = 0, existants = 0, ecrases = 0;
   int depassement = 0;  // rows past the last of the kind
 };
-// Journals each truncated, existing and repeated symbol as it goes.
+// Line i names row premiere + i, a line without a symbol too. Journals each
+// truncated, existing and repeated symbol as it goes.
 liste_lue lit_liste_variables(const std::vector<uint8_t>& octets, int genre, int premiere);
 // Writes the symbols and initial values (current values untouched).
 void ecrit_liste_variables(const liste_lue& l, int genre, int premiere);

@@ -11,6 +11,7 @@
 #include "shell/fenetres/navigateur.h"
 #include "shell/fenetres/rapport_xref.h"
 #include "shell/fenetres/vues_enregistrees.h"
+#include "shell/page_var/etat_page_var.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/demarrage/programme_en_cours.h"
 #include "shell/navigateur/etat_vues.h"
@@ -71,6 +72,8 @@ void dor32_win::construit_navigateur() {
     if (QTreeWidgetItem* g = navigateur->item_de(groupe)) g->setExpanded(true);
 
   dernier_symbole = symbole_trouve{};
+  texte_recherche.clear();
+  oublis_projet();
   noeud_courant.reset();
   for (int32_t& l : listes_ouvertes) l = 0;
   // Only the flags: a view window already made (the page that the save of New

@@ -13,6 +13,7 @@ impression_vue impressions[nombre_vues];
 std::vector<std::function<void(dor32_win&, int32_t)>> suites_vue;
 std::vector<std::function<void(dor32_win&)>> suites_pref;
 std::vector<std::function<void()>> avants_sauvegarde;
+std::vector<std::function<void()>> oublis;
 dialogue_couleur_systeme couleur_systeme;
 
 std::optional<QColor> dialogue_couleur_qt(QWidget* parent, QColor initiale) {
@@ -67,6 +68,11 @@ void avant_sauvegarde() {
   for (auto& a : avants_sauvegarde) a();
 }
 
+void enregistre_oubli_projet(std::function<void()> oubli) { oublis.push_back(std::move(oubli)); }
+void oublis_projet() {
+  for (auto& o : oublis) o();
+}
+
 void remplace_dialogue_couleur_systeme(dialogue_couleur_systeme d) { couleur_systeme = std::move(d); }
 std::optional<QColor> choisit_couleur_systeme(QWidget* parent, QColor initiale) {
   return couleur_systeme ? couleur_systeme(parent, initiale) : dialogue_couleur_qt(parent, initiale);
@@ -80,5 +86,6 @@ void efface_enregistrements_vues() {
   suites_vue.clear();
   suites_pref.clear();
   avants_sauvegarde.clear();
+  oublis.clear();
   couleur_systeme = nullptr;
 }

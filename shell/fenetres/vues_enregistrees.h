@@ -69,6 +69,11 @@ void suites_preferences(dor32_win& w);
 void enregistre_avant_sauvegarde(std::function<void()> avant);
 void avant_sauvegarde();
 
+// Called each time a project's navigator is built: a view module forgets what
+// belonged to the previous project (the program editors' search).
+void enregistre_oubli_projet(std::function<void()> oubli);
+void oublis_projet();
+
 // The system's colour dialog for the custom colours: the colour chosen, nothing
 // on Cancel. Installed by default; tests replace it.
 using dialogue_couleur_systeme = std::function<std::optional<QColor>(QWidget* parent, QColor initiale)>;

@@ -1,7 +1,7 @@
 #include "shell/page_var/renomme_variable.h"
 
 #include "enregistrements/page_litterale.h"
-#include "shell/dictionnaire/remplace_mot.h"
+#include "shell/codec/renomme_symboles.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
 #include "shell/page_var/liaisons_page_var.h"
@@ -19,7 +19,7 @@ void renomme_dans_litteraux(const std::string& ancien, const std::string& nouvea
     page_litterale& l = page_litterale_bloc(projet().bloc, p);
     if (l.code() != code_texte_litteral) continue;
     std::string texte = l.texte();
-    if (!remplace_mot(texte, ancien, nouveau, true)) continue;
+    if (!renomme_symboles(texte, {{ancien, nouveau}})) continue;
     // A longer symbol could overflow the text field: the program keeps its text.
     if (texte.size() > page_litterale::longueur_texte_max) {
       message_journal("Symbol rename", ("Program " + std::to_string(p) + " : text too long").c_str(), ERREUR);

@@ -2,7 +2,7 @@
 // A variable renamed: what follows it by name rather than by kind and index.
 #include <string>
 
-// The old symbol becomes the new one, as a whole word, in every literal program;
+// The old symbol becomes the new one, as a whole word (renomme_symboles), in every literal program;
 // a program whose text changed must be compiled again, and an editor showing it
 // reloads it. A text that would grow past its field keeps its old text.
 void renomme_dans_litteraux(const std::string& ancien, const std::string& nouveau);

@@ -11,6 +11,7 @@
 #include "shell/navigateur/ids_vues.h"
 #include "shell/projet/projet_ouvert.h"
 #include "synoptic/edition/pose_objets.h"
+#include "synoptic/fenetres/commandes_objets_page.h"
 #include "synoptic/fenetres/page_ima.h"
 #include "synoptic/objets/catalogue_objets.h"
 #include "synoptic/objets/copies_travail.h"
@@ -48,6 +49,8 @@ issue_export exporte(bibliotheque& b) {
     message_journal("No object selected", "", NOTE);
     return issue_export::rien_selectionne;
   }
+  // As Copy: the exported objects can be pasted at once.
+  copie_objets(*page);
   return ajoute_objets(b, objets) ? issue_export::ajoutee : issue_export::trop_de_variables;
 }
 

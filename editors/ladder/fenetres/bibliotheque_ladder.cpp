@@ -6,11 +6,14 @@
 #include "editors/ladder/fenetres/lad_instr.h"
 #include "editors/ladder/fenetres/liste_ladder.h"
 #include "editors/ladder/presse_papier_ladder.h"
+#include "editors/litteral/fenetres/choix_lad_litt.h"
+#include "platform/tr_text.h"
 #include "shell/bibliotheque/symboles_bim.h"
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/dor32_win.h"
 #include "shell/fenetres/contenus_bibliotheque.h"
 #include "shell/navigateur/ids_vues.h"
+#include "shell/navigateur/libelle_programme.h"
 #include "shell/projet/projet_ouvert.h"
 
 namespace {
@@ -32,6 +35,7 @@ issue_export exporte(bibliotheque& b) {
 }
 
 std::string refuse(const bibliotheque& b, int cible) {
+  if (programme_litteral(projet().bloc, cible)) return UI_TEXT("remplace_sym", "Select a Ladder page");
   // The lines are checked whole as a pasted block would be.
   if (!lignes_cf_ladder(bloc_cf_ladder(b.lignes, true))) return "Incorrect Ladder block";
   const int utilisees = compte_instructions(projet().bloc, cible);
@@ -42,6 +46,8 @@ std::string refuse(const bibliotheque& b, int cible) {
 
 void importe(const bibliotheque& b, int cible) {
   if (!projet().bloc || cible < 0 || cible >= nombre_programmes) return;
+  // An empty program becomes a list: the lines say which language it is.
+  choisit_langage(cible, langage_programme::liste);
   if (fenetre_principale) fenetre_principale->affiche_vue(vue_programme(cible));
   // Before the END line, the list's first unused place.
   std::vector<int> selection;

@@ -1,14 +1,18 @@
 #include "editors/litteral/fenetres/bibliotheque_litteral.h"
 
+#include "editors/litteral/fenetres/choix_lad_litt.h"
 #include "editors/litteral/fenetres/litteral.h"
 #include "editors/litteral/fenetres/myeditor.h"
 #include "enregistrements/page_litterale.h"
+#include "platform/tr_text.h"
 #include "shell/bibliotheque/symboles_bim.h"
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/dor32_win.h"
 #include "shell/fenetres/contenus_bibliotheque.h"
 #include "shell/journal/message_journal.h"
 #include "shell/navigateur/ids_vues.h"
+#include "shell/navigateur/libelle_programme.h"
+#include "shell/navigateur/slot_programme.h"
 #include "shell/projet/projet_ouvert.h"
 
 namespace {
@@ -36,12 +40,19 @@ issue_export exporte(bibliotheque& b) {
 }
 
 std::string refuse(const bibliotheque& b, int cible) {
-  const size_t avant = page_litterale_bloc(projet().bloc, cible).longueur();
+  uint8_t* bloc = projet().bloc;
+  const bool vide = programme_vide(bloc, cible);
+  if (!vide && !programme_litteral(bloc, cible)) return UI_TEXT("remplace_sym", "Select a literal program");
+  // An empty program starts with the heading its language choice writes.
+  const size_t avant = vide ? ("(*** Program " + nom_programme(bloc, cible) + " ***)").size()
+                            : page_litterale_bloc(bloc, cible).longueur();
   return avant + b.texte.size() > page_litterale::longueur_texte_max ? "Program too long" : std::string();
 }
 
 void importe(const bibliotheque& b, int cible) {
   if (!projet().bloc || cible < 0 || cible >= nombre_programmes) return;
+  // An empty program becomes a literal program: the text says which language it is.
+  choisit_langage(cible, langage_programme::litteral);
   if (fenetre_principale) fenetre_principale->affiche_vue(vue_programme(cible));
   litteral* l = editeur_ouvert();
   if (!l || l->programme_charge != cible) return;

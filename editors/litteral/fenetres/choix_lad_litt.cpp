@@ -14,6 +14,7 @@
 #include "shell/fenetres/navigateur.h"
 #include "shell/navigateur/ids_vues.h"
 #include "shell/navigateur/libelle_programme.h"
+#include "shell/navigateur/slot_programme.h"
 #include "shell/projet/projet_ouvert.h"
 
 namespace {
@@ -73,9 +74,20 @@ void choix_lad_litt::accept() {
   if (choix == langage_programme::litteral && genre_initial_ != LIGNE_LITTERALE) ferme_vue(vue_liste);
   if (choix == langage_programme::liste && genre_initial_ == LIGNE_LITTERALE) ferme_vue(vue_litteral);
   prepare_programme(projet().bloc, programme_, choix);
-  if (fenetre_principale && fenetre_principale->navigateur) {
-    if (QTreeWidgetItem* item = fenetre_principale->navigateur->item_de(vue_programme(programme_)))
-      item->setText(0, QString::fromStdString(libelle_apres_choix(projet().bloc, programme_, choix)));
-  }
+  montre_langage(programme_, choix);
   QDialog::accept();
+}
+
+void montre_langage(int programme, langage_programme choix) {
+  if (fenetre_principale && fenetre_principale->navigateur) {
+    if (QTreeWidgetItem* item = fenetre_principale->navigateur->item_de(vue_programme(programme)))
+      item->setText(0, QString::fromStdString(libelle_apres_choix(projet().bloc, programme, choix)));
+  }
+}
+
+void choisit_langage(int programme, langage_programme choix) {
+  if (!projet().bloc || programme < 0 || programme >= nombre_programmes || !programme_vide(projet().bloc, programme))
+    return;
+  prepare_programme(projet().bloc, programme, choix);
+  montre_langage(programme, choix);
 }

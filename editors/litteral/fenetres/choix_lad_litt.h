@@ -3,6 +3,8 @@
 // instruction list ("Ladder") or a literal program ("Literal").
 #include <QDialog>
 
+#include "editors/litteral/choix_langage.h"
+
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
@@ -28,3 +30,9 @@ class choix_lad_litt : public QDialog {
   int programme_;
   int genre_initial_ = 0;
 };
+
+// The navigator's item of program p shows the language chosen.
+void montre_langage(int programme, langage_programme choix);
+// An empty slot takes the language of what is put into it, without asking (the
+// library import); a slot already used is left as it is.
+void choisit_langage(int programme, langage_programme choix);

@@ -11,6 +11,7 @@
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/dor32_win.h"
 #include "shell/fenetres/saisie_txt.h"
+#include "shell/fenetres/vues_enregistrees.h"
 #include "shell/navigateur/ids_vues.h"
 
 namespace {
@@ -29,6 +30,8 @@ bool saisie_recherche(const char* titre, std::string& texte, int longueur) {
 
 void installe_recherche_programmes() {
   liaisons_recherche_t& l = liaisons_recherche();
+  // Next does not go on with a search made in the previous project.
+  enregistre_oubli_projet([] { recherche() = etat_recherche{}; });
   l.saisie = &saisie_recherche;
   l.ouvre_programme = [](int p) {
     if (fenetre_principale) fenetre_principale->affiche_vue(vue_programme(p));

@@ -89,3 +89,14 @@ TEST_F(RenumeroteEtapes, NothingChangesWithABadOriginOrNoFreeNumber) {
   EXPECT_EQ(renumerote_etapes(0, {1, 1, 1, 1}, 0, e), 0);
   EXPECT_EQ(C(0, 1, 1).variable().valeur(), 2);
 }
+
+// The symbol is a whole word wherever the literal language puts it: before ";",
+// in brackets, beside an operator.
+TEST_F(RenumeroteEtapes, TheDefaultSymbolFollowsInEveryPlaceOfAStatement) {
+  etape(0, 1, 1, 2);
+  litteral(1, "B_0001 := X_0002;\r\nIF (x_0002) AND NOT X_0002 THEN C:=X_0002+1; END_IF;");
+  etapes_utilisees e = etapes();
+  renumerote_etapes(0, {1, 1, 1, 1}, 7, e);
+  EXPECT_EQ(page_litterale_bloc(projet().bloc, 1).texte(),
+            "B_0001 := X_0007;\r\nIF (X_0007) AND NOT X_0007 THEN C:=X_0007+1; END_IF;");
+}

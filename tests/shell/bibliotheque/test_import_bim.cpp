@@ -177,4 +177,28 @@ TEST_F(ImportBim, ReplaceRenamesTheFirstOccurrenceEverywhere) {
   EXPECT_EQ(l.texte, "VALVE := 1; VALVE2 := VALVE;");
 }
 
+
+// A step of the library's grid that takes another number here: the library's
+// literal text names it by its new symbol, as Renumber makes programs do.
+TEST_F(ImportBim, TheLiteralTextFollowsTheStepsThatMove) {
+  case_bloc(projet().bloc, 1, 0, 0) = cellule(CASE_ETAPE, op(T_STEP, ETAPE, 2));
+  fiche_projet(ENTIER, 6).symbole("LEVEL");
+  b.litteral = true;
+  b.texte = "IF filling THEN PUMP:=1; END_IF;\r\nLEVEL := FILLING_2 + FILLING;";
+  avant = bloc;
+  choix_import c = choix(true, -1);
+  c.cibles[PIECE_GRAFCET] = 0;
+  ASSERT_TRUE(lie_symboles(b, textes, c, refus));
+  EXPECT_EQ(textes[3], "X_0003");
+  EXPECT_EQ(b.texte, "IF X_0003 THEN PUMP:=1; END_IF;\r\nLEVEL := FILLING_2 + X_0003;");
+
+  // Without a move the text stays as it is.
+  b.texte = "FILLING := 1;";
+  textes[3] = "FILLING";
+  b.symboles[3].fiche.symbole("FILLING");
+  c.cibles[PIECE_GRAFCET] = -1;
+  ASSERT_TRUE(lie_symboles(b, textes, c, refus));
+  EXPECT_EQ(b.texte, "FILLING := 1;");
+}
+
 }  // namespace

@@ -75,3 +75,23 @@ TEST_F(ListeVariables, ChecksCountRepeatsExistingOverwrittenAndExcess) {
 }
 
 }  // namespace
+
+// Line i names row first + i, a line without a symbol too, which leaves its row
+// as it is; blank lines at the end of the file name no row.
+TEST_F(ListeVariables, ALineWithoutASymbolKeepsItsRow) {
+  fiche_projet(ENTIER, 11).symbole("KEEP");
+  fiche_projet(ENTIER, 11).initiale(5);
+  liste_lue l = lit_liste_variables(octets("a\t1\n\t9\nc\t3\n\n\r\n"), ENTIER, 10);
+  ASSERT_EQ(l.lignes.size(), 3u);
+  EXPECT_EQ(l.ecrases, 0) << "the row kept is not overwritten";
+  EXPECT_EQ(l.depassement, 0);
+  ecrit_liste_variables(l, ENTIER, 10);
+  EXPECT_EQ(fiche_projet(ENTIER, 10).symbole(), "A");
+  EXPECT_EQ(fiche_projet(ENTIER, 11).symbole(), "KEEP");
+  EXPECT_EQ(fiche_projet(ENTIER, 11).initiale(), 5);
+  EXPECT_EQ(fiche_projet(ENTIER, 12).symbole(), "C");
+  EXPECT_EQ(fiche_projet(ENTIER, 12).initiale(), 3);
+
+  EXPECT_EQ(lit_liste_variables(octets("X\n\nZ\n"), ENTIER, 29).depassement, 0);
+  EXPECT_EQ(lit_liste_variables(octets("X\n\nZ\n"), ENTIER, 30).depassement, 1);
+}

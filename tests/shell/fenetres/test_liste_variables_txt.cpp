@@ -104,4 +104,24 @@ TEST_F(ListeVariablesTxt, SelectedRowsGoOutAndAListComesInAtTheSelectedRow) {
   EXPECT_TRUE(fiche_projet(ENTIER, 30).symbole().empty());
 }
 
+
+// A line without a symbol keeps its row: the lines after it land where the
+// file puts them, and that row is left as it was.
+TEST_F(ListeVariablesTxt, ALineWithoutASymbolKeepsItsRow) {
+  for (int r : {26, 28}) fiche_projet(ENTIER, r).symbole("");
+  fiche_projet(ENTIER, 27).symbole("KEEP");
+  fiche_projet(ENTIER, 27).initiale(5);
+  page_var* p = ouvre(ENTIER);
+  ASSERT_NE(p, nullptr);
+  p->etat().selectionne_seule(26);
+  std::ofstream(chemin) << "first\t1\n\t9\nthird\t3\n";
+  fenetre_principale->EvCommand(CM_IMPORTER);
+  EXPECT_TRUE(boites.empty());
+  EXPECT_EQ(fiche_projet(ENTIER, 26).symbole(), "FIRST");
+  EXPECT_EQ(fiche_projet(ENTIER, 27).symbole(), "KEEP");
+  EXPECT_EQ(fiche_projet(ENTIER, 27).initiale(), 5);
+  EXPECT_EQ(fiche_projet(ENTIER, 28).symbole(), "THIRD");
+  EXPECT_EQ(fiche_projet(ENTIER, 28).initiale(), 3);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // Object libraries through the synoptic page: selected objects exported from
 // one project, imported into another with the import dialog.
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include "enregistrements/objet_bim.h"
 #include "enregistrements/objet_graphique.h"
 #include "platform/files.h"
+#include "platform/qt/clipboard.h"
 #include "platform/qt/file_dialog.h"
 #include "shell/bibliotheque/fichier_bim.h"
 #include "shell/fenetres/enregistre_page_var.h"
@@ -25,6 +27,7 @@
 #include "shell/projet/nouveau_projet.h"
 #include "shell/variables/tables_variables.h"
 #include "synoptic/fenetres/enregistre_page_ima.h"
+#include "synoptic/edition/presse_papier_objets.h"
 #include "synoptic/fenetres/page_ima.h"
 #include "tests/shell/fenetres/dialogue_modal.h"
 #include "tests/shell/fenetres/fenetre_test.h"
@@ -335,6 +338,28 @@ TEST_F(BibliothequePageIma, AFullPageOrADamagedFileChangesNothing) {
   fenetre_principale->EvCommand(CM_EXPORTER);
   ASSERT_EQ(boites.size(), 1u);
   EXPECT_EQ(*platform::read_file(chemin), f);
+}
+
+
+// Export copies the objects as Copy does: they can be pasted at once.
+TEST_F(BibliothequePageIma, ExportedObjectsAreOnTheClipboard) {
+  objet(0, 0, 10, u"Pump");
+  objet(0, 1, 80, u"Start");
+  objet(0, 2, 150, u"Level");
+  page_ima* page = montre(0);
+  ASSERT_NE(page, nullptr);
+  QApplication::clipboard()->clear();
+  ASSERT_FALSE(platform::private_clipboard(nom_format_objets).has_value());
+  page->rendu().etat.marques[0] = page->rendu().etat.marques[2] = 1;
+  fenetre_principale->EvCommand(CM_EXPORTER);
+  ASSERT_TRUE(platform::file_exists(chemin));
+  const auto bloc = platform::private_clipboard(nom_format_objets);
+  ASSERT_TRUE(bloc.has_value());
+  const std::optional<objets_colles> colles = objets_cf_objets(*bloc);
+  ASSERT_TRUE(colles.has_value());
+  ASSERT_EQ(colles->objets.size(), 2u);
+  EXPECT_EQ(colles->objets[0].libelle(), u"Pump");
+  EXPECT_EQ(colles->objets[1].libelle(), u"Level");
 }
 
 }  // namespace

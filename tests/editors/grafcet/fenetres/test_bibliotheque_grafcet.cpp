@@ -7,6 +7,10 @@
 
 #include "editors/grafcet/fenetres/enregistre_page_graphe.h"
 #include "editors/grafcet/fenetres/page_graphe.h"
+#include "editors/litteral/fenetres/enregistre_litteral.h"
+#include "editors/litteral/fenetres/litteral.h"
+#include "editors/recherche/recherche_programmes.h"
+#include "enregistrements/page_litterale.h"
 #include "platform/files.h"
 #include "platform/qt/file_dialog.h"
 #include "shell/bibliotheque/fichier_bim.h"
@@ -14,6 +18,7 @@
 #include "shell/fenetres/remplace_sym.h"
 #include "shell/fenetres/vues_enregistrees.h"
 #include "shell/menus/commandes.h"
+#include "shell/navigateur/libelle_programme.h"
 #include "shell/projet/nouveau_projet.h"
 #include "shell/variables/tables_variables.h"
 #include "tests/shell/fenetres/dialogue_modal.h"
@@ -101,6 +106,43 @@ TEST_F(BibliothequeGrafcet, ARectangleOfCellsComesBackWithFreeStepNumbers) {
   ASSERT_NE(q, nullptr);
   EXPECT_EQ(q->page(), 2) << "the target page is shown";
   EXPECT_TRUE(q->etapes.utilisee(8));
+}
+
+
+// Cells and a literal text in one library: the step the cells move to a free
+// number is the one the text names once imported.
+TEST_F(BibliothequeGrafcet, TheLiteralTextOfTheLibraryFollowsTheMovedStep) {
+  enregistre_litteral();
+  cellule(0, 3, 4, CASE_ETAPE, T_STEP, ETAPE, 2);
+  cellule(0, 9, 9, CASE_ETAPE, T_STEP, ETAPE, 7);
+  page_graphe* p = montre(0);
+  ASSERT_NE(p, nullptr);
+  p->selection = {3, 4, 3, 4};
+  fenetre_principale->EvCommand(CM_EXPORTER);
+  lecture_bim l = lit_fichier_bibliotheque(chemin);
+  ASSERT_EQ(l.erreur, erreur_bim::aucune);
+  ASSERT_EQ(l.bib.symboles.size(), 1u);
+  ASSERT_EQ(l.bib.symboles[0].fiche.symbole(), "X_0002");
+  // The same library also holds a text that names the step.
+  l.bib.litteral = true;
+  l.bib.texte = "IF X_0002 THEN B_0001 := 1; END_IF;";
+  ASSERT_TRUE(ecrit_fichier_bibliotheque(chemin, l.bib));
+
+  sur_dialogue<remplace_sym>([](remplace_sym& d) {
+    dynamic_cast<QComboBox*>(d.controle(remplace_sym::id_grafcet))->setCurrentIndex(3);
+    dynamic_cast<QComboBox*>(d.controle(remplace_sym::id_programme))->setCurrentIndex(6);
+    dynamic_cast<QCheckBox*>(d.controle(remplace_sym::id_creation))->setChecked(true);
+    dynamic_cast<QPushButton*>(d.controle(remplace_sym::id_ok))->click();
+  });
+  fenetre_principale->EvCommand(CM_IMPORTER);
+  EXPECT_EQ(case_bloc(projet().bloc, 2, 3, 4).variable().valeur(), 8);
+  ASSERT_TRUE(programme_litteral(projet().bloc, 5));
+  const std::string texte = page_litterale_bloc(projet().bloc, 5).texte();
+  EXPECT_NE(texte.find("X_0008"), std::string::npos) << texte;
+  EXPECT_EQ(texte.find("X_0002"), std::string::npos) << texte;
+  if (litteral* e = litteral_ouvert()) delete e;
+  desinstalle_table("liaisons_recherche");
+  recherche() = etat_recherche{};
 }
 
 }  // namespace

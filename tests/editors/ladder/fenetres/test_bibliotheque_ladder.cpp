@@ -2,14 +2,20 @@
 // imported into another list with their variables found or created.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QRadioButton>
 #include <cstring>
 
+#include "editors/litteral/choix_langage.h"
+#include "editors/litteral/fenetres/choix_lad_litt.h"
+#include "editors/litteral/fenetres/enregistre_litteral.h"
 #include "platform/files.h"
 #include "platform/qt/file_dialog.h"
 #include "shell/bibliotheque/fichier_bim.h"
 #include "shell/fenetres/contenus_bibliotheque.h"
 #include "shell/fenetres/remplace_sym.h"
 #include "shell/menus/commandes.h"
+#include "shell/navigateur/libelle_programme.h"
+#include "shell/navigateur/slot_programme.h"
 #include "tests/editors/ladder/fenetres/ladder_essai.h"
 #include "tests/shell/fenetres/dialogue_modal.h"
 
@@ -109,6 +115,69 @@ TEST_F(BibliothequeLadder, AListWithoutRoomRefusesTheImport) {
   });
   fenetre_principale->EvCommand(CM_IMPORTER);
   EXPECT_TRUE(std::equal(avant.begin(), avant.end(), projet().bloc));
+}
+
+
+// Lines into a program never used: it becomes a list without asking for its
+// language (a "Literal" answer used to lose the lines and keep the variables
+// made for them); a literal program refuses them before anything is created.
+TEST_F(BibliothequeLadder, LinesIntoAnUnusedProgramMakeItAList) {
+  enregistre_litteral();  // the language chooser, as the program registers it
+  L(0, 1) = L(0, 0);
+  ligne_programme& eq = L(0, 0);
+  std::memset(eq.octets, 0, sizeof eq.octets);
+  eq.code(LIGNE_EQUATION);
+  for (int k = 0; k < 10; ++k) eq.operande_ligne(k) = variable(T_BOOL, K_VIDE, 0);
+  eq.operande_ligne(0) = variable(T_BOOL, ENTREE, 1);
+  eq.operande_ligne(9) = variable(T_BOOL, SORTIE, 0);
+  liste_ladder* l = ouvre(0);
+  ASSERT_NE(l, nullptr);
+  l->selectionne({0});
+  fenetre_principale->EvCommand(CM_EXPORTER);
+  ASSERT_TRUE(platform::file_exists(chemin));
+
+  fiche_projet(SORTIE, 0).symbole("");  // LAMP is to be created
+  ASSERT_TRUE(programme_vide(projet().bloc, 5));
+  bool question = false;
+  QTimer guet;
+  QObject::connect(&guet, &QTimer::timeout, [&question] {
+    if (auto* c = dynamic_cast<choix_lad_litt*>(QApplication::activeModalWidget())) {
+      question = true;
+      c->bouton_litteral()->setChecked(true);
+      c->accept();
+    }
+  });
+  guet.start(5);
+  auto importe_vers = [this](int programme) {
+    sur_dialogue<remplace_sym>([programme](remplace_sym& d) {
+      dynamic_cast<QComboBox*>(d.controle(remplace_sym::id_programme))->setCurrentIndex(programme + 1);
+      dynamic_cast<QCheckBox*>(d.controle(remplace_sym::id_creation))->setChecked(true);
+      dynamic_cast<QPushButton*>(d.controle(remplace_sym::id_ok))->click();
+      if (d.isVisible()) d.reject();
+    });
+    fenetre_principale->EvCommand(CM_IMPORTER);
+    QApplication::processEvents();
+  };
+  importe_vers(5);
+  EXPECT_FALSE(question) << "the lines say the language";
+  EXPECT_FALSE(programme_litteral(projet().bloc, 5));
+  EXPECT_EQ(L(5, 0).code(), LIGNE_EQUATION);
+  EXPECT_EQ(L(5, 0).operande_ligne(9).valeur(), 5);
+  EXPECT_EQ(L(5, 1).code(), LIGNE_FIN);
+  EXPECT_EQ(fiche_projet(SORTIE, 5).symbole(), "LAMP");
+  ASSERT_NE(liste_ladder_ouverte(), nullptr);
+  EXPECT_EQ(liste_ladder_ouverte()->slot(), 5) << "the list shows where the lines went";
+
+  // A literal program: refused with its reason, nothing created.
+  prepare_programme(projet().bloc, 6, langage_programme::litteral);
+  fiche_projet(SORTIE, 5).symbole("");
+  const std::vector<uint8_t> avant(projet().bloc, projet().bloc + taille_bloc_projet);
+  boites.clear();
+  importe_vers(6);
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0].texte, "Select a Ladder page");
+  EXPECT_TRUE(std::equal(avant.begin(), avant.end(), projet().bloc));
+  EXPECT_FALSE(question);
 }
 
 }  // namespace

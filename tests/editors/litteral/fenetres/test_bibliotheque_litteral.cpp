@@ -9,6 +9,8 @@
 #include "shell/fenetres/contenus_bibliotheque.h"
 #include "shell/fenetres/remplace_sym.h"
 #include "shell/menus/commandes.h"
+#include "shell/navigateur/libelle_programme.h"
+#include "shell/navigateur/slot_programme.h"
 #include "tests/editors/litteral/fenetres/litteral_essai.h"
 #include "tests/shell/fenetres/dialogue_modal.h"
 
@@ -66,6 +68,37 @@ TEST_F(BibliothequeLitteral, TheSelectedTextGoesToTheCaretOfAnotherProgram) {
   EXPECT_NE(texte.find("PUMP"), std::string::npos) << texte;
   EXPECT_LT(texte.find("A"), texte.find("PUMP")) << "inserted at the caret";
   EXPECT_EQ(page(3).nombre_compile(), -1) << "to be compiled again";
+}
+
+
+// A text into a program never used: it becomes a literal program, named so in
+// the navigator, with its heading and the text; nothing asks for its language.
+TEST_F(BibliothequeLitteral, ATextIntoAnUnusedProgramMakesItLiteral) {
+  fiche_projet(SORTIE, 4).symbole("PUMP");
+  ouvre_texte(1, "PUMP := 1;");
+  const std::string tout = editeur().texte_stocke();
+  editeur().selectionne(0, static_cast<int>(tout.size()));
+  w->EvCommand(CM_EXPORTER);
+  ASSERT_EQ(lit_fichier_bibliotheque(chemin).erreur, erreur_bim::aucune);
+
+  // The user adds a program to the tree: the first free one.
+  const int32_t id = ajoute_programme();
+  const int p = id - VUE_PROGRAMMES - 1;
+  ASSERT_TRUE(p >= 0 && p < nombre_programmes);
+  ASSERT_TRUE(programme_vide(projet().bloc, p));
+  nomme(p, "MIXER");
+  sur_dialogue<remplace_sym>([p](remplace_sym& d) {
+    dynamic_cast<QComboBox*>(d.controle(remplace_sym::id_programme))->setCurrentIndex(p + 1);
+    dynamic_cast<QPushButton*>(d.controle(remplace_sym::id_ok))->click();
+  });
+  w->EvCommand(CM_IMPORTER);
+  EXPECT_TRUE(programme_litteral(projet().bloc, p));
+  const std::string texte = page(p).texte();
+  EXPECT_EQ(texte.find("PUMP"), 0u) << "at the caret of the new program: " << texte;
+  EXPECT_NE(texte.find("(*** Program MIXER ***)"), std::string::npos) << texte;
+  ASSERT_NE(litteral_ouvert(), nullptr);
+  EXPECT_EQ(litteral_ouvert()->programme_charge, p);
+  EXPECT_EQ(texte_arbre(id), "MIXER_(ST)");
 }
 
 }  // namespace

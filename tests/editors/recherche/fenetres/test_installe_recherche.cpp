@@ -22,6 +22,7 @@
 #include "editors/recherche/recherche_programmes.h"
 #include "shell/fenetres/saisie_txt.h"
 #include "shell/fenetres/traductions.h"
+#include "shell/page_var/etat_page_var.h"
 #include "tests/shell/fenetres/fenetre_test.h"
 
 namespace {
@@ -131,4 +132,33 @@ TEST_F(RechercheDeuxEditeurs, TheListEditorsSearchSelectsALineThenNextOpensTheLi
   l->editeur()->selection(debut, fin);
   EXPECT_EQ(debut, 16) << "in a literal text \"?\" is itself: not MOTOR1 but MOT?R";
   EXPECT_EQ(fin, 21);
+}
+
+// A project's tree built anew forgets the searches of the one before: Next asks
+// for a text instead of going on with the old one, and so does the variables page.
+TEST_F(RechercheDeuxEditeurs, BuildingTheTreeForgetsTheSearches) {
+  fenetre_principale->affiche_vue(vue_programme(2));
+  auto* liste = dynamic_cast<liste_ladder*>(fenetre_principale->vues[vue_liste].data());
+  ASSERT_NE(liste, nullptr);
+  reponses = {"MOT?R"};
+  liste->EvCommand(CM_CHERCHER);
+  ASSERT_EQ(recherche().texte, "MOT?R");
+  ASSERT_EQ(recherche().programme_depart, 2);
+  texte_recherche = "LEVEL";
+
+  fenetre_principale->construit_navigateur();
+  EXPECT_EQ(recherche().texte, "");
+  EXPECT_EQ(recherche().programme_depart, -1);
+  EXPECT_EQ(texte_recherche, "");
+  fenetre_principale->affiche_vue(vue_programme(2));
+  liste = dynamic_cast<liste_ladder*>(fenetre_principale->vues[vue_liste].data());
+  ASSERT_NE(liste, nullptr);
+  liste->selectionne({1});
+  int questions = 0;
+  liaisons_recherche().saisie = [&questions](const char*, std::string&, int) {
+    ++questions;
+    return false;
+  };
+  liste->EvCommand(CM_SUIVANT);
+  EXPECT_EQ(questions, 1) << "Next asks for the text";
 }
