@@ -10,6 +10,7 @@
 #include "runtime/run/liaisons_run.h"
 #include "runtime/run/controle_run.h"
 #include "runtime/run/fil_run.h"
+#include "tests/runtime/run/horloge_retenue.h"
 #include "tests/runtime/run/run_essai.h"
 #include "shell/projet/projet_ouvert.h"
 #include "runtime/run/run_en_cours.h"
@@ -91,19 +92,6 @@ TEST_F(FilRun, StopIsIgnoredUnlessRunning) {
   projet().etat = etat_run::edition;
 }
 
-// A time base that the test holds: a run thread waiting on it stays in its
-// cycle until the test lets it go, as a thread stuck in a long program would.
-class horloge_retenue : public horloge_run {
- public:
-  std::atomic<bool> retenue{false};
-  std::atomic<uint32_t> t{5000};
-  uint32_t lecture_ms() override { return t.load(); }
-  void attend_lecture(uint32_t echeance) override {
-    while (retenue.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (static_cast<int32_t>(echeance - t.load()) > 0) t = echeance;
-  }
-};
-
 // A thread that does not end within the period + 1000 ms: Stop journals the error,
 // leaves state 2 and returns without waiting further; no second thread starts
 // while it still exists, and it is joined once it has ended.
@@ -116,6 +104,7 @@ TEST_F(FilRun, AStopThatTimesOutReturnsAndTheThreadIsJoinedOnceEnded) {
   ASSERT_TRUE(run_lance());
   ASSERT_TRUE(attend([] { return projet().etat.load() == etat_run::en_marche; }));
   horloge.retenue = true;
+  ASSERT_TRUE(attend([&] { return horloge.tient.load(); }));
   auto stop = std::async(std::launch::async, [] { return stop_demande(); });
   if (stop.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
     horloge.retenue = false;

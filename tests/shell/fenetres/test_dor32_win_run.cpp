@@ -9,7 +9,9 @@
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QThread>
+#include <algorithm>
 #include <chrono>
+#include <mutex>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -20,12 +22,14 @@
 #include "platform/files.h"
 #include "platform/keys.h"
 #include "runtime/run/base_temps.h"
+#include "tests/runtime/run/horloge_retenue.h"
 #include "runtime/run/file_commandes.h"
 #include "enregistrements/commande.h"
 #include "shell/variables/types_donnees.h"
 #include "runtime/run/fil_run.h"
 #include "runtime/run/tache_run.h"
 #include "shell/dictionnaire/dictionnaire.h"
+#include "shell/journal/message_journal.h"
 #include "shared/zone_echange.h"
 #include "shell/barre_etat/barre_etat.h"
 #include "shell/fenetres/dor32_win.h"
@@ -474,6 +478,50 @@ TEST_F(RunFenetre, ShiftHeldAtRunLeavesTheNavigatorOut) {
   fenetre_principale->EvCommand(CM_STOP);
   ASSERT_EQ(projet().etat.load(), etat_run::edition);
   EXPECT_TRUE(fenetre_principale->navigateur_construit);
+}
+
+}  // namespace
+
+namespace {
+
+// A run thread that does not end within the period + 1000 ms: Stop journals the
+// error and leaves state 2 without freezing the window; timer 50000 comes back
+// and Stop ends once the thread has.
+TEST_F(RunFenetre, AStopWhoseThreadDoesNotEndInTimeGoesOnOnceItHas) {
+  demarre();
+  // Both threads write to the journal.
+  std::mutex garde;
+  std::vector<std::string> journal;
+  installe_temoin_journal([&](const char* titre, const char*, int) {
+    std::lock_guard<std::mutex> g(garde);
+    journal.push_back(titre);
+  });
+  auto journalise = [&](const std::string& t) {
+    std::lock_guard<std::mutex> g(garde);
+    return std::find(journal.begin(), journal.end(), t) != journal.end();
+  };
+  horloge_retenue horloge(temps_ms() + run().origine_temps.load());
+  installe_horloge(&horloge);
+  horloge.retenue = true;
+  ASSERT_TRUE(attend([&] { return horloge.tient.load(); })) << "the thread waits on the held clock";
+  fenetre_principale->EvCommand(CM_STOP);
+  EXPECT_EQ(projet().etat.load(), etat_run::tache_finie);
+  EXPECT_TRUE(fil_run_existe()) << "the thread still ends";
+  EXPECT_TRUE(journalise("Runtime Stop Error"));
+  EXPECT_EQ(fenetre_principale->menu_affiche(), MENU_RUN);
+  EXPECT_EQ(fenetre_principale->timers().period(50000), 100);
+  fenetre_principale->timers().advance(300);
+  EXPECT_EQ(projet().etat.load(), etat_run::tache_finie) << "not while the thread runs";
+  fenetre_principale->EvCommand(CM_RUN);
+  EXPECT_EQ(projet().etat.load(), etat_run::tache_finie) << "no Run meanwhile";
+  horloge.retenue = false;
+  ASSERT_TRUE(attend([] { return !fil_run_existe(); }));
+  fenetre_principale->timers().advance(100);
+  EXPECT_EQ(projet().etat.load(), etat_run::edition);
+  EXPECT_EQ(fenetre_principale->menu_affiche(), MENU_STP);
+  EXPECT_EQ(reinterpret_cast<uint8_t*>(projet().tables_variables[BIT]), adresse_variable(projet().bloc, BIT, 0));
+  installe_horloge(nullptr);
+  installe_temoin_journal(nullptr);
 }
 
 }  // namespace
