@@ -17,29 +17,50 @@ int32_t cle(const fiche_variable& f) {
   return f.format() == 3 ? static_cast<int32_t>(platform::bits_float(f.courante())) : f.courante();
 }
 
+// An abscissa of -1 marks a slot never written, which the curve skips: with 0
+// there, a run's curve would start with a line from the value 0.
+void efface_courbes(tampon_tendance& t) {
+  for (int32_t& a : t.courbes[0]) a = -1;
+  for (int c = 1; c < courbes_tendance; ++c) t.courbes[c][0] = 0;
+}
+
 }  // namespace
 
 void tendances_depart(uint8_t* bloc) {
   if (!run().tampons_tendance) run().tampons_tendance = std::make_unique<tampons_tendance_t>();
   for (tampon_tendance& t : run().tampons_tendance->tampons) {
     t = tampon_tendance{};
-    // An abscissa of -1 marks a slot never written, which the curve skips: with 0
-    // there, a run's curve would start with a line from the value 0.
-    for (int32_t& a : t.courbes[0]) a = -1;
+    efface_courbes(t);
   }
   int n = 0;
-  for (int p = 0; p < nombre_pages_synoptique && n < nombre_tampons_tendance; ++p)
-    for (int i = 0; i < objets_par_page && n < nombre_tampons_tendance; ++i) {
+  for (int p = 0; p < nombre_pages_synoptique; ++p)
+    for (int i = 0; i < objets_par_page; ++i) {
       const objet_graphique& o = objet_bloc(bloc, p, i);
       if (o.type_objet() < OBJ_CURVE_U || o.type_objet() > OBJ_CURVE_PC) continue;
-      tampon_tendance& t = run().tampons_tendance->tampons[n++];
+      // Only an animated curve of an integer or a real has samples to take.
+      const int premier = o.variable(0).type();
+      if (o.options() <= 0 || (premier != ENTIER && premier != REEL)) continue;
+      // A 51st curve takes the first slot again.
+      tampon_tendance& t = run().tampons_tendance->tampons[n];
+      n = (n + 1) % nombre_tampons_tendance;
       t.page = static_cast<int16_t>(p);
       t.objet = static_cast<int16_t>(i);
+      t.index = 0;
+      efface_courbes(t);
       for (int k = 0; k < courbes_tendance; ++k) {
         const operande& v = o.variable(k);
         t.variables[k] = v.type() <= REEL && indice_valide(v.valeur()) ? fiche_acces(v.type(), v.valeur()) : nullptr;
       }
     }
+}
+
+void tendances_recommencent() {
+  if (!run().tampons_tendance) return;
+  for (tampon_tendance& t : run().tampons_tendance->tampons) {
+    if (t.page < 0) break;
+    t.index = 0;
+    efface_courbes(t);
+  }
 }
 
 void tendances_echantillonne() {

@@ -26,7 +26,11 @@ struct tampons_tendance_t {
   tampon_tendance tampons[nombre_tampons_tendance];
 };
 // Allocated at the first Run.
-// Run: a buffer for each curve object of every page (at most 50), the others free.
+// Run: a buffer for each animated curve object (flags above 0) whose first
+// variable is an integer or a real, the others free; a 51st takes the first
+// buffer again.
 void tendances_depart(uint8_t* bloc);
+// App Init: every buffer in use starts again from its first sample.
+void tendances_recommencent();
 // Cycle: each buffer takes a sample when the first variable changed.
 void tendances_echantillonne();

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
+#include <climits>
 #include <thread>
 
 #include "platform/directory.h"
@@ -360,6 +361,7 @@ horodateur::charge horodateur::charge_jour(bool synchrone) {
   demande_fichier_ = true;
   calcule_direct();
   charge_en_direct_ = direct;
+  nombre_corrige_ = -1;
   return direct ? charge_direct() : charge_fichier(synchrone);
 }
 
@@ -434,6 +436,7 @@ void horodateur::applique_chargement(chargement_horo&& c) {
     return;
   }
   contenu_hvs& f = c.contenu;
+  nombre_corrige_ = f.nombre_valides != f.nombre_entete ? static_cast<int32_t>(std::min<int64_t>(f.nombre_valides, INT32_MAX)) : -1;
   if (f.nombre_entete != f.nombre_fichier) {
     std::snprintf(texte, sizeof texte, "Correctif nombre enregistrements (%d -> %lld)", f.nombre_entete,
                   static_cast<long long>(f.nombre_fichier));

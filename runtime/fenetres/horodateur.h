@@ -212,6 +212,9 @@ class horodateur : public QWidget {
   QString statut_;
   etat_trace etat_trace_;
   int32_t nombre_fichier_ = 0;  // the header's count as the file's size gives it
+  // The day file's record count found wrong at loading: the next settings write
+  // puts this one in its place (-1: the file's count is right).
+  int32_t nombre_corrige_ = -1;
   FILE* fichier_export_ = nullptr;
 
   // The load under way off the GUI thread; its generation tells a late result apart.

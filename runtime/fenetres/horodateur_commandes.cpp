@@ -1,6 +1,8 @@
 // The chart's commands: display switches, thresholds and mean values, the
 // settings files, the text export, the polynomial fit, the list of monitored
 // variables, the screen copy and printing.
+#include <QChildEvent>
+#include <QDialog>
 #include <QMenuBar>
 #include <algorithm>
 #include <cstdlib>
@@ -113,6 +115,8 @@ std::function<void()> horodateur::commande(int id) {
     return [this, id] {
       voie_hvs& v = voies[static_cast<size_t>(id - CM_HORO_VOIE)];
       v.visible(v.visible() ? 0 : 1);
+      // A channel without a colour of its own would be drawn in black.
+      if (v.visible() && v.couleur() == 0) v.couleur(programme().palette[BLUE]);
       sauve_param_horo(false);
       recharge_jour();
     };
@@ -155,7 +159,8 @@ void horodateur::sauve_param_horo(bool demande) {
   calcule_direct();
   // The recorder writes its own file: it takes the channels and writes them at its end.
   if (direct) run().enregistreur->remplace_voies(voies);
-  else if (!charge_en_direct_) ecrit_reglages_jour(chemin_, entete, voies);
+  else if (!charge_en_direct_ && ecrit_reglages_jour(chemin_, entete, voies, nombre_corrige_) != ecriture_jour::impossible)
+    nombre_corrige_ = -1;
 
   const std::string texte = texte_parametres(parametres, voies, palette_programme());
   platform::write_file_atomic(fichier, reinterpret_cast<const uint8_t*>(texte.data()), texte.size());
@@ -276,6 +281,28 @@ void horodateur::exporte(int id) {
   }
 }
 
+namespace {
+
+// Takes the dialog a service opens over the chart as the chart's modal dialog.
+class suivi_dialogue : public QObject {
+ public:
+  explicit suivi_dialogue(horodateur& h) : h_(h) { h_.installEventFilter(this); }
+  ~suivi_dialogue() override {
+    h_.removeEventFilter(this);
+    h_.dialogue = nullptr;
+  }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == &h_ && e->type() == QEvent::ChildPolished)
+      if (auto* d = qobject_cast<QDialog*>(static_cast<QChildEvent*>(e)->child())) h_.dialogue = d;
+    return false;
+  }
+
+ private:
+  horodateur& h_;
+};
+
+}  // namespace
+
 void horodateur::polynome_horo() {
   if (!echelle.donnees) return;
   int visibles = 0, voie = -1;
@@ -312,7 +339,11 @@ void horodateur::polynome_horo() {
   coefficients = p.coefficients;
   echelle_polynome_ = voies[static_cast<size_t>(voie)].echelle();
   bloc_fonction bloc = bloc_polynome(coefficients, degre);
-  if (auto& s = services_horo().couples) s(this, bloc);
+  if (auto& s = services_horo().couples) {
+    // The couples dialog is the chart's open dialog: the chart stays open meanwhile.
+    suivi_dialogue suivi(*this);
+    s(this, bloc);
+  }
   // The function page pastes it.
   pose_blocs_presse_papier(std::span<const bloc_fonction>(&bloc, 1));
   message_journal("Polynomial", "Polynomial block on the clipboard: paste it on a function page", AVIS);

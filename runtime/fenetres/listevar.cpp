@@ -13,6 +13,7 @@
 
 #include "enregistrements/liste_surveillance.h"
 #include "enregistrements/operande.h"
+#include "platform/numbers.h"
 #include "platform/qt/dialog_units.h"
 #include "runtime/fenetres/horodateur.h"
 #include "platform/qt/tr_text.h"
@@ -36,9 +37,7 @@ const QString marque_echelle = QStringLiteral("[Scale=");
 constexpr uint32_t couleur_remise = 0x01000000;  // palette entry 0
 
 QString texte_echelle(float echelle) {
-  char t[48];
-  std::snprintf(t, sizeof t, "[Scale=%.3f]", static_cast<double>(echelle));
-  return QString::fromLatin1(t);
+  return QString::fromStdString(platform::format_c("[Scale=%.3f]", static_cast<double>(echelle)));
 }
 
 std::string symbole_article(const QString& texte) {
@@ -252,9 +251,7 @@ void listevar::liste_modifie(int commande) {
   if (commande == id_voir) {
     montre = !montre;
   } else if (commande == id_echelle) {
-    char initial[48];
-    std::snprintf(initial, sizeof initial, "%.3f", static_cast<double>(v.echelle()));
-    std::string t = initial;
+    std::string t = platform::format_c("%.3f", static_cast<double>(v.echelle()));
     const QString titre = QStringLiteral("%1 %2 ?").arg(platform::tr_text(contexte_horo, "Coefficient"), texte_1252(v.symbole()));
     bool ok = false;
     if (auto& s = services_horo().saisie_texte) {
@@ -268,7 +265,7 @@ void listevar::liste_modifie(int commande) {
     }
     if (ok) {
       // The number up to the first character that is not part of one ("2,5" gives 2).
-      const float e = static_cast<float>(std::strtod(t.c_str(), nullptr));
+      const float e = static_cast<float>(platform::leading_double(t));
       v.echelle(std::isfinite(e) ? e : 1.0f);
     }
     montre = true;

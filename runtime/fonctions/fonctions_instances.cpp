@@ -6,6 +6,7 @@
 #include "runtime/fonctions/instances_fonctions.h"
 #include "runtime/fonctions/operandes_entiers.h"
 #include "runtime/fonctions/liaisons_systeme.h"
+#include "shell/demarrage/programme_en_cours.h"
 #include "runtime/programmes/etat_programmes.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/instances/session_instance.h"
@@ -58,11 +59,20 @@ int32_t arret_application(int32_t a, int32_t b) {
   return projet().verrou_actif.load();
 }
 
-// InfoApp 10 and 11 need the synoptic page window, which the run thread does not reach.
 int32_t information_application(int32_t a, int32_t b) {
   if (a == 0) return slot_instance();
   // -1 when the show state is not known.
   if (a == 4) return liaisons_systeme().etat_affichage ? liaisons_systeme().etat_affichage() : -1;
+  // The synoptic page window's client origin on the screen, made relative to the
+  // current monitor (b > 0 adds its origin, b < 0 takes it away); -1 without that window.
+  if (a == 10 || a == 11) {
+    int32_t x = 0, y = 0;
+    if (!liaisons_systeme().origine_synoptique || !liaisons_systeme().origine_synoptique(x, y)) return -1;
+    const int e = programme().ecran_courant;
+    const zone_ecran m = e >= 0 && e < max_ecrans ? programme().ecrans[e] : zone_ecran{};
+    const int32_t v = a == 10 ? x : y, origine = a == 10 ? m.x : m.y;
+    return b > 0 ? v + origine : b < 0 ? v - origine : v;
+  }
   return information_registre(zone_echange_partagee(), a, b);
 }
 

@@ -29,7 +29,11 @@ struct liaisons_systeme_t {
   // the view width or height follows when asked.
   liaison<void(const placement_cadre& cadre, int32_t ecran, bool largeur_vue, bool hauteur_vue)> place_cadre{
       table, "place_cadre", fil::run, besoin::requise};
-  // Run thread: the cursor position last seen (false when unknown), and a move of it.
+  // Run thread: the screen position of the synoptic page window's client origin
+  // as the GUI thread last saw it; false while that window is not shown.
+  liaison<bool(int32_t& x, int32_t& y)> origine_synoptique{table, "origine_synoptique", fil::run,
+                                                           besoin::requise};
+  // Run thread: the pointer's position on the desktop (false when unknown), and a move of it.
   liaison<bool(int32_t& x, int32_t& y)> position_curseur{table, "position_curseur", fil::run, besoin::requise};
   liaison<void(int32_t x, int32_t y)> deplace_curseur{table, "deplace_curseur", fil::run, besoin::requise};
   // Run thread: object k (0..127) of page p (0..15) laid out for the synoptic page

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/binary_file.h"
+#include "platform/bytes.h"
 #include "platform/files.h"
 
 namespace {
@@ -52,7 +53,8 @@ chargement_horo charge_fichier_horo(const std::string& chemin, std::atomic<int>*
   return c;
 }
 
-ecriture_jour ecrit_reglages_jour(const std::string& chemin, const entete_hvs& entete, std::span<const voie_hvs> voies) {
+ecriture_jour ecrit_reglages_jour(const std::string& chemin, const entete_hvs& entete, std::span<const voie_hvs> voies,
+                                  int32_t nombre_corrige) {
   const size_t taille = static_cast<size_t>(debut_enregistrements(static_cast<int>(voies.size())));
   std::vector<uint8_t> disque(taille);
   {
@@ -65,7 +67,8 @@ ecriture_jour ecrit_reglages_jour(const std::string& chemin, const entete_hvs& e
   if (sur_disque.nombre_voies() != voies.size()) return ecriture_jour::impossible;
   std::vector<uint8_t> octets(entete.octets, entete.octets + entete_hvs::taille);
   for (const voie_hvs& v : voies) octets.insert(octets.end(), v.octets, v.octets + voie_hvs::taille);
-  std::copy_n(sur_disque.octets + entete_hvs::NOMBRE_ENREGISTREMENTS, 4, octets.begin() + entete_hvs::NOMBRE_ENREGISTREMENTS);
+  if (nombre_corrige >= 0) platform::put_i32(octets.data() + entete_hvs::NOMBRE_ENREGISTREMENTS, nombre_corrige);
+  else std::copy_n(sur_disque.octets + entete_hvs::NOMBRE_ENREGISTREMENTS, 4, octets.begin() + entete_hvs::NOMBRE_ENREGISTREMENTS);
   std::copy_n(sur_disque.octets + entete_hvs::NOMBRE_VOIES, 2, octets.begin() + entete_hvs::NOMBRE_VOIES);
   if (octets == disque) return ecriture_jour::inchangee;
   platform::BinaryFile f;

@@ -72,6 +72,7 @@ contenu_hvs lit_contenu(const uint8_t* octets, size_t taille) {
     temps_anterieur = platform::get_u32(zone + i * enreg_hvs::taille + enreg_hvs::TEMPS) != 0;
   if (!temps_anterieur) fin = static_cast<size_t>(c.nombre_fichier);
   else if (fin < static_cast<size_t>(c.nombre_fichier)) c.defauts |= QUEUE_DE_ZEROS;
+  c.nombre_valides = static_cast<int64_t>(fin);
 
   c.enregistrements.reserve(fin);
   for (size_t i = 0; i < fin; ++i) {

@@ -36,6 +36,7 @@ struct contenu_hvs {
   std::vector<enreg_hvs> enregistrements;
   int32_t nombre_entete = 0;   // the count the header held
   int64_t nombre_fichier = 0;  // whole records after the channels, from the size
+  int64_t nombre_valides = 0;  // of those, the ones before a zero-filled tail
   uint32_t defauts = 0;
 
   bool illisible() const { return (defauts & defauts_illisibles) != 0; }

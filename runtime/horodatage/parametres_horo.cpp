@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/numbers.h"
+
 namespace {
 
 constexpr size_t longueur_ligne = 255;
@@ -27,6 +29,17 @@ int32_t nombre_a(const std::string& ligne, size_t debut) {
   return static_cast<int32_t>(std::clamp<long long>(v, INT32_MIN, INT32_MAX));
 }
 
+// A channel's scale whatever the locale: "1.500", or "1,500" as a chart under a
+// decimal-comma locale wrote it; 1 when it is no number.
+double echelle_lue(std::string nombre) {
+  if (nombre.find('.') == std::string::npos) std::replace(nombre.begin(), nombre.end(), ',', '.');
+  size_t k = !nombre.empty() && (nombre[0] == '+' || nombre[0] == '-') ? 1 : 0;
+  if (k < nombre.size() && nombre[k] == '.') ++k;
+  if (k >= nombre.size() || !std::isdigit(static_cast<unsigned char>(nombre[k]))) return 1.0;
+  const double v = platform::leading_double(nombre);
+  return std::isfinite(static_cast<float>(v)) ? v : 1.0;
+}
+
 // "Chrono.Var=" then "symbol scale index": the channel of that symbol shows.
 bool lit_voie(const std::string& ligne, std::span<voie_hvs> voies, std::span<const uint32_t> palette) {
   size_t i = std::char_traits<char>::length(cle_var);
@@ -40,11 +53,10 @@ bool lit_voie(const std::string& ligne, std::span<voie_hvs> voies, std::span<con
   // A longer symbol names no channel (a channel's symbol has at most 29 characters).
   if (symbole.empty() || symbole.size() > voie_hvs::taille_symbole - 1) return false;
   blancs();
-  char* fin = nullptr;
-  double echelle = std::strtod(ligne.c_str() + i, &fin);
-  if (fin == ligne.c_str() + i || !std::isfinite(static_cast<float>(echelle))) echelle = 1.0;
-  i = static_cast<size_t>(fin - ligne.c_str());
-  long indice = std::strtol(ligne.c_str() + i, nullptr, 10);
+  const size_t debut_echelle = i;
+  while (i < ligne.size() && !std::isspace(static_cast<unsigned char>(ligne[i]))) ++i;
+  const double echelle = echelle_lue(ligne.substr(debut_echelle, i - debut_echelle));
+  long indice = platform::leading_int(std::string_view(ligne).substr(i));
   if (indice < 0 || indice >= static_cast<long>(palette.size())) indice = 0;
   for (voie_hvs& v : voies)
     if (v.symbole() == symbole) {
@@ -83,8 +95,9 @@ std::string texte_parametres(const parametres_horo& p, std::span<const voie_hvs>
     int indice = 0;
     for (size_t i = 1; i < palette.size() && indice == 0; ++i)
       if (palette[i] == v.couleur()) indice = static_cast<int>(i);
-    std::snprintf(ligne, sizeof ligne, " %.3f %d\n", static_cast<double>(v.echelle()), indice);
-    t += cle_var + v.symbole() + ligne;
+    // The point whatever the locale: the file goes from one desktop to another.
+    t += cle_var + v.symbole() + platform::format_c(" %.3f", static_cast<double>(v.echelle())) + " " +
+         std::to_string(indice) + "\n";
   }
   return t;
 }

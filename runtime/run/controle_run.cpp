@@ -99,11 +99,12 @@ bool run_lance() {
   return true;
 }
 
-bool stop_demande() {
+bool stop_demande(const std::function<void()>& fermetures) {
   if (projet().etat.load() != etat_run::en_marche || !fil_run_existe()) return false;
   fil_run_demande_arret();
   message_journal("Stop Order", info_systeme().c_str(), CONFIRMATION);
   if (run().role_partage.load() == 1) esclaves_arretes();
+  if (fermetures) fermetures();
   // The period of the run, not the header's: the thread writes that one as it ends.
   fil_run_attend(static_cast<uint32_t>(run().cycle.periode_run) + 1000u);
   return true;

@@ -22,7 +22,9 @@ std::string ligne_options();
 // Starts the run thread with its priorities; false when an old thread still exists.
 bool run_lance();
 
-// Stop: asks the thread to end and waits for it (period + 1000 ms, then on with a
-// journal line); then the tables are put back. False when Stop does not apply.
-bool stop_demande();
+// Stop: asks the thread to end and waits for it (period + 1000 ms, then a journal
+// line and state 2, the thread still existing until it ends); once it has ended
+// the tables are put back (stop_restaure). False when Stop does not apply.
+// `fermetures` closes the windows of the run before the wait.
+bool stop_demande(const std::function<void()>& fermetures = {});
 void stop_restaure();

@@ -34,7 +34,11 @@ std::atomic<long> marge_fil{0};
 
 }  // namespace
 
-bool fil_run_existe() { return fil.joinable(); }
+bool fil_run_existe() {
+  // A thread that Stop gave up waiting for is joined once it has ended.
+  if (fil.joinable() && fin.valid() && fin.wait_for(std::chrono::seconds(0)) == std::future_status::ready) fil.join();
+  return fil.joinable();
+}
 
 bool fil_run_lance() {
   if (fil.joinable()) return false;
@@ -70,6 +74,8 @@ bool fil_run_attend(uint32_t delai_ms) {
     a_temps = false;
     projet().etat = etat_run::tache_finie;
     message_journal("Runtime Stop Error", "", ERREUR);
+    // Never waited for without a bound: the thread is joined once it has ended.
+    return false;
   }
   fil.join();
   return a_temps;

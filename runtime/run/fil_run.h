@@ -5,12 +5,13 @@
 
 // Starts tache_run; false when a thread from an earlier run still exists.
 bool fil_run_lance();
+// True while a run thread exists; one that has ended is joined here.
 bool fil_run_existe();
 // The stop request: the interpreters leave their page, the loop ends.
 void fil_run_demande_arret();
 // Waits up to `delai_ms`; when the thread has not ended by then, "Runtime Stop
-// Error" goes into the journal, the state becomes 2, and the wait goes on until it
-// has ended. False after such a timeout.
+// Error" goes into the journal, the state becomes 2 and false is returned at once:
+// the thread still exists until it ends (fil_run_existe).
 bool fil_run_attend(uint32_t delai_ms);
 // The system id of the run thread (0 when none), for its priority.
 int fil_run_id();

@@ -90,6 +90,9 @@ struct liaisons_run_t {
   liaison<int()> vue_active{table, "vue_active", fil::run, besoin::requise};
   // Run thread: a view shown by id.
   liaison<void(int vue)> affiche_vue{table, "affiche_vue", fil::run, besoin::requise};
+  // Run thread, once running: the synoptic page view becomes the most recent of
+  // the view history (the views Run opened while starting are not in it).
+  liaison<void(int vue)> vue_empilee{table, "vue_empilee", fil::run, besoin::requise};
   // Run thread: synoptic page p has at least one object.
   liaison<bool(int page)> page_non_vide{table, "page_non_vide", fil::run, besoin::requise};
   // Run thread: a status-bar text (not the journal).

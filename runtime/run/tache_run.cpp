@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "runtime/affichage/tampons_tendance.h"
 #include "runtime/horodatage/enregistreur_hvs.h"
 #include "runtime/programmes/etat_programmes.h"
 #include "runtime/programmes/programme_execute.h"
@@ -23,6 +24,7 @@
 #include "shell/variables/tables_variables.h"
 #include "shell/variables/types_donnees.h"
 #include "runtime/run/run_en_cours.h"
+#include "shell/navigateur/etat_vues.h"
 #include "shell/navigateur/ids_vues.h"
 #include "platform/tr_text.h"
 
@@ -160,6 +162,7 @@ void demandes_init() {
     variables_init_appli();
     liaisons_run().blocs_init();
     programmes_raz_compteurs();
+    tendances_recommencent();
     systeme(BIT, bit_init_grafcet).courante(1);
     systeme(BIT, bit_raz_forcage).courante(1);
     run().cycle.drapeau_init = true;
@@ -311,6 +314,7 @@ void tache_demarre() {
   message_journal("RUNTIME", "Running", CONFIRMATION);
   run().cycle.cible = temps_ms();
   projet().etat = etat_run::en_marche;
+  if (liaisons_run().vue_empilee) liaisons_run().vue_empilee(vue_page_synoptique(((derniere_page_ima.load() % 16) + 16) % 16));
 }
 
 void cycle_execute() {

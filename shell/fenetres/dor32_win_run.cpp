@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/gui_post.h"
+#include "platform/keys.h"
 #include "platform/qt/message_box.h"
 #include "platform/text_codec.h"
 #include "runtime/fonctions/liaisons_systeme.h"
@@ -70,6 +71,36 @@ bool ferme_pour_run() {
   return true;
 }
 
+// The variable lists end with the run: a change typed in one afterwards would
+// find no cycle to take it.
+void ferme_listes(dor32_win& w) {
+  for (int i = 0; i < 3; ++i) {
+    if (auto* l = dynamic_cast<var_dyn*>(w.listes[i].data())) {
+      l->ferme_var_dyn();
+      l->deleteLater();
+    }
+    w.listes[i] = nullptr;
+    w.listes_ouvertes[i] = 0;
+  }
+}
+
+// The frame's system menu, minimise and maximise boxes, taken away while the
+// application is locked (as far as the window manager follows the hints).
+void boites_cadre(bool presentes) {
+  if (!cadre) return;
+  constexpr Qt::WindowFlags boites = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                     Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+  const Qt::WindowFlags f = cadre->windowFlags();
+  const bool retirees = (f & Qt::CustomizeWindowHint) && !(f & Qt::WindowMinimizeButtonHint);
+  if (presentes != retirees) return;
+  const bool visible = cadre->isVisible();
+  // The frame has the window manager's own decorations otherwise.
+  if (presentes) cadre->setWindowFlags(f & ~(Qt::CustomizeWindowHint | Qt::WindowTitleHint | boites));
+  else cadre->setWindowFlags((f | Qt::CustomizeWindowHint | Qt::WindowTitleHint) & ~boites);
+  // A change of flags hides the window.
+  if (visible) cadre->show();
+}
+
 void erreur_touche(dor32_win& w, const std::string& symbole) {
   platform::message_box(&w, QString::fromStdString(symbole), "Function Key Error", platform::MB_OK);
 }
@@ -112,6 +143,11 @@ void installe_services_fenetre() {
       liaisons_projet().affiche_vue(vue);
     });
   };
+  liaisons_run().vue_empilee = [](int vue) {
+    platform::post_to_gui([vue] {
+      if (fenetre_principale) fenetre_principale->empile_vue(HISTO_SYNOPTIQUE, vue);
+    });
+  };
   liaisons_systeme().fixe_verrou = [](bool verrouille) {
     platform::post_to_gui([verrouille] {
       if (fenetre_principale && (projet().verrou_actif.load() != 0) != verrouille) verrou_appli(*fenetre_principale);
@@ -135,6 +171,9 @@ int vue_apres_stop(int vue) {
 }
 
 static void fin_stop(dor32_win& w);
+static void suite_stop(dor32_win& w);
+// Stop has asked the thread to end; the tables are put back once it has.
+static bool restauration_due = false;
 
 void ordre_run(dor32_win& w) {
   if (projet().etat.load() != etat_run::edition || projet().nom.empty() || !projet().bloc) return;
@@ -147,8 +186,12 @@ void ordre_run(dor32_win& w) {
     message_journal("Run Order", "refused: the Bode sweep is running", ERREUR);
     return;
   }
+  // Shift held at Run keeps the navigator away while running.
+  const bool shift = platform::key_down(platform::VK_SHIFT);
+  // Taken before the views close: a closing editor shows the view of before it.
+  const int32_t vue_montree = w.vue_courante;
   if (!ferme_vues(true)) return;
-  w.vue_avant_run = w.vue_courante;
+  w.vue_avant_run = vue_montree;
   // Every jump must land on its label's line before the thread runs a list.
   if (const auto saut = resout_sauts_listes(projet().bloc)) {
     const std::string nom = platform::get_text(adresse_nom_programme(projet().bloc, saut->programme), taille_nom_page);
@@ -182,6 +225,7 @@ void ordre_run(dor32_win& w) {
     return;
   }
   w.titre_fenetre();
+  w.historique_vues.efface();
   run().double_touche = false;
   run_prepare([&w](const std::string& symbole) { erreur_touche(w, symbole); });
   partage_tables_run();
@@ -195,7 +239,7 @@ void ordre_run(dor32_win& w) {
     w.affiche_menu(MENU_RUN_FORM);
   } else {
     run().affichage_formation = false;
-    w.construit_navigateur();
+    if (!shift) w.construit_navigateur();
     w.place_vues();
     w.affiche_menu(MENU_RUN);
   }
@@ -204,7 +248,8 @@ void ordre_run(dor32_win& w) {
   affiche(vue_page_grafcet(0));
   run_situation_initiale();
   for (int p = 0; p < nombre_programmes; ++p) affiche(vue_programme(p));
-  affiche(vue_page_synoptique(0));
+  // The synoptic page last shown (by the operator or a page request) comes back.
+  affiche(vue_page_synoptique(((derniere_page_ima.load() % 16) + 16) % 16));
   message_journal(ligne_options().c_str(), "", CONFIRMATION);
   if (!run_lance()) projet().etat = etat_run::edition;
 }
@@ -215,8 +260,12 @@ void ordre_stop(dor32_win& w) {
     message_journal("Please UnLock Application", "", ERREUR);
     return;
   }
-  if (projet().etat.load() == etat_run::tache_finie && !fil_run_existe() && !dialogue_courant) {
-    fin_stop(w);
+  if (projet().etat.load() == etat_run::tache_finie) {
+    // A thread that did not end in time: Stop goes on once it has (timer 50000
+    // comes back); the GUI never waits for it without a bound.
+    if (fil_run_existe() || dialogue_courant) return;
+    if (restauration_due) suite_stop(w);
+    else fin_stop(w);
     return;
   }
   if (projet().etat.load() != etat_run::en_marche || dialogue_courant) return;
@@ -226,7 +275,18 @@ void ordre_stop(dor32_win& w) {
     run().cycle.sauvegarde_demandee = false;
     ecrit_dat();
   }
-  if (!stop_demande()) return;
+  if (!stop_demande([&w] { ferme_listes(w); })) return;
+  restauration_due = true;
+  if (fil_run_existe()) {
+    w.timers().arm(timer_arret, 100);
+    return;
+  }
+  suite_stop(w);
+}
+
+// Stop once the run thread has ended: the tables put back, then the views.
+static void suite_stop(dor32_win& w) {
+  restauration_due = false;
   stop_restaure();
   retraduit_apres_run();
   run().affichage_formation = false;
@@ -257,6 +317,7 @@ void verrou_appli(dor32_win& w) {
   message_journal(verrouille ? UI_TEXT("messages", "Application Locked") : UI_TEXT("messages", "Application UnLocked"), "", NOTE);
   if (platform::Menu* m = w.menu(run().affichage_formation ? MENU_RUN_FORM : MENU_RUN))
     m->rename(CM_VERROU, verrouille ? "UnLock" : "Lock");
+  boites_cadre(!verrouille);
   if (verrouille && cadre) cadre->showNormal();
 }
 
@@ -305,6 +366,11 @@ bool timer_controle_run(dor32_win& w, int id) {
       // A stop asked while a modal dialog is open waits for the dialog to close.
       if (projet().etat.load() == etat_run::en_marche && dialogue_courant) w.timers().arm(timer_arret, 100);
       else if (projet().etat.load() == etat_run::en_marche) ordre_stop(w);
+      // A Stop whose thread is still ending comes back until it has ended.
+      else if (projet().etat.load() == etat_run::tache_finie && restauration_due) {
+        if (fil_run_existe() || dialogue_courant) w.timers().arm(timer_arret, 100);
+        else ordre_stop(w);
+      }
       return true;
     case timer_chrono:
       w.timers().kill(id);

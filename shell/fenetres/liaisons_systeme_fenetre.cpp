@@ -9,8 +9,11 @@
 #include <mutex>
 
 #include "platform/gui_post.h"
+#include "platform/pointer.h"
 #include "runtime/fonctions/liaisons_systeme.h"
 #include "shell/demarrage/programme_en_cours.h"
+#include "shell/fenetres/dor32_appli.h"
+#include "shell/fenetres/dor32_win.h"
 
 namespace {
 
@@ -21,6 +24,9 @@ struct vu_par_l_interface {
   int affichage = affichage_normal;
   int32_t x = 0, y = 0;
   bool curseur_connu = false;
+  // The synoptic page window's client origin on the screen, while it is shown.
+  QPoint origine_synoptique;
+  bool synoptique_montre = false;
 };
 
 vu_par_l_interface& vu() {
@@ -40,6 +46,19 @@ void releve_cadre(const QWidget& w) {
   std::lock_guard<std::mutex> garde(vu().garde);
   vu().cadre = {g.x(), g.y(), g.width(), g.height()};
   vu().affichage = affichage_de(w);
+}
+
+QWidget* vue_synoptique_principale() {
+  return fenetre_principale ? fenetre_principale->vues[vue_synoptique].data() : nullptr;
+}
+
+void releve_synoptique() {
+  QWidget* v = vue_synoptique_principale();
+  const bool montre = v && v->isVisible();
+  const QPoint o = montre ? v->mapToGlobal(QPoint(0, 0)) : QPoint();
+  std::lock_guard<std::mutex> garde(vu().garde);
+  vu().synoptique_montre = montre;
+  vu().origine_synoptique = o;
 }
 
 void releve_curseur(QPoint p) {
@@ -65,6 +84,8 @@ class suivi : public QObject {
       case QEvent::Hide:
       case QEvent::WindowStateChange:
         if (o == cadre_ && cadre_) releve_cadre(*cadre_);
+        // The page window moves with the frame and with the view area.
+        if ((o == cadre_ && cadre_) || (o->isWidgetType() && o == vue_synoptique_principale())) releve_synoptique();
         break;
       default: break;
     }
@@ -109,7 +130,16 @@ void installe_liaisons_systeme_fenetre(QWidget* cadre) {
       releve_cadre(*c);
     });
   };
+  s.origine_synoptique = [](int32_t& x, int32_t& y) {
+    std::lock_guard<std::mutex> garde(vu().garde);
+    x = vu().origine_synoptique.x();
+    y = vu().origine_synoptique.y();
+    return vu().synoptique_montre;
+  };
+  // The display server knows the pointer wherever it is; without one, where
+  // this program's windows last saw it.
   s.position_curseur = [](int32_t& x, int32_t& y) {
+    if (platform::pointer_position(x, y)) return true;
     std::lock_guard<std::mutex> garde(vu().garde);
     x = vu().x;
     y = vu().y;
@@ -117,6 +147,7 @@ void installe_liaisons_systeme_fenetre(QWidget* cadre) {
   };
   s.deplace_curseur = [](int32_t x, int32_t y) {
     releve_curseur(QPoint(x, y));
+    if (platform::move_pointer(x, y)) return;
     platform::post_to_gui([x, y] { QCursor::setPos(x, y); });
   };
 }

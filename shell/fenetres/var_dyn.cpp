@@ -19,7 +19,9 @@
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/dor32_win.h"
 #include "shell/projet/projet_ouvert.h"
+#include "shell/page_var/forcage_page_var.h"
 #include "shell/page_var/liaisons_page_var.h"
+#include "shell/variables/tables_variables.h"
 #include "shell/variables/liaisons_ecriture.h"
 #include "runtime/litteral/lignes_compilees.h"
 #include "runtime/run/run_en_cours.h"
@@ -215,12 +217,30 @@ void deforcee(int type, int indice) {
 }  // namespace
 
 void installe_services_listes() {
-  // The plain write leaves a forced variable alone: a forced one is written and stays forced.
+  // While running, a typed value or a forcing goes through the ring to the next
+  // cycle (the plain write leaves a forced variable alone: a forced one is written
+  // and stays forced). While editing nothing reads the ring: the change is made at
+  // once, as the variables page makes it.
   liaisons_listes().poste_valeur = [](const operande& o, int32_t valeur) {
+    const etat_run etat = projet().etat.load();
+    if (etat == etat_run::edition) {
+      fiche_variable* f = fiche_acces(o.type(), o.valeur());
+      if (!f) return 0;
+      f->courante(valeur);
+      return 1;
+    }
+    if (etat != etat_run::en_marche) return 0;
     const bool force = forcage_donnee(o.type() * variables_par_type + o.valeur()) != 0;
     return commande_poste(force ? CMD_ECRIT_FORCE : CMD_ECRIT, &o, valeur);
   };
   liaisons_listes().poste_forcage = [](const operande& o, bool force) {
+    const etat_run etat = projet().etat.load();
+    if (etat == etat_run::edition) {
+      if (!fiche_acces(o.type(), o.valeur())) return 0;
+      force_variable(o.type(), o.valeur(), force, false);
+      return 1;
+    }
+    if (etat != etat_run::en_marche) return 0;
     return commande_poste(force ? CMD_FORCE : CMD_DEFORCE, &o, 0);
   };
   liaisons_listes().lignes_compilees = [](int p) -> const ligne_compil* { return run().lignes_compilees[p]; };

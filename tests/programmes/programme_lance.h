@@ -71,7 +71,9 @@ class ProgrammeLance : public ::testing::Test {
   void TearDown() override {
     if (fil_run_existe()) {
       fil_run_demande_arret();
-      fil_run_attend(2000);
+      // A thread still ending after the wait is joined once it has ended.
+      if (!fil_run_attend(2000))
+        while (fil_run_existe()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     // The page window gives its slots back as it closes.
     for (int i = 0; i < 50 && fenetre_principale && fenetre_principale->vues[vue_synoptique]; ++i) {

@@ -3,6 +3,7 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <QDialog>
 #include <QMenu>
 #include <QTimer>
 #include <cmath>
@@ -16,6 +17,7 @@
 #include "runtime/fenetres/listevar.h"
 #include "runtime/fenetres/presse_papier_fonctions.h"
 #include "shell/fenetres/traductions.h"
+#include "shell/demarrage/programme_en_cours.h"
 #include "shell/fenetres/navigateur.h"
 #include "tests/runtime/fenetres/horodateur_essai.h"
 #include "tests/shell/fenetres/impression_essai.h"
@@ -84,6 +86,78 @@ TEST_F(Horodateur, TheNavigatorItemShowsTodaysFile) {
   w->timer_principal(55000);
   QApplication::processEvents();
   EXPECT_NE(dynamic_cast<horodateur*>(w->vues[vue_chrono].data()), nullptr);
+}
+
+// A day whose header lost count of its last records (a run interrupted before
+// its final header write): the chart says so, and the corrected count is the one
+// its settings write leaves in the file, the records untouched.
+TEST_F(Horodateur, TheCorrectedRecordCountIsWrittenBack) {
+  const std::string chemin = ecrit_jour({{500, 0, 9}, {1000, 0, 12}, {1000, 0, 15}});
+  std::vector<uint8_t> octets = contenu_fichier(chemin);
+  const int32_t juste = platform::get_i32(octets.data() + entete_hvs::NOMBRE_ENREGISTREMENTS);
+  ASSERT_GT(juste, 2);
+  platform::put_i32(octets.data() + entete_hvs::NOMBRE_ENREGISTREMENTS, 2);
+  ecrit_fichier_test(chemin, octets);
+  horodateur* h = ouvre();
+  ASSERT_NE(h, nullptr);
+  ASSERT_TRUE(h->donnees_chargees);
+  EXPECT_TRUE(dans_journal("Correctif nombre enregistrements (2 -> " + std::to_string(juste) + ")"));
+  std::vector<uint8_t> apres = contenu_fichier(chemin);
+  ASSERT_EQ(apres.size(), octets.size());
+  EXPECT_EQ(platform::get_i32(apres.data() + entete_hvs::NOMBRE_ENREGISTREMENTS), juste);
+  EXPECT_TRUE(std::equal(apres.begin() + debut_enregistrements(3), apres.end(), octets.begin() + debut_enregistrements(3)));
+  h->EvCommand(CM_HORO_GRILLE);  // a later settings write keeps it
+  h->EvCommand(CM_HORO_FERMER);
+  QApplication::processEvents();
+  apres = contenu_fichier(chemin);
+  EXPECT_EQ(platform::get_i32(apres.data() + entete_hvs::NOMBRE_ENREGISTREMENTS), juste);
+}
+
+// A channel shown from "&Variables" without a colour of its own is drawn in blue,
+// not in black; one with its colour keeps it.
+TEST_F(Horodateur, AChannelShownFromTheVariablesMenuTakesBlue) {
+  ecrit_jour({{500, 0, 9}, {1000, 1, platform::float_bits(4.0f)}, {1000, 2, 1}});
+  horodateur* h = ouvre();
+  ASSERT_NE(h, nullptr);
+  ASSERT_EQ(h->voies.size(), 3u);
+  h->voies[1].couleur(0);
+  h->voies[2].couleur(couleurs_standard[RED]);
+  h->EvCommand(CM_HORO_VOIE + 1);
+  h->EvCommand(CM_HORO_VOIE + 2);
+  EXPECT_EQ(h->voies[1].visible(), 1);
+  EXPECT_EQ(h->voies[1].couleur(), programme().palette[BLUE]);
+  EXPECT_EQ(h->voies[2].couleur(), couleurs_standard[RED]);
+}
+
+// While the couples dialog of the curve fit is open the chart is its modal
+// dialog's: it refuses to close.
+TEST_F(Horodateur, TheCouplesDialogKeepsTheChartOpen) {
+  std::vector<changement> c;
+  for (int x = 1; x <= 20; ++x) c.push_back({1000, 0, 3 * x * x});
+  ecrit_jour(c);
+  services_horo().saisie_texte = [](QWidget*, const QString&, std::string& texte, int) {
+    texte = "2";
+    return true;
+  };
+  horodateur* h = ouvre();
+  ASSERT_NE(h, nullptr);
+  bool vu = false, ferme = true;
+  QWidget* tenu = nullptr;
+  QDialog* ouvert = nullptr;
+  services_horo().couples = [&](QWidget* parent, bloc_fonction&) {
+    QDialog d(parent);
+    ouvert = &d;
+    d.show();
+    QApplication::processEvents();
+    vu = true;
+    tenu = h->dialogue.data();
+    ferme = h->CanClose();
+  };
+  h->EvCommand(CM_HORO_POLYNOME);
+  ASSERT_TRUE(vu);
+  EXPECT_EQ(tenu, ouvert);
+  EXPECT_FALSE(ferme) << "refused while the dialog is open";
+  EXPECT_EQ(h->dialogue.data(), nullptr);
 }
 
 // A power cut left zeros after the last records: the good records are all shown,

@@ -89,6 +89,12 @@ TEST_F(FichierJourHoro, SettingsAreWrittenBackOnlyWhenTheyChanged) {
   EXPECT_EQ(platform::get_u32(apres.data() + 34 + 80 + voie_hvs::COULEUR), 0x00FF00u);
   EXPECT_TRUE(std::equal(apres.begin() + debut_enregistrements(3), apres.end(), octets.begin() + debut_enregistrements(3)));
 
+  // A count a reading found wrong goes in when given, and only then.
+  EXPECT_EQ(ecrit_reglages_jour(chemin, entete, voies, 15), ecriture_jour::ecrite);
+  EXPECT_EQ(platform::get_i32(contenu_fichier(chemin).data() + entete_hvs::NOMBRE_ENREGISTREMENTS), 15);
+  EXPECT_EQ(ecrit_reglages_jour(chemin, entete, voies), ecriture_jour::inchangee);
+  EXPECT_EQ(platform::get_i32(contenu_fichier(chemin).data() + entete_hvs::NOMBRE_ENREGISTREMENTS), 15);
+
   voies.pop_back();
   EXPECT_EQ(ecrit_reglages_jour(chemin, entete, voies), ecriture_jour::impossible) << "another channel count";
   EXPECT_EQ(ecrit_reglages_jour(dossier + "/none.HVS", entete, voies), ecriture_jour::impossible);

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
+
+#include "tests/locale_francaise.h"
 
 namespace {
 
@@ -117,4 +120,37 @@ TEST(ParametresHoro, WidthsAreBounded) {
   EXPECT_EQ(p.seuil_bas, INT32_MIN);
   EXPECT_EQ(p.moyenne, 100);
   EXPECT_TRUE(p.grille) << "the key beyond the first 255 characters of a line is not seen";
+}
+
+// The file is the same on every desktop: a scale is written with a point under a
+// decimal-comma locale too, and both forms read back whatever the locale (files
+// written so far under a French desktop hold "1,500").
+TEST(ParametresHoro, ScalesDoNotFollowTheProcessLocale) {
+  const auto pal = palette();
+  parametres_horo p;
+  auto w = voies({"NIVEAU", "DEBIT"});
+  for (const char* texte : {"Chrono.Var=NIVEAU 1.500 12\n", "Chrono.Var=NIVEAU 1,500 12\n"}) {
+    SCOPED_TRACE(texte);
+    lit_parametres(texte, p, w, pal, BLEU);
+    EXPECT_FLOAT_EQ(w[0].echelle(), 1.5f);
+    EXPECT_EQ(w[0].couleur(), ROUGE);
+  }
+  locale_francaise fr;
+  if (!fr.active()) GTEST_SKIP() << "no French locale can be made here";
+  char virgule[16];
+  std::snprintf(virgule, sizeof virgule, "%.1f", 1.5);
+  ASSERT_STREQ(virgule, "1,5") << "the process locale is the French one";
+  auto v = voies({"NIVEAU", "DEBIT"});
+  v[0].visible(1);
+  v[0].couleur(ROUGE);
+  v[0].echelle(1.5f);
+  const std::string texte = texte_parametres(p, v, pal);
+  EXPECT_NE(texte.find("Chrono.Var=NIVEAU 1.500 12\n"), std::string::npos) << texte;
+  for (const char* lu : {"Chrono.Var=NIVEAU 1.500 12\n", "Chrono.Var=NIVEAU 1,500 12\n"}) {
+    SCOPED_TRACE(lu);
+    auto x = voies({"NIVEAU", "DEBIT"});
+    lit_parametres(lu, p, x, pal, BLEU);
+    EXPECT_FLOAT_EQ(x[0].echelle(), 1.5f);
+    EXPECT_EQ(x[0].couleur(), ROUGE);
+  }
 }

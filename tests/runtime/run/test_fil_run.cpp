@@ -1,6 +1,8 @@
 // The run thread on the machine's clock: started and stopped again and again.
 // Built with DOR_TSAN this is the race test of Run and Stop.
+#include <atomic>
 #include <chrono>
+#include <future>
 #include <cstring>
 #include <thread>
 
@@ -8,6 +10,7 @@
 #include "runtime/run/liaisons_run.h"
 #include "runtime/run/controle_run.h"
 #include "runtime/run/fil_run.h"
+#include "tests/runtime/run/horloge_retenue.h"
 #include "tests/runtime/run/run_essai.h"
 #include "shell/projet/projet_ouvert.h"
 #include "runtime/run/run_en_cours.h"
@@ -87,6 +90,38 @@ TEST_F(FilRun, StopIsIgnoredUnlessRunning) {
   projet().etat = etat_run::demarrage;
   EXPECT_FALSE(stop_demande()) << "Stop while starting does nothing";
   projet().etat = etat_run::edition;
+}
+
+// A thread that does not end within the period + 1000 ms: Stop journals the error,
+// leaves state 2 and returns without waiting further; no second thread starts
+// while it still exists, and it is joined once it has ended.
+TEST_F(FilRun, AStopThatTimesOutReturnsAndTheThreadIsJoinedOnceEnded) {
+  horloge_retenue horloge;
+  installe_horloge(&horloge);
+  run_pages_programmes();
+  run_prepare(nullptr);
+  projet().etat = etat_run::demarrage;
+  ASSERT_TRUE(run_lance());
+  ASSERT_TRUE(attend([] { return projet().etat.load() == etat_run::en_marche; }));
+  horloge.retenue = true;
+  ASSERT_TRUE(attend([&] { return horloge.tient.load(); }));
+  auto stop = std::async(std::launch::async, [] { return stop_demande(); });
+  if (stop.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+    horloge.retenue = false;
+    stop.wait();
+    installe_horloge(nullptr);
+    FAIL() << "Stop waited for the run thread without a bound";
+  }
+  EXPECT_TRUE(stop.get());
+  EXPECT_EQ(projet().etat.load(), etat_run::tache_finie);
+  EXPECT_TRUE(journal_contient("Runtime Stop Error"));
+  EXPECT_TRUE(fil_run_existe()) << "the thread still ends";
+  EXPECT_FALSE(run_lance()) << "no second thread while one exists";
+  horloge.retenue = false;
+  EXPECT_TRUE(attend([] { return !fil_run_existe(); }));
+  stop_restaure();
+  projet().etat = etat_run::edition;
+  installe_horloge(nullptr);
 }
 
 }  // namespace

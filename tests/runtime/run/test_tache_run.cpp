@@ -1,6 +1,7 @@
 #include "runtime/run/liaisons_run.h"
 #include "tests/runtime/run/run_essai.h"
 
+#include "runtime/affichage/tampons_tendance.h"
 #include "runtime/run/installation_run.h"
 #include "enregistrements/objet_graphique.h"
 #include "shell/projet/projet_ouvert.h"
@@ -91,6 +92,30 @@ TEST_F(RunEssai, AppInitIsSeenByExactlyOnePassOfThePrograms) {
   EXPECT_EQ(vus, (std::vector<int32_t>{1, 0, 0, 1, 0, 0}));
   EXPECT_EQ(var_(ENTIER, 25).courante(), 3) << "App Init restores the initial values";
   EXPECT_TRUE(journal_contient("Init Appli"));
+}
+
+// An App Init request starts the trend curves again, as Run does.
+TEST_F(RunEssai, AppInitStartsTheTrendCurvesAgain) {
+  objet_graphique& c = objet_bloc(projet().bloc, 0, 0);
+  c.type_objet(1400);
+  c.options(1);
+  for (int k = 0; k < 5; ++k) c.variable(k).type(K_VIDE);
+  c.variable(0).type(ENTIER);
+  c.variable(0).valeur(25);
+  fiche_projet(ENTIER, 25).symbole("COUNT");
+  demarre_run();
+  tendances_depart(projet().bloc);
+  for (int v = 1; v <= 4; ++v) {
+    var_(ENTIER, 25).courante(v);
+    tendances_echantillonne();
+  }
+  const tampon_tendance& t = run().tampons_tendance->tampons[0];
+  ASSERT_EQ(t.index, 4);
+  ASSERT_EQ(commande_poste(CMD_INIT_APPLI, nullptr, 0), 1);
+  cycles(1);
+  EXPECT_EQ(t.index, 0);
+  EXPECT_EQ(t.courbes[0][0], -1);
+  EXPECT_EQ(t.courbes[0][3], -1);
 }
 
 TEST_F(RunEssai, ForceResetUnforcesAndMarksTheVariablesChanged) {

@@ -51,7 +51,9 @@ class FenetreTest : public ::testing::Test {
     // A Run a test started ends with it.
     if (fil_run_existe()) {
       fil_run_demande_arret();
-      fil_run_attend(2000);
+      // A thread still ending after the wait is joined once it has ended.
+      if (!fil_run_attend(2000))
+        while (fil_run_existe()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     appli.reset();
     libere_bloc_projet();

@@ -1,11 +1,17 @@
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
 #include <QTimer>
 #include <csignal>
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QThread>
+#include <algorithm>
 #include <chrono>
+#include <mutex>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -14,18 +20,27 @@
 #include "enregistrements/ligne_programme.h"
 #include "platform/bytes.h"
 #include "platform/files.h"
+#include "platform/keys.h"
 #include "runtime/run/base_temps.h"
+#include "tests/runtime/run/horloge_retenue.h"
 #include "runtime/run/file_commandes.h"
 #include "enregistrements/commande.h"
 #include "shell/variables/types_donnees.h"
 #include "runtime/run/fil_run.h"
 #include "runtime/run/tache_run.h"
 #include "shell/dictionnaire/dictionnaire.h"
+#include "shell/journal/message_journal.h"
 #include "shared/zone_echange.h"
 #include "shell/barre_etat/barre_etat.h"
 #include "shell/fenetres/dor32_win.h"
 #include "shell/instances/session_instance.h"
 #include "shell/fenetres/dor32_wp.h"
+#include "shell/fenetres/var_dyn.h"
+#include "shell/fenetres/vues_enregistrees.h"
+#include "shell/main_fenetres.h"
+#include "shell/listes/liste_var_dyn.h"
+#include "shell/navigateur/etat_vues.h"
+#include "shell/navigateur/ids_vues.h"
 #include "shell/menus/commandes.h"
 #include "enregistrements/entete_projet.h"
 #include "shell/projet/fichier_projet.h"
@@ -348,6 +363,165 @@ TEST_F(RunFenetre, TheEndOfTheSessionStopsSavesAndCloses) {
     EXPECT_NE(journal.find("Session end"), std::string::npos);
     EXPECT_NE(journal.find("Closing Project"), std::string::npos);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The list of forced variables opened while running closes at Stop; opened again
+// while editing, a typed value and an unforcing act at once (no cycle reads the
+// ring then), so the project keeps what the list shows.
+TEST_F(RunFenetre, StopClosesTheVariableListsAndAListActsAtOnceWhileEditing) {
+  demarre();
+  operande b10{};
+  b10.masque(code_type_donnees(BIT));
+  b10.type(BIT);
+  b10.valeur(10);
+  ASSERT_EQ(commande_poste(CMD_FORCE, &b10, 0), 1);
+  ASSERT_TRUE(attend([] { return fiche_acces(BIT, 10)->forcage() != 0; }));
+  fenetre_principale->EvCommand(CM_LISTE_FORCAGE);
+  QPointer<QWidget> liste = fenetre_principale->listes[0];
+  ASSERT_TRUE(liste && liste->isVisible());
+  fenetre_principale->EvCommand(CM_STOP);
+  ASSERT_EQ(projet().etat.load(), etat_run::edition);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(liste.isNull() || !liste->isVisible()) << "closed at Stop";
+  EXPECT_NE(fenetre_principale->listes_ouvertes[0], 1);
+
+  var_dyn* l = liste_dyn_ouvre(*fenetre_principale, LISTE_FORCEES);
+  ASSERT_NE(l, nullptr);
+  ASSERT_EQ(l->boite()->count(), 1) << "B10 is forced";
+  l->boite()->setCurrentRow(0);
+  l->rafraichit_var_dyn();
+  const int32_t avant = fiche_acces(BIT, 10)->courante() & 0xFF;
+  l->edit_valeur()->setText(avant ? "0" : "1");
+  l->valide();
+  EXPECT_EQ(fiche_acces(BIT, 10)->courante() & 0xFF, avant ? 0 : 1) << "written at once";
+  ASSERT_TRUE(l->case_f()->isChecked());
+  l->case_f()->click();
+  EXPECT_EQ(fiche_acces(BIT, 10)->forcage(), 0) << "unforced at once";
+  EXPECT_EQ(l->boite()->count(), 0);
+  EXPECT_EQ(run().file_commandes.index_poste.load(), run().file_commandes.index_lu.load()) << "nothing left in the ring";
+}
+
+// With the program's own view windows.
+class RunFenetreVues : public RunFenetre {
+ protected:
+  void SetUp() override {
+    enregistre_fenetres();
+    RunFenetre::SetUp();
+  }
+  void TearDown() override {
+    RunFenetre::TearDown();
+    efface_enregistrements_vues();
+  }
+};
+
+// Run shows again the synoptic page last shown; Stop the program that was open
+// when Run was given, though closing its editor showed another view meanwhile.
+TEST_F(RunFenetreVues, RunShowsTheLastSynopticPageAndStopTheProgramOpenBefore) {
+  ouvre();
+  fenetre_principale->affiche_vue(vue_page_synoptique(3));
+  fenetre_principale->affiche_vue(vue_programme(0));
+  ASSERT_EQ(fenetre_principale->vue_courante, vue_programme(0));
+  fenetre_principale->timers().advance(250);
+  ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche; }));
+  EXPECT_EQ(fenetre_principale->vue_avant_run, vue_programme(0));
+  EXPECT_EQ(fenetre_principale->vue_courante, vue_page_synoptique(3)) << "the page last shown, not page 0";
+  EXPECT_EQ(derniere_page_ima.load(), 3);
+  // Once running, that page is the most recent view of the history.
+  const auto& h = fenetre_principale->historique_vues;
+  EXPECT_TRUE(attend([&] { return h.entrees[HISTO_SYNOPTIQUE].age == 1; }));
+  EXPECT_EQ(h.entrees[HISTO_SYNOPTIQUE].vue, vue_page_synoptique(3));
+  fenetre_principale->EvCommand(CM_STOP);
+  ASSERT_EQ(projet().etat.load(), etat_run::edition);
+  EXPECT_EQ(fenetre_principale->vue_courante, vue_programme(0));
+  QWidget* programme = fenetre_principale->vues[vue_liste];
+  EXPECT_TRUE(programme && programme->isVisible());
+  derniere_page_ima = 0;  // the next test of this program starts from page 0
+}
+
+}  // namespace
+
+namespace {
+
+// Locked, the frame has no system menu, minimise or maximise box; unlocked, it
+// has them back.
+TEST_F(RunFenetre, LockTakesTheFrameBoxesAwayAndUnlockGivesThemBack) {
+  demarre();
+  ASSERT_NE(cadre, nullptr);
+  fenetre_principale->EvCommand(CM_VERROU);
+  ASSERT_EQ(projet().verrou_actif, 1);
+  const Qt::WindowFlags f = cadre->windowFlags();
+  EXPECT_TRUE(f & Qt::CustomizeWindowHint);
+  EXPECT_FALSE(f & Qt::WindowSystemMenuHint);
+  EXPECT_FALSE(f & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(f & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(cadre->isVisible());
+  fenetre_principale->EvCommand(CM_VERROU);
+  ASSERT_EQ(projet().verrou_actif, 0);
+  EXPECT_FALSE(cadre->windowFlags() & Qt::CustomizeWindowHint) << "the window manager's decorations again";
+  EXPECT_TRUE(cadre->isVisible());
+}
+
+// Shift held at Run: the views are laid out, the navigator is not built; Stop
+// builds it again.
+TEST_F(RunFenetre, ShiftHeldAtRunLeavesTheNavigatorOut) {
+  ouvre();
+  platform::set_modifiers(false, true, false);
+  fenetre_principale->timers().advance(250);
+  platform::set_modifiers(false, false, false);
+  ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche; }));
+  EXPECT_FALSE(fenetre_principale->navigateur_construit);
+  EXPECT_EQ(fenetre_principale->menu_affiche(), MENU_RUN);
+  fenetre_principale->EvCommand(CM_STOP);
+  ASSERT_EQ(projet().etat.load(), etat_run::edition);
+  EXPECT_TRUE(fenetre_principale->navigateur_construit);
+}
+
+}  // namespace
+
+namespace {
+
+// A run thread that does not end within the period + 1000 ms: Stop journals the
+// error and leaves state 2 without freezing the window; timer 50000 comes back
+// and Stop ends once the thread has.
+TEST_F(RunFenetre, AStopWhoseThreadDoesNotEndInTimeGoesOnOnceItHas) {
+  demarre();
+  // Both threads write to the journal.
+  std::mutex garde;
+  std::vector<std::string> journal;
+  installe_temoin_journal([&](const char* titre, const char*, int) {
+    std::lock_guard<std::mutex> g(garde);
+    journal.push_back(titre);
+  });
+  auto journalise = [&](const std::string& t) {
+    std::lock_guard<std::mutex> g(garde);
+    return std::find(journal.begin(), journal.end(), t) != journal.end();
+  };
+  horloge_retenue horloge(temps_ms() + run().origine_temps.load());
+  installe_horloge(&horloge);
+  horloge.retenue = true;
+  ASSERT_TRUE(attend([&] { return horloge.tient.load(); })) << "the thread waits on the held clock";
+  fenetre_principale->EvCommand(CM_STOP);
+  EXPECT_EQ(projet().etat.load(), etat_run::tache_finie);
+  EXPECT_TRUE(fil_run_existe()) << "the thread still ends";
+  EXPECT_TRUE(journalise("Runtime Stop Error"));
+  EXPECT_EQ(fenetre_principale->menu_affiche(), MENU_RUN);
+  EXPECT_EQ(fenetre_principale->timers().period(50000), 100);
+  fenetre_principale->timers().advance(300);
+  EXPECT_EQ(projet().etat.load(), etat_run::tache_finie) << "not while the thread runs";
+  fenetre_principale->EvCommand(CM_RUN);
+  EXPECT_EQ(projet().etat.load(), etat_run::tache_finie) << "no Run meanwhile";
+  horloge.retenue = false;
+  ASSERT_TRUE(attend([] { return !fil_run_existe(); }));
+  fenetre_principale->timers().advance(100);
+  EXPECT_EQ(projet().etat.load(), etat_run::edition);
+  EXPECT_EQ(fenetre_principale->menu_affiche(), MENU_STP);
+  EXPECT_EQ(reinterpret_cast<uint8_t*>(projet().tables_variables[BIT]), adresse_variable(projet().bloc, BIT, 0));
+  installe_horloge(nullptr);
+  installe_temoin_journal(nullptr);
 }
 
 }  // namespace

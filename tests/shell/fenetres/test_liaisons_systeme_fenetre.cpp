@@ -9,7 +9,17 @@
 #include "runtime/fonctions/calcul.h"
 #include "runtime/fonctions/liaisons_systeme.h"
 #include "runtime/fonctions/table_fonctions.h"
+#include "platform/pointer.h"
+#include "shell/dictionnaire/dictionnaire.h"
+#include "shell/fenetres/dor32_win.h"
 #include "shell/fenetres/dor32_wp.h"
+#include "shell/fenetres/vues_enregistrees.h"
+#include "shell/main_fenetres.h"
+#include "shell/navigateur/ids_vues.h"
+#include "shell/projet/nouveau_projet.h"
+#include "shell/variables/tables_variables.h"
+#include "tests/serveur_x_essai.h"
+#include "tests/shell/variable_gardee.h"
 
 namespace {
 
@@ -70,6 +80,9 @@ TEST_F(LiaisonsSystemeFenetre, InfoApp4AnswersTheFramesShowState) {
 }
 
 TEST_F(LiaisonsSystemeFenetre, MouseCtrlReadsAndClampsTheCursor) {
+  // Without a display server: where the program's windows last saw the pointer.
+  variable_gardee affichage("DISPLAY");
+  ::unsetenv("DISPLAY");
   QCursor::setPos(300, 200);
   QMouseEvent mouvement(QEvent::MouseMove, QPointF(5, 5), QPointF(300, 200), Qt::NoButton, Qt::NoButton,
                         Qt::NoModifier);
@@ -80,4 +93,69 @@ TEST_F(LiaisonsSystemeFenetre, MouseCtrlReadsAndClampsTheCursor) {
   QApplication::processEvents();
   EXPECT_EQ(QCursor::pos().x(), 100);
   EXPECT_EQ(sur_le_fil(129, 2, 400), 100) << "x below 400: left alone";
+}
+
+// With a display server MouseCtrl works on the pointer wherever it is: moved
+// outside the program's windows, it is read there, and a move goes through the
+// server.
+TEST_F(LiaisonsSystemeFenetre, MouseCtrlFollowsThePointerOnTheWholeDesktop) {
+  serveur_x_essai x;
+  if (!x.pret()) GTEST_SKIP() << "no Xvfb here";
+  ASSERT_TRUE(platform::move_pointer(500, 60));
+  EXPECT_EQ(sur_le_fil(129, 0, 0), 500);
+  EXPECT_EQ(sur_le_fil(129, 1, 0), 60);
+  EXPECT_EQ(sur_le_fil(129, 2, 100), 100) << "x above 100: the pointer goes to 100";
+  int32_t px = 0, py = 0;
+  ASSERT_TRUE(platform::pointer_position(px, py));
+  EXPECT_EQ(px, 100);
+  EXPECT_EQ(py, 60);
+}
+
+namespace {
+
+// With the program's own view windows.
+class LiaisonsSystemeVues : public LiaisonsSystemeFenetre {
+ protected:
+  void SetUp() override {
+    enregistre_fenetres();
+    LiaisonsSystemeFenetre::SetUp();
+  }
+  void TearDown() override {
+    LiaisonsSystemeFenetre::TearDown();
+    efface_enregistrements_vues();
+  }
+};
+
+}  // namespace
+
+// InfoApp 10 and 11: the screen position of the synoptic page window's client
+// origin, -1 while it is not shown; b > 0 adds the current monitor's origin.
+TEST_F(LiaisonsSystemeVues, InfoApp10And11GiveTheSynopticPageOrigin) {
+  EXPECT_EQ(sur_le_fil(126, 10, 0), -1);
+  EXPECT_EQ(sur_le_fil(126, 11, 0), -1);
+  dictionnaire dico;
+  remplit_nouveau_projet(projet().bloc, dico, 1);
+  tables_vers_projet();
+  projet().nom = "ESSAI.SIM";
+  cadre->showNormal();
+  cadre->setGeometry(120, 90, 900, 600);
+  fenetre_principale->place_vues();
+  fenetre_principale->construit_navigateur();
+  fenetre_principale->affiche_vue(vue_page_synoptique(0));
+  QApplication::processEvents();
+  QWidget* page = fenetre_principale->vues[vue_synoptique];
+  ASSERT_TRUE(page && page->isVisible());
+  const QPoint o = page->mapToGlobal(QPoint(0, 0));
+  EXPECT_EQ(sur_le_fil(126, 10, 0), o.x());
+  EXPECT_EQ(sur_le_fil(126, 11, 0), o.y());
+  programme().ecrans[programme().ecran_courant].x = 1000;
+  EXPECT_EQ(sur_le_fil(126, 10, 1), o.x() + 1000);
+  EXPECT_EQ(sur_le_fil(126, 10, -1), o.x() - 1000);
+  programme().ecrans[programme().ecran_courant].x = 0;
+  cadre->move(160, 110);
+  QApplication::processEvents();
+  EXPECT_EQ(sur_le_fil(126, 10, 0), page->mapToGlobal(QPoint(0, 0)).x()) << "it follows the frame";
+  page->hide();
+  QApplication::processEvents();
+  EXPECT_EQ(sur_le_fil(126, 10, 0), -1) << "not shown any more";
 }
