@@ -174,4 +174,11 @@
             <translation>Remplacer par </translation>
         </message>
     </context>
+    <context>
+        <name>litteral</name>
+        <message>
+            <source>Line=%1/%2 (%3 car)</source>
+            <translation>Ligne=%1/%2 (%3 car)</translation>
+        </message>
+    </context>
 </TS>

@@ -653,4 +653,31 @@
             <translation>n&apos;a pas pu être lancé</translation>
         </message>
     </context>
+    <context>
+        <name>messages</name>
+        <message>
+            <source>Bool</source>
+            <translation>Bool</translation>
+        </message>
+        <message>
+            <source>Float</source>
+            <translation>Réel</translation>
+        </message>
+        <message>
+            <source>Instr.</source>
+            <translation>Instr.</translation>
+        </message>
+        <message>
+            <source>Int</source>
+            <translation>Ent</translation>
+        </message>
+        <message>
+            <source>Step</source>
+            <translation>Etape</translation>
+        </message>
+        <message>
+            <source>Typing Error...</source>
+            <translation>Erreur de saisie...</translation>
+        </message>
+    </context>
 </TS>

@@ -8,6 +8,9 @@
 #include "platform/gui_post.h"
 
 #include "enregistrements/entete_projet.h"
+#include "editors/litteral/fenetres/enregistre_litteral.h"
+#include "enregistrements/ligne_programme.h"
+#include "enregistrements/page_litterale.h"
 #include "runtime/run/run_en_cours.h"
 #include "shell/barre_etat/barre_etat.h"
 #include "shell/dictionnaire/dictionnaire.h"
@@ -112,7 +115,8 @@ const parcours_francais::ouverture ouvertures[] = {
      [](FenetreTest&) -> QWidget* {
        fenetre_principale->EvCommand(CM_A_PROPOS);
        return nullptr;
-     }},
+     },
+     true},
     {"refused project file",
      [](FenetreTest&) -> QWidget* {
        for (auto genre : {refus_lecture::absent, refus_lecture::illisible, refus_lecture::section, refus_lecture::longueur}) {
@@ -141,6 +145,34 @@ const parcours_francais::ouverture ouvertures[] = {
        erreur_type("Inadequate value...", "abc", 2);
        return message_affiche();
      }},
+    {"status message of a typing error",
+     [](FenetreTest&) -> QWidget* {
+       erreur_type("Typing Error...", "5.5", 1 | 2 | 4 | 8 | 16);
+       return message_affiche();
+     },
+     true},
+    {"literal editor",
+     [](FenetreTest&) -> QWidget* {
+       enregistre_litteral();
+       page_litterale& p = page_litterale_bloc(projet().bloc, 0);
+       p.entete().commentaire(page_litterale::marque);
+       p.code(LIGNE_LITTERALE);
+       p.texte("LAMP = 1\r\n");
+       fenetre_principale->affiche_vue(vue_programme(0));
+       return fenetre_principale->vues[vue_litteral].data();
+     }},
+    {"literal editor's position",
+     [](FenetreTest&) -> QWidget* {
+       enregistre_litteral();
+       page_litterale& p = page_litterale_bloc(projet().bloc, 0);
+       p.entete().commentaire(page_litterale::marque);
+       p.code(LIGNE_LITTERALE);
+       p.texte("LAMP = 1\r\n");
+       fenetre_principale->affiche_vue(vue_programme(0));
+       QCoreApplication::processEvents();
+       return new QLabel(QString::fromStdString(lit_gadget(::gadget_texte).texte));
+     },
+     true},
     {"status message of a run order",
      [](FenetreTest&) -> QWidget* {
        message_journal("Run Order", "", AVIS);
