@@ -84,6 +84,26 @@ TEST_F(RunProjetDefaut, ThePageButtonsBrowseWithoutForcing) {
   }
 }
 
+// A page shown while a push button is held (a program's page request, the
+// navigator) releases the button: its variable does not stay forced.
+TEST_F(RunProjetDefaut, AButtonHeldAcrossAPageChangeIsReleased) {
+  using namespace usine;
+  fenetre_principale->timers().advance(250);
+  ASSERT_EQ(projet().nom, "EV0_APPELS.SIM");
+  ouvre_page_vue();
+  fenetre_principale->timers().advance(250);
+  ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche && run().pages_affichees[0] == 0; }));
+  page = dynamic_cast<page_ima*>(fenetre_principale->vues[vue_synoptique].data());
+  ASSERT_NE(page, nullptr);
+
+  souris(QEvent::MouseButtonPress, 645, 466);
+  ASSERT_TRUE(attend([&] { return vue(ENTREE, BOUTON_MARCHE) == 1 && forcage_vu(ENTREE, BOUTON_MARCHE) == 1; }));
+  fenetre_principale->affiche_vue(vue_page_synoptique(PAGE_COURBES));
+  EXPECT_TRUE(attend([&] { return vue(ENTREE, BOUTON_MARCHE) == 0 && forcage_vu(ENTREE, BOUTON_MARCHE) == 0; }));
+  souris(QEvent::MouseButtonRelease, 645, 466);
+  EXPECT_TRUE(attend([] { return projet().nombre_forcages.load() == 0; })) << "nothing stays forced";
+}
+
 // Labels switched to another language of the dictionary are drawn on a page
 // drawn again whole, while editing and while running: the hollow texts do not keep
 // the old words under the new ones.
