@@ -8,6 +8,10 @@
 #include "platform/gui_post.h"
 
 #include "enregistrements/entete_projet.h"
+#include "editors/fonctions/fenetres/enregistre_outils_fonction.h"
+#include "editors/fonctions/fenetres/enregistre_page_fonction.h"
+#include "editors/grafcet/fenetres/enregistre_page_graphe.h"
+#include "editors/ladder/fenetres/enregistre_liste_ladder.h"
 #include "editors/litteral/fenetres/enregistre_litteral.h"
 #include "enregistrements/ligne_programme.h"
 #include "enregistrements/page_litterale.h"
@@ -173,6 +177,27 @@ const parcours_francais::ouverture ouvertures[] = {
        return new QLabel(QString::fromStdString(lit_gadget(::gadget_texte).texte));
      },
      true},
+    {"instruction list editor",
+     [](FenetreTest&) -> QWidget* {
+       enregistre_liste_ladder();
+       ligne_bloc(projet().bloc, 1, 0).code(LIGNE_EQUATION);
+       ligne_bloc(projet().bloc, 1, 1).code(LIGNE_FIN);
+       fenetre_principale->affiche_vue(vue_programme(1));
+       return fenetre_principale->vues[vue_liste].data();
+     }},
+    {"GRAFCET page",
+     [](FenetreTest&) -> QWidget* {
+       enregistre_page_graphe();
+       fenetre_principale->affiche_vue(vue_page_grafcet(0));
+       return fenetre_principale->vues[vue_grafcet].data();
+     }},
+    {"function page",
+     [](FenetreTest&) -> QWidget* {
+       enregistre_page_fonction();
+       enregistre_outils_fonction();
+       fenetre_principale->affiche_vue(VUE_FONCTION_PRINCIPALE);
+       return fenetre_principale->vues[vue_fonctions].data();
+     }},
     {"status message of a run order",
      [](FenetreTest&) -> QWidget* {
        message_journal("Run Order", "", AVIS);
