@@ -11,6 +11,11 @@ copied to a scratch folder where each call `tr_("text")` is written out as
 `QCoreApplication::translate("ctx", "text")` on the same line, and a context
 named by a constant is written as its value. lupdate then reads the copies.
 
+A text built by formatting (snprintf, format_c) escapes the wrappers: its format
+must go through one (tr_("Line=%1/%2"), UI_TEXT, the %1 patterns of Qt), or be
+listed in FORMATS_PERMIS with why it stays as written (the journal keeps English,
+a file's keys, a text both programs show alike). --verifie reports the others.
+
     scripts/textes_a_traduire.py            adds the missing texts, prints a summary
     scripts/textes_a_traduire.py --verifie  changes nothing; exit 1 when a text lacks French
 """
@@ -154,6 +159,62 @@ def traductions():
     return t
 
 
+# Formats of texts that stay as written in both programs, with why.
+JOURNAL = "journal line (the journal keeps English)"
+FORMATS_PERMIS = {
+    "Page %d": "stored default name of a page",
+    "Program %s Instruction=%d JUMP#%s": JOURNAL,
+    "%s %s\\nSIM %s [%s]\\n%d %s - %d %s\\n%s: %ld %s\\n%s\\nTimerRes=%dms": "About box: its words are arguments, translated",
+    "Screen%d WorkSize:%dx%d Left:%d Top:%d": JOURNAL,
+    ">>> DOR32 %s : Closing Project n°%d(%d)": JOURNAL,
+    ">>> DOR32 %s : Opening Project n°%d(%d)": JOURNAL,
+    "Too much opened projects (%d)": JOURNAL,
+    "Chrono.MeanValue=%d\\n": "key of the chart's settings file",
+    "Chrono.Threshold.High=%d\\n": "key of the chart's settings file",
+    "Chrono.Threshold.Low=%d\\n": "key of the chart's settings file",
+    "[Scale=%.3f]": "scale code of a monitored variable, alike in both programs",
+    "Correctif nombre enregistrements (%d -> %lld)": "French in both programs",
+    "Probl\\xE8me enregistrements (StartTime=%u -> EndTime=%u)": "French in both programs",
+    "Endless loop Prog.%s Instr.%d (Cycle %u)": JOURNAL,
+    "Setting Priorities: P.Class=%x  Th.Ide=%d  Th.Run=%d  Th.Com=%d  Th.Run.Slack=%ldns": JOURNAL,
+    "Available memory: %ld MB": "journal line; the About box translates its words",
+    "Available memory: ???": "journal line; the About box translates its words",
+    "class %d index %d skipped": JOURNAL,
+    "SC:ZoomIn %d(%ums)": JOURNAL,
+    "SC:ZoomOut(%ums)": JOURNAL,
+    "Page %d empty !": JOURNAL,
+    "%s (code0=%d code1=%d)": JOURNAL,
+    "Prg=%d Ins=%d": "program and instruction codes",
+    "W(Rd/s)=%.5f  T(s)=%.2f  A=%.0f  G(dB)=%.2f  P(°)=%.2f(%.0f) Nb=%d NbZ=%d NbMax=%d": "measures and units",
+    "W(Rd/s)=%.5f  T(s)=%.2f  A=%.0f  NbEch=%.0f NbZ=%d  Err=%.3f  Max=%.2f  Min=%.2f": "measures and units",
+    "Trouvé a(%d,%d) b(%d,%d)": "French in both programs",
+    "WorkSize for synoptics %dx%d": JOURNAL,
+    "Draw %s selected Page=%dms Objects=%dms": JOURNAL,
+    "Page=%d Object n°=%d/%d Type=%d Label=%s Variable n°=%d Mode=%d": JOURNAL,
+}
+APPEL_FORMAT = re.compile(r'\b(?:std::|platform::)?(?:snprintf|format_c|asprintf)\s*\(')
+ENVELOPPE_FORMAT = re.compile(r'\b(?:tr_\w*|tr_text|translate|UI_TEXT|texte)\s*\($')
+SPECIFICATION = re.compile(r'%[-+ #0*]*\d*(?:\.\d+)?(?:ll|l|z|h)?[a-zA-Z%]')
+
+
+def formats_anglais():
+    """Formats with English words that go through no wrapper and are not permitted:
+    (file, line, format)."""
+    trouves = []
+    for chemin in sources():
+        t = lit(chemin)
+        for m in APPEL_FORMAT.finditer(t):
+            appel = t[m.end():t.find(";", m.end())]
+            l = re.search(LITTERAL, appel)
+            if not l or ENVELOPPE_FORMAT.search(appel[:l.start()].strip()):
+                continue
+            fmt = l.group(1)[1:-1]
+            mots = SPECIFICATION.sub("", fmt)
+            if re.search(r"[A-Za-z]{3,}", mots) and re.search("[a-z]", mots) and fmt not in FORMATS_PERMIS:
+                trouves.append((chemin, t.count("\n", 0, m.start()) + 1, fmt))
+    return trouves
+
+
 # The status-bar messages of every part share one file.
 CONTEXTES = {"messages": "messages_fr.ts"}
 
@@ -201,11 +262,15 @@ def main():
     connues = traductions()
     manquants = sorted(k for k in trouves if not connues.get(k))
     absents = [k for k in manquants if k not in connues]
+    formats = formats_anglais()
+    for chemin, ligne, fmt in formats:
+        print("%s:%d: formatted text without translation: \"%s\"" % (chemin, ligne, fmt))
     if verifie:
         for contexte, source in manquants:
             print("%s: %s [%s]" % (trouves[(contexte, source)], source, contexte))
-        print("%d texts, %d without French" % (len(trouves), len(manquants)))
-        return 1 if manquants else 0
+        print("%d texts, %d without French, %d formatted texts without translation" % (
+            len(trouves), len(manquants), len(formats)))
+        return 1 if manquants or formats else 0
     par_fichier = {}
     for k in absents:
         par_fichier.setdefault(partie(k[0], trouves[k]), []).append(k)

@@ -19,8 +19,17 @@ std::string stocke_texte(page_litterale& page, const texte_edite& t, bool modifi
   return ancien;
 }
 
-std::string texte_position(int ligne_caret, int nombre_lignes, int longueur) {
-  char texte[64];
-  std::snprintf(texte, sizeof texte, "Line=%d/%d (%d car)", ligne_caret + 1, nombre_lignes, longueur);
+std::string texte_position(int ligne_caret, int nombre_lignes, int longueur, std::string_view modele) {
+  const std::string valeurs[3] = {std::to_string(ligne_caret + 1), std::to_string(nombre_lignes),
+                                  std::to_string(longueur)};
+  std::string texte;
+  for (size_t i = 0; i < modele.size(); ++i) {
+    if (modele[i] == '%' && i + 1 < modele.size() && modele[i + 1] >= '1' && modele[i + 1] <= '3') {
+      texte += valeurs[modele[i + 1] - '1'];
+      ++i;
+    } else {
+      texte += modele[i];
+    }
+  }
   return texte;
 }

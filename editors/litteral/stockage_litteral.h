@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/tr_text.h"
+
 struct page_litterale;
 
 struct texte_edite {
@@ -20,6 +22,9 @@ struct texte_edite {
 // editor's new backup for Cancel.
 std::string stocke_texte(page_litterale& page, const texte_edite& t, bool modifie);
 
-// "Line=%d/%d (%d car)": the caret line counted from 1, the line count and the
-// text length (CR LF counted as two characters).
-std::string texte_position(int ligne_caret, int nombre_lignes, int longueur);
+// "Line=3/7 (120 car)": the caret line counted from 1, the line count and the
+// text length (CR LF counted as two characters), put into %1, %2 and %3 of the
+// pattern (the window passes it translated).
+inline constexpr const char* modele_position = UI_TEXT("litteral", "Line=%1/%2 (%3 car)");
+std::string texte_position(int ligne_caret, int nombre_lignes, int longueur,
+                           std::string_view modele = modele_position);

@@ -299,4 +299,15 @@
             <translation>Horodatage</translation>
         </message>
     </context>
+    <context>
+        <name>horodateur</name>
+        <message>
+            <source>No variable is monitored: add them with List Manage in this window, then run the application.</source>
+            <translation>Aucune variable n'est surveillée : ajoutez-les avec Gestion de la liste dans cette fenêtre, puis lancez l'application.</translation>
+        </message>
+        <message>
+            <source>Time stamping is off: set it in Configuration &gt; Application, then run the application.</source>
+            <translation>L'horodatage est désactivé : activez-le dans Configuration &gt; Application, puis lancez l'application.</translation>
+        </message>
+    </context>
 </TS>

@@ -185,4 +185,11 @@
             <translation>Sélectionnez un programme littéral</translation>
         </message>
     </context>
+    <context>
+        <name>litteral</name>
+        <message>
+            <source>Line=%1/%2 (%3 car)</source>
+            <translation>Ligne=%1/%2 (%3 car)</translation>
+        </message>
+    </context>
 </TS>

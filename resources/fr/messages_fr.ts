@@ -679,5 +679,29 @@
             <source>the literal text would be too long: kept as it is</source>
             <translation>le texte littéral serait trop long : il reste tel quel</translation>
         </message>
+        <message>
+            <source>Bool</source>
+            <translation>Bool</translation>
+        </message>
+        <message>
+            <source>Float</source>
+            <translation>Réel</translation>
+        </message>
+        <message>
+            <source>Instr.</source>
+            <translation>Instr.</translation>
+        </message>
+        <message>
+            <source>Int</source>
+            <translation>Ent</translation>
+        </message>
+        <message>
+            <source>Step</source>
+            <translation>Etape</translation>
+        </message>
+        <message>
+            <source>Typing Error...</source>
+            <translation>Erreur de saisie...</translation>
+        </message>
     </context>
 </TS>

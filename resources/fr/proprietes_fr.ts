@@ -29,7 +29,7 @@
         </message>
         <message>
             <source>Dev. Only</source>
-            <translation>Dev. Only</translation>
+            <translation>Dév. seul</translation>
         </message>
         <message>
             <source>Obj.Color</source>

@@ -147,7 +147,7 @@ est inutilisable (%2).</translation>
         <name>lad_instr</name>
         <message>
             <source>LABEL</source>
-            <translation>LABEL</translation>
+            <translation>ÉTIQ.</translation>
         </message>
     </context>
     <context>
@@ -420,6 +420,39 @@ Enregistrez-le là, puis choisissez Terminé.</translation>
         <message>
             <source>Select a Ladder page</source>
             <translation>Sélectionnez une page Ladder</translation>
+        </message>
+    </context>
+    <context>
+        <name>dor32_win</name>
+        <message>
+            <source>I/O</source>
+            <translation>E/S</translation>
+        </message>
+        <message>
+            <source>MB</source>
+            <translation>Mo</translation>
+        </message>
+        <message>
+            <source>TANDORIL Project (*.SIM)</source>
+            <translation>Projet TANDORIL (*.SIM)</translation>
+        </message>
+        <message>
+            <source>kB</source>
+            <translation>Ko</translation>
+        </message>
+    </context>
+    <context>
+        <name>navigateur</name>
+        <message>
+            <source>Rename	F2</source>
+            <translation>Renommer	F2</translation>
+        </message>
+    </context>
+    <context>
+        <name>page_var</name>
+        <message>
+            <source>Float</source>
+            <translation>Réel</translation>
         </message>
     </context>
 </TS>

@@ -49,6 +49,9 @@ int64_t horodateur::taille_asynchrone = 1 << 20;
 
 namespace {
 
+// Pixels between two lines of a message in the chart.
+constexpr int interligne_message = 16;
+
 using platform::menu_command;
 using platform::menu_end;
 using platform::menu_popup;
@@ -319,13 +322,15 @@ void horodateur::vide_donnees() {
   echelle.donnees = false;
 }
 
-void horodateur::message_chart(const QString& texte) {
+void horodateur::message_chart(const QString& texte) { message_chart(QStringList{texte}); }
+
+void horodateur::message_chart(const QStringList& lignes) {
   tampon_.fill(Qt::white);
   platform::Dc dc(tampon_);
   dc.select_font(platform::make_font("Arial", -11));
   dc.set_bk_mode(platform::bk_transparent);
   dc.set_text_color(couleurs_standard[BLACK]);
-  dc.text_out(marge_gauche_horo, 5, texte);
+  for (int i = 0; i < lignes.size(); ++i) dc.text_out(marge_gauche_horo, 5 + interligne_message * i, lignes[i]);
   surface_->update();
 }
 
@@ -431,8 +436,13 @@ void horodateur::applique_chargement(chargement_horo&& c) {
   char texte[400];
   if (c.acces != acces_hvs::lu || c.contenu.illisible()) {
     const QString t = platform::tr_text(contexte_horo, "File %1 access impossible").arg(QString::fromStdString(chemin_));
-    message_chart(t);
+    QStringList lignes{t};
+    // A project that records nothing is told why, and what to do.
+    const std::vector<const char*> raisons = raisons_sans_horodatage(projet().bloc);
+    for (const char* r : raisons) lignes << platform::tr_text(contexte_horo, r);
+    message_chart(lignes);
     message_journal(t.toUtf8().constData(), c.contenu.illisible() ? texte_defauts(c.contenu.defauts).c_str() : "", ERREUR);
+    for (const char* r : raisons) message_journal(r, "", AVIS);
     return;
   }
   contenu_hvs& f = c.contenu;

@@ -167,6 +167,8 @@ class horodateur : public QWidget {
   bool est_direct_enregistreur() const;
   void vide_donnees();
   void message_chart(const QString& texte);
+  // One line under the other.
+  void message_chart(const QStringList& lignes);
   charge charge_direct();
   charge charge_fichier(bool synchrone);
   void applique_chargement(chargement_horo&& c);

@@ -2,7 +2,10 @@
 
 #include <cstdio>
 
+#include "enregistrements/entete_projet.h"
+#include "enregistrements/liste_surveillance.h"
 #include "platform/directory.h"
+#include "platform/tr_text.h"
 #include "platform/text_codec.h"
 
 std::string dossier_horodatage(const std::string& dossier_projet, int annee) {
@@ -27,4 +30,16 @@ std::string chemin_fichier_hvs(const std::string& dossier, const std::string& fi
   char jour[32];
   std::snprintf(jour, sizeof jour, "_%04d-%02d-%02d.HVS", date.annee, date.mois, date.jour);
   return dossier + "/" + base_projet(fichier_projet) + (reponse_frequence ? "_BODE" : "") + jour;
+}
+
+std::vector<const char*> raisons_sans_horodatage(uint8_t* bloc) {
+  std::vector<const char*> raisons;
+  if (bloc == nullptr) return raisons;
+  if (entete(bloc).horodatage() <= 0)
+    raisons.push_back(UI_TEXT("horodateur",
+                              "Time stamping is off: set it in Configuration > Application, then run the application."));
+  if (surveillance(bloc).nombre() == 0)
+    raisons.push_back(UI_TEXT("horodateur",
+                              "No variable is monitored: add them with List Manage in this window, then run the application."));
+  return raisons;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Where the day files of a project live and how they are named.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "enregistrements/format_hvs.h"
 
@@ -16,3 +18,8 @@ std::string base_projet(const std::string& fichier_projet);
 // ends the name, where the chart's file dialog reads it.
 std::string chemin_fichier_hvs(const std::string& dossier, const std::string& fichier_projet, const date_heure& date,
                                bool reponse_frequence = false);
+
+// What keeps a project from recording day files, each with what to do (English,
+// marked for translation in the chart's context): time stamping off, no variable
+// monitored. Empty when Run would record.
+std::vector<const char*> raisons_sans_horodatage(uint8_t* bloc);

@@ -32,6 +32,7 @@ struct compilation {
   // The first fault: its tokens are selected at the end.
   bool en_faute = false;
   int faute_debut = 0, faute_fin = 0;
+  std::string faute_titre, faute_texte;
 
   jeton_litteral& jeton(int i) { return j.table[static_cast<size_t>(i)]; }
   int16_t code(int i) const { return j.table[static_cast<size_t>(i)].code; }

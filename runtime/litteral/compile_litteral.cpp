@@ -17,7 +17,11 @@ compilation::compilation(tampon_texte& tampon, int mode_compilation)
 void compilation::faute(const char* titre, const char* texte, int couleur, int premier, int dernier) {
   if (en_faute) return;
   en_faute = true;
-  if (titre != nullptr) message_journal(titre, texte, couleur);
+  if (titre != nullptr) {
+    message_journal(titre, texte, couleur);
+    faute_titre = titre;
+    faute_texte = texte != nullptr ? texte : "";
+  }
   if (premier < 0 || premier >= j.nombre) {
     faute_debut = faute_fin = t.longueur_texte();
     return;
@@ -41,6 +45,9 @@ std::string compilation::nom_programme() const {
 
 namespace {
 
+// The compiler runs on the GUI thread only.
+faute_litteral fautes_pages[nombre_programmes];
+
 // The compiled statements change: a prepared form of the page is taken again.
 void fixe_nombre_compile(int page, int16_t n) {
   page_litterale_bloc(projet().bloc, page).nombre_compile(n);
@@ -54,6 +61,7 @@ int compile_litteral(tampon_texte& t, int mode) {
   if (page < 0 || page >= nombre_programmes || projet().bloc == nullptr) return 1;
   if (mode != VALIDATION && !t.modifie()) return 1;
   fixe_nombre_compile(page, -1);
+  if (mode == VALIDATION) fautes_pages[page] = {};
 
   compilation c(t, mode);
   if (!met_en_forme(t, mode, c.plage)) {
@@ -76,9 +84,15 @@ int compile_litteral(tampon_texte& t, int mode) {
     }
   }
   t.modifie(false);
+  if (mode == VALIDATION && resultat == 0) fautes_pages[page] = {c.faute_titre, c.faute_texte, c.faute_debut, c.faute_fin};
   if (c.en_faute) t.selectionne(c.faute_debut, c.faute_fin);
   else t.selectionne(sel_debut, sel_fin);
   t.defile_vers(premiere_visible);
   t.redessin(true);
   return resultat;
+}
+
+const faute_litteral& derniere_faute_litteral(int page) {
+  static const faute_litteral aucune{};
+  return page >= 0 && page < nombre_programmes ? fautes_pages[page] : aucune;
 }

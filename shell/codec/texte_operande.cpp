@@ -1,4 +1,5 @@
 #include "shell/codec/texte_operande.h"
+#include "platform/tr_text.h"
 
 #include <cstring>
 
@@ -67,7 +68,7 @@ int texte_operande(std::string& texte, operande& op) {
     }
   }
   if (!trouve) {
-    signale("Typing Error...", texte, masque);
+    signale(UI_TEXT("messages", "Typing Error..."), texte, masque);
     return resultat;
   }
   // The forcing flag of any variable is a boolean.

@@ -17,9 +17,10 @@ std::string construit_titre_cadre(const std::string& version) {
 std::string texte_a_propos(const donnees_a_propos& d) {
   char texte[1024];
   std::snprintf(texte, sizeof texte,
-                "%s %s\nSIM %s [%s]\n%d %s - %d I/O\n%s: %ld kB\n%s\nTimerRes=%dms",
+                "%s %s\nSIM %s [%s]\n%d %s - %d %s\n%s: %ld %s\n%s\nTimerRes=%dms",
                 d.code_edition.c_str(), d.version.c_str(), d.version_projet.c_str(), d.langue_creation.c_str(),
-                objets_par_page, d.objets.c_str(), entrees_sorties, d.taille_max.c_str(), taille_projet_max_ko,
+                objets_par_page, d.objets.c_str(), entrees_sorties, d.entrees_sorties.c_str(), d.taille_max.c_str(),
+                taille_projet_max_ko, d.kilo_octets.c_str(),
                 d.info_systeme.c_str(),
                 d.resolution_timer);
   return texte;

@@ -13,7 +13,7 @@ struct donnees_a_propos {
   std::string info_systeme;
   int resolution_timer = 1;
   // The words of the box, in the program's language.
-  std::string objets = "Objects", taille_max = "Max project size";
+  std::string objets = "Objects", taille_max = "Max project size", entrees_sorties = "I/O", kilo_octets = "kB";
 };
 
 std::string texte_a_propos(const donnees_a_propos& d);

@@ -49,6 +49,11 @@ void dor32_win::a_propos() {
     d.info_systeme = platform::tr_text("dor32_win", "Available memory").toStdString() + d.info_systeme.substr(memoire.size());
   d.objets = platform::tr_text("dor32_win", "Objects").toStdString();
   d.taille_max = platform::tr_text("dor32_win", "Max project size").toStdString();
+  d.entrees_sorties = platform::tr_text("dor32_win", "I/O").toStdString();
+  d.kilo_octets = platform::tr_text("dor32_win", "kB").toStdString();
+  const std::string mega = " MB";
+  if (const size_t m = d.info_systeme.find(mega); m != std::string::npos)
+    d.info_systeme.replace(m + 1, mega.size() - 1, platform::tr_text("dor32_win", "MB").toStdString());
   d.resolution_timer = base_temps_init(1);
   platform::message_box(this, QString::fromUtf8(texte_a_propos(d).c_str()), QString::fromUtf8(titre_cadre.c_str()),
                         platform::MB_OK | platform::MB_ICONINFORMATION);

@@ -8,6 +8,7 @@
 #include "platform/qt/file_dialog.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/tr_text.h"
+#include "platform/tr_text.h"
 #include "shell/projet/fichier_sim.h"
 #include "shell/barre_etat/barre_etat.h"
 #include "shell/fenetres/dor32_appli.h"
@@ -28,7 +29,7 @@
 namespace {
 
 constexpr int timer_seconde = 30005, timer_fermeture = 45000, timer_message_journal = 12001;
-const char* const filtre_projets = "TANDORIL Project (*.SIM)";
+const char* const filtre_projets = UI_TEXT("dor32_win", "TANDORIL Project (*.SIM)");
 
 // The order in which Close visits the views.
 constexpr vue_fenetre ordre_fermeture[] = {vue_chrono, vue_variables, vue_synoptique, vue_liste,
@@ -102,10 +103,28 @@ namespace {
 
 // A journal title in the program's language; a title that ends in a number
 // (an index, a count) is translated without it.
+// "5.5 (Bool/Int)", the typed text and the allowed types of a refused entry:
+// each type name in the program's language.
+std::string traduit_types(const std::string& t) {
+  const size_t ouvre = t.rfind(" (");
+  if (ouvre == std::string::npos || t.back() != ')') return t;
+  std::string liste = t.substr(ouvre + 2, t.size() - ouvre - 3), sortie;
+  size_t debut = 0;
+  while (true) {
+    const size_t barre = liste.find('/', debut);
+    sortie += platform::tr_text("messages", liste.substr(debut, barre - debut)).toStdString();
+    if (barre == std::string::npos) break;
+    sortie += "/";
+    debut = barre + 1;
+  }
+  return t.substr(0, ouvre + 2) + sortie + ")";
+}
+
 std::string traduit_message(const std::string& t) {
   if (t.empty()) return t;
   const std::string entier = platform::tr_text("messages", t).toStdString();
   if (entier != t) return entier;
+  if (const std::string types = traduit_types(t); types != t) return types;
   const size_t espace = t.find_last_of(' ');
   if (espace == std::string::npos || espace + 1 == t.size() || espace == 0) return entier;
   for (size_t i = espace + 1; i < t.size(); ++i)
@@ -130,7 +149,7 @@ void dor32_win::installe_liaisons_session() {
   p.ferme_vues = [this] { return ferme_vues_fenetres(true); };
   p.dialogue_sauvegarde = [this](const std::string&, const std::string& chemin) {
     return choix(platform::save_file_dialog(this, QCoreApplication::translate("dor32_win", "Save as..."),
-                                            QString::fromStdString(chemin), filtre_projets, "SIM"));
+                                            QString::fromStdString(chemin), tr_(filtre_projets), "SIM"));
   };
   p.apres_sauvegarde = [this] { titre_fenetre(); };
   p.affiche_vue = [this](int id) { affiche_vue(id); };
@@ -159,7 +178,7 @@ void dor32_win::installe_liaisons_session() {
   liaisons_session_t& s = liaisons_session();
   s.dialogue_ouverture = [this](const std::string& dossier) {
     return choix(platform::open_file_dialog(this, QCoreApplication::translate("dor32_win", "Open project"),
-                                            QString::fromStdString(dossier), filtre_projets));
+                                            QString::fromStdString(dossier), tr_(filtre_projets)));
   };
   // Paints and timers go on; no command can start while Open waits.
   s.pompe = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };

@@ -34,6 +34,7 @@
 #include "shell/navigateur/etat_vues.h"
 #include "shell/dictionnaire/traduction_run.h"
 #include "shell/fenetres/var_dyn.h"
+#include "shell/fenetres/vues_enregistrees.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/instances/session_instance.h"
 #include "shell/journal/message_journal.h"
@@ -204,6 +205,7 @@ void ordre_run(dor32_win& w) {
   if (non_compilee >= 0) {
     const std::string nom = platform::get_text(adresse_nom_programme(projet().bloc, non_compilee), taille_nom_page);
     message_journal("Program validation is necessary", nom.c_str(), CONFIRMATION);
+    montre_faute_run(w, non_compilee);
     return;
   }
   const entete_projet& e = entete(projet().bloc);

@@ -49,7 +49,7 @@ std::string nom_stocke(int32_t id) {
 }  // namespace
 
 navigateur::navigateur(dor32_win& fenetre, const liste_navigateur& noeuds)
-    : QTreeWidget(&fenetre), fenetre_(fenetre), menu_ajout_(new QMenu(this)) {
+    : QTreeWidget(&fenetre), fenetre_(fenetre), menu_ajout_(new QMenu(this)), menu_renomme_(new QMenu(this)) {
   setObjectName(QString::number(id_controle));
   setHeaderHidden(true);
   setColumnCount(1);
@@ -74,6 +74,10 @@ navigateur::navigateur(dor32_win& fenetre, const liste_navigateur& noeuds)
   QAction* ajouter = menu_ajout_->addAction(QCoreApplication::translate("navigateur", "Add"));
   ajouter->setData(commande_ajouter);
   connect(ajouter, &QAction::triggered, this, [this] { ajoute_page(); });
+  QAction* renommer = menu_renomme_->addAction(QCoreApplication::translate("navigateur", "Rename\tF2"));
+  connect(renommer, &QAction::triggered, this, [this] {
+    if (fenetre_.noeud_courant) edite_libelle(item_de(*fenetre_.noeud_courant));
+  });
 
   connect(this, &QTreeWidget::currentItemChanged, this,
           [this](QTreeWidgetItem* courant, QTreeWidgetItem*) { selection_changee(courant); });
@@ -159,12 +163,17 @@ void navigateur::mousePressEvent(QMouseEvent* e) {
     return;
   }
   if (projet().etat.load() != etat_run::edition) return;
-  QTreeWidgetItem* item = currentItem();
+  // As a desktop tree: the item under the pointer is selected first (its view
+  // shows), and its menu acts on it. No right click starts a rename by itself.
+  QTreeWidgetItem* item = itemAt(e->position().toPoint());
   if (!item) return;
-  memorise_selection();
   const int32_t id = id_de(item);
+  // The view it opens may rebuild the tree: the item is found again by its id.
+  if (item != currentItem()) setCurrentItem(item);
+  if (!isVisible() || !currentItem() || id_de(currentItem()) != id) return;
+  memorise_selection();
   if (est_page_nommee(id)) {
-    edite_libelle(item);
+    menu_renomme_->popup(e->globalPosition().toPoint());
   } else if (dernier_id_groupe(id) != 0) {
     menu_ajout_->popup(e->globalPosition().toPoint());
   }

@@ -23,6 +23,8 @@ class navigateur : public QTreeWidget {
   int32_t premier_enfant(int32_t groupe) const;
   // The pop-up of the group items, with its single "Add".
   QMenu* menu_ajout() const { return menu_ajout_; }
+  // The pop-up of the page, program and GRAFCET page items, with "Rename".
+  QMenu* menu_renomme() const { return menu_renomme_; }
   // "Add" (9000) on the remembered group item.
   void ajoute_page();
   // Label editing of an item, when the rules allow it.
@@ -40,6 +42,7 @@ class navigateur : public QTreeWidget {
 
   dor32_win& fenetre_;
   QMenu* menu_ajout_;
+  QMenu* menu_renomme_;
   // The item whose label is being edited: the selection may move before the
   // edit is committed.
   int32_t id_edite_ = -1;

@@ -130,7 +130,8 @@ void page_var::cree_controles() {
   }
 
   formats_ = new QListWidget(this);
-  for (const char* t : {"2#", "10#", "16#", "Float"}) formats_->addItem(QString::fromUtf8(t));
+  for (const QString& t : {QStringLiteral("2#"), QStringLiteral("10#"), QStringLiteral("16#"), tr_("Float")})
+    formats_->addItem(t);
   formats_->setGeometry(530, haut_lignes, 90, 84);
   formats_->setFocusPolicy(Qt::NoFocus);
   connect(formats_, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) { format_choisi(formats_->row(it)); });

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "shell/demarrage/programme_en_cours.h"
+#include "shell/navigateur/ids_vues.h"
 
 namespace {
 fabrique_vue vues_enregistrees[nombre_vues];
@@ -15,6 +16,7 @@ std::vector<std::function<void(dor32_win&)>> suites_pref;
 std::vector<std::function<void()>> avants_sauvegarde;
 std::vector<std::function<void()>> oublis;
 dialogue_couleur_systeme couleur_systeme;
+std::function<void(dor32_win&, int)> faute_run;
 
 std::optional<QColor> dialogue_couleur_qt(QWidget* parent, QColor initiale) {
   QColorDialog d(initiale, parent);
@@ -73,6 +75,12 @@ void oublis_projet() {
   for (auto& o : oublis) o();
 }
 
+void enregistre_faute_run(std::function<void(dor32_win&, int)> montre) { faute_run = std::move(montre); }
+void montre_faute_run(dor32_win& w, int programme) {
+  if (faute_run) faute_run(w, programme);
+  else w.affiche_vue(vue_programme(programme));
+}
+
 void remplace_dialogue_couleur_systeme(dialogue_couleur_systeme d) { couleur_systeme = std::move(d); }
 std::optional<QColor> choisit_couleur_systeme(QWidget* parent, QColor initiale) {
   return couleur_systeme ? couleur_systeme(parent, initiale) : dialogue_couleur_qt(parent, initiale);
@@ -88,4 +96,5 @@ void efface_enregistrements_vues() {
   avants_sauvegarde.clear();
   oublis.clear();
   couleur_systeme = nullptr;
+  faute_run = nullptr;
 }

@@ -74,6 +74,12 @@ void avant_sauvegarde();
 void enregistre_oubli_projet(std::function<void()> oubli);
 void oublis_projet();
 
+// A Run refused for a literal program that does not compile: its editor shows
+// the program, writable, with the first fault selected and told. Without a
+// registration the program's view is shown.
+void enregistre_faute_run(std::function<void(dor32_win&, int programme)> montre);
+void montre_faute_run(dor32_win& w, int programme);
+
 // The system's colour dialog for the custom colours: the colour chosen, nothing
 // on Cancel. Installed by default; tests replace it.
 using dialogue_couleur_systeme = std::function<std::optional<QColor>(QWidget* parent, QColor initiale)>;

@@ -1,4 +1,5 @@
 #include "shell/journal/message_journal.h"
+#include "platform/tr_text.h"
 
 #include <chrono>
 #include <cstdint>
@@ -142,7 +143,10 @@ void message_journal(const char* titre, const char* texte, int couleur) {
 void erreur_type(const char* titre, const char* texte, int masque) {
   std::string t = texte ? texte : "";
   if (masque >= 0) {
-    static const char* const noms[5] = {"Bool", "Int", "Float", "Step", "Instr."};
+    // Shown in the status bar, where the window translates each name.
+    static const char* const noms[5] = {UI_TEXT("messages", "Bool"), UI_TEXT("messages", "Int"),
+                                        UI_TEXT("messages", "Float"), UI_TEXT("messages", "Step"),
+                                        UI_TEXT("messages", "Instr.")};
     std::string liste;
     for (int b = 0; b < 5; ++b) {
       if (!(masque & (1 << b))) continue;

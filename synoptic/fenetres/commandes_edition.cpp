@@ -74,6 +74,7 @@ void cree_objet(page_ima& page) {
   charge_page_ima(e, projet().bloc, true, projet().etat.load());
   retrace_page(r, true);
   operandes_defaut_objet(o);
+  couleurs_animation_neuves(o, e.couleur_page);
   const int c = ajoute_objet(e, projet().bloc, o);
   if (c < 0) {
     avertit_page_pleine(&page);

@@ -117,11 +117,16 @@ void installe_service_synoptique() {
 }
 
 void page_synoptique_montree(std::shared_ptr<rendu_page> rendu) {
-  std::lock_guard<std::mutex> g(garde_page);
-  page_montree = std::move(rendu);
-  if (!page_montree) run().pages_affichees[0] = -1;
-  // A page shown or closed holds nothing any more.
-  maintien_run().relache();
+  {
+    std::lock_guard<std::mutex> g(garde_page);
+    page_montree = std::move(rendu);
+    if (!page_montree) run().pages_affichees[0] = -1;
+  }
+  // A page shown or closed holds nothing any more: a push button still held is
+  // released as the mouse would have done (its release never comes to it), so
+  // that its variable does not stay forced.
+  contexte_clic clic{puits_run(), maintien_run()};
+  relache_objet(clic);
 }
 
 std::shared_ptr<rendu_page> page_synoptique_courante() { return page_courante(); }

@@ -10,7 +10,9 @@ using namespace usine;
 
 namespace {
 
-// The level and the temperature of the tank, once a cycle.
+// The level and the temperature of the tank, once a cycle. A page button changes
+// the page on its release: the page window forgets a button held across a page
+// change, and a button whose press changed the page would stay forced.
 constexpr const char* modele =
     "(* The tank: level in %, temperature in degrees C *)\n"
     "CYCLE_S = Float ( SYS_CYCLE_TANDORIL ; 1000 )\n"
@@ -33,9 +35,9 @@ constexpr const char* modele =
     "PUMP_ANGLE = PUMP_ANGLE + 20\n"
     "If PUMP_ANGLE >= 360 Then : PUMP_ANGLE = PUMP_ANGLE - 360 : End_If\n"
     "End_If\n"
-    "-- The buttons of the pages show the other page\n"
-    "If Re SHOW_TRENDS Then : SYS_PAGE_TANDORIL = 1 : End_If\n"
-    "If Re SHOW_PLANT Then : SYS_PAGE_TANDORIL = 0 : End_If\n";
+    "-- The buttons of the pages show the other page once released\n"
+    "If Fe SHOW_TRENDS Then : SYS_PAGE_TANDORIL = 1 : End_If\n"
+    "If Fe SHOW_PLANT Then : SYS_PAGE_TANDORIL = 0 : End_If\n";
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "editors/recherche/fenetres/installe_recherche.h"
 #include "editors/recherche/recherche_programmes.h"
 #include "enregistrements/page_litterale.h"
+#include "runtime/litteral/compile_litteral.h"
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/dor32_win.h"
 #include "shell/fenetres/vues_enregistrees.h"
@@ -85,6 +86,10 @@ void enregistre_litteral() {
     }
   });
   installe_liaisons_recherche();
+  enregistre_faute_run([](dor32_win& w, int p) {
+    w.affiche_vue(vue_programme(p));
+    if (litteral* l = litteral_ouvert(); l && l->programme_charge == p) l->montre_faute(derniere_faute_litteral(p));
+  });
   // A report prints the program as it is stored.
   enregistre_impression_vue(vue_litteral, {[](QWidget* vue) {
                                              if (auto* l = dynamic_cast<litteral*>(vue)) {

@@ -30,6 +30,7 @@
 #include "shell/fenetres/dor32_win.h"
 #include "shell/fenetres/imprimante.h"
 #include "shell/fenetres/var_dyn.h"
+#include "shell/journal/message_journal.h"
 #include "shell/navigateur/etat_vues.h"
 #include "shell/navigateur/ids_vues.h"
 #include "shell/projet/projet_ouvert.h"
@@ -239,6 +240,19 @@ void litteral::sauve_litteral(bool force) {
   t.premiere_ligne = editeur_->premiere_ligne_visible();
   editeur_->sauvegarde = stocke_texte(page_chargee(), t, modifie);
   modifie = false;
+}
+
+void litteral::montre_faute(const faute_litteral& faute) {
+  if (!en_edition() || programme_charge < 0) return;
+  editeur_->setReadOnly(false);
+  editeur_->setTextInteractionFlags(Qt::TextEditorInteraction);
+  if (faute.presente()) {
+    editeur_->selectionne(faute.debut, faute.fin);
+    editeur_->ensureCursorVisible();
+  }
+  if (!faute.titre.empty()) message_barre(faute.titre.c_str(), faute.texte.c_str(), ERREUR);
+  editeur_->setFocus();
+  editeur_->position_editeur();
 }
 
 int litteral::compile(int mode) {

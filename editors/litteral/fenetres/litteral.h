@@ -14,6 +14,7 @@
 class QMenu;
 class QMenuBar;
 class myeditor;
+struct faute_litteral;
 struct modele_insertion;
 struct page_litterale;
 
@@ -38,6 +39,9 @@ class litteral : public QWidget {
   // Stores the text into the loaded slot (edit state only); `force` stores an
   // unmodified text too.
   void sauve_litteral(bool force);
+  // A Run refused for this program: the text writable, the fault selected and
+  // its message in the status bar (error colour).
+  void montre_faute(const faute_litteral& faute);
   // Printing a literal program (page kind 450): the printing service's call.
   void imprime_litteral();
   // Compiles the text of the loaded slot in a mode of compile_litteral,

@@ -23,6 +23,7 @@
 #include "platform/qt/gdi_font.h"
 #include "platform/qt/keyboard.h"
 #include "platform/text_codec.h"
+#include "platform/qt/tr_text.h"
 #include "runtime/litteral/compile_litteral.h"
 #include "runtime/litteral/couleurs_litteral.h"
 #include "runtime/litteral/jetons_litteral.h"
@@ -293,7 +294,9 @@ void myeditor::position_editeur() {
   ligne_caret_ = ligne_caret();
   nombre_lignes_ = nombre_lignes();
   longueur_ = debut_ligne(nombre_lignes_ - 1) + static_cast<int>(texte_ligne(nombre_lignes_ - 1).size());
-  if (en_edition()) texte_gadget(gadget_texte, texte_position(ligne_caret_, nombre_lignes_, longueur_));
+  if (en_edition())
+    texte_gadget(gadget_texte, texte_position(ligne_caret_, nombre_lignes_, longueur_,
+                                              platform::tr_text("litteral", modele_position).toStdString()));
 }
 
 bool myeditor::tient(int ajout) const {

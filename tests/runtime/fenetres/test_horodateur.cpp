@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include "enregistrements/cf_fonctions.h"
+#include "enregistrements/entete_projet.h"
 #include "platform/qt/menus.h"
 #include "platform/menu_table.h"
 #include "runtime/fenetres/listevar.h"
@@ -532,4 +533,36 @@ TEST_F(Horodateur, TheMonthExportGoesFromTheFirstDayToToday) {
   EXPECT_EQ(h->date, (date_horo{2026, 3, 14}));
   EXPECT_TRUE(h->donnees_chargees);
   EXPECT_TRUE(boites.empty());
+}
+
+// The chart of a project that records nothing says why under "access impossible",
+// in the chart and the journal, with what to do; one that records says nothing more.
+TEST_F(Horodateur, AProjectThatRecordsNothingIsToldWhyAndWhatToDo) {
+  auto lignes_ecrites = [](const QImage& i, int haut) {
+    int n = 0;
+    for (int y = haut; y < haut + 14; ++y)
+      for (int x = 0; x < std::min(i.width(), 700); ++x) n += i.pixel(x, y) != qRgb(255, 255, 255);
+    return n;
+  };
+  surveillance(projet().bloc).nombre(0);
+  entete(projet().bloc).horodatage(0);
+  horodateur* h = ouvre();
+  ASSERT_NE(h, nullptr);
+  EXPECT_FALSE(h->donnees_chargees);
+  EXPECT_TRUE(dans_journal("access impossible"));
+  EXPECT_TRUE(dans_journal("Time stamping is off: set it in Configuration > Application"));
+  EXPECT_TRUE(dans_journal("No variable is monitored: add them with List Manage"));
+  EXPECT_GT(lignes_ecrites(h->tampon(), 5), 0);
+  EXPECT_GT(lignes_ecrites(h->tampon(), 21), 0) << "the first reason under the file's line";
+  EXPECT_GT(lignes_ecrites(h->tampon(), 37), 0) << "the second reason";
+
+  // Time stamping on and a monitored list: only the missing file is told.
+  journal.clear();
+  surveillance(projet().bloc).nombre(3);
+  entete(projet().bloc).horodatage(1);
+  h->EvCommand(CM_HORO_JOUR_PRECEDENT);
+  EXPECT_TRUE(dans_journal("access impossible"));
+  EXPECT_FALSE(dans_journal("Time stamping is off"));
+  EXPECT_FALSE(dans_journal("No variable is monitored"));
+  EXPECT_EQ(lignes_ecrites(h->tampon(), 21), 0);
 }

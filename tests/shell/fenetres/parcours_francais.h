@@ -51,16 +51,21 @@ class espion : public QTranslator {
 // The same in French as in English.
 inline const std::set<QString>& identiques() {
   static const std::set<QString> mots = {
-      "OK", "Page", "Scenario", "Supervisor", "Protection", "Bits", "Transitions", "Float", "Dat2Prj", "Expert",
+      "OK", "Page", "Scenario", "Supervisor", "Protection", "Bits", "Transitions", "Dat2Prj", "Expert",
       "Objects", "Messages", "Grafcet", "Fonction", "Date", "Type", "Ladder", "Action", "Actions", "Options",
-      "Simulation", "Variables", "Configuration", "Symbol", "Symboles", "Menu", "Zoom", "Zoom[+]", "Zoom[-]",
+      "Simulation", "Variables", "Configuration", "Symbol", "Symboles", "Menu", "Zoom", "Zoom[+]", "Zoom[-]", "Bool",
+      "Instr.", "car", "Variable", "Frigo", "Commentaire",
       "Initialisation", "Message", "Code", "Normal", "Local", "Global", "Animation", "Animations", "Production",
       "Maintenance", "Collection", "Distribution", "Modification", "Application", "Auto", "Format", "Port",
       "Synchro Comm.", "oibwr_", "Normal", "Commentaires", "Description", "Contact", "Mode", "Version",
       // texts the English program already shows in French
       "Création", "Configuration Echanges", "Entrées TANDORIL (série)", "Forçage", "Liste", "Raz",
       // object families the French catalogue names as the English one does
-      "Robot", "Mobile", "Tables", "Media", "Dialog"};
+      "Robot", "Mobile", "Tables", "Media", "Dialog",
+      // the literal editor's Insert pop-ups, named alike in both programs
+      "Keyword", "Function",
+      // codes and names the About box shows
+      "TimerRes", "Linux"};
   return mots;
 }
 
@@ -113,12 +118,28 @@ inline void lit(QWidget* w, const QString& chemin, textes& t) {
   }
 }
 
+// Text of the program languages, which both programs show alike: the literal
+// editor's templates ("Abs(;)", "If  Then: Else: End_if").
+inline bool code_programme(const QString& texte) {
+  static const QRegularExpression modele("^[A-Za-z_]\\w*\\s*\\(.*\\)$|^(If|While|For) ");
+  static const std::set<QString> mots = {"Not", "Re", "Fe", "Fst", "Set", "Reset", "UnF", "And", "Or", "Xor", "Call"};
+  return texte.contains(modele) || mots.count(texte);
+}
+
+// Units and short words too short for the rule below that the French program
+// writes otherwise.
+inline const std::set<QString>& abreges_anglais() {
+  static const std::set<QString> mots = {"kB", "MB", "GB", "I/O"};
+  return mots;
+}
+
 // A text the user reads as English: a word of three letters or more, not the same
 // word in French, not a code or a name (no lower-case letter, the program's name).
 inline bool anglais(const QString& texte) {
   QString sans = texte;
   sans.remove('&');
-  if (identiques().count(sans.trimmed())) return false;
+  if (abreges_anglais().count(sans.trimmed())) return true;
+  if (identiques().count(sans.trimmed()) || code_programme(sans)) return false;
   if (!sans.contains(QRegularExpression("[a-z]")) || sans.contains("Tandoril")) return false;
   return sans.contains(QRegularExpression("[A-Za-z]{3,}"));
 }
@@ -145,7 +166,18 @@ struct ouverture {
   const char* nom;
   // Opens on the started main window; the widget to read, or null.
   std::function<QWidget*(FenetreTest&)> ouvre;
+  // Texts built by formatting (a message with its data): also compared word by
+  // word, so that an English word left among French ones is caught.
+  bool mots = false;
 };
+
+// The words of a text: letters, with the dots and slashes inside them ("Instr.", "I/O").
+inline std::set<QString> mots_de(const QString& texte) {
+  static const QRegularExpression mot("[A-Za-z\\x{00C0}-\\x{00FF}][A-Za-z\\x{00C0}-\\x{00FF}./]*");
+  std::set<QString> mots;
+  for (auto it = mot.globalMatch(texte); it.hasNext();) mots.insert(it.next().captured());
+  return mots;
+}
 
 // Runs the fixture's demarre(francais) and arrete() around each language; returns
 // what the French program still shows in English.
@@ -183,8 +215,13 @@ inline std::vector<std::string> anglais_restant(essai_francais& essai, const ouv
   std::vector<std::string> restes;
   for (const auto& [ou, texte] : vus[1]) {
     auto en = vus[0].find(ou);
-    if (en != vus[0].end() && en->second == texte && anglais(texte) && !traduits.count(texte))
+    if (en == vus[0].end()) continue;
+    if (en->second == texte && anglais(texte) && !traduits.count(texte))
       restes.push_back(ou + " \"" + texte.toStdString() + "\"");
+    if (!o.mots || en->second == texte) continue;
+    const std::set<QString> francais = mots_de(texte);
+    for (const QString& m : mots_de(en->second))
+      if (francais.count(m) && anglais(m)) restes.push_back(ou + " \"" + texte.toStdString() + "\": " + m.toStdString());
   }
   // The status bar passes every title and text through the wrapper, data included:
   // what it shows is compared above.

@@ -431,10 +431,15 @@ TEST_F(Navigateur, AfterAReportTheMostRecentViewComesBack) {
 }
 
 namespace {
-void souris(QWidget* vue, QEvent::Type type, Qt::MouseButton bouton) {
+void souris(QWidget* vue, QEvent::Type type, Qt::MouseButton bouton, QPointF p = QPointF(5, 5)) {
   const Qt::MouseButtons tenus = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(bouton);
-  QMouseEvent e(type, QPointF(5, 5), vue->mapToGlobal(QPointF(5, 5)), bouton, tenus, Qt::NoModifier);
+  QMouseEvent e(type, p, vue->mapToGlobal(p), bouton, tenus, Qt::NoModifier);
   QApplication::sendEvent(vue, &e);
+}
+// A right click on the item of that id, where the tree draws it.
+void clic_droit(navigateur* nav, int32_t id) {
+  souris(nav->viewport(), QEvent::MouseButtonPress, Qt::RightButton,
+         QPointF(nav->visualItemRect(nav->item_de(id)).center()));
 }
 }  // namespace
 
@@ -457,10 +462,10 @@ TEST_F(Navigateur, KeysAndMouseOfTheTree) {
   w->vue_courante = 300;
   nav->setCurrentItem(nav->item_de(300));
   projet().etat = etat_run::en_marche;
-  souris(nav->viewport(), QEvent::MouseButtonPress, Qt::RightButton);
+  clic_droit(nav, 300);
   EXPECT_FALSE(nav->menu_ajout()->isVisible());
   projet().etat = etat_run::edition;
-  souris(nav->viewport(), QEvent::MouseButtonPress, Qt::RightButton);
+  clic_droit(nav, 300);
   EXPECT_TRUE(nav->menu_ajout()->isVisible());
   EXPECT_EQ(w->noeud_courant, 300);
   nav->menu_ajout()->hide();
@@ -470,6 +475,54 @@ TEST_F(Navigateur, KeysAndMouseOfTheTree) {
   nav->setCurrentItem(nav->item_de(301));
   EXPECT_EQ(synoptique.montrees.size(), 2u);
   projet().verrou_actif = 0;
+}
+
+// The context menu acts on the item under the pointer, which a right click
+// selects first; a right click never starts a rename by itself.
+TEST_F(Navigateur, TheContextMenuActsOnTheItemClicked) {
+  enregistre_vue(vue_synoptique, synoptique.fabrique());
+  construit();
+  nav->setCurrentItem(nav->item_de(301));
+  ASSERT_EQ(w->noeud_courant, 301);
+
+  // "Add" from a right click on Graphics while page 0 is selected adds under Graphics.
+  clic_droit(nav, 300);
+  EXPECT_EQ(navigateur::id_de(nav->currentItem()), 300) << "the clicked item is selected";
+  EXPECT_EQ(w->noeud_courant, 300);
+  ASSERT_TRUE(nav->menu_ajout()->isVisible());
+  nav->menu_ajout()->actions().at(0)->trigger();
+  nav->menu_ajout()->hide();
+  EXPECT_EQ(enfants(300), (std::vector<int32_t>{301, 302, 306}));
+
+  // A page item: selected and shown, then its menu; no editor opens.
+  clic_droit(nav, 306);
+  EXPECT_EQ(navigateur::id_de(nav->currentItem()), 306);
+  EXPECT_EQ(synoptique.montrees.back(), 306) << "its view is shown, as a selection does";
+  EXPECT_FALSE(nav->menu_ajout()->isVisible());
+  EXPECT_TRUE(nav->menu_renomme()->isVisible());
+  EXPECT_EQ(nav->findChild<QLineEdit*>(), nullptr) << "no rename started";
+  nav->menu_renomme()->hide();
+
+  // Again on the selected item: the menu, still no rename.
+  clic_droit(nav, 306);
+  EXPECT_TRUE(nav->menu_renomme()->isVisible());
+  EXPECT_EQ(nav->findChild<QLineEdit*>(), nullptr);
+  // Its "Rename" edits that item's label.
+  nav->menu_renomme()->actions().at(0)->trigger();
+  nav->menu_renomme()->hide();
+  auto* ligne = nav->findChild<QLineEdit*>();
+  ASSERT_NE(ligne, nullptr);
+  ligne->setText("Tanks");
+  touche(ligne, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(texte(306), "Tanks");
+  EXPECT_EQ(platform::get_text(adresse_nom_page_synoptique(projet().bloc, 5), taille_nom_page), "Tanks");
+
+  // An item without a menu is still selected.
+  clic_droit(nav, 400);
+  EXPECT_EQ(navigateur::id_de(nav->currentItem()), 400);
+  EXPECT_FALSE(nav->menu_ajout()->isVisible());
+  EXPECT_FALSE(nav->menu_renomme()->isVisible());
 }
 
 TEST_F(Navigateur, VariablesPageOnAnOperandsKind) {

@@ -8,6 +8,13 @@
 #include "platform/gui_post.h"
 
 #include "enregistrements/entete_projet.h"
+#include "editors/fonctions/fenetres/enregistre_outils_fonction.h"
+#include "editors/fonctions/fenetres/enregistre_page_fonction.h"
+#include "editors/grafcet/fenetres/enregistre_page_graphe.h"
+#include "editors/ladder/fenetres/enregistre_liste_ladder.h"
+#include "editors/litteral/fenetres/enregistre_litteral.h"
+#include "enregistrements/ligne_programme.h"
+#include "enregistrements/page_litterale.h"
 #include "runtime/run/run_en_cours.h"
 #include "shell/barre_etat/barre_etat.h"
 #include "shell/dictionnaire/dictionnaire.h"
@@ -114,7 +121,8 @@ const parcours_francais::ouverture ouvertures[] = {
      [](FenetreTest&) -> QWidget* {
        fenetre_principale->EvCommand(CM_A_PROPOS);
        return nullptr;
-     }},
+     },
+     true},
     {"refused project file",
      [](FenetreTest&) -> QWidget* {
        for (auto genre : {refus_lecture::absent, refus_lecture::illisible, refus_lecture::section, refus_lecture::longueur}) {
@@ -149,6 +157,55 @@ const parcours_francais::ouverture ouvertures[] = {
      [](FenetreTest&) -> QWidget* {
        erreur_type("Inadequate value...", "abc", 2);
        return message_affiche();
+     }},
+    {"status message of a typing error",
+     [](FenetreTest&) -> QWidget* {
+       erreur_type("Typing Error...", "5.5", 1 | 2 | 4 | 8 | 16);
+       return message_affiche();
+     },
+     true},
+    {"literal editor",
+     [](FenetreTest&) -> QWidget* {
+       enregistre_litteral();
+       page_litterale& p = page_litterale_bloc(projet().bloc, 0);
+       p.entete().commentaire(page_litterale::marque);
+       p.code(LIGNE_LITTERALE);
+       p.texte("LAMP = 1\r\n");
+       fenetre_principale->affiche_vue(vue_programme(0));
+       return fenetre_principale->vues[vue_litteral].data();
+     }},
+    {"literal editor's position",
+     [](FenetreTest&) -> QWidget* {
+       enregistre_litteral();
+       page_litterale& p = page_litterale_bloc(projet().bloc, 0);
+       p.entete().commentaire(page_litterale::marque);
+       p.code(LIGNE_LITTERALE);
+       p.texte("LAMP = 1\r\n");
+       fenetre_principale->affiche_vue(vue_programme(0));
+       QCoreApplication::processEvents();
+       return new QLabel(QString::fromStdString(lit_gadget(::gadget_texte).texte));
+     },
+     true},
+    {"instruction list editor",
+     [](FenetreTest&) -> QWidget* {
+       enregistre_liste_ladder();
+       ligne_bloc(projet().bloc, 1, 0).code(LIGNE_EQUATION);
+       ligne_bloc(projet().bloc, 1, 1).code(LIGNE_FIN);
+       fenetre_principale->affiche_vue(vue_programme(1));
+       return fenetre_principale->vues[vue_liste].data();
+     }},
+    {"GRAFCET page",
+     [](FenetreTest&) -> QWidget* {
+       enregistre_page_graphe();
+       fenetre_principale->affiche_vue(vue_page_grafcet(0));
+       return fenetre_principale->vues[vue_grafcet].data();
+     }},
+    {"function page",
+     [](FenetreTest&) -> QWidget* {
+       enregistre_page_fonction();
+       enregistre_outils_fonction();
+       fenetre_principale->affiche_vue(VUE_FONCTION_PRINCIPALE);
+       return fenetre_principale->vues[vue_fonctions].data();
      }},
     {"status message of a run order",
      [](FenetreTest&) -> QWidget* {

@@ -41,16 +41,7 @@ class RunProjetDefaut : public FenetreTest {
   }
   void SetUp() override {
     installe_service_synoptique();
-    // The run thread owns the variables while it runs: it hands the test a copy
-    // of them at the end of each animation step.
-    liaisons_run().animation = [animation = liaisons_run().animation.fonction_installee(), this] {
-      animation();
-      for (int t = 0; t < nombre_types_var; ++t)
-        for (int i = 0; i < variables_par_type; ++i) {
-          vues[t][i] = fiche_projet(t, i).courante();
-          forcages_vus[t][i] = fiche_projet(t, i).forcage();
-        }
-    };
+    suit_variables();
     FenetreTest::SetUp();
     run().attente_fin_ms = 0;
     donne_verrou_dessin();
@@ -68,6 +59,19 @@ class RunProjetDefaut : public FenetreTest {
     FenetreTest::TearDown();
     desinstalle_table("liaisons_run");
     liaisons_rendu().anime_objet = nullptr;
+  }
+  // The run thread owns the variables while it runs: it hands the test a copy
+  // of them at the end of each animation step. (The page window's registration
+  // installs the animation again: it is followed again after it.)
+  void suit_variables() {
+    liaisons_run().animation = [animation = liaisons_run().animation.fonction_installee(), this] {
+      animation();
+      for (int t = 0; t < nombre_types_var; ++t)
+        for (int i = 0; i < variables_par_type; ++i) {
+          vues[t][i] = fiche_projet(t, i).courante();
+          forcages_vus[t][i] = fiche_projet(t, i).forcage();
+        }
+    };
   }
   uint32_t pixel(int x, int y) {
     platform::BackBuffer::Pass passe(*page->rendu().tampon, std::chrono::milliseconds(500));
@@ -96,6 +100,7 @@ class RunProjetDefaut : public FenetreTest {
   // The page as the navigator opens it: through the view dispatcher, into the view area.
   void ouvre_page_vue() {
     enregistre_page_ima();
+    suit_variables();
     fenetre_principale->show();
     QApplication::processEvents();
     fenetre_principale->affiche_vue(vue_page_synoptique(0));

@@ -105,3 +105,19 @@ TEST_F(page_editee, PropertiesWalksTheSelectionFromTheLastAndACancelEndsIt) {
   p.EvCommand(CM_PAGE_DEFAIRE);
   EXPECT_EQ(lu(2).libelle(), u"") << "one snapshot before the change";
 }
+
+// Create, as a user does it (a double click on an empty place, a lamp picked): the
+// stored lamp lights in a colour of its own when its variable turns true.
+TEST_F(page_editee, ANewLampLightsInAColourOfItsOwn) {
+  page_ima& p = essai.ouvre();
+  liaisons_page_ima().choix_type = [&](QWidget*, objet_graphique& o, uint32_t) {
+    applique_type(o, 402, langue_objets::anglais);
+    return 1;
+  };
+  souris(p, QEvent::MouseButtonDblClick, 300, 200);
+  ASSERT_EQ(compte_objets(projet().bloc, 0), 1);
+  const objet_graphique& lampe = objet_bloc(projet().bloc, 0, 0);
+  EXPECT_EQ(lampe.couleur(0), lampe.couleur_fond()) << "off: its own fill";
+  EXPECT_NE(lampe.couleur(1), lampe.couleur_fond()) << "on: another colour";
+  EXPECT_NE(lampe.couleur(1), p.rendu().etat.couleur_page) << "and not the page's";
+}

@@ -61,6 +61,52 @@ TEST_F(RunProjetDefaut, AClickOnTheSelectorForcesItAndStartLightsTheRunLamp) {
   EXPECT_TRUE(attend([&] { return copie(OBJET_JAUGE_NIVEAU).valeur_1() > 1.0f; }));
 }
 
+// Browsing the demo with its page buttons, as a user clicks them: each page shows
+// once its button is released, and nothing stays forced (a forced variable stays
+// in the saved project).
+TEST_F(RunProjetDefaut, ThePageButtonsBrowseWithoutForcing) {
+  using namespace usine;
+  fenetre_principale->timers().advance(250);
+  ASSERT_EQ(projet().nom, "EV0_APPELS.SIM");
+  ouvre_page_vue();
+  fenetre_principale->timers().advance(250);
+  ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche && run().pages_affichees[0] == 0; }));
+  page = dynamic_cast<page_ima*>(fenetre_principale->vues[vue_synoptique].data());
+  ASSERT_NE(page, nullptr);
+
+  struct bouton {
+    int x, y, bit, vers;
+  };
+  for (const bouton& b : {bouton{110, 536, VOIR_COURBES, PAGE_COURBES}, bouton{110, 466, VOIR_USINE, PAGE_USINE}}) {
+    souris(QEvent::MouseButtonPress, b.x, b.y);
+    EXPECT_TRUE(attend([&] { return vue(BIT, b.bit) == 1; })) << "held while the button is down";
+    souris(QEvent::MouseButtonRelease, b.x, b.y);
+    EXPECT_TRUE(attend([&] { return run().pages_affichees[0] == b.vers; })) << "the page shows";
+    EXPECT_TRUE(attend([&] { return vue(BIT, b.bit) == 0 && forcage_vu(BIT, b.bit) == 0; }));
+    EXPECT_EQ(projet().nombre_forcages.load(), 0) << "nothing stays forced";
+  }
+}
+
+// A page shown while a push button is held (a program's page request, the
+// navigator) releases the button: its variable does not stay forced.
+TEST_F(RunProjetDefaut, AButtonHeldAcrossAPageChangeIsReleased) {
+  using namespace usine;
+  fenetre_principale->timers().advance(250);
+  ASSERT_EQ(projet().nom, "EV0_APPELS.SIM");
+  ouvre_page_vue();
+  fenetre_principale->timers().advance(250);
+  ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche && run().pages_affichees[0] == 0; }));
+  page = dynamic_cast<page_ima*>(fenetre_principale->vues[vue_synoptique].data());
+  ASSERT_NE(page, nullptr);
+
+  souris(QEvent::MouseButtonPress, 645, 466);
+  ASSERT_TRUE(attend([&] { return vue(ENTREE, BOUTON_MARCHE) == 1 && forcage_vu(ENTREE, BOUTON_MARCHE) == 1; }));
+  fenetre_principale->affiche_vue(vue_page_synoptique(PAGE_COURBES));
+  EXPECT_TRUE(attend([&] { return vue(ENTREE, BOUTON_MARCHE) == 0 && forcage_vu(ENTREE, BOUTON_MARCHE) == 0; }));
+  souris(QEvent::MouseButtonRelease, 645, 466);
+  EXPECT_TRUE(attend([] { return projet().nombre_forcages.load() == 0; })) << "nothing stays forced";
+}
+
 // Labels switched to another language of the dictionary are drawn on a page
 // drawn again whole, while editing and while running: the hollow texts do not keep
 // the old words under the new ones.

@@ -2,9 +2,11 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "synoptic/objets/etat_page.h"
 #include "synoptic/objets/objet_defaut.h"
+#include "synoptic/proprietes/sens_proprietes.h"
 
 TEST(ObjetDefaut, NewObjectLiesNearTheScrolledCorner) {
   auto etat = std::make_unique<etat_page>();
@@ -33,5 +35,62 @@ TEST(ObjetDefaut, NewObjectLiesNearTheScrolledCorner) {
   for (int k = 0; k < 5; ++k) {
     EXPECT_EQ(o.variable(k).masque(), 0xFF);
     EXPECT_EQ(o.couleur(k), 0xC0C0C0u);
+  }
+}
+
+namespace {
+
+// A new object of that type on a page, as Create leaves it once the type is picked.
+objet_graphique neuf(int16_t type, uint32_t page = 0xFFFFFF, uint32_t fond = 0xC0C0C0, uint32_t trait = 0x000000) {
+  auto etat = std::make_unique<etat_page>();
+  etat->couleur_trait_defaut = trait;
+  etat->couleur_fond_defaut = fond;
+  etat->couleur_page = page;
+  objet_graphique o;
+  objet_defaut(o, *etat, 0, 0);
+  o.type_objet(type);
+  couleurs_animation_neuves(o, page);
+  return o;
+}
+
+}  // namespace
+
+// What a new object shows when its variable changes: every colour its type uses
+// differs from the page, the rest states keep the object's own colours, and the
+// colours it does not use follow the fill colour.
+TEST(ObjetDefaut, ANewObjectsAnimationColoursShowItsStates) {
+  const objet_graphique lampe = neuf(402);
+  EXPECT_EQ(lampe.couleur(0), 0xC0C0C0u) << "State 0: the lamp's own fill";
+  EXPECT_EQ(lampe.couleur(1), 0x00FF00u) << "State 1: it lights green";
+  EXPECT_EQ(lampe.couleur(4), 0xC0C0C0u) << "Not used: the fill colour";
+
+  const objet_graphique vanne = neuf(100);
+  EXPECT_EQ(vanne.couleur(0), 0x0000FFu) << "Closed: red";
+  EXPECT_EQ(vanne.couleur(1), 0x00FF00u) << "Opened: green";
+  EXPECT_EQ(vanne.couleur(4), 0xC0C0C0u);
+
+  const objet_graphique tuyau = neuf(302, 0xFFFFFF, 0xC0C0C0, 0x800000);
+  EXPECT_EQ(tuyau.couleur(0), 0x800000u) << "Border/Text=0: the line colour";
+  EXPECT_EQ(tuyau.couleur(2), 0xC0C0C0u) << "Background=0: the fill colour";
+
+  struct cas {
+    int16_t type;
+    uint32_t page;
+  };
+  for (const cas& c : {cas{402, 0xFFFFFF}, cas{402, 0x00FF00}, cas{100, 0xFFFFFF}, cas{1400, 0xFFFFFF},
+                       cas{1400, 0xFF0000}, cas{701, 0xFFFFFF}, cas{600, 0xFFFFFF}, cas{200, 0xFFFFFF},
+                       cas{1506, 0xFFFFFF}, cas{411, 0x000000}}) {
+    const objet_graphique o = neuf(c.type, c.page);
+    const sens_proprietes s = sens_objet(c.type);
+    for (int k = 0; k < 5; ++k) {
+      if (!s.couleur_utilisee(k)) {
+        EXPECT_EQ(o.couleur(k), o.couleur_fond()) << c.type << " colour " << k + 1;
+        continue;
+      }
+      const std::string sens = s.couleurs[k];
+      if (sens == "State 0") continue;
+      EXPECT_NE(o.couleur(k), c.page) << c.type << " " << sens << " on the page colour";
+      EXPECT_NE(o.couleur(k), o.couleur_fond()) << c.type << " " << sens << " as the fill";
+    }
   }
 }

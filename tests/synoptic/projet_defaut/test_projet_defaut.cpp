@@ -29,6 +29,7 @@
 #include "runtime/programmes/programme_execute.h"
 #include "runtime/run/base_temps.h"
 #include "runtime/run/etat_cycle.h"
+#include "runtime/run/file_commandes.h"
 #include "runtime/run/run_en_cours.h"
 #include "runtime/run/liaisons_run.h"
 #include "runtime/run/tables_run.h"
@@ -221,15 +222,28 @@ TEST_F(UsineEnMarche, ContinuousChainsBatchesAndStopPausesThePlant) {
   EXPECT_TRUE(erreurs.empty()) << ::testing::PrintToString(erreurs);
 }
 
-TEST_F(UsineEnMarche, TheButtonsOfThePagesAskForTheOtherPage) {
+// A click on a page button as the page window posts it: the press inverts and
+// forces the bit, the release of the held button inverts it back and unforces it.
+// The page changes on the release, so browsing leaves nothing forced.
+TEST_F(UsineEnMarche, ThePageButtonsChangeThePageOnTheirReleaseAndLeaveNothingForced) {
   cycles(2);
-  fiche_acces(BIT, VOIR_COURBES)->courante(1);
-  cycles(1);
-  EXPECT_EQ(fiche_projet(ENTIER, entier_page).courante(), PAGE_COURBES);
-  fiche_acces(BIT, VOIR_COURBES)->courante(0);
-  fiche_acces(BIT, VOIR_USINE)->courante(1);
-  cycles(1);
-  EXPECT_EQ(fiche_projet(ENTIER, entier_page).courante(), PAGE_USINE);
+  auto page = [] { return fiche_projet(ENTIER, entier_page).courante(); };
+  auto clic_edite = [this](int bit) {
+    operande o{};
+    o.type(BIT);
+    o.valeur(static_cast<int16_t>(bit));
+    ASSERT_EQ(commande_poste(499, &o, 0), 1);
+    cycles(2);
+  };
+  for (auto [bit, vers] : {std::pair{VOIR_COURBES, PAGE_COURBES}, std::pair{VOIR_USINE, PAGE_USINE}}) {
+    clic_edite(bit);
+    EXPECT_NE(page(), vers) << "not while the button is held";
+    EXPECT_EQ(projet().nombre_forcages.load(), 1);
+    clic_edite(bit);
+    EXPECT_EQ(page(), vers) << "the release shows the page";
+    EXPECT_EQ(fiche_acces(BIT, bit)->forcage(), 0);
+    EXPECT_EQ(projet().nombre_forcages.load(), 0) << "nothing stays forced";
+  }
 }
 
 TEST_F(UsineEnMarche, TheLevelAndTheTemperatureAreTimeStamped) {

@@ -1,4 +1,5 @@
 #include "platform/files.h"
+#include "platform/gui_post.h"
 #include <thread>
 
 #include "editors/litteral/fenetres/menus_litteral.h"
@@ -113,4 +114,36 @@ TEST_F(LitteralEnMarche, ATypingErrorIsShownAndRunRefusesTheProgram) {
   w->EvCommand(CM_RUN);
   EXPECT_EQ(projet().etat.load(), etat_run::edition);
   EXPECT_TRUE(journal_contient("Program validation is necessary", "Main"));
+}
+
+// Ctrl+F9 on a program never validated: Run refuses it and leaves its editor open
+// on the fault, writable, with the compiler's message in red in the status bar.
+TEST_F(LitteralEnMarche, ARefusedRunLeavesTheEditorOnTheFirstFault) {
+  ecrit_programme("LAMP=1\nLAMP=NOPE\n");
+  journal.clear();
+  litteral_ouvert()->EvCommand(CM_LITT_RUN);
+  w->timers().advance(100);
+  platform::run_posted();
+  QApplication::processEvents();
+
+  EXPECT_EQ(projet().etat.load(), etat_run::edition);
+  EXPECT_TRUE(journal_contient("Program validation is necessary", "Main"));
+  EXPECT_TRUE(journal_contient("Unknow caracters : ")) << "the compiler's message is journaled";
+  ASSERT_NE(litteral_ouvert(), nullptr) << "the editor stays on the program";
+  EXPECT_EQ(litteral_ouvert()->programme_charge, 0);
+  EXPECT_FALSE(editeur().isReadOnly());
+  int debut, fin;
+  editeur().selection(debut, fin);
+  EXPECT_EQ(editeur().texte_stocke().substr(static_cast<size_t>(debut), static_cast<size_t>(fin - debut)), "NOPE")
+      << "the first fault is selected";
+  const etat_gadget message = lit_gadget(gadget_message);
+  EXPECT_NE(message.texte.find("NOPE"), std::string::npos) << message.texte;
+  EXPECT_EQ(message.couleur, ERREUR);
+
+  // Mended in place and run again, it runs.
+  editeur().selectionne(debut, fin);
+  tape(&editeur(), "0");
+  litteral_ouvert()->EvCommand(CM_LITT_RUN);
+  w->timers().advance(100);
+  EXPECT_TRUE(attend([] { return projet().etat == etat_run::en_marche; }));
 }
