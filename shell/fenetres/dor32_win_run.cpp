@@ -203,6 +203,7 @@ void ordre_run(dor32_win& w) {
   affiche(VUE_FONCTION_PRINCIPALE);
   affiche(vue_page_grafcet(0));
   run_situation_initiale();
+  liaisons_run().strategie_run();
   for (int p = 0; p < nombre_programmes; ++p) affiche(vue_programme(p));
   affiche(vue_page_synoptique(0));
   message_journal(ligne_options().c_str(), "", CONFIRMATION);
