@@ -2,6 +2,9 @@
 
 #include <QDialog>
 #include <QMenuBar>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "synoptic/fenetres/liaisons_page_ima.h"
 #include "page_essai.h"
@@ -73,6 +76,29 @@ TEST(PageIma, ClosingIsRefusedWhileADialogOfTheWindowIsOpen) {
   EXPECT_FALSE(p.CanClose());
   EXPECT_FALSE(p.rendu().tampon->dead());
   p.dialogue_ouvert = nullptr;
+}
+
+// A drawing that holds the lock past the close's wait keeps the window open
+// with its graphics layer; the close given again once the lock is free goes through.
+TEST(PageIma, ClosingIsRefusedWhileTheDrawingLockCannotBeHad) {
+  page_essai essai;
+  page_ima& p = essai.ouvre();
+  std::atomic<int> etape{0};
+  std::thread dessin([&] {
+    platform::BackBuffer::Pass passe(*p.rendu().tampon, std::chrono::milliseconds(500));
+    etape = passe ? 1 : -1;
+    while (etape.load() == 1) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  });
+  while (etape.load() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_EQ(etape.load(), 1);
+  EXPECT_FALSE(p.CanClose());
+  EXPECT_TRUE(p.rendu().gdip_pret.load());
+  EXPECT_TRUE(p.rendu().graphique.started());
+  EXPECT_FALSE(p.rendu().tampon->dead());
+  etape = 2;
+  dessin.join();
+  EXPECT_TRUE(p.CanClose());
+  EXPECT_FALSE(p.rendu().graphique.started());
 }
 
 TEST(PageIma, AFoundObjectBlinksThreeTimesAndStaysMarked) {
