@@ -653,4 +653,15 @@
             <translation>n&apos;a pas pu être lancé</translation>
         </message>
     </context>
+    <context>
+        <name>messages</name>
+        <message>
+            <source>Access Error(END)</source>
+            <translation>Access Error(END)</translation>
+        </message>
+        <message>
+            <source>GDI+</source>
+            <translation>GDI+</translation>
+        </message>
+    </context>
 </TS>

@@ -17,6 +17,7 @@
 #include "synoptic/fenetres/menus_page.h"
 #include "enregistrements/objet_ima_dyn.h"
 #include "shell/projet/projet_ouvert.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -43,9 +44,14 @@ TEST(PageIma, MenusOfTheEditStateAndWhileRunning) {
   projet().etat = etat_run::en_marche;
   p.SetupWindow();
   EXPECT_EQ(p.menu()->resource(), "MENU_VISUDYN");
+  // While running the page follows the run's Supervisor option, not the header's.
   entete(projet().bloc).mode_marche(0x20);
   p.SetupWindow();
+  EXPECT_EQ(p.menu()->resource(), "MENU_VISUDYN");
+  run().mode_superviseur = true;
+  p.SetupWindow();
   EXPECT_EQ(p.menu(), nullptr) << "the supervisor mode has no menu of its own";
+  run().mode_superviseur = false;
   projet().etat = etat_run::edition;
   entete(projet().bloc).mode_marche(0);
 }
