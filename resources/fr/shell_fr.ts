@@ -352,4 +352,11 @@ est inutilisable (%2).</translation>
             <translation>EPC64100-Oska</translation>
         </message>
     </context>
+    <context>
+        <name>Dor3D</name>
+        <message>
+            <source>GIF Save Error</source>
+            <translation>Erreur d&apos;enregistrement GIF</translation>
+        </message>
+    </context>
 </TS>
