@@ -43,12 +43,18 @@ arguments_video analyse_arguments(const std::vector<std::string>& arguments) {
   if (premier.starts_with("ID")) {
     // Only a record of the block names a viewer the simulator started.
     const auto n = premier.starts_with("IDV") ? nombre<int>(premier.substr(3)) : std::nullopt;
-    if (!n || *n < 0 || *n > 9) {
+    if (!n || *n < -1) {
       a.genre = genre_lancement::refuse;
       return a;
     }
-    a.genre = genre_lancement::attache;
     a.numero = *n;
+    if (*n >= 0 && *n <= 9) {
+      a.genre = genre_lancement::attache;
+    } else {
+      // -1 and 10 and above name no record: the viewer plays its first argument on its own.
+      a.genre = genre_lancement::autonome;
+      a.fichier = premier;
+    }
   } else {
     a.genre = genre_lancement::autonome;
     a.fichier = premier;

@@ -141,7 +141,8 @@ int Graphics::text_width(const std::u16string& text) {
     journal_number("GDI+\tMeasureString  Error", status_);
     return 0;
   }
-  return static_cast<int>(QFontMetricsF(font_, setup_.back_buffer).horizontalAdvance(QString::fromStdU16String(text)));
+  // The measured width truncated, less 2, as GDI+ gives it: the fits of the texts start from it.
+  return static_cast<int>(QFontMetricsF(font_, setup_.back_buffer).horizontalAdvance(QString::fromStdU16String(text))) - 2;
 }
 
 bool Graphics::draw_text(const std::u16string& text, int x, int y, int width, int height, int alignment,

@@ -703,5 +703,13 @@
             <source>Typing Error...</source>
             <translation>Erreur de saisie...</translation>
         </message>
+        <message>
+            <source>Access Error(END)</source>
+            <translation>Access Error(END)</translation>
+        </message>
+        <message>
+            <source>GDI+</source>
+            <translation>GDI+</translation>
+        </message>
     </context>
 </TS>

@@ -455,4 +455,11 @@ Enregistrez-le là, puis choisissez Terminé.</translation>
             <translation>Réel</translation>
         </message>
     </context>
+    <context>
+        <name>Dor3D</name>
+        <message>
+            <source>GIF Save Error</source>
+            <translation>Erreur d&apos;enregistrement GIF</translation>
+        </message>
+    </context>
 </TS>

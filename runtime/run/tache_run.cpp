@@ -356,6 +356,7 @@ void tache_termine() {
   run().cycle_programmes.tache_enregistree = true;
   programme_execute(0);
   liaisons_run().videos_fermees();
+  liaisons_run().fin_strategie();
   if (run().attente_fin_ms) attente_ms(run().attente_fin_ms);
   if (run().enregistreur) run().enregistreur->termine();
   if (run().scenario) run().scenario->ferme();

@@ -249,6 +249,7 @@ void ordre_run(dor32_win& w) {
   affiche(VUE_FONCTION_PRINCIPALE);
   affiche(vue_page_grafcet(0));
   run_situation_initiale();
+  liaisons_run().strategie_run();
   for (int p = 0; p < nombre_programmes; ++p) affiche(vue_programme(p));
   // The synoptic page last shown (by the operator or a page request) comes back.
   affiche(vue_page_synoptique(((derniere_page_ima.load() % 16) + 16) % 16));

@@ -126,7 +126,7 @@ echelle_curseur geometrie_curseur(const coins_objet& c) {
   echelle_curseur e;
   e.police = c.h() / 4;
   e.marge = c.w() / 10;
-  e.longueur = c.w() * 4 * 0.2;
+  e.longueur = static_cast<double>(c.w()) * 4 * 0.2;
   e.s = {c.xa + e.marge, c.ya + e.police};
   e.e = {c.xb - e.marge, c.ya + 2 * e.police};
   return e;

@@ -60,9 +60,13 @@ std::span<const objet_ima_dyn> selection_copiee(const etat_page& e, int n) {
 
 int coupe_selection(etat_page& e, uint8_t* bloc, const contexte_3d& slots_3d) {
   const int n = copie_selection(e, bloc);
-  if (n == 0) return 0;
-  e.annulation_armee = true;
+  if (!bloc || !page_valide(e)) return 0;
   const int c = compte_objets(e, bloc);
+  // Selected placeholders are not copied but go with the cut all the same.
+  bool marque = false;
+  for (int i = 0; i < c; ++i) marque |= e.marques[i] != 0;
+  if (!marque) return 0;
+  e.annulation_armee = true;
   for (int i = 0; i < c; ++i) {
     if (e.marques[i] == 0) continue;
     empile_annulation(e, bloc);

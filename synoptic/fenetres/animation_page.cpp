@@ -68,7 +68,7 @@ void anime_page_ima(rendu_page& r, std::span<const int32_t> liste, bool page_ent
   rafraichissement_page rp{r.etat, &objet_bloc(projet().bloc, page, 0), support};
   rp.animation.etat = projet().etat.load();
   lie_contexte_animation(rp.animation);
-  rp.superviseur = (entete(projet().bloc).mode_marche() & 0x20) != 0;
+  rp.superviseur = superviseur_page();
   if (page_entiere) anime_page(rp, liste);
   else anime_zones(rp, liste);
   r.copie_page_due = rp.animation.copie_page_due;

@@ -192,6 +192,13 @@ bool touche_page(page_ima& page, const QKeyEvent& ev) {
   const int vk = virtual_key(ev);
   const Qt::KeyboardModifiers m = ev.modifiers();
   const bool ctrl = m & Qt::ControlModifier, shift = m & Qt::ShiftModifier, alt = m & Qt::AltModifier;
+  // Alt alone, F10 and the keys held with Alt are the system keys: the run's
+  // keyboard may take them, else they are only written in the journal.
+  const bool systeme = (alt || vk == VK_MENU || vk == vk_function(10)) && !est_fleche(vk);
+  if (etat == etat_run::en_marche && systeme) {
+    if (vk && !clavier_run(vk)) journal_entier("SYS=", vk, 10);
+    return false;
+  }
   if (etat == etat_run::en_marche) {
     if (est_fleche(vk)) defile_fleche(page, vk, shift);
     else debut_fin(page, vk);
@@ -201,9 +208,8 @@ bool touche_page(page_ima& page, const QKeyEvent& ev) {
   }
   if (etat != etat_run::edition || !en_edition(page)) return true;
   page.clignotements = 0;
-  if (alt && !est_fleche(vk)) {
-    // A system key: only written in the journal.
-    if (vk && vk != VK_MENU) journal_entier("SYS=", vk, 10);
+  if (systeme) {
+    if (vk) journal_entier("SYS=", vk, 10);
     return false;
   }
   if (est_fleche(vk)) {

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "shell/fenetres/saisie_txt.h"
+#include "shell/fenetres/saisie_wtxt.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
 #include "shell/variables/operandes_defaut.h"
@@ -44,6 +45,19 @@ int choisit_type(page_ima& page, objet_graphique& o) {
   objets_choix::services s;
   s.rect_vue = QRect(page.mapToGlobal(QPoint(0, 0)), page.size());
   s.dossier_projet = projet().dossier;
+  s.saisie_texte = [](QWidget* parent, const std::string& titre, char16_t* texte, int n) {
+    saisie_wtxt entree(parent, titre.c_str(), texte, n);
+    return entree.Execute();
+  };
+  // A picture's natural size, as the page's graphics layer reads it.
+  rendu_page& r = page.rendu();
+  s.taille_image_fichier = [&r](const std::u16string& chemin) -> std::optional<taille_image> {
+    if (!r.gdip_pret.load()) return std::nullopt;
+    int largeur = 0, hauteur = 0;
+    if (r.graphique.image_size(QString::fromStdU16String(chemin).toStdString(), largeur, hauteur))
+      return std::nullopt;
+    return taille_image{largeur, hauteur};
+  };
   objets_choix choix(&page, &o, couleur, s);
   page.dialogue_ouvert = &choix;
   const int resultat = choix.Execute();

@@ -70,12 +70,14 @@ void copie_objets(page_ima& page) {
 void coupe_objets(page_ima& page) {
   if (!commande_edition(page)) return;
   etat_page& e = page.rendu().etat;
+  const int avant = compte_objets(e, projet().bloc);
   const int n = coupe_selection(e, projet().bloc, slots_page(page));
-  if (n == 0) {
+  if (n == 0 && compte_objets(e, projet().bloc) == avant) {
     journal_page("No object selected", "", NOTE);
     return;
   }
-  vers_presse_papier(e, n);
+  // Only placeholders cut: nothing goes to the clipboard.
+  if (n > 0) vers_presse_papier(e, n);
   retrace_page_entiere(page);
 }
 

@@ -7,6 +7,7 @@
 #include "synoptic/dessin/coordonnees_trace.h"
 #include "synoptic/dessin/geometrie_cuves.h"
 #include "synoptic/dessin/geometrie_mobiles.h"
+#include "synoptic/dessin/partie_tournee.h"
 #include "synoptic/fenetres/points_dc.h"
 #include "synoptic/fenetres/rendu_page.h"
 #include "synoptic/fenetres/trace_type.h"
@@ -18,7 +19,7 @@ namespace {
 
 using platform::Dc;
 
-// Larger tilted tanks are not drawn: their bitmap would not be a page's.
+// A tilted tank larger than this is drawn only where it can reach the page.
 constexpr int cote_max_bitmap = 4096;
 
 void rectangle(Dc& dc, const rectangle_entier& r) { dc.rectangle(r.gauche, r.haut, r.droite, r.bas); }
@@ -41,11 +42,26 @@ void dessine_cuve(trace_type& t, const objet_ima_dyn& o) {
 void dessine_cuve_tournee(trace_type& t, const objet_ima_dyn& o) {
   const int w = t.cadre.w, h = t.cadre.h;
   const int aw = std::abs(w), ah = std::abs(h);
-  if (aw + 2 <= cote_max_bitmap && ah + 2 <= cote_max_bitmap) {
-    QImage bitmap(aw + 2, ah + 2, QImage::Format_RGB32);
+  // A tank drawn from B to A is the same vessel mirrored within the same
+  // corners: the margin pixel of the bitmap then lies on the other side.
+  const int x0 = std::min(o.xa(), o.xb()) - (w < 0 ? 0 : 1), y0 = std::min(o.ya(), o.yb()) - (h < 0 ? 0 : 1);
+  const float angle = static_cast<float>(reel_vers_entier(valeur_reelle(o.variable(2))));
+  // The whole bitmap, or for a tank larger than that only the part that can
+  // reach the page once turned.
+  partie_bitmap p{0, 0, int64_t{aw} + 2, int64_t{ah} + 2};
+  if (p.largeur > cote_max_bitmap || p.hauteur > cote_max_bitmap) {
+    const QRect clip = t.dc.clip_box();
+    p = partie_visible(int64_t{aw} + 2, int64_t{ah} + 2, x0, y0, o.centre_x(), o.centre_y(), -angle,
+                       {clip.left(), clip.top(), int64_t{clip.right()} + 1, int64_t{clip.bottom()} + 1});
+  }
+  if (!p.vide() && p.largeur * p.hauteur <= int64_t{cote_max_bitmap} * cote_max_bitmap) {
+    QImage bitmap(int(p.largeur), int(p.hauteur), QImage::Format_RGB32);
     bitmap.fill(platform::to_qcolor(t.page.etat.couleur_page));
     {
       Dc m(bitmap);
+      // The part's corner in the vessel's own (unmirrored) drawing.
+      m.set_window_org(int(w < 0 ? int64_t{aw} + 2 - p.x - p.largeur : p.x),
+                       int(h < 0 ? int64_t{ah} + 2 - p.y - p.hauteur : p.y));
       m.select_pen(t.cadre.stylo);
       m.select_brush(t.cadre.brosse);
       m.set_bk_color(t.dc.bk_color());
@@ -61,12 +77,9 @@ void dessine_cuve_tournee(trace_type& t, const objet_ima_dyn& o) {
       if (g.liquide) polygone(m, g.liquide_points);
       if (dessus_ferme(o)) ligne(m, g.fermeture);
     }
-    // A tank drawn from B to A is the same vessel mirrored within the same
-    // corners: the margin pixel of the bitmap then lies on the other side.
     if (w < 0 || h < 0) bitmap = bitmap.mirrored(w < 0, h < 0);
-    const int x0 = std::min(o.xa(), o.xb()) - (w < 0 ? 0 : 1), y0 = std::min(o.ya(), o.yb()) - (h < 0 ? 0 : 1);
-    const float angle = static_cast<float>(reel_vers_entier(valeur_reelle(o.variable(2))));
-    t.page.graphique.draw_bitmap(&bitmap, x0, y0, o.centre_x(), o.centre_y(), aw + 2, ah + 2, -angle);
+    t.page.graphique.draw_bitmap(&bitmap, int(x0 + p.x), int(y0 + p.y), o.centre_x(), o.centre_y(), int(p.largeur),
+                                 int(p.hauteur), -angle);
   }
   if (projet().etat == etat_run::edition) {
     t.stylo_objet();

@@ -111,7 +111,7 @@ void dessine_image(trace_type& t, objet_ima_dyn& o) {
   if (!t.page.graphique.draw_image(o.police(), o.xa(), o.ya(), px, py, t.cadre.w, t.cadre.h, -angle))
     icone(t, o, "BMP_IMAGE");
   // A still picture is drawn once and then left out of the redraws.
-  if (projet().etat.load() == etat_run::en_marche && o.options() == 0 && projet().bloc && (entete(projet().bloc).mode_marche() & 0x20)) o.type_objet(60);
+  if (projet().etat.load() == etat_run::en_marche && o.options() == 0 && superviseur_page()) o.type_objet(60);
 }
 
 void dessine_gif(trace_type& t, objet_ima_dyn& o) {

@@ -83,7 +83,8 @@ void dessine_commutateur_3p(trace_type& t, const objet_ima_dyn& o) {
   std::string s = o.texte();
   int w = o.xb() - o.xa();
   int tw = t.largeur(s);
-  if (w < tw) t.police(o, static_cast<int>(int64_t(k.b) * w / tw));
+  // A label that measures nothing (a soft hyphen, a dot in a tiny font) keeps its font.
+  if (tw > 0 && w < tw) t.police(o, static_cast<int>(int64_t(k.b) * w / tw));
   dc.set_text_color(o.couleur_trait());
   dc.set_bk_mode(platform::bk_transparent);
   texte(dc, s, bande.gauche, bande.haut, bande.droite, bande.bas, texte_centre);

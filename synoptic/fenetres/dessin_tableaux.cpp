@@ -10,6 +10,7 @@
 #include "shell/variables/tables_variables.h"
 #include "shell/variables/types_donnees.h"
 #include "synoptic/dessin/geometrie_tableaux.h"
+#include "synoptic/dessin/partie_tournee.h"
 #include "synoptic/dessin/reels_dessin.h"
 #include "synoptic/fenetres/rendu_page.h"
 #include "synoptic/fenetres/trace_type.h"
@@ -23,7 +24,7 @@ using platform::Dc;
 
 constexpr unsigned drapeaux_cellule = 0x824;  // vertically centred, single line, no prefix
 // The rotated bar table is drawn through a bitmap of its size: beyond this many
-// pixels it is not drawn.
+// pixels only the part that can reach the page is drawn.
 constexpr int64_t pixels_tableau_max = 4096 * 4096;
 
 bool edition() { return projet().etat.load() == etat_run::edition; }
@@ -151,14 +152,28 @@ void dessine_barres(trace_type& t, const objet_ima_dyn& o, int32_t n) {
 }
 
 // The bars of TABLE_BARH drawn into a bitmap turned about the pivot by the
-// angle of variable 4.
+// angle of variable 4. A table drawn from B to A is the same table mirrored
+// within its corners; one far larger than the page is drawn only where it can
+// reach the page once turned.
 void dessine_barres_tournees(trace_type& t, const objet_ima_dyn& o, int32_t n) {
-  const int32_t w = o.xb() - o.xa(), h = o.yb() - o.ya();
+  const int32_t w0 = o.xb() - o.xa(), h0 = o.yb() - o.ya();
+  const int32_t w = std::abs(w0), h = std::abs(h0);
   const int64_t largeur = int64_t{w} + 2, hauteur = int64_t{h} + 2;
-  if (largeur > 0 && hauteur > 0 && largeur * hauteur <= pixels_tableau_max) {
-    QImage image(int(largeur), int(hauteur), QImage::Format_RGB32);
+  const int32_t x0 = std::min(o.xa(), o.xb()) - (w0 < 0 ? 0 : 1), y0 = std::min(o.ya(), o.yb()) - (h0 < 0 ? 0 : 1);
+  // An angle that is not a number leaves the table level.
+  const double angle = std::isfinite(reel(o, 3)) ? reel(o, 3) : 0.0;
+  partie_bitmap p{0, 0, largeur, hauteur};
+  if (largeur * hauteur > pixels_tableau_max) {
+    const QRect clip = t.dc.clip_box();
+    p = partie_visible(largeur, hauteur, x0, y0, o.centre_x(), o.centre_y(), -angle,
+                       {clip.left(), clip.top(), int64_t{clip.right()} + 1, int64_t{clip.bottom()} + 1});
+  }
+  if (w > 0 && h > 0 && !p.vide() && p.largeur * p.hauteur <= pixels_tableau_max) {
+    QImage image(int(p.largeur), int(p.hauteur), QImage::Format_RGB32);
     Dc dc(image);
-    dc.fill_rect(QRect(0, 0, int(largeur), int(hauteur)), t.page.etat.couleur_page);
+    dc.fill_rect(QRect(0, 0, int(p.largeur), int(p.hauteur)), t.page.etat.couleur_page);
+    // The part's corner in the table's own (unmirrored) drawing.
+    dc.set_window_org(int(w0 < 0 ? largeur - p.x - p.largeur : p.x), int(h0 < 0 ? hauteur - p.y - p.hauteur : p.y));
     dc.set_bk_color(t.dc.bk_color());
     const echelle_barres e = echelle_tableau(o.valeur_1(), o.valeur_2());
     std::array<platform::Brush, 5> brosses;
@@ -179,10 +194,9 @@ void dessine_barres_tournees(trace_type& t, const objet_ima_dyn& o, int32_t n) {
       rectangle(dc, x, y + S, x + pas, y + S - longueur_barre(decale, e, h));
       x += pas;
     }
-    // An angle that is not a number leaves the table level.
-    const double angle = std::isfinite(reel(o, 3)) ? reel(o, 3) : 0.0;
-    t.page.graphique.draw_bitmap(&image, o.xa() - 1, o.ya() - 1, o.centre_x(), o.centre_y(), int(largeur),
-                                 int(hauteur), -static_cast<float>(angle));
+    if (w0 < 0 || h0 < 0) image = image.mirrored(w0 < 0, h0 < 0);
+    t.page.graphique.draw_bitmap(&image, int(x0 + p.x), int(y0 + p.y), o.centre_x(), o.centre_y(), int(p.largeur),
+                                 int(p.hauteur), -static_cast<float>(angle));
   }
   if (edition()) {
     t.stylo_objet();

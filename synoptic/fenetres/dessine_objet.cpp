@@ -107,7 +107,7 @@ int hauteur_ajustee(rendu_page& page, const objet_ima_dyn& c, const std::string&
   const int tw = largeur_texte(page, police_objet(c, hauteur), texte);
   const int besoin = tw + n / 2;
   if (besoin <= 0 || largeur >= besoin) return hauteur;
-  return hauteur * largeur / besoin;
+  return static_cast<int>(int64_t{hauteur} * largeur / besoin);
 }
 
 void dessine_texte_objet(rendu_page& page, platform::Dc& dc, const objet_ima_dyn& c, const std::string& texte,

@@ -87,6 +87,9 @@ void enregistre_page_ima() {
     }
     liste_dyn_ouvre(*fenetre_principale, LISTE_SURVEILLEES);
   };
+  s.liste_surveillee = [] {
+    if (fenetre_principale && !projet().verrou_actif.load()) liste_dyn_ouvre(*fenetre_principale, LISTE_SURVEILLEES);
+  };
   s.taille_vues = [] {
     return fenetre_principale ? fenetre_principale->rect_vues_ecran().size() : QSize();
   };

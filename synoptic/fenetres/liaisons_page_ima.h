@@ -24,6 +24,9 @@ struct liaisons_page_ima_t {
   liaison<void(int page_manuel)> aide{table, "aide", fil::graphique, besoin::requise};
   // GUI thread: the dynamic list, or the chart of a time-stamp file (VisuDyn).
   liaison<void()> visudyn{table, "visudyn", fil::graphique, besoin::requise};
+  // GUI thread: the dynamic list of the monitored variables (the other button on
+  // an empty place of a running page).
+  liaison<void()> liste_surveillee{table, "liste_surveillee", fil::graphique, besoin::requise};
   // GUI thread: a faceplate opened (1) or closed (0) for an object.
   liaison<void(int objet, int ouvre)> boite{table, "boite", fil::graphique, besoin::requise};
   // GUI thread: the faceplates close (the page changed or closes).

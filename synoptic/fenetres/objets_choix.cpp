@@ -1,11 +1,11 @@
 #include "synoptic/fenetres/objets_choix.h"
 
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/qt/file_dialog.h"
 #include "shell/journal/message_journal.h"
 #include "synoptic/fenetres/icones_objets.h"
 #include "enregistrements/objet_graphique.h"
@@ -19,8 +19,8 @@ std::optional<std::u16string> fichier_plateforme(QWidget* parent, const std::str
   QString motifs = QString::fromStdString(motif).replace(';', ' ');
   motifs += ' ' + motifs.toLower();
   const QString filtre = QString::fromStdString(description).section(" (", 0, 0) + " (" + motifs + ")";
-  const QString chemin = QFileDialog::getOpenFileName(parent, QString::fromStdString(titre),
-                                                      QString::fromStdString(dossier), filtre);
+  const QString chemin = platform::open_file_dialog(parent, QString::fromStdString(titre),
+                                                    QString::fromStdString(dossier), filtre);
   if (chemin.isEmpty()) return std::nullopt;
   return chemin.toStdU16String();
 }

@@ -45,8 +45,6 @@ std::atomic<int32_t> zoom_memorise{100};
 namespace {
 
 
-bool superviseur() { return projet().bloc && (entete(projet().bloc).mode_marche() & 0x20); }
-
 int genre_vue() { return liaisons_page_ima().genre_vue_active(); }
 
 }  // namespace
@@ -219,7 +217,7 @@ void page_ima::SetupWindow() {
   menu_.reset();
   const etat_run etat = projet().etat.load();
   if (etat != etat_run::edition) {
-    if (!superviseur()) menu_ = std::make_unique<platform::Menu>("MENU_VISUDYN", contexte_menus_page);
+    if (!superviseur_page()) menu_ = std::make_unique<platform::Menu>("MENU_VISUDYN", contexte_menus_page);
   } else {
     menu_ = std::make_unique<platform::Menu>("MENU_I1", contexte_menus_page);
   }
@@ -240,18 +238,25 @@ void page_ima::SetupWindow() {
 
 bool page_ima::CanClose() {
   if (projet().etat.load() == etat_run::run_accepte) zoom_memorise = rendu_->geometrie.zoom;
-  ferme_saisies(*this, 2, 2);
+  // The open edit gives its typed value; the open list is dropped.
+  ferme_saisies(*this, 1, 2);
   liaisons_page_ima().ferme_widgets();
   if (dialogue_ouvert || proprietes_ouvertes) return false;
-  timers_->kill(timer_objets_3d);
   if (rendu_->gdip_pret.load()) {
     {
+      // The run thread may be drawing: the layer ends only under the drawing
+      // lock, or the window stays open and the close is given again later.
       platform::BackBuffer::Pass passe(*rendu_->tampon, std::chrono::milliseconds(2000));
+      if (!passe) {
+        message_journal("GDI+", "Access Error(END)", ERREUR);
+        return false;
+      }
       rendu_->gdip_pret = false;
       rendu_->graphique.end();
     }
     visite_objets_fermeture();
   }
+  timers_->kill(timer_objets_3d);
   liaisons_page_ima().ferme_vue();
   // From here no thread draws into the buffer any more.
   rendu_->tampon->mark_dead();

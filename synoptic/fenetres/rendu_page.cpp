@@ -18,6 +18,7 @@
 #include "synoptic/rendu/formats_ecran.h"
 #include "synoptic/rendu/prepare_objet.h"
 #include "enregistrements/types_objets.h"
+#include "runtime/run/run_en_cours.h"
 
 using namespace std::chrono_literals;
 
@@ -26,6 +27,11 @@ std::atomic<int32_t> saisie_active{0};
 std::atomic<bool> developpeur_masque{false};
 std::atomic<int32_t> mode_animation{0};
 std::atomic<int32_t> format_ecran_page{-1};
+
+bool superviseur_page() {
+  if (projet().etat.load() != etat_run::edition) return run().mode_superviseur.load();
+  return projet().bloc && (entete(projet().bloc).mode_marche() & 0x20) != 0;
+}
 
 namespace {
 

@@ -75,6 +75,10 @@ extern std::atomic<bool> developpeur_masque;    // developer-only objects hidden
 extern std::atomic<int32_t> mode_animation;     // the run's refresh strategy: 0 edit, 1 fitted page...
 extern std::atomic<int32_t> format_ecran_page;  // -1: read the project's screen-format byte
 
+// The "Supervisor" option the pages obey: the run's copy while an application
+// runs (the settings dialog switches that one), the project header's otherwise.
+bool superviseur_page();
+
 // Builds (or rebuilds at the geometry's size) the back buffer and the graphics
 // layer; `gdip_pret` tells whether drawing may happen.
 void prepare_surfaces(rendu_page& r);

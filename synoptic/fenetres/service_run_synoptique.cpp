@@ -45,6 +45,9 @@ void redessin_synoptique() {
   if (run().cycle_programmes.compteur_cycles == 1) {
     service().demarre(projet().bloc, reglage_animations(), zone_videos());
     tendances_depart(projet().bloc);
+    // The page window may have made "Page" unfitted (no screen format) at Run.
+    if (service().strategie.valeur == STRATEGIE_PAGE_AJUSTEE && mode_animation.load() == STRATEGIE_PAGE)
+      service().strategie.valeur = STRATEGIE_PAGE;
     mode_animation = service().strategie.valeur;
   }
   const std::shared_ptr<rendu_page> r = page_courante();
@@ -106,6 +109,15 @@ void installe_service_synoptique() {
   liaisons_run().animation = &animation_synoptique;
   liaisons_run().affichage_periode = &periode_synoptique;
   liaisons_run().mesure_dessin = [] { service().remesure(reglage_animations()); };
+  // Run sets the strategy before the page window is set up; the run thread has not started.
+  liaisons_run().strategie_run = [] {
+    service().strategie.depart(reglage_animations());
+    mode_animation = service().strategie.valeur;
+  };
+  liaisons_run().fin_strategie = [] {
+    service().strategie.page_entiere = false;
+    mode_animation = 0;
+  };
   // The whole shown page drawn again (the training display toggled, the labels
   // translated): at once while editing, by the run thread's next cycle while running.
   liaisons_run().redessins_synoptique = [] {

@@ -41,7 +41,7 @@ bool souris_presse_run(page_ima& page, int32_t x, int32_t y, bool gauche, bool s
   const point_page p = client_vers_tampon(r.geometrie, x, y);
   objet_ima_dyn copie;
   const int32_t i = objet_sous(r, p.x, p.y, copie);
-  const bool superviseur = (entete(projet().bloc).mode_marche() & 0x20) != 0;
+  const bool superviseur = superviseur_page();
   contexte_clic clic{puits_run(), maintien_run()};
   const suite_clic suite = presse_run(clic, i >= 0 ? &copie : nullptr, i, p.x, p.y, bouton_actif(gauche), shift,
                                       !projet().verrou_actif.load() && !superviseur);
@@ -55,7 +55,7 @@ bool souris_presse_run(page_ima& page, int32_t x, int32_t y, bool gauche, bool s
       liaisons_page_ima().boite(i, 1);
       break;
     case suite_clic::liste_variables:
-      liaisons_page_ima().visudyn();
+      liaisons_page_ima().liste_surveillee();
       break;
     case suite_clic::rien: break;
   }

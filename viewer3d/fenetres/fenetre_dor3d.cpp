@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -190,7 +191,9 @@ void fenetre_dor3d::enregistre_gif_seul() {
   rafraichit();
   if (!seul) return;
   rend_scene(modele_, etat_.vue(false), rasteriseur_, capture_);
-  enregistre_gif(capture_, rect_visible(capture_), chemin_gif_);
+  // A snapshot that could not be written says so where the viewer shows its state.
+  if (!enregistre_gif(capture_, rect_visible(capture_), chemin_gif_))
+    comm_->setText(QCoreApplication::translate("Dor3D", "GIF Save Error"));
 }
 
 void fenetre_dor3d::closeEvent(QCloseEvent* e) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QClipboard>
 #include <atomic>
@@ -207,6 +208,20 @@ TEST(Graphics, SnapshotsAreCheckedBeforeUse) {
   EXPECT_FALSE(e.g.draw_snapshot(pixels.data(), 2, 3, 12, pixels.size(), 0, 0)) << "rows beyond the area";
   EXPECT_FALSE(e.g.draw_snapshot(pixels.data(), 4, 2, 12, pixels.size(), 0, 0)) << "pitch below the width";
   EXPECT_EQ(e.journal.size(), 2u);
+}
+
+// The layer's width of a text is the measured width less 2, as texts are fitted by it.
+TEST(Graphics, TextWidthIsTheMeasuredWidthLessTwo) {
+  graphics_essai e;
+  QFont police("DejaVu Sans");
+  police.setPixelSize(20);
+  e.g.set_font(police);
+  for (const char16_t* t : {u"Pump 1", u"W", u"17.89"}) {
+    const QString texte = QString::fromStdU16String(t);
+    const int mesure = static_cast<int>(QFontMetricsF(police, &e.tampon).horizontalAdvance(texte));
+    EXPECT_EQ(e.g.text_width(t), mesure - 2) << texte.toStdString();
+  }
+  EXPECT_EQ(e.g.text_width(u""), -2) << "an empty text";
 }
 
 TEST(Graphics, ACallWithoutTheDrawingLockIsDropped) {

@@ -132,6 +132,13 @@ TEST_F(presse_papier, CutAllThenUndoRestoresThePageItsCountAndItsRunTimeRequest)
   for (int32_t& m : p.etat->marques) m = 0;
   EXPECT_EQ(coupe_selection(*p.etat, p.bloc.get(), contexte_3d{}), 0);
   EXPECT_EQ(compte_objets(p.bloc.get(), 0), 5);
+
+  // Only a placeholder selected: nothing copied, but the placeholder goes.
+  p.lu(2).type_objet(objet_graphique::type_reserve);
+  p.etat->marques[2] = 1;
+  EXPECT_EQ(coupe_selection(*p.etat, p.bloc.get(), contexte_3d{}), 0);
+  EXPECT_EQ(compte_objets(p.bloc.get(), 0), 4);
+  EXPECT_EQ(p.lu(2).type_objet(), 104) << "the objects after it move down";
 }
 
 TEST_F(presse_papier, AnOBJ3DObjectPastedAsksForItsViewer) {

@@ -13,6 +13,8 @@
 #include "platform/timers.h"
 #include "shell/demarrage/timers_principaux.h"
 #include "shell/journal/message_journal.h"
+#include "runtime/run/file_commandes.h"
+#include "runtime/run/run_en_cours.h"
 #include "shell/variables/tables_variables.h"
 #include "synoptic/fenetres/commandes_objets_page.h"
 #include "synoptic/objets/liste_objets.h"
@@ -250,6 +252,28 @@ TEST_F(clavier, HomeEndAndTheArrowsScrollWithoutASelection) {
   touche(p, Qt::Key_Right, Qt::ShiftModifier);
   EXPECT_EQ(r.defilement[0], 10);
   EXPECT_GT(r.etat.demande_retrace.load(), 0);
+  projet().etat = etat_run::edition;
+}
+
+// Alt alone, F10 and the keys held with Alt are system keys: written in the
+// journal, while running too unless the run's keyboard takes them (F10).
+TEST_F(clavier, SystemKeysAreWrittenInTheJournalWhileEditingAndRunning) {
+  page_ima& p = essai.ouvre(400, 300);
+  for (bool marche : {false, true}) {
+    projet().etat = marche ? etat_run::en_marche : etat_run::edition;
+    file_commandes_vide();
+    journal.clear();
+    touche(p, Qt::Key_Alt, Qt::AltModifier);
+    touche(p, Qt::Key_F10);
+    touche(p, Qt::Key_Q, Qt::AltModifier);
+    if (marche) {
+      EXPECT_EQ(journal, (std::vector<std::string>{"SYS= 18", "SYS= 81"}));
+      EXPECT_EQ(run().file_commandes.index_poste.load(), 1) << "F10 goes to the run as its function key";
+    } else {
+      EXPECT_EQ(journal, (std::vector<std::string>{"SYS= 18", "SYS= 121", "SYS= 81"}));
+    }
+  }
+  file_commandes_vide();
   projet().etat = etat_run::edition;
 }
 

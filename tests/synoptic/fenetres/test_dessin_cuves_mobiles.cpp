@@ -166,7 +166,7 @@ TEST(DessinCuvesMobiles, TiltedTankMirroredOversizedAndLevelsWithoutNumber) {
   p.dessine(o);
   verifie(p, {{70, 20, noir}, {70, 100, blanc}, {120, 99, noir}, {20, 21, blanc}, {70, 40, rouge}}, "upside down");
 
-  // No bitmap of 5000 x 5000 pixels; the pivot still shows while editing.
+  // A vessel of 5000 x 5000 pixels standing off the page's corner; the pivot shows while editing.
   toile_cuves q(true);
   objet_ima_dyn g = objet_essai(606, 0, 0, 5000, 5000);
   g.centre_x(50);
@@ -180,6 +180,25 @@ TEST(DessinCuvesMobiles, TiltedTankMirroredOversizedAndLevelsWithoutNumber) {
   n.valeur_1(std::numeric_limits<float>::quiet_NaN());
   r.dessine(n);
   verifie(r, {{60, 100, blanc}, {60, 110, noir}}, "a level that is no number");
+}
+
+// A tilted tank wider than a bitmap may be is drawn where it reaches the page,
+// mirrored or not.
+TEST(DessinCuvesMobiles, TiltedTankFarLargerThanThePageShowsItsPart) {
+  for (bool miroir : {false, true}) {
+    toile_cuves p(false);
+    objet_ima_dyn o = objet_essai(606, 20, 20, 5020, 100);
+    variable_reelle(o, 0, 50);
+    variable_reelle(o, 1, 20);
+    variable_reelle(o, 2, 0);
+    variable_reelle(o, 4, 100);
+    geometrie_cuve_inclinee(o, 20, 100);
+    if (miroir) o.xa(5020), o.xb(20);
+    o.centre_x(70);
+    o.centre_y(60);
+    p.dessine(o);
+    verifie(p, {{20, 21, noir}, {70, 95, rouge}, {70, 30, blanc}, {10, 60, blanc}}, miroir ? "mirrored" : "upright");
+  }
 }
 
 TEST(DessinCuvesMobiles, TiltedTankPivotShowsOnlyWhileEditing) {

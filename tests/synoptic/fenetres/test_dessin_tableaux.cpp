@@ -238,4 +238,30 @@ TEST_F(DessinTableaux, TurnedBarsColouredByFifths) {
   EXPECT_EQ(toile->px(50, 17), rouge);
 }
 
+// Drawn from B to A the turned table is mirrored within its corners; far larger
+// than the page, the part of it on the page is drawn.
+TEST_F(DessinTableaux, TurnedBarsMirroredAndFarLargerThanThePage) {
+  reels(0, {0, 20, 40, 60, 80, 100});
+  auto table = [&](int xa, int ya, int xb, int yb) {
+    objet_ima_dyn o = objet_essai(1512, xa, ya, xb, yb);
+    o.options(1);
+    o.variable(1) = op(15, REEL, 0);
+    constante(o, 2, 6);
+    variable_reelle(o, 3, 0);
+    o.valeur_1(100);
+    o.valeur_2(0);
+    o.centre_x(60);
+    o.centre_y(50);
+    return o;
+  };
+  objet_ima_dyn miroir = table(120, 0, 0, 100);
+  dessine(miroir);
+  verifie({{10, 95, gris}, {30, 95, cyan}, {90, 95, vert}, {110, 50, rouge}}, "mirrored");
+
+  reels(0, {100, 20, 40, 60, 80, 0});
+  objet_ima_dyn enorme = table(0, 0, 120000, 150);
+  dessine(enorme);
+  verifie({{100, 75, gris}, {230, 140, gris}}, "the first bar of a table 120000 wide");
+}
+
 }  // namespace

@@ -1,8 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <cstdlib>
+#include <iterator>
+#include <vector>
 
 #include "page_essai.h"
+#include "platform/text_codec.h"
+#include "shell/polices/polices_objets.h"
+#include "synoptic/fenetres/dessin_courbes.h"
+#include "synoptic/fenetres/dessin_cuves_mobiles.h"
+#include "synoptic/fenetres/dessin_mecanismes.h"
+#include "synoptic/fenetres/dessin_medias.h"
+#include "synoptic/fenetres/dessin_robot_lignes.h"
+#include "synoptic/fenetres/dessin_tableaux.h"
+#include "synoptic/fenetres/dessin_vannes.h"
+#include "synoptic/objets/catalogue_objets.h"
+#include "enregistrements/types_objets.h"
+#include "tests/synoptic/fenetres/dessin_essai.h"
 #include "synoptic/fenetres/dessine_objet.h"
 #include "synoptic/fenetres/icones_objets.h"
 #include "enregistrements/objet_ima_dyn.h"
@@ -120,4 +135,87 @@ TEST_F(DessineObjet, TextRulesLinesAndShrinking) {
   EXPECT_EQ(police_objet(c, 12).map, platform::CharMap::symbol);
   c.epaisseur(2);
   EXPECT_EQ(police_objet(c, 12).qfont.weight(), QFont::Bold);
+}
+
+namespace {
+
+void enregistre_toutes_familles() {
+  enregistre_dessin_panneaux();
+  enregistre_dessin_textes();
+  enregistre_dessin_courbes();
+  enregistre_dessin_medias();
+  enregistre_dessin_robot_lignes();
+  enregistre_dessin_tableaux();
+  enregistre_dessin_cuves_mobiles();
+  enregistre_dessin_mecanismes();
+  enregistre_dessin_vannes();
+}
+
+// Every type the chooser offers, and the few it does not.
+std::vector<int> tous_les_types() {
+  std::vector<int> types = {50, 60, 1501};
+  for (const entree_catalogue& e : catalogue_objets())
+    if (e.code >= 100) types.push_back(e.code);
+  return types;
+}
+
+}  // namespace
+
+// Sizes of nothing, mirrored, upside down and far beyond the page, labels that
+// measure nothing, every face and both states: each type draws without a crash
+// (a shrink-to-fit divided by a zero width took the program down).
+TEST(DessinDegenere, EveryTypeDrawsDegenerateGeometryWithoutACrash) {
+  struct {
+    int xa, ya, xb, yb;
+  } const geometries[] = {
+      {0, 0, 0, 0},           {20, 20, 20, 20},      {60, 20, 10, 70},     {10, 70, 60, 20},
+      {60, 70, 10, 20},       {0, 0, 1, 1},          {1, 1, 0, 0},         {0, 0, 3, 150},
+      {0, 0, 230, 2},         {5, 5, 4, 90},         {-40000, -30000, 40000, 30000},
+      {1000000000, 1000000000, -1000000000, -1000000000},                  {-1000000000, 10, 1000000000, 12},
+      {100, -1000000000, 102, 1000000000},
+  };
+  const char* const libelles[] = {"", "\xAD", ".", "\\", "\\\\\\", "17.89", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
+  const float valeurs[][2] = {{0, 0}, {50, 10}, {-1e30f, 1e30f}, {1e9f, 0.5f}, {-5, -5}};
+  enregistre_toutes_familles();
+  int n = 0;
+  for (bool edition : {true, false}) {
+    toile_essai p(240, 160, edition);
+    for (int type : tous_les_types())
+      for (const auto& g : geometries)
+        for (size_t l = 0; l < std::size(libelles); ++l) {
+          // Far beyond the page, one label each time is enough (those are slow to draw).
+          const bool enorme = std::abs(int64_t{g.xb} - g.xa) > 10000 || std::abs(int64_t{g.yb} - g.ya) > 10000;
+          if (enorme && l != (static_cast<size_t>(type) + static_cast<size_t>(&g - geometries)) % std::size(libelles))
+            continue;
+          const char* libelle = libelles[l];
+          objet_ima_dyn o = objet_essai(type, g.xa, g.ya, g.xb, g.yb);
+          o.libelle(platform::cp1252_to_utf16(libelle));
+          o.texte(libelle);
+          // Every face, with and without the kept height.
+          o.police(static_cast<int16_t>((n % (nombre_polices_objets + 1)) | (n % 2 ? 0x1000 : 0)));
+          o.epaisseur(static_cast<int16_t>(n % 3));
+          o.style_trait(static_cast<int16_t>(n % 6));
+          o.style_fond(static_cast<int16_t>(n % 9));
+          o.valeur_1(valeurs[n % 5][0]);
+          o.valeur_2(valeurs[n % 5][1]);
+          o.options(static_cast<int16_t>(n % 3));
+          ++n;
+          p.dessine(o);
+        }
+  }
+  EXPECT_GT(n, 2000);
+}
+
+// The crash as it was seen: a mirrored three-position selector whose label
+// measures nothing.
+TEST(DessinDegenere, AMirroredSelectorWithAnEmptyMeasuringLabel) {
+  toile_essai p;
+  for (const char* libelle : {"\xAD", ".", "\xAD\xAD"})
+    for (int hauteur : {12, 40, 200}) {
+      objet_ima_dyn o = objet_essai(OBJ_SWITCH_3P, 60, 10, 20, 10 + hauteur);
+      o.libelle(platform::cp1252_to_utf16(libelle));
+      o.texte(libelle);
+      p.dessine(o);
+      EXPECT_EQ(p.px(40, 10 + hauteur / 4 + (hauteur * 3 / 4) / 2), rouge) << libelle << " " << hauteur << ": the knob";
+    }
 }

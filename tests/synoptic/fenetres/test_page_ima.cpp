@@ -2,6 +2,9 @@
 
 #include <QDialog>
 #include <QMenuBar>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "synoptic/fenetres/liaisons_page_ima.h"
 #include "page_essai.h"
@@ -14,6 +17,7 @@
 #include "synoptic/fenetres/menus_page.h"
 #include "enregistrements/objet_ima_dyn.h"
 #include "shell/projet/projet_ouvert.h"
+#include "runtime/run/run_en_cours.h"
 
 namespace {
 
@@ -40,9 +44,14 @@ TEST(PageIma, MenusOfTheEditStateAndWhileRunning) {
   projet().etat = etat_run::en_marche;
   p.SetupWindow();
   EXPECT_EQ(p.menu()->resource(), "MENU_VISUDYN");
+  // While running the page follows the run's Supervisor option, not the header's.
   entete(projet().bloc).mode_marche(0x20);
   p.SetupWindow();
+  EXPECT_EQ(p.menu()->resource(), "MENU_VISUDYN");
+  run().mode_superviseur = true;
+  p.SetupWindow();
   EXPECT_EQ(p.menu(), nullptr) << "the supervisor mode has no menu of its own";
+  run().mode_superviseur = false;
   projet().etat = etat_run::edition;
   entete(projet().bloc).mode_marche(0);
 }
@@ -73,6 +82,29 @@ TEST(PageIma, ClosingIsRefusedWhileADialogOfTheWindowIsOpen) {
   EXPECT_FALSE(p.CanClose());
   EXPECT_FALSE(p.rendu().tampon->dead());
   p.dialogue_ouvert = nullptr;
+}
+
+// A drawing that holds the lock past the close's wait keeps the window open
+// with its graphics layer; the close given again once the lock is free goes through.
+TEST(PageIma, ClosingIsRefusedWhileTheDrawingLockCannotBeHad) {
+  page_essai essai;
+  page_ima& p = essai.ouvre();
+  std::atomic<int> etape{0};
+  std::thread dessin([&] {
+    platform::BackBuffer::Pass passe(*p.rendu().tampon, std::chrono::milliseconds(500));
+    etape = passe ? 1 : -1;
+    while (etape.load() == 1) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  });
+  while (etape.load() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_EQ(etape.load(), 1);
+  EXPECT_FALSE(p.CanClose());
+  EXPECT_TRUE(p.rendu().gdip_pret.load());
+  EXPECT_TRUE(p.rendu().graphique.started());
+  EXPECT_FALSE(p.rendu().tampon->dead());
+  etape = 2;
+  dessin.join();
+  EXPECT_TRUE(p.CanClose());
+  EXPECT_FALSE(p.rendu().graphique.started());
 }
 
 TEST(PageIma, AFoundObjectBlinksThreeTimesAndStaysMarked) {

@@ -152,6 +152,17 @@ TEST_F(SaisiePage, APageChangeTakesTheEditAndDropsTheList) {
   EXPECT_EQ(saisie_active.load(), 0);
 }
 
+// Closing the page takes the typed value, as leaving the edit does; the open
+// list is dropped.
+TEST_F(SaisiePage, ClosingThePageTakesTheTypedValue) {
+  ouvre_saisie(*page, 0, file);
+  ASSERT_NE(edit(), nullptr);
+  edit()->setText("6");
+  ASSERT_TRUE(page->CanClose());
+  EXPECT_EQ(file.liste(), (std::vector<std::tuple<int, int, int32_t>>{{491, 3, platform::float_bits(6.0f)}}));
+  EXPECT_EQ(saisie_active.load(), 0);
+}
+
 TEST_F(SaisiePage, TheListShowsTheFileLinesAndPostsTheChosenRow) {
   ouvre_saisie(*page, 1, file);
   saisie_lb* l = liste();

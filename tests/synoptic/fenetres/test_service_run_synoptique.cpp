@@ -29,6 +29,9 @@
 #include "tests/synoptic/fenetres/run_projet_defaut.h"
 #include "shell/projet/projet_ouvert.h"
 #include "runtime/run/run_en_cours.h"
+#include "enregistrements/entete_projet.h"
+#include "synoptic/fenetres/rendu_page.h"
+#include "synoptic/rendu/formats_ecran.h"
 
 namespace {
 
@@ -137,6 +140,44 @@ TEST_F(RunProjetDefaut, ALanguageSwitchDrawsTheWholePageAgain) {
   fenetre_principale->EvCommand(CM_LANGUE_0);
   EXPECT_TRUE(attend([&] { return copie(OBJET_TEXTE_POMPE).libelle() == u"Pump"; }));
   EXPECT_TRUE(attend([&] { return titre() == anglais; }));
+}
+
+// "Animations = Page" with a screen format fits the page to the view area from
+// the first Run on; Stop brings the edit state's page back at 100 % with its
+// page-size frame, and the next Run fits the page again.
+TEST_F(RunProjetDefaut, RunWithAnimationsPageFitsThePageAndStopBringsTheEditFrameBack) {
+  fenetre_principale->timers().advance(250);
+  ASSERT_EQ(projet().nom, "EV0_APPELS.SIM");
+  entete(projet().bloc).animations(10);
+  entete(projet().bloc).limites_ecran(1);  // 800 x 600
+  ouvre_page_vue();
+  ASSERT_NE(page, nullptr);
+  const QSize vue = fenetre_principale->rect_vues_ecran().size();
+  const float attendue = echelle_ajustee({800, 600}, vue.width(), vue.height());
+  ASSERT_NE(attendue, 1.0f) << "the view area differs from the format";
+  // The frame's bottom line, in the default line colour, below the objects.
+  const uint32_t trait = page->rendu().etat.couleur_trait_defaut;
+  EXPECT_EQ(pixel(400, 600), trait) << "the edit state's page-size frame";
+
+  auto page_vue = [this] { return dynamic_cast<page_ima*>(fenetre_principale->vues[vue_synoptique].data()); };
+  for (int tour = 0; tour < 2; ++tour) {
+    if (tour == 0) fenetre_principale->timers().advance(250);  // the default project runs at start
+    else fenetre_principale->EvCommand(CM_RUN);
+    ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche && run().pages_affichees[0] == 0; }))
+        << "run " << tour;
+    page = page_vue();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->rendu().geometrie.echelle, attendue) << "run " << tour << " fits the page";
+    EXPECT_EQ(mode_animation.load(), 1);
+
+    fenetre_principale->EvCommand(CM_STOP);
+    ASSERT_TRUE(attend([] { return projet().etat == etat_run::edition; })) << "stop " << tour;
+    EXPECT_EQ(mode_animation.load(), 0) << "the run's strategy ends with its thread";
+    page = page_vue();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->rendu().geometrie.echelle, 1.0f) << "stop " << tour << ": the edit state shows 100 %";
+    EXPECT_EQ(pixel(400, 600), trait) << "stop " << tour << ": the frame is drawn again";
+  }
 }
 
 struct horloge_fixe : horloge_run {

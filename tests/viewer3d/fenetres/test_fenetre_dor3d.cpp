@@ -93,6 +93,21 @@ TEST_F(FenetreDor3d, ThePanelTurnsAndZoomsTheModelAndOkSavesTheGif) {
   EXPECT_TRUE(f.close()) << "alone, the window closes";
 }
 
+// Alone, a snapshot that cannot be written says so in the state label.
+TEST_F(FenetreDor3d, AFailedGifSaveSaysSoInTheStateLabel) {
+  const std::string gif = (dossier / "absent" / "cube.GIF").string();
+  fenetre_dor3d f(cube, visionneuse{}, gif, -1);
+  f.show();
+  QApplication::processEvents();
+  QPushButton* ok = nullptr;
+  for (QPushButton* b : f.findChildren<QPushButton*>())
+    if (b->text() == "OK") ok = b;
+  ASSERT_NE(ok, nullptr);
+  ok->click();
+  EXPECT_FALSE(std::filesystem::exists(gif));
+  EXPECT_EQ(f.etiquette()->text(), "GIF Save Error");
+}
+
 // Attached: the window follows its slot, refuses to close while the slot is alive,
 // and ends on the first tick that finds it released.
 TEST_F(FenetreDor3d, AttachedItFollowsItsSlotAndEndsWhenTheSlotIsReleased) {
