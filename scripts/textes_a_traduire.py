@@ -194,7 +194,7 @@ FORMATS_PERMIS = {
 }
 APPEL_FORMAT = re.compile(r'\b(?:std::|platform::)?(?:snprintf|format_c|asprintf)\s*\(')
 ENVELOPPE_FORMAT = re.compile(r'\b(?:tr_\w*|tr_text|translate|UI_TEXT|texte)\s*\($')
-SPECIFICATION = re.compile(r'%[-+ #0*]*\d*(?:\.\d+)?(?:ll|l|z|h)?[a-zA-Z%]')
+CONVERSION_PRINTF = re.compile(r'%[-+ #0*]*\d*(?:\.\d+)?(?:ll|l|z|h)?[a-zA-Z%]')
 
 
 def formats_anglais():
@@ -209,7 +209,7 @@ def formats_anglais():
             if not l or ENVELOPPE_FORMAT.search(appel[:l.start()].strip()):
                 continue
             fmt = l.group(1)[1:-1]
-            mots = SPECIFICATION.sub("", fmt)
+            mots = CONVERSION_PRINTF.sub("", fmt)
             if re.search(r"[A-Za-z]{3,}", mots) and re.search("[a-z]", mots) and fmt not in FORMATS_PERMIS:
                 trouves.append((chemin, t.count("\n", 0, m.start()) + 1, fmt))
     return trouves
