@@ -352,4 +352,21 @@ est inutilisable (%2).</translation>
             <translation>EPC64100-Oska</translation>
         </message>
     </context>
+    <context>
+        <name>dor32_win</name>
+        <message>
+            <source>Run</source>
+            <translation>Marche</translation>
+        </message>
+        <message>
+            <source>The run cannot write
+%1
+%2
+It goes on without this file.</source>
+            <translation>La marche ne peut pas écrire
+%1
+%2
+Elle continue sans ce fichier.</translation>
+        </message>
+    </context>
 </TS>
