@@ -19,6 +19,7 @@
 #include "enregistrements/commande.h"
 #include "shell/variables/types_donnees.h"
 #include "runtime/run/fil_run.h"
+#include "runtime/run/liaisons_run.h"
 #include "runtime/run/tache_run.h"
 #include "shell/dictionnaire/dictionnaire.h"
 #include "shared/zone_echange.h"
@@ -423,6 +424,33 @@ TEST_F(RunFenetre, TheEndOfTheSessionWhileRunStartsStillStopsAndCloses) {
   std::ifstream j(dossier / "TANDORIL.LOG");
   const std::string journal{std::istreambuf_iterator<char>(j), {}};
   EXPECT_NE(journal.find("Closing Project"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A file the run cannot write (its day file on a full disk, NAME.DAT) is told in
+// a box once a run, whichever thread finds it; the run goes on.
+TEST_F(RunFenetre, AFileTheRunCannotWriteIsShownInABoxOnceARun) {
+  demarre();
+  std::thread([] {
+    liaisons_run().ecriture_refusee("/plein/Essai_2026-12-14.HVS", "No space left on device");
+    liaisons_run().ecriture_refusee("/plein/Essai.DAT", "No space left on device");
+  }).join();
+  ASSERT_TRUE(attend([this] { return !boites.empty(); }));
+  QCoreApplication::processEvents();
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0].titre, "Run");
+  EXPECT_TRUE(boites[0].texte.contains("/plein/Essai_2026-12-14.HVS") && boites[0].texte.contains("No space left on device"))
+      << boites[0].texte.toStdString();
+  EXPECT_EQ(projet().etat.load(), etat_run::en_marche) << "the run goes on";
+  fenetre_principale->EvCommand(CM_STOP);
+  ASSERT_EQ(projet().etat.load(), etat_run::edition);
+  fenetre_principale->EvCommand(CM_RUN);
+  ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche; }));
+  liaisons_run().ecriture_refusee("/plein/Essai.DAT", "No space left on device");
+  EXPECT_TRUE(attend([this] { return boites.size() == 2; })) << "a new run tells it again";
 }
 
 }  // namespace
