@@ -64,6 +64,7 @@ bool BinaryFile::write_at(int64_t offset, const void* data, size_t count) {
   if (fd_ < 0 || offset < 0) return false;
   size_t done = 0;
   while (done < count) {
+    if (!file_operation_allowed("write")) return false;
     ssize_t n = ::pwrite(fd_, static_cast<const char*>(data) + done, count - done, offset + static_cast<int64_t>(done));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;

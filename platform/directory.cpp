@@ -53,4 +53,11 @@ std::string user_config_folder() {
   return std::string(home ? home : "") + "/.config";
 }
 
+std::string user_data_folder() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && xdg[0] == '/') return xdg;
+  const char* home = std::getenv("HOME");
+  return std::string(home ? home : "") + "/.local/share";
+}
+
 }  // namespace platform

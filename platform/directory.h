@@ -23,5 +23,7 @@ bool is_writable_directory(const std::string& path);
 bool make_directories(const std::string& path);
 // The user's configuration folder: $XDG_CONFIG_HOME, else $HOME/.config.
 std::string user_config_folder();
+// The user's data folder: $XDG_DATA_HOME, else $HOME/.local/share.
+std::string user_data_folder();
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -93,25 +94,59 @@ std::string link_target(const std::string& path) {
   return path;
 }
 
+namespace {
+
+// A save's new file: the target's name, this mark, the writer's process id, "-"
+// and mkostemp's six characters. No user names a copy like that, and the id
+// tells whether its writer still runs.
+constexpr char temporary_mark[] = ".~dor32-";
+
+bool is_alnum(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The writer's process id when `entry` is a temporary file of one of `names`, else 0.
+long temporary_writer(const std::string& entry, const std::vector<std::string>& names) {
+  constexpr size_t mark = sizeof temporary_mark - 1;
+  constexpr size_t random = 6;
+  if (entry.size() < mark + random + 2) return 0;
+  for (size_t i = entry.size() - random; i < entry.size(); ++i)
+    if (!is_alnum(entry[i])) return 0;
+  const size_t dash = entry.size() - random - 1;
+  if (entry[dash] != '-') return 0;
+  size_t start = dash;
+  while (start > 0 && entry[start - 1] >= '0' && entry[start - 1] <= '9') --start;
+  if (start == dash || dash - start > 9 || start < mark) return 0;
+  if (entry.compare(start - mark, mark, temporary_mark) != 0) return 0;
+  const std::string stem = entry.substr(0, start - mark);
+  bool ours = false;
+  for (const std::string& n : names) ours = ours || (n.size() == stem.size() && ::strcasecmp(n.c_str(), stem.c_str()) == 0);
+  return ours ? std::stol(entry.substr(start, dash - start)) : 0;
+}
+
+bool writer_gone(long pid) {
+  if (pid <= 0 || pid == static_cast<long>(::getpid())) return false;
+  return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+}  // namespace
+
+std::string temporary_name(const std::string& target) {
+  return target + temporary_mark + std::to_string(::getpid()) + "-XXXXXX";
+}
+
 std::vector<std::string> remove_stale_temporaries(const std::string& folder, const std::vector<std::string>& names) {
   std::vector<std::string> removed;
-  constexpr size_t suffix = 7;  // "." and the six characters of mkostemp
   for (const std::string& entry : list_directory(folder)) {
-    if (entry.size() <= suffix || entry[entry.size() - suffix] != '.') continue;
-    const std::string stem = entry.substr(0, entry.size() - suffix);
-    bool ours = false;
-    for (const std::string& n : names) ours = ours || (n.size() == stem.size() && ::strcasecmp(n.c_str(), stem.c_str()) == 0);
-    bool random = true;
-    for (size_t i = entry.size() - suffix + 1; i < entry.size(); ++i)
-      random = random && ((entry[i] >= '0' && entry[i] <= '9') || (entry[i] >= 'a' && entry[i] <= 'z') ||
-                          (entry[i] >= 'A' && entry[i] <= 'Z'));
-    if (!ours || !random) continue;
+    // A writer that still runs may be saving right now: its file is its own.
+    if (!writer_gone(temporary_writer(entry, names))) continue;
     const std::string path = folder + "/" + entry;
     struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.c_str()) == 0) removed.push_back(entry);
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::getuid() && ::unlink(path.c_str()) == 0)
+      removed.push_back(entry);
   }
   return removed;
 }
+
+bool file_operation_allowed(const char* operation) { return allowed(operation); }
 
 void set_file_fault_hook(FileFaultHook hook) {
   std::lock_guard<std::mutex> g(hook_guard);
@@ -188,7 +223,7 @@ WriteResult write_file_atomic(const std::string& link, const uint8_t* data, size
   // Renaming over a link would put a file in its place: the file it leads to is replaced.
   const std::string target = link_target(link);
   std::string folder = folder_of(target);
-  std::string temp = target + ".XXXXXX";
+  std::string temp = temporary_name(target);
   if (!allowed("create")) {
     fail(errno);
     return WriteResult::cannot_create;

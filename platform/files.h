@@ -45,10 +45,13 @@ std::string error_text(int error);
 // when it is no link, or a link that goes nowhere).
 std::string link_target(const std::string& path);
 
-// Removes the temporary files that a save interrupted by a crash left in
-// `folder`: entries named after one of `names` (compared without regard to case)
-// followed by "." and six letters or digits, as write_file_atomic makes them.
-// Returns the names removed.
+// The name write_file_atomic gives its new file beside `target` (mkostemp's
+// template: it ends in six X).
+std::string temporary_name(const std::string& target);
+// Removes the temporary files that saves cut short by a crash left in `folder`:
+// only names that write_file_atomic makes for one of `names` (compared without
+// regard to case) whose writing process has ended; a user's own copies
+// ("K.SIM.backup", "K.SIM.2024v1") never match. Returns the names removed.
 std::vector<std::string> remove_stale_temporaries(const std::string& folder, const std::vector<std::string>& names);
 // Copies `from` over `to` the same way; false when `from` cannot be read.
 bool copy_file_atomic(const std::string& from, const std::string& to);
@@ -58,5 +61,8 @@ bool copy_file_atomic(const std::string& from, const std::string& to);
 // a full disk would. Null (the default) lets everything through.
 using FileFaultHook = std::function<bool(const char* operation)>;
 void set_file_fault_hook(FileFaultHook hook);
+// False (errno ENOSPC) when the hook makes `operation` fail; the other file
+// primitives of the platform ask it before they write.
+bool file_operation_allowed(const char* operation);
 
 }  // namespace platform

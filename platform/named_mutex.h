@@ -18,6 +18,10 @@ class NamedMutex {
   // False when the mutex could not be taken within the delay.
   bool lock_for(std::chrono::milliseconds delay);
   void unlock();
+  // Its lock file goes (its last user leaves; nothing stays in the lock folder).
+  // A process that opens or holds the name meanwhile goes on safely: the next
+  // lock makes the file again.
+  void remove_name();
 
  private:
   struct State;

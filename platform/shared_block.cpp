@@ -40,21 +40,41 @@ bool lock_within(int fd, int operation, std::chrono::milliseconds delay) {
 
 constexpr std::chrono::milliseconds guard_delay{5000};
 
+// The last user removes the guard file under its lock (with the users file and
+// the block): a process that obtained the lock of the removed file meanwhile
+// takes that of the file the name leads to now.
+bool still_named(int fd, const std::string& path) {
+  struct stat a {}, b {};
+  return ::fstat(fd, &a) == 0 && ::lstat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 class Guard {
  public:
-  explicit Guard(const std::string& path, bool create = true) : fd_(open_lock_file(path, create)) {
-    if (fd_ >= 0 && !lock_within(fd_, LOCK_EX, guard_delay)) {
+  explicit Guard(const std::string& path, bool create = true) : path_(path) {
+    const auto deadline = std::chrono::steady_clock::now() + guard_delay;
+    for (;;) {
+      fd_ = open_lock_file(path, create);
+      if (fd_ < 0) return;
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0 || !lock_within(fd_, LOCK_EX, left)) break;
+      if (still_named(fd_, path)) return;
       ::close(fd_);
-      fd_ = -1;
     }
+    ::close(fd_);
+    fd_ = -1;
   }
   ~Guard() {
     if (fd_ >= 0) ::close(fd_);
   }
   explicit operator bool() const { return fd_ >= 0; }
+  // The guard file goes while it is held.
+  void remove() const {
+    if (fd_ >= 0) ::unlink(path_.c_str());
+  }
 
  private:
-  int fd_;
+  std::string path_;
+  int fd_ = -1;
 };
 
 }  // namespace
@@ -102,11 +122,17 @@ std::unique_ptr<SharedBlock> SharedBlock::open(const std::string& name, size_t s
   block->shm_name_ = "/" + user_part() + own;
   Guard guard(block->guard_path_);
   if (!guard) return nullptr;
-  block->users_fd_ = open_lock_file(folder + "/" + own + ".block-users");
+  block->users_path_ = folder + "/" + own + ".block-users";
+  block->users_fd_ = open_lock_file(block->users_path_);
   if (block->users_fd_ < 0) return nullptr;
 
   bool unused = ::flock(block->users_fd_, LOCK_EX | LOCK_NB) == 0;
-  if (unused && !create) return nullptr;
+  if (unused && !create) {
+    // Asked for and not there: nothing of it stays in the lock folder.
+    ::unlink(block->users_path_.c_str());
+    guard.remove();
+    return nullptr;
+  }
   int fd = ::shm_open(block->shm_name_.c_str(), O_RDWR | (unused ? O_CREAT : 0) | O_CLOEXEC, 0600);
   if (fd < 0) return nullptr;
   struct stat st {};
@@ -136,7 +162,13 @@ SharedBlock::~SharedBlock() {
   Guard guard(guard_path_, false);
   if (data_) ::munmap(data_, size_);
   if (users_fd_ < 0) return;
-  if (guard && ::flock(users_fd_, LOCK_EX | LOCK_NB) == 0) ::shm_unlink(shm_name_.c_str());
+  if (guard && ::flock(users_fd_, LOCK_EX | LOCK_NB) == 0) {
+    // The last user: the block and its lock files go. The users file is only
+    // opened under the guard, so nobody holds it now.
+    ::shm_unlink(shm_name_.c_str());
+    ::unlink(users_path_.c_str());
+    guard.remove();
+  }
   ::close(users_fd_);
 }
 

@@ -42,7 +42,7 @@ class SharedBlock {
   SharedBlock() = default;
   static std::unique_ptr<SharedBlock> open(const std::string& name, size_t size, bool create,
                                            const Initialiser& initialise);
-  std::string shm_name_, guard_path_;
+  std::string shm_name_, guard_path_, users_path_;
   int users_fd_ = -1;
   uint8_t* data_ = nullptr;
   size_t size_ = 0;

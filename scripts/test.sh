@@ -16,5 +16,11 @@ cmake --preset tsan
 cmake --build --preset tsan -j"$(nproc)"
 ctest --preset tsan --output-on-failure
 
+# AddressSanitizer and UndefinedBehaviorSanitizer build of the engine's and the
+# windows' tests: the first fault stops its test.
+cmake --preset asan
+cmake --build --preset asan -j"$(nproc)"
+ctest --preset asan --output-on-failure -j"$(nproc)"
+
 # Every test of the main build.
 ctest --test-dir build --output-on-failure -j"$(nproc)"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/program_folder.h"
+#include "platform/qt/session_end.h"
 #include "resources/edition.h"
 #include "shell/demarrage/demarrage.h"
 #include "shell/fenetres/dor32_appli.h"
@@ -13,6 +14,9 @@
 #include "synoptic/objets/catalogue_objets.h"
 
 int main(int argc, char** argv) {
+  // A logout or a shutdown in the first moments is kept until the main window
+  // can stop, save and close as it does later.
+  platform::catch_session_end_signals();
   std::vector<std::string> arguments(argv + 1, argv + argc);
   std::error_code erreur;
   std::string courant = std::filesystem::current_path(erreur).string();

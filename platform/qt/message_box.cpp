@@ -1,15 +1,28 @@
 #include "platform/qt/message_box.h"
 
 #include <QMessageBox>
+#include <cstdio>
 
 namespace platform {
 namespace {
 MessageBoxHook crochet;
+bool unattended = false;
 }
 
 void set_message_box_hook(MessageBoxHook hook) { crochet = std::move(hook); }
 
+void set_boxes_unattended(bool on) { unattended = on; }
+
 int message_box(QWidget* parent, const QString& text, const QString& caption, unsigned flags) {
+  if (unattended) {
+    std::fprintf(stderr, "%s: %s\n", caption.toLocal8Bit().constData(), text.toLocal8Bit().constData());
+    switch (flags & 0x0F) {
+      case MB_YESNO: return IDNO;
+      case MB_OKCANCEL:
+      case MB_YESNOCANCEL: return IDCANCEL;
+      default: return IDOK;
+    }
+  }
   if (crochet) return crochet(text, caption, flags);
   QMessageBox box(parent);
   box.setWindowTitle(caption);

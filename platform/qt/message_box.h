@@ -16,6 +16,11 @@ enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 // Modal; returns the button pressed (IDCANCEL when the box is closed otherwise).
 int message_box(QWidget* parent, const QString& text, const QString& caption, unsigned flags);
 
+// While on (the user's session is ending), no box is shown: its text goes to the
+// standard error and the answer that changes nothing is given (OK, No, Cancel),
+// since nobody is left to click.
+void set_boxes_unattended(bool on);
+
 // Replaces the box by a function (tests answer boxes without showing them);
 // an empty function restores the real box.
 using MessageBoxHook = std::function<int(const QString& text, const QString& caption, unsigned flags)>;

@@ -40,7 +40,15 @@ void set_signals(void (*action)(int)) {
   ::sigaction(SIGHUP, &sa, nullptr);
 }
 
+bool make_pipe() {
+  return pipe_ends[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, pipe_ends) == 0;
+}
+
 }  // namespace
+
+void catch_session_end_signals() {
+  if (make_pipe()) set_signals(on_signal);
+}
 
 void on_session_end(std::function<void()> handler) {
   session_handler = std::move(handler);
@@ -49,9 +57,7 @@ void on_session_end(std::function<void()> handler) {
     set_signals(SIG_DFL);
     return;
   }
-  if (pipe_ends[0] < 0) {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, pipe_ends) != 0) return;
-  }
+  if (!make_pipe()) return;
   if (!notifier) {
     notifier = new QSocketNotifier(pipe_ends[0], QSocketNotifier::Read, app);
     QObject::connect(notifier, &QSocketNotifier::activated, app, [] {

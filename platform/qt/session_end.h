@@ -7,6 +7,11 @@
 
 namespace platform {
 
+// Catches SIGTERM and SIGHUP from the first moments of the program on: a request
+// that comes before on_session_end is kept and handed to the handler once the
+// event loop runs. Needs nothing else.
+void catch_session_end_signals();
+
 // Installs the handler (replacing an earlier one; null: the signals end the
 // program as they would without it). Needs the application object.
 void on_session_end(std::function<void()> handler);

@@ -711,5 +711,53 @@
             <source>GDI+</source>
             <translation>GDI+</translation>
         </message>
+        <message>
+            <source> : A display format of the clipboard block is not 0 to 3</source>
+            <translation> : Un format d&apos;affichage du bloc du presse-papiers n&apos;est pas entre 0 et 3</translation>
+        </message>
+        <message>
+            <source> : A forcing flag of the clipboard block is not 0 or 1</source>
+            <translation> : Un indicateur de forçage du bloc du presse-papiers n&apos;est ni 0 ni 1</translation>
+        </message>
+        <message>
+            <source> : A symbol of the clipboard block has no end</source>
+            <translation> : Un symbole du bloc du presse-papiers n&apos;a pas de fin</translation>
+        </message>
+        <message>
+            <source> : A symbol of the clipboard block holds a forbidden character</source>
+            <translation> : Un symbole du bloc du presse-papiers contient un caractère interdit</translation>
+        </message>
+        <message>
+            <source> : The clipboard block is empty</source>
+            <translation> : Le bloc du presse-papiers est vide</translation>
+        </message>
+        <message>
+            <source> : The clipboard block is not a whole number of variables</source>
+            <translation> : Le bloc du presse-papiers n&apos;est pas un nombre entier de variables</translation>
+        </message>
+        <message>
+            <source>Empty Clipboard Block</source>
+            <translation>Bloc du presse-papiers vide</translation>
+        </message>
+        <message>
+            <source>Paste: select the cell where the block goes</source>
+            <translation>Coller : sélectionner la case où placer le bloc</translation>
+        </message>
+        <message>
+            <source>Project changes lost</source>
+            <translation>Modifications du projet perdues</translation>
+        </message>
+        <message>
+            <source>Project saved elsewhere</source>
+            <translation>Projet enregistré ailleurs</translation>
+        </message>
+        <message>
+            <source>Time-stamp file cannot be written: time stamping off</source>
+            <translation>Le fichier d&apos;horodatage ne peut pas être écrit : horodatage arrêté</translation>
+        </message>
+        <message>
+            <source>Time-stamp file name too long: time stamping off</source>
+            <translation>Nom du fichier d&apos;horodatage trop long : horodatage arrêté</translation>
+        </message>
     </context>
 </TS>

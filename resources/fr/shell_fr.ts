@@ -462,4 +462,21 @@ Enregistrez-le là, puis choisissez Terminé.</translation>
             <translation>Erreur d&apos;enregistrement GIF</translation>
         </message>
     </context>
+    <context>
+        <name>dor32_win</name>
+        <message>
+            <source>Run</source>
+            <translation>Marche</translation>
+        </message>
+        <message>
+            <source>The run cannot write
+%1
+%2
+It goes on without this file.</source>
+            <translation>La marche ne peut pas écrire
+%1
+%2
+Elle continue sans ce fichier.</translation>
+        </message>
+    </context>
 </TS>

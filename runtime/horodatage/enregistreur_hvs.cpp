@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cerrno>
 #include <cstring>
+#include <string_view>
 
 #include "platform/directory.h"
 #include "platform/gui_post.h"
+#include "platform/tr_text.h"
 #include "runtime/horodatage/chemin_hvs.h"
 #include "runtime/horodatage/historique_symboles.h"
 #include "runtime/horodatage/lecteur_hvs.h"
 #include "runtime/horodatage/reprise_voies.h"
+#include "runtime/run/liaisons_run.h"
 #include "shell/journal/message_journal.h"
 #include "shell/palette.h"
 #include "enregistrements/fiche_variable.h"
@@ -19,6 +23,9 @@ namespace {
 
 constexpr uint64_t N = taille_anneau_hvs;
 constexpr size_t enregistrements_par_ecriture = 4096;
+// The day file is written beside under this suffix first; a file name holds at most 255 bytes.
+constexpr std::string_view suffixe_provisoire = ".tmp";
+constexpr size_t longueur_nom_max = 255;
 
 // A ring slot holds one record in two words: time and value, channel and forcing flag.
 void range_slot(std::atomic<uint64_t>* anneau, uint64_t slot, const enreg_hvs& e) {
@@ -53,6 +60,17 @@ enregistreur_hvs::~enregistreur_hvs() { termine(); }
 uint8_t enregistreur_hvs::voie_de(int type, int index) const {
   if (type < 0 || type >= nombre_types_var || index < 0 || index >= variables_par_type) return sans_voie;
   return carte_voies[static_cast<size_t>(type)][static_cast<size_t>(index)];
+}
+
+// At Run the state does not let the journal show its line in the status bar yet:
+// the status bar is told directly.
+void enregistreur_hvs::arret_horodatage(const char* texte) {
+  journal(chemin_, texte, 12);
+  if (auto& barre = liaisons_run().message_barre) barre(std::string(texte), 12);
+}
+
+void enregistreur_hvs::refus_ecriture(const std::string& raison) {
+  if (auto& refusee = liaisons_run().ecriture_refusee) refusee(chemin_, raison);
 }
 
 void enregistreur_hvs::journal(std::string titre, std::string texte, int couleur) {
@@ -95,10 +113,17 @@ bool enregistreur_hvs::ouvre(int reprise, std::span<const variable_surveillee> l
     std::lock_guard<std::mutex> l(verrou_entete_);
     chemin_ = chemin_fichier_hvs(dossier, reglages_.fichier_projet, maintenant, reprise == REPONSE_FREQUENCE);
   }
+  // A name the folder cannot hold (a very long project name), with the suffix of
+  // the file written beside it first: nothing can be written.
+  if (const size_t barre = chemin_.find_last_of('/');
+      chemin_.size() - (barre == std::string::npos ? 0 : barre + 1) + suffixe_provisoire.size() > longueur_nom_max) {
+    arret_horodatage(UI_TEXT("messages", "Time-stamp file name too long: time stamping off"));
+    return false;
+  }
   // A day file the user protected (or a folder in its place) is neither removed
   // nor replaced; time stamping stops, and the journal says why.
   if (platform::path_exists(chemin_) && !platform::is_writable_file(chemin_)) {
-    journal(chemin_, "Time-stamp file cannot be written: time stamping off", 12);
+    arret_horodatage(UI_TEXT("messages", "Time-stamp file cannot be written: time stamping off"));
     return false;
   }
   if (reglages_.horodatage == 2 || reprise != 0) {
@@ -120,7 +145,8 @@ bool enregistreur_hvs::ouvre(int reprise, std::span<const variable_surveillee> l
   }
   nombre_.store(static_cast<int32_t>(gardes.size()), std::memory_order_relaxed);
   if (!ecrit_fichier(chemin_, gardes)) {
-    journal(chemin_, "Time-stamp file cannot be written: time stamping off", 12);
+    arret_horodatage(UI_TEXT("messages", "Time-stamp file cannot be written: time stamping off"));
+    refus_ecriture(platform::error_text(errno));
     return false;
   }
   journal("Timestamp (re)start", "", 14);
@@ -207,7 +233,7 @@ bool enregistreur_hvs::prepare_contenu(std::span<const variable_surveillee> list
 // The new content is written beside the day file and renamed over it, so that an
 // interrupted start never leaves a half-written day.
 bool enregistreur_hvs::ecrit_fichier(const std::string& chemin, const std::vector<enreg_hvs>& enregistrements) {
-  const std::string provisoire = chemin + ".tmp";
+  const std::string provisoire = chemin + std::string(suffixe_provisoire);
   platform::BinaryFile f;
   if (!f.open(provisoire, platform::BinaryFile::Mode::create)) return false;
   std::vector<uint8_t> bloc;
@@ -289,7 +315,9 @@ bool enregistreur_hvs::vide_tampon() {
   rempli_ = 0;
   if (!ok) {
     // Disk full or gone: what reached the file stays readable, recording stops.
+    const int erreur = errno;
     ferme();
+    refus_ecriture(platform::error_text(erreur));
     journal(chemin_, "Time-stamp file write failed: recording stopped", 12);
     publie_journal(true);
   }

@@ -75,6 +75,10 @@ class enregistreur_hvs {
     int couleur;
   };
   void journal(std::string titre, std::string texte, int couleur);
+  // The day file cannot be written: the user is told (once a run) besides the journal.
+  void refus_ecriture(const std::string& raison);
+  // Time stamping cannot start: the journal and the status bar say why.
+  void arret_horodatage(const char* texte);
   void publie_journal(bool differe);
   bool ouvre(int reprise, std::span<const variable_surveillee> liste);
   // The header, channels and first records of the file to write; false when none can be.

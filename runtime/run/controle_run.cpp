@@ -60,6 +60,7 @@ void run_prepare(const std::function<void(const std::string&)>& erreur_touche) {
 }
 
 void run_enregistrements() {
+  run().ecriture_signalee = false;
   const entete_projet& e = entete(projet().bloc);
   if (e.horodatage() > 0 && surveillance(projet().bloc).nombre() > 0) {
     reglages_hvs r{projet().dossier, projet().fichier, e.horodatage(), enregistreur_horloge};

@@ -121,6 +121,11 @@ struct liaisons_run_t {
   liaison<bool()> arret_externe{table, "arret_externe", fil::run, besoin::requise};
   // Run thread: the video viewers closed at the end of the run.
   liaison<void()> videos_fermees{table, "videos_fermees", fil::run, besoin::requise};
+  // Any thread: a file of the run (its day file, NAME.DAT) cannot be written
+  // (a full disk, a protected folder): the user is told in a box, once a run,
+  // which the GUI thread shows; it never waits.
+  liaison<void(const std::string& chemin, const std::string& raison)> ecriture_refusee{
+      table, "ecriture_refusee", fil::appelant, besoin::requise};
   // Run thread: the retained values written into NAME.DAT.
   liaison<void()> sauve_retenues{table, "sauve_retenues", fil::run, besoin::requise};
   // Caller's thread: the local date and time the recorder dates by; the

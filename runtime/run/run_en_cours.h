@@ -53,6 +53,8 @@ struct run_en_cours {
   uint32_t mode_blocs = 0;
   // The Bode tool's sweep holds the block evaluator (GUI thread, application stopped): Run waits for its end.
   std::atomic<bool> analyse_frequence{false};
+  // The box of a file the run cannot write was shown (once a run).
+  std::atomic<bool> ecriture_signalee{false};
   // Index of the Curve block whose curve the function-page window shows; -1 for none.
   std::atomic<int> courbe_montree{-1};
   // The block links hold block indexes (from Run's resolution to Stop's restoration), not cells.

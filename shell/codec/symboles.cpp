@@ -11,7 +11,7 @@
 #include "enregistrements/operande.h"
 #include "shell/variables/tables_variables.h"
 
-thread_local symbole_trouve dernier_symbole;
+constinit thread_local symbole_trouve dernier_symbole;
 
 namespace {
 

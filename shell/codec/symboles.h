@@ -10,7 +10,8 @@ struct symbole_trouve {
   uint8_t modificateur = 0;
 };
 // One per thread, like the codec's other intermediate results.
-extern thread_local symbole_trouve dernier_symbole;
+// Constant-initialised: read from other files without a per-thread initialiser call.
+extern constinit thread_local symbole_trouve dernier_symbole;
 
 // Family of prefixes a field accepts: an operand's modifier byte (bit 7 clear
 // contact, set coil), or aucun_prefixe.

@@ -4,10 +4,12 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QTimer>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/keys.h"
 #include "platform/qt/keyboard.h"
+#include "platform/qt/message_box.h"
 #include "platform/qt/printer.h"
 #include "platform/qt/session_end.h"
 #include "shell/barre_etat/barre_etat.h"
@@ -34,6 +36,7 @@
 #include "shell/menus/menus_principaux.h"
 #include "shell/navigateur/etat_vues.h"
 #include "shell/projet/fermeture_projet.h"
+#include "shell/instances/session_instance.h"
 #include "shell/projet/liaisons_projet.h"
 #include "shell/projet/ouverture_projet.h"
 #include "runtime/run/clavier_run.h"
@@ -78,6 +81,13 @@ dor32_win::dor32_win(options_demarrage options) : options_(options) {
 }
 
 dor32_win::~dor32_win() {
+  platform::set_boxes_unattended(false);
+  // The views and lists look at this window as they go (their open flags): they
+  // go while it is still whole, not after, when the base class deletes its children.
+  std::vector<QPointer<QObject>> enfants;
+  for (QObject* enfant : children())
+    if (enfant->isWidgetType()) enfants.emplace_back(enfant);
+  for (const QPointer<QObject>& enfant : enfants) delete enfant.data();
   installe_afficheur_message(nullptr);
   liaisons_projet().affiche_vue = nullptr;
   if (minuterie_principale == timers_) minuterie_principale = nullptr;
@@ -85,6 +95,10 @@ dor32_win::~dor32_win() {
 }
 
 void dor32_win::SetupWindow() {
+  // From here on a session end is heard; until the set-up is over it waits.
+  platform::on_session_end([] {
+    if (fenetre_principale) fenetre_principale->fin_de_session();
+  });
   installe_liaisons_session();
   installe_liaisons_systeme_fenetre(cadre);
   barre_ = new mabarre;
@@ -100,10 +114,9 @@ void dor32_win::SetupWindow() {
   if (options_.a_propos) a_propos();
   noeud_courant.reset();
   timers_->arm(timer_projet_demarrage, 250);
-  platform::on_session_end([] {
-    if (fenetre_principale) fenetre_principale->fin_de_session();
-  });
   setFocus();
+  prete_ = true;
+  if (fin_demandee_) QTimer::singleShot(0, this, [this] { fin_de_session(); });
 }
 
 void dor32_win::affiche_menu(menu_principal m) {
@@ -192,6 +205,16 @@ void dor32_win::quitter() {
 }
 
 void dor32_win::fin_de_session() {
+  // Before the window is set up the request waits for it; a box of the set-up
+  // (About) would keep it waiting, so it goes.
+  if (!prete_) {
+    fin_demandee_ = true;
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      if (auto* d = qobject_cast<QDialog*>(modal)) d->done(QDialog::Rejected);
+      else modal->close();
+    }
+    return;
+  }
   // Stop and Close wait for the modal dialogs: they are closed first, and their
   // loops end once this returns.
   if (QWidget* modal = QApplication::activeModalWidget(); modal && tours_fin_session_++ < 50) {
@@ -200,11 +223,28 @@ void dor32_win::fin_de_session() {
     QTimer::singleShot(0, this, [this] { fin_de_session(); });
     return;
   }
+  // A Run that is starting or a Stop under way is let reach a state that Stop
+  // and Close know; leaving now would skip the close.
+  if (en_transition(projet().etat.load()) && projet().etat.load() != etat_run::tache_finie &&
+      attentes_fin_session_++ < 200) {
+    QTimer::singleShot(25, this, [this] { fin_de_session(); });
+    return;
+  }
   message_journal("Session end", "", AVIS);
+  // Nobody is left to answer a box: a failed save goes to the rescue folder.
+  platform::set_boxes_unattended(true);
+  projet().session_finissante = true;
+  timers_->kill(timer_projet_demarrage);
+  timers_->kill(timer_run);
   // The user lock keeps an operator from stopping the run, not the system.
   projet().verrou_actif = 0;
   if (projet().etat.load() == etat_run::en_marche) ordre_stop(*this);
   if (projet().etat.load() == etat_run::tache_finie) ordre_stop(*this);
+  // The start-up project's name is known before it is open: only an open one closes.
+  if (slot_instance() < 0) {
+    projet().nom.clear();
+    projet().fichier.clear();
+  }
   if (projet().etat.load() == etat_run::edition && !projet().nom.empty()) ferme_session(true);
   if (cadre && projet().nom.empty()) cadre->close();
   else QCoreApplication::quit();

@@ -110,7 +110,9 @@ class dor32_win : public QWidget {
   void keyPressEvent(QKeyEvent*) override;
 
  private:
-  int tours_fin_session_ = 0;
+  int tours_fin_session_ = 0, attentes_fin_session_ = 0;
+  // SetupWindow has ended; a session end asked before waits in fin_demandee_.
+  bool prete_ = false, fin_demandee_ = false;
   // The view dispatcher's steps.
   void dispatche_vue(int32_t id, etat_run etat);
   void montre_vue(int genre, int32_t id, bool nouveau);

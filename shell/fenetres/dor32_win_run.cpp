@@ -51,6 +51,7 @@
 #include "runtime/run/run_en_cours.h"
 #include "shell/navigateur/ids_vues.h"
 #include "platform/tr_text.h"
+#include "platform/qt/tr_text.h"
 
 namespace {
 
@@ -132,10 +133,23 @@ void installe_services_fenetre() {
   liaisons_run().vue_active = [] { return vue_active.load(); };
   installe_saisie_valeur();
   liaisons_run().arme_timer = [](int id, int ms) { arme_timer_principal(id, ms); };
-  liaisons_run().sauve_retenues = [] { ecrit_dat(); };
+  liaisons_run().ecriture_refusee = [](const std::string& chemin, const std::string& raison) {
+    if (run().ecriture_signalee.exchange(true)) return;
+    platform::post_to_gui([chemin, raison] {
+      if (!fenetre_principale) return;
+      platform::message_box(fenetre_principale,
+                            QCoreApplication::translate("dor32_win", "The run cannot write\n%1\n%2\nIt goes on without this file.")
+                                .arg(QString::fromStdString(chemin), QString::fromStdString(raison)),
+                            QCoreApplication::translate("dor32_win", "Run"), platform::MB_OK | platform::MB_ICONWARNING);
+    });
+  };
+  liaisons_run().sauve_retenues = [] {
+    std::string raison;
+    if (ecrit_dat(&raison) != 6 && !raison.empty()) liaisons_run().ecriture_refusee(fichier_annexe(".DAT"), raison);
+  };
   liaisons_run().message_barre = [](const std::string& texte, int couleur) {
     platform::post_to_gui([texte, couleur] {
-      if (barre_etat_existe()) message_gadget(texte, couleur);
+      if (barre_etat_existe()) message_gadget(platform::tr_text("messages", texte).toStdString(), couleur);
     });
   };
   // Page requests of the run thread are shown by the GUI thread.
@@ -276,7 +290,7 @@ void ordre_stop(dor32_win& w) {
   if (static_cast<int8_t>(e.periode_sauvegarde()) > 0) {
     tue_timer_principal(timer_sauvegarde);
     run().cycle.sauvegarde_demandee = false;
-    ecrit_dat();
+    liaisons_run().sauve_retenues();
   }
   if (!stop_demande([&w] { ferme_listes(w); })) return;
   restauration_due = true;

@@ -187,6 +187,8 @@ void quitte_registre() {
   slot = -1;
   ferme_videos(ancien);
   if (reste != 0) return;
+  // The last instance leaves nothing in the lock folder.
+  if (registre) registre->remove_name();
   verrou.libere();
   registre.reset();
   ferme_mutex_journal();

@@ -72,6 +72,7 @@ bool ouvre_mutex_journal(const std::string& nom) {
 
 void ferme_mutex_journal() {
   std::lock_guard<std::mutex> g(garde_mutex);
+  if (mutex_journal) mutex_journal->remove_name();
   mutex_journal.reset();
 }
 

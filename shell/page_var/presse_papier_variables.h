@@ -17,3 +17,9 @@ std::vector<uint8_t> bloc_variables(std::span<const fiche_variable> fiches);
 // record or is damaged: a size that is not a whole number of records, or a
 // symbol without its terminating NUL.
 std::optional<std::vector<fiche_variable>> lit_bloc_variables(std::span<const uint8_t> bloc);
+
+// Why a block cannot be pasted, as the journal says it (a text of the translation
+// wrapper); null when every field of every record is one the page could have
+// written: a display format 0 to 3, a forcing flag 0 or 1, a symbol ended and of
+// printable characters without "#". (Values are any: a boolean reads its bit 0.)
+const char* defaut_bloc_variables(std::span<const uint8_t> bloc);

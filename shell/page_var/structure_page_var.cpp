@@ -47,14 +47,16 @@ std::vector<uint8_t> coupe_lignes(etat_page_var& e) {
 }
 
 bool colle_lignes(etat_page_var& e, std::span<const uint8_t> bloc) {
-  if (!genre_structurable(e.genre) || bloc.empty()) return false;
+  if (!genre_structurable(e.genre)) return false;
   const int a = e.premiere_selectionnee();
   if (a < 0 || refuse_reservee(e, "Paste Variable")) return false;
-  const auto fiches = lit_bloc_variables(bloc);
-  if (!fiches) {
-    message_journal("Paste Variable", " : No selection in memory", ERREUR);
+  // A block from elsewhere is taken whole or not at all, and the journal says why.
+  if (const char* defaut = defaut_bloc_variables(bloc)) {
+    message_journal("Paste Variable", defaut, ERREUR);
     return false;
   }
+  const auto fiches = lit_bloc_variables(bloc);
+  if (!fiches) return false;
   int ligne = a;
   for (size_t j = 0; j < fiches->size() && ligne < variables_par_type; ++j, ++ligne) {
     fiche_variable& cible = fiche_projet(e.genre, ligne);

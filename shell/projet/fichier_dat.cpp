@@ -60,7 +60,7 @@ std::optional<variables_dat> localise_variables_dat(const std::vector<uint8_t>& 
 
 // The records are placed by the .DAT's own count record rather than by the
 // last save's position: a .DAT left by an older save keeps its own layout.
-int ecrit_dat() {
+int ecrit_dat(std::string* raison) {
   if (position_dat() == 0) return echec();
   std::lock_guard<std::mutex> verrou(verrou_dat());
   std::string chemin = fichier_annexe(".DAT");
@@ -77,7 +77,10 @@ int ecrit_dat() {
       std::memcpy(image->data() + o, table + fiche_variable::taille * i, fiche_variable::taille);
     }
   }
-  if (platform::write_file_atomic(chemin, image->data(), image->size()) != platform::WriteResult::done) return echec();
+  if (platform::write_file_atomic(chemin, image->data(), image->size()) != platform::WriteResult::done) {
+    if (raison) *raison = platform::error_text(platform::last_write_error());
+    return echec();
+  }
   return 6;
 }
 

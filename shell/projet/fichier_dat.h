@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 // NAME.DAT, the retained values: a copy of NAME.SIM whose bits, integers and
 // reals records are rewritten with the live values.
 #include <cstddef>
@@ -23,7 +24,8 @@ void note_ecriture_complete(size_t position);
 
 // Command 520: the live bits, integers and reals written into NAME.DAT of the
 // open project (the exchange block's while data sharing runs, else the project block's). 6 done, 2 failed (journal "Impossible to save"; NAME.DAT unchanged).
-int ecrit_dat();
+// When the disk refused the write, `raison` gets the system's reason.
+int ecrit_dat(std::string* raison = nullptr);
 // NAME.DAT made a copy of NAME.SIM (Save with a backup period).
 bool cree_dat(const std::string& chemin_sim, const std::string& chemin_dat);
 

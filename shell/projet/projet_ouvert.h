@@ -54,6 +54,10 @@ struct projet_ouvert {
   // its instance slot, cleared when it closes.
   std::recursive_timed_mutex* verrou_dessin = nullptr;
 
+  // The user's session ends: nobody is left to answer a box, and a save that
+  // fails goes to the rescue folder instead (sauvegarde_secours.h).
+  bool session_finissante = false;
+
   // A zeroed block of its own (null when memory is short).
   uint8_t* alloue_bloc();
   bool ouvert() const { return !nom.empty(); }

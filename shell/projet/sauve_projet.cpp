@@ -15,6 +15,7 @@
 #include "shell/projet/fichier_projet.h"
 #include "shell/projet/fichier_sim.h"
 #include "shell/projet/liaisons_projet.h"
+#include "shell/projet/sauvegarde_secours.h"
 #include "shell/navigateur/ids_vues.h"
 
 namespace {
@@ -51,7 +52,9 @@ bool choisit_cible(int commande) {
 
 // A failed save is shown, not only journalled: the journal lives in the project
 // folder, which may be the very folder that cannot be written.
+// At the session's end nobody would answer the box: the rescue says it instead.
 void signale_echec(const std::string& cible, const std::string& raison) {
+  if (projet().session_finissante) return;
   liaisons_projet().sauvegarde_echouee(cible, raison);
 }
 
@@ -87,9 +90,8 @@ void garde_ancienne_version(const std::string& tmp, const std::string& cible) {
   }
 }
 
-}  // namespace
-
-int sauve_projet(int commande) {
+// Save, Save as and the retained values, where the project lives.
+int sauve_ici(int commande) {
   if (commande == SAUVER_DAT) return ecrit_dat();
   liaisons_projet_t& ihm = liaisons_projet();
   bool sous = commande == SAUVER_SOUS || commande == SAUVER_NOUVEAU;
@@ -136,6 +138,14 @@ int sauve_projet(int commande) {
     }
   }
   ihm.apres_sauvegarde();
+  return resultat;
+}
+
+}  // namespace
+
+int sauve_projet(int commande) {
+  const int resultat = sauve_ici(commande);
+  if (commande == SAUVER && !sauvegarde_reussie(resultat) && projet().session_finissante) sauve_secours();
   return resultat;
 }
 

@@ -73,6 +73,11 @@ void origine_vues(int32_t x, int32_t y) {
   haut_vues_ecran = y;
 }
 
+void origine_vues_notee(int32_t& x, int32_t& y) {
+  x = gauche_vues_ecran.load();
+  y = haut_vues_ecran.load();
+}
+
 void echange_video(const liaison_video& l, objet_ima_dyn& c) {
   if (projet().etat.load() != etat_run::en_marche || !l.zone) return;
   const int32_t numero = valeur_operande(c.variable(0));

@@ -32,6 +32,8 @@ void echange_video_programme(objet_ima_dyn& copie);
 
 // The view area's top-left corner on the screen, kept by the GUI thread.
 void origine_vues(int32_t x, int32_t y);
+// The corner as last noted.
+void origine_vues_notee(int32_t& x, int32_t& y);
 
 // Beside a change of STATE, the run cycle exchanges when the viewer has taken
 // the previous commands and STATE asks what only an exchange hands over, or the

@@ -17,14 +17,23 @@ void note_origine(dor32_win& w) {
   origine_vues(p.x(), p.y());
 }
 
+// Found again by its name: the class has no meta-object of its own, so a lookup
+// by type would take any child of the window for it.
+constexpr char nom_suivi[] = "suivi_vues";
+
 class suivi_vues : public QObject {
  public:
-  explicit suivi_vues(dor32_win* w) : QObject(w), fenetre_(w) { w->installEventFilter(this); }
+  explicit suivi_vues(dor32_win* w) : QObject(w), fenetre_(w) {
+    setObjectName(nom_suivi);
+    w->installEventFilter(this);
+  }
 
  protected:
   bool eventFilter(QObject* objet, QEvent* e) override {
     const QEvent::Type t = e->type();
-    if (objet == fenetre_ && (t == QEvent::Move || t == QEvent::Resize || t == QEvent::Show)) note_origine(*fenetre_);
+    // Noted once the window has placed its view area for the new size, not before.
+    if (objet == fenetre_ && (t == QEvent::Move || t == QEvent::Resize || t == QEvent::Show))
+      QMetaObject::invokeMethod(this, [this] { note_origine(*fenetre_); }, Qt::QueuedConnection);
     return false;
   }
 
@@ -42,5 +51,5 @@ void installe_liaisons_medias() {
 void suit_zone_vues(dor32_win* principale) {
   if (!principale) return;
   note_origine(*principale);
-  if (!principale->findChild<suivi_vues*>(QString(), Qt::FindDirectChildrenOnly)) new suivi_vues(principale);
+  if (!principale->findChild<QObject*>(nom_suivi, Qt::FindDirectChildrenOnly)) new suivi_vues(principale);
 }

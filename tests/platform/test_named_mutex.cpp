@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <thread>
 
+#include "platform/kernel_names.h"
 #include "platform/named_mutex.h"
 #include "tests/platform/enfant_qui_tient.h"
 #include "tests/platform/prefixe_noms.h"
@@ -97,4 +99,29 @@ TEST(NamedMutex, APrefixKeepsRunsSideBySideApart) {
   }).join();
   EXPECT_EQ(r, 1);
   a->unlock();
+}
+
+// The last user removes the lock file; a handle opened before that and one opened
+// after it still exclude each other (the next lock follows the name to its new file).
+TEST(NamedMutex, ItsNameRemovedTheMutexStillExcludes) {
+  const std::string fichier = platform::lock_folder() + "/" + platform::kernel_object_name("dor_test_retire") + ".lock";
+  auto a = platform::NamedMutex::open("dor_test_retire");
+  auto ancien = platform::NamedMutex::open("dor_test_retire");
+  ASSERT_TRUE(a && ancien);
+  ASSERT_TRUE(std::filesystem::exists(fichier));
+  a->remove_name();
+  EXPECT_FALSE(std::filesystem::exists(fichier)) << "nothing stays in the lock folder";
+  auto nouveau = platform::NamedMutex::open("dor_test_retire");
+  ASSERT_TRUE(nouveau);
+  ASSERT_TRUE(ancien->lock_for(10ms));
+  std::atomic<int> autre{-1};
+  std::thread([&] { autre = nouveau->lock_for(20ms) ? 1 : 0; }).join();
+  EXPECT_EQ(autre, 0) << "the handle opened before the removal holds the mutex of the name";
+  ancien->unlock();
+  std::thread([&] {
+    autre = nouveau->lock_for(20ms) ? 1 : 0;
+    if (autre) nouveau->unlock();
+  }).join();
+  EXPECT_EQ(autre, 1);
+  nouveau->remove_name();
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/kernel_names.h"
 #include "platform/shared_block.h"
@@ -93,6 +94,37 @@ TEST(SharedBlock, TheObjectsOfANameAreRemovedWhoeverUsesThem) {
   bloc.reset();
   EXPECT_FALSE(std::filesystem::exists(platform::lock_folder() + "/" + nom + ".block-guard"))
       << "letting go of the block makes no file again";
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> fichiers_verrou(const std::string& nom) {
+  std::vector<std::string> restes;
+  for (const char* suffixe : {".block-guard", ".block-users"})
+    if (std::filesystem::exists(platform::lock_folder() + "/" + nom + suffixe)) restes.push_back(nom + suffixe);
+  return restes;
+}
+
+// The lock files of a block stay while a process uses it and go with its last
+// user; a companion that asks for a block nobody has leaves none either.
+TEST(SharedBlock, TheLastUserLeavesNoLockFile) {
+  noms_propres n;
+  const std::string nom = platform::kernel_object_name("Tandoril_Verrous");
+  EXPECT_FALSE(platform::SharedBlock::open_existing("Tandoril Verrous", 16));
+  EXPECT_TRUE(fichiers_verrou(nom).empty());
+  auto a = platform::SharedBlock::open_or_create("Tandoril Verrous", 16);
+  auto b = platform::SharedBlock::open_existing("Tandoril Verrous", 16);
+  ASSERT_TRUE(a && b);
+  a.reset();
+  EXPECT_EQ(fichiers_verrou(nom).size(), 2u) << "b still uses the block";
+  b.reset();
+  EXPECT_TRUE(fichiers_verrou(nom).empty());
+  EXPECT_FALSE(dans_dev_shm(nom));
+  auto c = platform::SharedBlock::open_or_create("Tandoril Verrous", 16);
+  ASSERT_TRUE(c);
+  EXPECT_TRUE(c->created()) << "made again from nothing";
 }
 
 }  // namespace

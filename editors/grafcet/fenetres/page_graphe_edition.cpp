@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <cstring>
 
+#include "platform/tr_text.h"
 #include "editors/grafcet/fenetres/grf_rens.h"
 #include "editors/grafcet/fenetres/page_graphe.h"
 #include "editors/grafcet/renumerote_etapes.h"
@@ -62,7 +63,10 @@ void page_graphe::colle_cellules() {
   }
   std::memcpy(tampon.octets, donnees->data(), sizeof tampon.octets);
   const selection_cases bornes = bornes_bloc(tampon);
-  if (bornes.vide()) return;
+  if (bornes.vide()) {
+    message_journal("Grafcet", UI_TEXT("messages", "Empty Clipboard Block"), ERREUR);
+    return;
+  }
   bloc_copie = bornes;
   int32_t colonne, rangee;
   if (selection.unique()) {
@@ -72,6 +76,7 @@ void page_graphe::colle_cellules() {
     colonne = bornes.premiere_colonne;
     rangee = bornes.premiere_rangee;
   } else {
+    message_journal("Grafcet", UI_TEXT("messages", "Paste: select the cell where the block goes"), ERREUR);
     return;
   }
   // A refused move puts the page back as its cut found it.

@@ -11,6 +11,8 @@
 #include "shell/palette.h"
 #include "enregistrements/fiche_variable.h"
 #include "tests/runtime/fichier_test_hvs.h"
+#include "runtime/run/liaisons_run.h"
+#include "platform/files.h"
 #include "tests/runtime/journal_capture.h"
 
 std::vector<ligne_capturee>& journal_capture() {
@@ -404,6 +406,47 @@ TEST_F(EnregistreurHvs, EarlierBadFilesAreNeverOverwritten) {
   ASSERT_TRUE(r.horodate_demarre(DEMARRAGE_RUN, liste));
   EXPECT_EQ(contenu_fichier(jour() + ".BAD"), (std::vector<uint8_t>{4, 5}));
   EXPECT_EQ(contenu_fichier(jour() + ".BAD2"), (std::vector<uint8_t>{1, 2, 3}));
+}
+
+}  // namespace
+
+namespace {
+
+// A project name so long that its day file's name would pass what a folder
+// allows: time stamping is off and the journal says why, in red (which the
+// status bar shows), as for a day file that cannot be written.
+TEST_F(EnregistreurHvs, ADayFileNameTooLongTurnsTimeStampingOffAndSaysSo) {
+  const std::string nom = std::string(240, 'K') + ".SIM";
+  enregistreur_hvs r({dossier, nom, 1, [this] { return maintenant; }});
+  EXPECT_FALSE(r.horodate_demarre(DEMARRAGE_RUN, liste));
+  EXPECT_FALSE(r.ouvert());
+  bool dit = false;
+  for (const auto& l : journal_capture())
+    dit = dit || (l.texte == "Time-stamp file name too long: time stamping off" && l.couleur == 12);
+  EXPECT_TRUE(dit);
+  EXPECT_TRUE(std::filesystem::is_empty(dossier)) << "no file of any name is left";
+}
+
+// A day file that stops growing (a full disk) is said to the user once: the
+// recorder hands the path and the system's reason to the windows' link.
+TEST_F(EnregistreurHvs, ADayFileThatCannotGrowIsToldToTheUser) {
+  std::vector<std::pair<std::string, std::string>> refus;
+  liaisons_run().ecriture_refusee = [&](const std::string& chemin, const std::string& raison) {
+    refus.emplace_back(chemin, raison);
+  };
+  enregistreur_hvs r(reglages());
+  ASSERT_TRUE(r.horodate_demarre(DEMARRAGE_RUN, liste));
+  EXPECT_TRUE(refus.empty());
+  platform::set_file_fault_hook([](const char* operation) { return std::string(operation) != "write"; });
+  r.temps_hvs = 5;
+  r.horodate_enreg(0, 1, 0);
+  r.fin_cycle();
+  platform::set_file_fault_hook(nullptr);
+  liaisons_run().ecriture_refusee = nullptr;
+  EXPECT_FALSE(r.ouvert());
+  ASSERT_EQ(refus.size(), 1u);
+  EXPECT_EQ(refus[0].first, jour());
+  EXPECT_EQ(refus[0].second, "No space left on device");
 }
 
 }  // namespace

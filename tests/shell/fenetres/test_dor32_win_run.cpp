@@ -27,6 +27,7 @@
 #include "enregistrements/commande.h"
 #include "shell/variables/types_donnees.h"
 #include "runtime/run/fil_run.h"
+#include "runtime/run/liaisons_run.h"
 #include "runtime/run/tache_run.h"
 #include "shell/dictionnaire/dictionnaire.h"
 #include "shell/journal/message_journal.h"
@@ -522,6 +523,103 @@ TEST_F(RunFenetre, AStopWhoseThreadDoesNotEndInTimeGoesOnOnceItHas) {
   EXPECT_EQ(reinterpret_cast<uint8_t*>(projet().tables_variables[BIT]), adresse_variable(projet().bloc, BIT, 0));
   installe_horloge(nullptr);
   installe_temoin_journal(nullptr);
+
+// The value of integer `n` of the project file saved at `chemin`, -1 when the file is not a project.
+int32_t entier_sauve(const std::filesystem::path& chemin, int n, std::string* symbole = nullptr) {
+  std::ifstream f(chemin, std::ios::binary);
+  const std::vector<uint8_t> image{std::istreambuf_iterator<char>(f), {}};
+  std::vector<uint8_t> relu(taille_bloc_projet);
+  dictionnaire dico;
+  uint8_t verrou_lu = 0;
+  if (!lit_image_sim(image, relu.data(), dico, &verrou_lu)) return -1;
+  const fiche_variable& v = *reinterpret_cast<const fiche_variable*>(adresse_variable(relu.data(), ENTIER, n));
+  if (symbole) *symbole = v.symbole();
+  return v.initiale();
+}
+
+// A shutdown while the project cannot be saved where it lives (here a read-only
+// file): no box waits for a click, the project goes to the user's data folder,
+// the journal says where, and the program still stops, closes and leaves the registry.
+TEST_F(RunFenetre, TheEndOfTheSessionRescuesAProjectThatCannotBeSaved) {
+  variable_gardee donnees{"XDG_DATA_HOME"};
+  ::setenv("XDG_DATA_HOME", (dossier / "donnees").c_str(), 1);
+  demarre();
+  fiche_projet(ENTIER, 25).symbole("NIVEAU");
+  operande niveau{};
+  niveau.masque(T_INT);
+  niveau.type(ENTIER);
+  niveau.valeur(25);
+  ASSERT_EQ(commande_poste(CMD_ECRIT, &niveau, 4321), 1);
+  ASSERT_TRUE(attend([] { return fiche_projet(ENTIER, 25).courante() == 4321; }));
+  const auto avant = platform::read_file((dossier / "Essai.SIM").string());
+  std::filesystem::permissions(dossier / "Essai.SIM", std::filesystem::perms::owner_read |
+                                                          std::filesystem::perms::group_read |
+                                                          std::filesystem::perms::others_read);
+  std::raise(SIGTERM);
+  ASSERT_TRUE(attend([] { return projet().nom.empty(); }));
+  EXPECT_EQ(slot_instance(), -1) << "the registry was left";
+  EXPECT_EQ(fenetre_principale, nullptr) << "the window closed";
+  for (const auto& b : boites) ADD_FAILURE() << "a box waits: " << b.titre.toStdString() << " " << b.texte.toStdString();
+  EXPECT_EQ(platform::read_file((dossier / "Essai.SIM").string()), avant) << "the read-only file is left alone";
+  std::vector<std::filesystem::path> secours;
+  const auto rescue = dossier / "donnees" / "tandoril" / "rescue";
+  if (std::filesystem::is_directory(rescue))
+    for (const auto& e : std::filesystem::directory_iterator(rescue)) secours.push_back(e.path());
+  ASSERT_EQ(secours.size(), 1u) << "one rescued project";
+  const std::string nom = secours[0].filename().string();
+  EXPECT_TRUE(nom.starts_with("Essai_") && nom.ends_with(".SIM")) << nom;
+  std::string symbole;
+  EXPECT_EQ(entier_sauve(secours[0], 25, &symbole), 4321) << "saved as Stop saves";
+  EXPECT_EQ(symbole, "NIVEAU");
+  std::ifstream j(dossier / "TANDORIL.LOG");
+  const std::string journal{std::istreambuf_iterator<char>(j), {}};
+  EXPECT_NE(journal.find("Project saved elsewhere \t" + (dossier / "Essai.SIM").string() + " -> " + secours[0].string()),
+            std::string::npos)
+      << journal;
+}
+
+// A session end that comes while Run is starting the thread is served once the
+// run is under way: the run stops, the project is saved and closed, the window goes.
+TEST_F(RunFenetre, TheEndOfTheSessionWhileRunStartsStillStopsAndCloses) {
+  ouvre();
+  fenetre_principale->EvCommand(CM_RUN);
+  ASSERT_NE(projet().etat.load(), etat_run::edition) << "Run was accepted";
+  fenetre_principale->fin_de_session();
+  ASSERT_TRUE(attend([] { return projet().nom.empty(); }));
+  EXPECT_FALSE(fil_run_existe());
+  EXPECT_EQ(projet().etat.load(), etat_run::edition);
+  EXPECT_EQ(slot_instance(), -1) << "the registry was left";
+  EXPECT_EQ(fenetre_principale, nullptr) << "the window closed";
+  std::ifstream j(dossier / "TANDORIL.LOG");
+  const std::string journal{std::istreambuf_iterator<char>(j), {}};
+  EXPECT_NE(journal.find("Closing Project"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A file the run cannot write (its day file on a full disk, NAME.DAT) is told in
+// a box once a run, whichever thread finds it; the run goes on.
+TEST_F(RunFenetre, AFileTheRunCannotWriteIsShownInABoxOnceARun) {
+  demarre();
+  std::thread([] {
+    liaisons_run().ecriture_refusee("/plein/Essai_2026-12-14.HVS", "No space left on device");
+    liaisons_run().ecriture_refusee("/plein/Essai.DAT", "No space left on device");
+  }).join();
+  ASSERT_TRUE(attend([this] { return !boites.empty(); }));
+  QCoreApplication::processEvents();
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0].titre, "Run");
+  EXPECT_TRUE(boites[0].texte.contains("/plein/Essai_2026-12-14.HVS") && boites[0].texte.contains("No space left on device"))
+      << boites[0].texte.toStdString();
+  EXPECT_EQ(projet().etat.load(), etat_run::en_marche) << "the run goes on";
+  fenetre_principale->EvCommand(CM_STOP);
+  ASSERT_EQ(projet().etat.load(), etat_run::edition);
+  fenetre_principale->EvCommand(CM_RUN);
+  ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche; }));
+  liaisons_run().ecriture_refusee("/plein/Essai.DAT", "No space left on device");
+  EXPECT_TRUE(attend([this] { return boites.size() == 2; })) << "a new run tells it again";
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <cstring>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -264,9 +265,35 @@ TEST_F(PageVar, DamagedClipboardBlockIsRefused) {
   mime->setData("application/x-tandoril-variables", QByteArray(50, 'Z'));
   QApplication::clipboard()->setMimeData(mime);
   p->EvCommand(page_var::id_coller);
-  EXPECT_EQ(journal, (std::vector<ligne_journal_vue>{{"Paste Variable", " : No selection in memory", 12}}));
+  EXPECT_EQ(journal, (std::vector<ligne_journal_vue>{
+                         {"Paste Variable", " : The clipboard block is not a whole number of variables", 12}}));
   EXPECT_EQ(fiche_projet(BIT, 9).symbole(), "");
   EXPECT_EQ(fiche_projet(BIT, 10).symbole(), "");
+}
+
+// A foreign record with a sound symbol but a display format and a forcing flag
+// the page never writes, and an empty block: each paste is refused and says why.
+TEST_F(PageVar, ForeignVariableRecordsAndEmptyBlocksAreRefusedWithTheirReason) {
+  page_var* p = ouvre(BIT);
+  ASSERT_NE(p, nullptr);
+  p->etiquette(9)->click();
+  const fiche_variable avant = fiche_projet(BIT, 9);
+  QByteArray etrangere(44, '\0');
+  std::memcpy(etrangere.data() + fiche_variable::SYMBOLE, "ETRANGER", 8);
+  etrangere[fiche_variable::FORMAT] = static_cast<char>(0xEE);
+  etrangere[fiche_variable::FORCAGE] = 0x55;
+  const std::vector<std::pair<QByteArray, std::string>> cas = {
+      {etrangere, " : A display format of the clipboard block is not 0 to 3"},
+      {QByteArray(), " : The clipboard block is empty"}};
+  for (const auto& [bloc, raison] : cas) {
+    journal.clear();
+    auto* mime = new QMimeData;
+    mime->setData("application/x-tandoril-variables", bloc);
+    QApplication::clipboard()->setMimeData(mime);
+    p->EvCommand(page_var::id_coller);
+    EXPECT_EQ(journal, (std::vector<ligne_journal_vue>{{"Paste Variable", raison, 12}}));
+    EXPECT_EQ(std::memcmp(fiche_projet(BIT, 9).octets, avant.octets, fiche_variable::taille), 0) << "the row is unchanged";
+  }
 }
 
 TEST_F(PageVar, RunThreadRefreshesThePageThroughPosts) {

@@ -92,8 +92,7 @@ class processus_essai {
   bool attend_fin(int attente_ms = 10000) {
     auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(attente_ms);
     while (std::chrono::steady_clock::now() < fin) {
-      int statut = 0;
-      if (::waitpid(pid_, &statut, WNOHANG) == pid_) {
+      if (::waitpid(pid_, &statut_, WNOHANG) == pid_) {
         fini_ = true;
         return true;
       }
@@ -101,6 +100,9 @@ class processus_essai {
     }
     return false;
   }
+  // Once it has ended: it returned from main (or called exit) with this code;
+  // -1 when a signal ended it.
+  int code_sortie() const { return WIFEXITED(statut_) ? WEXITSTATUS(statut_) : -1; }
   void tue() {
     ::kill(pid_, SIGKILL);
     ::waitpid(pid_, nullptr, 0);
@@ -111,6 +113,7 @@ class processus_essai {
   pid_t pid_ = -1;
   int entree_ = -1, sortie_ = -1;
   bool fini_ = false;
+  int statut_ = 0;
   std::string tampon_;
 };
 

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "tests/shell/instances/processus_essai.h"
+#include "tests/shell/variable_gardee.h"
 
 namespace {
 
@@ -51,8 +52,7 @@ TEST_F(ProgrammesParalleles, TheSecondProgramOnAnOpenProjectEndsAndTheFirstStays
 
 namespace {
 
-// The user's shared blocks under this test's names. (The lock files beside them
-// stay: they order the opening and closing of the blocks between programs.)
+// The user's shared blocks under this test's names.
 std::vector<std::string> blocs(const std::string& prefixe) {
   std::vector<std::string> noms;
   const std::string shm = "dor32-" + std::to_string(::getuid()) + "-" + prefixe;
@@ -73,6 +73,81 @@ TEST_F(ProgrammesParalleles, TheLastProgramToEndLeavesNoBlockBehind) {
   EXPECT_NE(journal().find("Closing Project n°0(1)"), std::string::npos) << journal();
   const std::vector<std::string> restes = blocs(prefixe);
   for (const auto& r : restes) ADD_FAILURE() << r;
+}
+
+// The lock files of this test's names (named mutexes, block guards) in the lock folder.
+std::vector<std::string> verrous(const std::filesystem::path& dossier_verrous, const std::string& prefixe) {
+  std::vector<std::string> noms;
+  const auto dossier = dossier_verrous / ("dor32-" + std::to_string(::getuid()));
+  if (!std::filesystem::is_directory(dossier)) return noms;
+  for (const auto& e : std::filesystem::directory_iterator(dossier))
+    if (e.path().filename().string().rfind(prefixe, 0) == 0) noms.push_back(e.path().filename().string());
+  return noms;
+}
+
+// The last program to end removes the lock files it made, as it removes its blocks.
+TEST_F(ProgrammesParalleles, TheLastProgramToEndLeavesNoLockFileBehind) {
+  const std::string prefixe = std::getenv("DOR32_KERNEL_PREFIX");
+  auto premier = programme("P0.SIM");
+  ASSERT_TRUE(attend_journal("Opening Project n°0(1)"));
+  auto second = programme("P1.SIM");
+  ASSERT_TRUE(attend_journal("Opening Project n°1(2)"));
+  EXPECT_FALSE(verrous(dossier / "verrous", prefixe).empty()) << "the programs have their locks";
+  ::kill(premier->pid(), SIGTERM);
+  ASSERT_TRUE(premier->attend_fin(10000));
+  EXPECT_FALSE(verrous(dossier / "verrous", prefixe).empty()) << "the second program still uses them";
+  ::kill(second->pid(), SIGTERM);
+  ASSERT_TRUE(second->attend_fin(10000));
+  EXPECT_EQ(second->code_sortie(), 0);
+  for (const auto& r : verrous(dossier / "verrous", prefixe)) ADD_FAILURE() << r;
+  for (const auto& r : blocs(prefixe)) ADD_FAILURE() << r;
+}
+
+// A shutdown while the project cannot be saved where it lives: no box waits for a
+// click; the project goes to the user's data folder, the program ends and its
+// blocks go.
+TEST_F(ProgrammesParalleles, TheProgramEndsAtSigtermWhenItsProjectCannotBeSaved) {
+  const std::string prefixe = std::getenv("DOR32_KERNEL_PREFIX");
+  variable_gardee donnees{"XDG_DATA_HOME"};
+  ::setenv("XDG_DATA_HOME", (dossier / "donnees").c_str(), 1);
+  std::filesystem::permissions(dossier / "P0.SIM", std::filesystem::perms::owner_read);
+  auto p = programme("P0.SIM");
+  // Run's own save fails too and says so in a box, which nobody answers here.
+  ASSERT_TRUE(attend_journal("Write_Access denied"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ::kill(p->pid(), SIGTERM);
+  ASSERT_TRUE(p->attend_fin(10000)) << "the program ends";
+  EXPECT_EQ(p->code_sortie(), 0);
+  EXPECT_NE(journal().find("Closing Project n°0(1)"), std::string::npos) << journal();
+  EXPECT_NE(journal().find("Project saved elsewhere"), std::string::npos) << journal();
+  EXPECT_TRUE(std::filesystem::is_directory(dossier / "donnees" / "tandoril" / "rescue"));
+  for (const auto& r : blocs(prefixe)) ADD_FAILURE() << r;
+}
+
+// SIGTERM in the first moments (here while the About box of the start waits) is
+// kept until the window is set up, then the program ends by its own close, not by the signal.
+TEST_F(ProgrammesParalleles, SigtermBeforeTheWindowIsUpEndsTheProgramByItsClose) {
+  variable_gardee a_propos{"DOR32_SANS_A_PROPOS"};
+  ::setenv("DOR32_SANS_A_PROPOS", "0", 1);
+  auto p = programme("P0.SIM");
+  ASSERT_TRUE(attend_journal("MonitorInfos"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ::kill(p->pid(), SIGTERM);
+  ASSERT_TRUE(p->attend_fin(10000)) << "the program ends";
+  EXPECT_EQ(p->code_sortie(), 0) << "not killed by the signal";
+  EXPECT_EQ(journal().find("Opening Project"), std::string::npos) << "no project opens after the request";
+  for (const auto& r : blocs(std::getenv("DOR32_KERNEL_PREFIX"))) ADD_FAILURE() << r;
+}
+
+// SIGTERM while Run is starting: the program stops the run, closes its project and ends.
+TEST_F(ProgrammesParalleles, SigtermWhileRunStartsStopsClosesAndEnds) {
+  auto p = programme("P0.SIM");
+  ASSERT_TRUE(attend_journal("Run Order", 15000));
+  ::kill(p->pid(), SIGTERM);
+  ASSERT_TRUE(p->attend_fin(10000)) << "the program ends";
+  EXPECT_EQ(p->code_sortie(), 0);
+  EXPECT_NE(journal().find("Closing Project n°0(1)"), std::string::npos) << journal();
+  for (const auto& r : blocs(std::getenv("DOR32_KERNEL_PREFIX"))) ADD_FAILURE() << r;
 }
 
 }  // namespace

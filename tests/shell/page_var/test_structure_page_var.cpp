@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+
 #include "shell/page_var/presse_papier_variables.h"
 #include "shell/page_var/structure_page_var.h"
 #include "shell/variables/variables_systeme.h"
@@ -63,22 +66,57 @@ TEST_F(StructurePageVar, CopyOfADefinedVariableIsNotPastedElsewhere) {
   EXPECT_EQ(journal.lignes(), (std::vector<ligne_capturee>{{"Existing Symbol... A[Bits]", "", 12}}));
 }
 
-TEST_F(StructurePageVar, DamagedBlocksAreRefused) {
+// A block made elsewhere is refused whole when any field of any record is one the
+// page could not have written, and the journal says which.
+TEST_F(StructurePageVar, DamagedBlocksAreRefusedWithTheirReason) {
   std::vector<uint8_t> bon(fiche_variable::taille, 0);
   bon[fiche_variable::SYMBOLE] = 'Z';
   EXPECT_TRUE(lit_bloc_variables(bon).has_value());
+  EXPECT_EQ(defaut_bloc_variables(bon), nullptr);
 
-  std::vector<uint8_t> sans_nul = bon;
-  for (size_t i = 0; i < fiche_variable::taille_symbole; ++i) sans_nul[fiche_variable::SYMBOLE + i] = 'Z';
-  const std::vector<std::vector<uint8_t>> mauvais = {
-      std::vector<uint8_t>(10, 0), std::vector<uint8_t>(fiche_variable::taille + 7, 0), sans_nul};
-  selectionne({12});
-  for (const auto& b : mauvais) {
+  struct cas {
+    const char* nom;
+    std::function<void(std::vector<uint8_t>&)> abime;
+    int genre;
+    std::string raison;
+  };
+  auto champ = [](size_t position, uint8_t valeur) {
+    return [=](std::vector<uint8_t>& b) { b[fiche_variable::taille + position] = valeur; };
+  };
+  const std::vector<cas> table = {
+      {"empty", [](std::vector<uint8_t>& b) { b.clear(); }, BIT, " : The clipboard block is empty"},
+      {"short", [](std::vector<uint8_t>& b) { b.resize(10); }, BIT,
+       " : The clipboard block is not a whole number of variables"},
+      {"a record and a piece", [](std::vector<uint8_t>& b) { b.resize(b.size() + 7); }, BIT,
+       " : The clipboard block is not a whole number of variables"},
+      {"symbol without its end",
+       [](std::vector<uint8_t>& b) {
+         for (size_t i = 0; i < fiche_variable::taille_symbole; ++i) b[fiche_variable::taille + fiche_variable::SYMBOLE + i] = 'Z';
+       },
+       BIT, " : A symbol of the clipboard block has no end"},
+      {"control character", champ(fiche_variable::SYMBOLE + 1, 0x07), BIT,
+       " : A symbol of the clipboard block holds a forbidden character"},
+      {"hash", champ(fiche_variable::SYMBOLE + 1, '#'), BIT,
+       " : A symbol of the clipboard block holds a forbidden character"},
+      {"display format 0xEE", champ(fiche_variable::FORMAT, 0xEE), BIT,
+       " : A display format of the clipboard block is not 0 to 3"},
+      {"forcing flag 0x55", champ(fiche_variable::FORCAGE, 0x55), BIT,
+       " : A forcing flag of the clipboard block is not 0 or 1"},
+  };
+  for (const cas& c : table) {
+    SCOPED_TRACE(c.nom);
+    // The second record is the damaged one: the first, sound, is not pasted either.
+    std::vector<uint8_t> b = bon;
+    b.insert(b.end(), bon.begin(), bon.end());
+    b[fiche_variable::taille + fiche_variable::SYMBOLE] = 'Y';
+    c.abime(b);
+    e.genre = c.genre;
+    selectionne({12});
     journal.vide();
-    EXPECT_FALSE(lit_bloc_variables(b).has_value());
     EXPECT_FALSE(colle_lignes(e, b));
-    EXPECT_EQ(journal.lignes(), (std::vector<ligne_capturee>{{"Paste Variable", " : No selection in memory", 12}}));
-    EXPECT_EQ(fiche_projet(BIT, 12).symbole(), "");
+    EXPECT_EQ(journal.lignes(), (std::vector<ligne_capturee>{{"Paste Variable", c.raison, 12}}));
+    EXPECT_EQ(fiche_projet(c.genre, 12).symbole(), "");
+    EXPECT_EQ(fiche_projet(c.genre, 13).symbole(), "");
   }
   // More than 32 records: the first 32 only.
   std::vector<uint8_t> long_bloc(40 * fiche_variable::taille, 0);

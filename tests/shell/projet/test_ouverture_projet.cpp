@@ -207,20 +207,28 @@ TEST_F(OuvertureProjet, AViewThatRefusesKeepsTheProjectOpenAndTheRegistryFree) {
 }
 
 // The new files of saves that a crash cut short are this project's to remove when
-// it opens; another project's, or a name that only looks alike, stay.
+// it opens; a user's own copies named like the project, another project's, and
+// those of a writer that still runs stay.
 TEST_F(OuvertureProjet, StaleTemporaryFilesOfTheProjectGoAtOpen) {
   ecrit_projet("Essai.SIM");
-  for (const char* nom : {"Essai.SIM.a1B2c3", "ESSAI.TMP.xY9zZ0", "Essai.DAT.000000", "Autre.SIM.a1B2c3",
-                          "Essai.SIM.a1B2c", "Essai.SIM.a1-2c3", "Essai.SIM.a1B2c3d"})
-    ecrit(nom, "partial");
+  const std::string mort = "999999999", vivant = std::to_string(::getppid());
+  const std::vector<std::string> partis = {"Essai.SIM.~dor32-" + mort + "-a1B2c3", "ESSAI.TMP.~dor32-" + mort + "-xY9zZ0",
+                                           "Essai.DAT.~dor32-" + mort + "-000000"};
+  const std::vector<std::string> restes = {
+      "Essai.SIM.backup", "Essai.SIM.2024v1", "essai.sim.BEFORE", "Essai.TMP.notes1", "Essai.DAT.saved1",
+      "Essai.SIM.a1B2c3", "Autre.SIM.~dor32-" + mort + "-a1B2c3", "Essai.SIM.~dor32-" + vivant + "-a1B2c3",
+      "Essai.SIM.~dor32-" + mort + "-a1B2c", "Essai.SIM.~dor32-" + mort + "-a1B2c3d", "Essai.SIM.~dor32--a1B2c3",
+      "Essai.SIM.~dor32-12x4-a1B2c3", "Essai.SIM"};
+  for (const auto& nom : partis) ecrit(nom.c_str(), "partial");
+  for (const auto& nom : restes)
+    if (nom != "Essai.SIM") ecrit(nom.c_str(), "mine");
   projet().dossier = dossier.string();
   projet().fichier = "Essai.SIM";
   projet().nom = "ESSAI.SIM";
   ASSERT_EQ(ouvre_projet(), resultat_ouverture::ouvert);
-  for (const char* parti : {"Essai.SIM.a1B2c3", "ESSAI.TMP.xY9zZ0", "Essai.DAT.000000"}) {
-    EXPECT_FALSE(existe(parti)) << parti;
-    EXPECT_NE(journal().find(std::string("Temporary file removed \t") + parti), std::string::npos) << parti;
+  for (const auto& parti : partis) {
+    EXPECT_FALSE(existe(parti.c_str())) << parti;
+    EXPECT_NE(journal().find("Temporary file removed \t" + parti), std::string::npos) << parti;
   }
-  for (const char* reste : {"Autre.SIM.a1B2c3", "Essai.SIM.a1B2c", "Essai.SIM.a1-2c3", "Essai.SIM.a1B2c3d", "Essai.SIM"})
-    EXPECT_TRUE(existe(reste)) << reste;
+  for (const auto& reste : restes) EXPECT_TRUE(existe(reste.c_str())) << reste;
 }

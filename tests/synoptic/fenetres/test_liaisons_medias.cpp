@@ -20,6 +20,7 @@
 #include "shell/instances/session_instance.h"
 #include "shell/menus/commandes.h"
 #include "shell/variables/tables_variables.h"
+#include "synoptic/animation/echange_video.h"
 #include "synoptic/fenetres/enregistre_page_ima.h"
 #include "tests/shell/fenetres/fenetre_test.h"
 #include "tests/video/projet_medias_essai.h"
@@ -121,6 +122,28 @@ TEST_F(MediasEnRun, AVideoObjectStartsItsViewerThatFollowsThePlayBitAndASoundPla
   fenetre_principale->EvCommand(CM_STOP);
   EXPECT_EQ(platform::get_i32(fiche + fv::proprietaire), -1);
   EXPECT_TRUE(attend_longtemps([&] { return mot_partage(fiche + fv::etat).load() == fv::fermee; }));
+}
+
+}  // namespace
+
+namespace {
+
+// The tracker of the view area is put on the main window once, and the video
+// viewers' placement follows the window from then on.
+TEST_F(MediasEnRun, TheViewAreaTrackerFollowsTheMainWindow) {
+  suit_zone_vues(fenetre_principale);
+  suit_zone_vues(fenetre_principale);
+  int suivis = 0;
+  for (QObject* enfant : fenetre_principale->children()) suivis += enfant->objectName() == "suivi_vues" ? 1 : 0;
+  EXPECT_EQ(suivis, 1);
+  origine_vues(-1, -1);
+  fenetre_principale->resize(fenetre_principale->width() - 10, fenetre_principale->height());
+  QCoreApplication::processEvents();
+  int32_t x = 0, y = 0;
+  origine_vues_notee(x, y);
+  const QPoint attendu = fenetre_principale->rect_vues_ecran().topLeft();
+  EXPECT_EQ(x, attendu.x());
+  EXPECT_EQ(y, attendu.y());
 }
 
 }  // namespace

@@ -163,6 +163,19 @@ TEST_F(PageGraphe, AClipboardBlockOfTheWrongSizeOrWithBadCellsIsRefusedWhole) {
   EXPECT_TRUE(titres_saisie.empty());
 }
 
+// A block of empty cells (a zero-filled one from elsewhere) pastes nothing, and says so.
+TEST_F(PageGraphe, AnEmptyClipboardBlockIsRefusedWithAMessage) {
+  ouvre();
+  const bloc_grafcet vide{};
+  platform::set_private_clipboard(format_bloc_grafcet, std::span<const uint8_t>(vide.octets));
+  clic(4, 4);
+  journal.clear();
+  touche('V', true);
+  EXPECT_EQ(compte("Grafcet", "Empty Clipboard Block"), 1);
+  for (int x = 0; x < colonnes_grafcet; ++x)
+    for (int y = 0; y < rangees_grafcet; ++y) ASSERT_EQ(C(0, x, y).nature(), CASE_VIDE);
+}
+
 TEST_F(PageGraphe, APasteThatWouldMakeAStepAbove31IsRefusedWithAMessage) {
   etape(0, 0, 0, 30);
   etape(0, 0, 2, 31);
