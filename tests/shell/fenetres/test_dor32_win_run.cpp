@@ -523,6 +523,7 @@ TEST_F(RunFenetre, AStopWhoseThreadDoesNotEndInTimeGoesOnOnceItHas) {
   EXPECT_EQ(reinterpret_cast<uint8_t*>(projet().tables_variables[BIT]), adresse_variable(projet().bloc, BIT, 0));
   installe_horloge(nullptr);
   installe_temoin_journal(nullptr);
+}
 
 // The value of integer `n` of the project file saved at `chemin`, -1 when the file is not a project.
 int32_t entier_sauve(const std::filesystem::path& chemin, int n, std::string* symbole = nullptr) {
