@@ -26,5 +26,8 @@ if ((${#manquants[@]})); then
   $sudo apt-get install -y -q --no-install-recommends "${manquants[@]}"
 fi
 
+# ccache keys on paths relative to the checkout, so a clone in another folder
+# (CI's) reuses what an earlier build compiled.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)"

@@ -4,6 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
+# The sanitizer and fuzz trees share the cache across clones, as the main build does.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 
 # Fuzz targets: a second build with clang and libFuzzer, only the fuzz programs, run briefly.
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
