@@ -203,10 +203,12 @@ void Dc::plot_brush(int x, int y, const Brush& b) {
 // A line whose ends lie far outside the image (a run-time value can put them
 // anywhere) is first cut to the image and a margin, so that it is not walked
 // pixel by pixel across millions of points; lines within the margin keep their
-// exact raster. `skipped` is the number of steps cut off at the start.
+// exact raster. A horizontal or vertical line walks the same pixels however it
+// is cut, so it is cut at the image itself: a huge rectangle costs what its
+// visible part costs. `skipped` is the number of steps cut off at the start.
 // False when nothing of the line comes near the image.
 bool Dc::clip_to_reach(QPoint& a, QPoint& b, int64_t& skipped) const {
-  constexpr double marge = 32768.0;
+  const double marge = a.x() == b.x() || a.y() == b.y() ? 1.0 : 32768.0;
   const double x0 = -marge, y0 = -marge, x1 = image_->width() + marge, y1 = image_->height() + marge;
   auto dedans = [&](QPoint p) { return p.x() >= x0 && p.x() <= x1 && p.y() >= y0 && p.y() <= y1; };
   if (dedans(a) && dedans(b)) return true;
@@ -254,9 +256,18 @@ void Dc::raster_line(QPoint a, QPoint b, int& style_pos) {
       r -= t.lengths[i];
     }
   };
+  // The dash phase after the line is that of the whole line, cut or not, so the
+  // next side of an outline keeps its pattern.
+  const int64_t pas_ligne = std::max(std::abs(int64_t{b.x()} - a.x()), std::abs(int64_t{b.y()} - a.y()));
+  const int64_t phase_fin = period ? (style_pos + pas_ligne) % period : 0;
+  const QPoint fin_entiere = b;
   int64_t skipped = 0;
-  if (pixel_access() && !clip_to_reach(a, b, skipped)) return;
+  if (pixel_access() && !clip_to_reach(a, b, skipped)) {
+    style_pos = static_cast<int>(phase_fin);
+    return;
+  }
   if (skipped && period) style_pos = static_cast<int>((style_pos + skipped) % period);
+  const bool coupee = skipped != 0 || b != fin_entiere;
   int x = a.x(), y = a.y();
   const int64_t dx = std::abs(int64_t{b.x()} - x), dy = -std::abs(int64_t{b.y()} - y);
   const int sx = x < b.x() ? 1 : -1, sy = y < b.y() ? 1 : -1;
@@ -284,6 +295,7 @@ void Dc::raster_line(QPoint a, QPoint b, int& style_pos) {
       y += sy;
     }
   }
+  if (coupee) style_pos = static_cast<int>(phase_fin);
 }
 
 void Dc::outline(const QPoint* d, int n, bool closed) {

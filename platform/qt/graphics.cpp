@@ -273,20 +273,6 @@ bool Graphics::blit_to_screen() {
   return true;
 }
 
-bool Graphics::transform_point(int& x, int& y, int cx, int cy, float angle) {
-  DrawLock verrou(*this, "WXY");
-  if (!verrou) return false;
-  QTransform t;
-  t.translate(cx, cy);
-  t.rotate(angle);
-  t.translate(-cx, -cy);
-  const QPointF q = t.map(QPointF(x, y));
-  x = static_cast<int>(q.x());
-  y = static_cast<int>(q.y());
-  status_ = ok;
-  return true;
-}
-
 bool Graphics::image_size(const std::string& path, int& width, int& height) {
   QImageReader lecteur(QString::fromStdString(path));
   QSize taille = lecteur.size();
@@ -302,26 +288,6 @@ bool Graphics::image_size(const std::string& path, int& width, int& height) {
   height = taille.height();
   status_ = ok;
   return false;
-}
-
-bool Graphics::gif_info(const std::string& path, int& width, int& height, int& frames) {
-  const std::vector<QImage> images = ImageCache::decode(QString::fromStdString(path));
-  QImageReader lecteur(QString::fromStdString(path));
-  if (images.empty()) return fail("GIF access error", file_not_found);
-  width = images.front().width();
-  height = images.front().height();
-  frames = std::max(lecteur.imageCount(), static_cast<int>(images.size()));
-  bool reussi = true;
-  for (int i = 0; i < frames; ++i) {
-    reussi = i < static_cast<int>(images.size()) && !images[i].isNull();
-    if (!reussi) {
-      status_ = generic_error;
-      const std::string texte = "GIF info error img n° " + std::to_string(i + 1) + "/" + std::to_string(frames);
-      if (setup_.journal) setup_.journal("GDI+", texte, 12);
-    }
-  }
-  if (reussi) status_ = ok;
-  return reussi;
 }
 
 bool Graphics::page_to_clipboard(int width, int height) {

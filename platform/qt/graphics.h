@@ -7,8 +7,8 @@
 //
 // Drawing calls take the instance's drawing lock, shared by the GUI thread and
 // the run thread, for at most 10 ms each; a call that cannot get it is dropped
-// with an "Access Error(tag)" line. The image cache, the image and GIF
-// information calls and the clipboard copies run on the GUI thread only.
+// with an "Access Error(tag)" line. The image cache, the image size
+// call and the clipboard copies run on the GUI thread only.
 #include <QFont>
 #include <QImage>
 #include <cstdint>
@@ -88,13 +88,9 @@ class Graphics {
 
   // The whole back buffer stretched onto the screen image.
   bool blit_to_screen();
-  // One point turned by `angle` about (cx, cy), truncated toward zero.
-  bool transform_point(int& x, int& y, int cx, int cy, float angle);
 
   // Pixel size of an image file; true on failure, as the callers test it.
   bool image_size(const std::string& path, int& width, int& height);
-  // Size and frame count of a GIF file; false when a frame cannot be read.
-  bool gif_info(const std::string& path, int& width, int& height, int& frames);
 
   // The top-left width x height of the back buffer onto the clipboard.
   bool page_to_clipboard(int width, int height);
@@ -120,6 +116,9 @@ class ChartGraphics {
  public:
   bool start(QImage* target, const QFont& font, GraphicsJournal journal);
   void open();
+  // The chart context's current font, taken by the next texts.
+  void set_font(const QFont& font) { font_ = font; }
+  bool started() const { return target_ != nullptr; }
   // 0 on success.
   int draw_vertical_text(const std::u16string& text, int x, int y, int width, int height);
   void close();

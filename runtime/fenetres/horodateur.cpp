@@ -242,6 +242,9 @@ void horodateur::SetupWindow() {
 
   tampon_ = QImage(surface_->size(), QImage::Format_RGB32);
   tampon_.fill(Qt::white);
+  textes_prets_ = textes_.start(&tampon_, QFont(), [](const std::string& titre, const std::string& texte, int couleur) {
+    message_journal(titre.c_str(), texte.c_str(), couleur);
+  });
 
   etat_menus(false);
   if (QAction* liste = menu_->action(CM_HORO_LISTE); liste && !en_edition()) liste->setVisible(false);

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "enregistrements/bloc_fonction.h"
+#include "platform/qt/graphics.h"
 #include "runtime/horodatage/calendrier_horo.h"
 #include "runtime/horodatage/echelle_horo.h"
 #include "runtime/horodatage/export_horo.h"
@@ -201,6 +202,9 @@ class horodateur : public QWidget {
   std::unique_ptr<platform::Menu> menu_;
   platform::WindowTimers* timers_ = nullptr;
   QImage tampon_;
+  // Vertical time labels; ready once started on the picture.
+  platform::ChartGraphics textes_;
+  bool textes_prets_ = false;
   bool installee_ = false, fermee_ = false;
   bool demande_fichier_ = true;
   bool aujourdhui_ = false;

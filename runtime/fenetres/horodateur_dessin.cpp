@@ -180,19 +180,17 @@ void horodateur::trace_horo() {
     }
   }
 
-  // Time labels, written downwards under each time division.
-  {
-    const platform::Font f = dc.select_font(platform::make_font("Arial", -12, largeur_stylo_ == 3 ? 700 : 400,
-                                                                false, false, false, 2700));
-    dc.set_text_align(platform::ta_left | platform::ta_top);
-    dc.set_bk_mode(platform::bk_transparent);
+  // Time labels, written downwards under each time division by the chart's text layer.
+  if (textes_prets_) {
+    textes_.set_font(platform::make_font("Arial", -12, largeur_stylo_ == 3 ? 700 : 400).qfont);
+    textes_.open();
     const int64_t base = parametres.temps_reel ? zooms[niveau].debut : 0;
     for (int i = 0; i < divisions_temps; ++i) {
       const int64_t t = (static_cast<int64_t>(i) * echelle.pas_temps + base) % 86400000;
-      dc.text_out(i * echelle.px_temps + 45 + 16, ha, QString::fromStdString(texte_duree(t, true)));
+      textes_.draw_vertical_text(QString::fromStdString(texte_duree(t, true)).toStdU16String(),
+                                 origine.x() + i * echelle.px_temps + 45, origine.y() + ha, 16, 80);
     }
-    dc.select_font(f);
-    dc.set_bk_mode(platform::bk_opaque);
+    textes_.close();
   }
 
   if (trace_polynome_) {

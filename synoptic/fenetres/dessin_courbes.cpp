@@ -60,15 +60,57 @@ struct courbe {
   void texte(int x0, int y0, const std::string& s) { dc.text_out(x0, y0, std::string_view(s)); }
 };
 
-// At most one grid line per pixel, whatever step a label asks for.
+// What a grid line or its label can reach beyond the line: a label is at most
+// this far from its anchor (a dozen characters of a 14-pixel font).
+constexpr int portee_libelle = 512;
+
+// The rows of the page a horizontal grid line can show on: the visible
+// part of the back buffer and the height of a label.
+struct bande_visible {
+  int haut, bas;
+};
+bande_visible bande(const Dc& dc) {
+  const QRect v = dc.clip_box();
+  return {v.top() - 64, v.bottom() + 64};
+}
+
+// At most one grid line per pixel, whatever step a label asks for. Only the
+// values whose line y = yb0 -/+ trunc(v x k) can reach the visible band are
+// walked: a huge plot costs what the page shows of it.
 template <typename F>
-void grille_valeurs(double pas, double etendue, int limite, F trace) {
+void grille_valeurs(double pas, double etendue, int limite, F trace, const bande_visible& b, int yb0, double k,
+                    bool dessous) {
   if (!(pas > 0) || !std::isfinite(pas)) return;
-  for (int i = 0; i <= limite; ++i) {
+  int premier = 0, dernier = limite;
+  if (k > 0 && std::isfinite(k)) {
+    // Above the baseline v x k in [yb0 - bas, yb0 - haut]; below it (mirrored) in [haut - yb0, bas - yb0].
+    double bas_v = (double(yb0) - b.bas - 1) / k, haut_v = (double(yb0) - b.haut + 1) / k;
+    if (dessous) {
+      const double d_bas = (double(b.haut) - yb0 - 1) / k, d_haut = (double(b.bas) - yb0 + 1) / k;
+      if (haut_v < 0) bas_v = d_bas, haut_v = d_haut;
+      else if (d_haut >= 0) bas_v = std::min(bas_v, d_bas), haut_v = std::max(haut_v, d_haut);
+    }
+    if (haut_v < 0) return;
+    premier = static_cast<int>(std::clamp(std::floor(bas_v / pas) - 1, 0.0, double(limite) + 1));
+    dernier = static_cast<int>(std::clamp(std::ceil(haut_v / pas) + 1, -1.0, double(limite)));
+  }
+  for (int i = premier; i <= dernier; ++i) {
     const double v = i * pas;
     if (!(v < etendue)) break;
     trace(v);
   }
+}
+
+// The steps g = debut + n x pas below `fin` whose vertical line at x0 + g, or
+// its label, can show on the page.
+template <typename F>
+void pas_visibles(const Dc& dc, int x0, int debut, int fin, int pas, F trace) {
+  if (pas <= 0) return;
+  const QRect v = dc.clip_box();
+  const int64_t gauche = int64_t{v.left()} - portee_libelle - x0, droite = int64_t{v.right()} + portee_libelle - x0;
+  int64_t g = debut;
+  if (gauche > g) g += (gauche - g + pas - 1) / pas * pas;
+  for (; g < fin && g <= droite; g += pas) trace(static_cast<int>(g));
 }
 
 void grille(courbe& k) {
@@ -87,52 +129,61 @@ void grille(courbe& k) {
     case COURBE_BG: {
       dc.set_text_align(ta_bottom | ta_right);
       dc.select_pen(k.pointille());
-      for (int g = 0; g < c.pw; g += pas_grille_temps_ug) {
+      pas_visibles(dc, c.ox, 0, c.pw, pas_grille_temps_ug, [&](int g) {
         ligne(dc, c.ox + g, c.oy, c.ox + g, o.yb());
         k.texte(c.ox + g, c.oy + 1, std::to_string(int64_t{k.off} + g));
-      }
-      grille_valeurs(pas_automatique(e.ymax, e.hh), e.ymax, 2 * c.ph, [&](double v) {
-        const int y = tronque_courbe(v * e.hh / e.ymax);
-        if (v > 0) ligne(dc, c.ox, e.yb0 - y, o.xb(), e.yb0 - y);
-        k.texte(c.ox, e.yb0 - y + 4, format_c("%.2f", v));
-        if (k.type == COURBE_BG) {
-          ligne(dc, c.ox, e.yb0 + y, o.xb(), e.yb0 + y);
-          k.texte(c.ox, e.yb0 + y + 4, format_c("%.2f", -v));
-        }
       });
+      grille_valeurs(
+          pas_automatique(e.ymax, e.hh), e.ymax, 2 * c.ph,
+          [&](double v) {
+            const int y = tronque_courbe(v * e.hh / e.ymax);
+            if (v > 0) ligne(dc, c.ox, e.yb0 - y, o.xb(), e.yb0 - y);
+            k.texte(c.ox, e.yb0 - y + 4, format_c("%.2f", v));
+            if (k.type == COURBE_BG) {
+              ligne(dc, c.ox, e.yb0 + y, o.xb(), e.yb0 + y);
+              k.texte(c.ox, e.yb0 + y + 4, format_c("%.2f", -v));
+            }
+          },
+          bande(dc), e.yb0, e.hh / e.ymax, k.type == COURBE_BG);
       break;
     }
     case COURBE_AUTO: {
       dc.set_text_align(ta_bottom | ta_center);
       dc.select_pen(k.pointille());
-      for (int g = 0; g < c.pw; g += c.pas) {
+      pas_visibles(dc, c.ox, 0, c.pw, c.pas, [&](int g) {
         ligne(dc, c.ox + g, c.oy, c.ox + g, o.yb());
         k.texte(c.ox + g, c.oy + 1, texte_duree((int64_t{k.off} + g) * k.bt, k.bt < 10));
-      }
+      });
       dc.set_text_align(ta_bottom | ta_right);
       if (!e.valide) break;
       const double etendue = e.max - e.min;
       const double pas = k.a.divisions != 0 ? etendue / k.a.divisions : pas_automatique(etendue, c.ph);
-      grille_valeurs(pas, etendue, 2 * c.ph, [&](double v) {
-        const int y = e.yb0 - tronque_courbe(v * e.k);
-        if (v > 0) ligne(dc, c.ox, y, o.xb(), y);
-        k.texte(c.ox, y + 4, format_c("%.2f", v + e.min));
-      });
+      grille_valeurs(
+          pas, etendue, 2 * c.ph,
+          [&](double v) {
+            const int y = e.yb0 - tronque_courbe(v * e.k);
+            if (v > 0) ligne(dc, c.ox, y, o.xb(), y);
+            k.texte(c.ox, y + 4, format_c("%.2f", v + e.min));
+          },
+          bande(dc), e.yb0, e.k, false);
       break;
     }
     case COURBE_PC: {
       dc.set_text_align(ta_bottom | ta_center);
       dc.select_pen(k.pointille());
       if (k.pc.mode == 1)
-        for (int g = c.pas; g < c.pw; g += c.pas) {
+        pas_visibles(dc, c.ox, c.pas, c.pw, c.pas, [&](int g) {
           ligne(dc, c.ox + g, c.oy, c.ox + g, c.yr + 5);
           k.texte(c.ox + g, o.yb(), texte_duree((int64_t{k.off} + g) * k.bt, k.bt < 10));
-        }
+        });
       dc.set_text_align(ta_bottom | ta_right);
-      grille_valeurs(100.0 / k.pc.divisions, 100.0, 2 * c.ph, [&](double v) {
-        const int y = e.yb0 - tronque_courbe(v * c.ph / 100);
-        if (v > 0) ligne(dc, c.ox, y, c.xr, y);
-      });
+      grille_valeurs(
+          100.0 / k.pc.divisions, 100.0, 2 * c.ph,
+          [&](double v) {
+            const int y = e.yb0 - tronque_courbe(v * c.ph / 100);
+            if (v > 0) ligne(dc, c.ox, y, c.xr, y);
+          },
+          bande(dc), e.yb0, c.ph / 100.0, false);
       break;
     }
     default: break;

@@ -63,8 +63,14 @@ class surface_page : public QWidget {
     rendu_page& r = page_.rendu();
     QPainter p(this);
     const geometrie_page& g = r.geometrie;
-    if (g.zoom_100) r.tampon->paint(p, e->rect(), e->rect());
-    else r.tampon->paint(p, QRect(0, 0, g.largeur_tampon, g.hauteur_tampon), rect());
+    if (g.zoom_100) {
+      r.tampon->paint(p, e->rect(), e->rect());
+    } else if (r.graphique.blit_to_screen()) {
+      // A zoomed page reaches the screen through the graphics layer's stretch.
+      p.drawImage(e->rect(), r.ecran, e->rect());
+    } else if (r.gdip_pret.load()) {
+      r.tampon->invalidate(e->rect());  // the drawing lock was busy: paint again soon
+    }
   }
   void resizeEvent(QResizeEvent*) override { page_.client_redimensionne(width(), height()); }
   void showEvent(QShowEvent*) override { page_.expose(); }

@@ -170,18 +170,6 @@ TEST(Graphics, TextAlignsNearAndFar) {
   }
 }
 
-TEST(Graphics, PointsTurnAndTruncate) {
-  graphics_essai e;
-  int x = 60, y = 50;
-  ASSERT_TRUE(e.g.transform_point(x, y, 50, 50, 90));
-  EXPECT_EQ(x, 50);
-  EXPECT_EQ(y, 60);
-  x = 60, y = 50;
-  ASSERT_TRUE(e.g.transform_point(x, y, 50, 50, 30));
-  EXPECT_EQ(x, 58);  // 50 + 8.66
-  EXPECT_EQ(y, 55);
-}
-
 TEST(Graphics, BlitStretchesTheBackBufferOntoTheScreen) {
   graphics_essai e;
   for (int x = 150; x < 154; ++x)

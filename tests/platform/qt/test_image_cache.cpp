@@ -70,11 +70,6 @@ TEST(ImageCache, GifFramesWrapAroundTheirCount) {
   dossier_images d;
   ecrit_gif_essai(d.fichier("anim.gif"), 12);
   graphics_essai e;
-  int l = 0, h = 0, trames = 0;
-  ASSERT_TRUE(e.g.gif_info(d.fichier("anim.gif"), l, h, trames));
-  EXPECT_EQ(l, 4);
-  EXPECT_EQ(h, 4);
-  EXPECT_EQ(trames, 12);
   const int index = e.g.image_cache(u"anim.gif", d.chemin());
   ASSERT_EQ(index, 0);
   for (int demande : {0, 5, 11, 30}) {
@@ -86,8 +81,6 @@ TEST(ImageCache, GifFramesWrapAroundTheirCount) {
   int trame = 0;
   EXPECT_FALSE(e.g.draw_gif_frame(3, 0, 0, 4, 4, trame));
   EXPECT_TRUE(e.journal.empty()) << "an index outside the cache fails without a line";
-  EXPECT_FALSE(e.g.gif_info(d.fichier("absent.gif"), l, h, trames));
-  EXPECT_EQ(e.journal.back(), (ligne_gdi{"GDI+", "GIF access error", 12}));
 }
 
 TEST(ImageCache, ImageSizeReportsFailureAsTrue) {

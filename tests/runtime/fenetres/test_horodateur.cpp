@@ -566,3 +566,28 @@ TEST_F(Horodateur, AProjectThatRecordsNothingIsToldWhyAndWhatToDo) {
   EXPECT_FALSE(dans_journal("No variable is monitored"));
   EXPECT_EQ(lignes_ecrites(h->tampon(), 21), 0);
 }
+
+// The time labels go through the chart's text layer: each reads downwards in
+// its 16 x 80 rectangle under its time division.
+TEST_F(Horodateur, TimeLabelsAreWrittenDownwardsUnderTheDivisions) {
+  ecrit_jour({{250, 0, 40}, {250, 0, 60}});
+  horodateur* h = ouvre();
+  ASSERT_NE(h, nullptr);
+  ASSERT_TRUE(h->echelle.donnees);
+  const QPoint o = h->origine_trace();
+  const QImage& image = h->tampon();
+  for (int i : {0, 5, 11}) {
+    const QRect r(o.x() + i * h->echelle.px_temps + 45, o.y() + h->echelle.hauteur_axe, 16, 80);
+    int haut = r.bottom(), bas = r.top(), encre = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x)
+        if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+          ++encre;
+          haut = std::min(haut, y);
+          bas = std::max(bas, y);
+        }
+    EXPECT_GT(encre, 40) << i;
+    EXPECT_GT(bas - haut, 40) << "written along the rectangle's height " << i;
+  }
+  EXPECT_FALSE(dans_journal("Horo")) << "the text layer started and drew";
+}

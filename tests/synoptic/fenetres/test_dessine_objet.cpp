@@ -219,3 +219,49 @@ TEST(DessinDegenere, AMirroredSelectorWithAnEmptyMeasuringLabel) {
       EXPECT_EQ(p.px(40, 10 + hauteur / 4 + (hauteur * 3 / 4) / 2), rouge) << libelle << " " << hauteur << ": the knob";
     }
 }
+
+// An object far larger than the page draws only what the page shows, and
+// exactly that: the part seen through a small page is the same, pixel for
+// pixel, as that part of a larger page (every side and dash cut at the page).
+TEST(DessinEnorme, ThePageShowsTheSamePixelsWhateverItsSize) {
+  enregistre_toutes_familles();
+  constexpr int dx = 300, dy = 200;
+  struct {
+    int type, xa, ya, xb, yb;
+    float v1, v2;
+    int style;
+  } const cas[] = {
+      {OBJ_BARGRAPHE, -40000, -30000, 40000, 30000, 50, 4096, 0},
+      {OBJ_BARGRAPHE, -40000, -30000, 40000, 30000, 50, 4096, 2},
+      {OBJ_BARGRAPHE, 150, -30000, 40000, 30000, 70, 300, 1},
+      {OBJ_BARGRAPHE, -30000, 170, 30000, 80000, 20, 1000, 3},
+      {OBJ_CURVE_U, -40000, -30000, 40000, 30000, 0, 100, 0},
+      {OBJ_CURVE_UG, -40000, -30000, 40000, 30000, 0, 100, 0},
+      {OBJ_CURVE_UG, 250, 180, 40000, 30000, 0, 30000, 0},
+      {OBJ_CURVE_BG, -40000, -30000, 40000, 30000, 0, 100, 0},
+      {OBJ_CURVE_BG, -40000, -30250, 40000, 30000, 0, 100, 0},
+      {OBJ_CURVE_AUTO, -40000, -30000, 40000, 30000, 0, 100, 0},
+      {OBJ_CURVE_AUTO, 220, -30000, 40000, 600, 0, 100, 0},
+      {OBJ_CURVE_PC, -40000, -30000, 40000, 30000, 0, 100, 0},
+  };
+  for (const auto& k : cas) {
+    toile_essai grande(900, 700), petite(240, 160);
+    objet_ima_dyn a = objet_essai(k.type, k.xa, k.ya, k.xb, k.yb);
+    a.valeur_1(k.v1);
+    a.valeur_2(k.v2);
+    a.style_trait(static_cast<int16_t>(k.style));
+    a.options(1);
+    objet_ima_dyn b = a;
+    b.xa(k.xa - dx), b.ya(k.ya - dy), b.xb(k.xb - dx), b.yb(k.yb - dy);
+    grande.dessine(a);
+    petite.dessine(b);
+    int differents = 0, encre = 0;
+    for (int y = 0; y < 160; ++y)
+      for (int x = 0; x < 240; ++x) {
+        differents += petite.px(x, y) != grande.px(x + dx, y + dy);
+        encre += petite.px(x, y) != blanc;
+      }
+    EXPECT_EQ(differents, 0) << k.type << " " << k.xa << "," << k.ya << " style " << k.style;
+    EXPECT_GT(encre, 0) << k.type << ": something is on the page";
+  }
+}

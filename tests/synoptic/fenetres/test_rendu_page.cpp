@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "page_essai.h"
 #include "synoptic/fenetres/dessine_objet.h"
 #include "enregistrements/objet_ima_dyn.h"
 #include "shell/projet/projet_ouvert.h"
+#include "shell/journal/message_journal.h"
 
 namespace {
 
@@ -145,6 +152,30 @@ TEST_F(RenduPage, ZoomScalesTheCopyToTheScreen) {
   EXPECT_TRUE(p.rendu().geometrie.zoom_100);
   ecran = p.surface()->grab().toImage();
   EXPECT_EQ(platform::to_colorref(ecran.pixelColor(30, 30)), c_vert);
+}
+
+// A zoomed page reaches the screen through the graphics layer's stretch: a busy
+// drawing lock is its journal line, and the page is painted again later.
+TEST_F(RenduPage, AZoomedCopyWithTheLockBusySaysSo) {
+  essai.objet(0, 100, 300, 100, 340, 140, c_noir, c_bleu);
+  page_ima& p = essai.ouvre(200, 150);
+  applique_zoom(p.rendu(), -50);
+  std::vector<std::string> lignes;
+  installe_temoin_journal([&](const char* titre, const char* texte, int) { lignes.push_back(std::string(titre) + "|" + texte); });
+  std::atomic<bool> tenu{false}, fini{false};
+  std::thread autre([&] {
+    std::lock_guard verrou(p.rendu().tampon->lock());
+    tenu = true;
+    while (!fini) std::this_thread::yield();
+  });
+  while (!tenu) std::this_thread::yield();
+  p.surface()->grab();
+  fini = true;
+  autre.join();
+  installe_temoin_journal({});
+  EXPECT_NE(std::find(lignes.begin(), lignes.end(), "GDI+|Access Error(B2S)"), lignes.end());
+  const QImage ecran = p.surface()->grab().toImage();
+  EXPECT_EQ(platform::to_colorref(ecran.pixelColor(160, 60)), c_bleu) << "shown once the lock is free";
 }
 
 TEST_F(RenduPage, XorFeedbackTwiceLeavesThePage) {
