@@ -98,6 +98,11 @@ void enregistre_page_ima() {
     auto* page = dynamic_cast<page_ima*>(fenetre_principale->vues[vue_synoptique].data());
     return page && page->isVisible() && page->rendu().grille_visible;
   };
+  enregistre_dessins_objets();
+  enregistre_bibliotheque_page_ima();
+}
+
+void enregistre_dessins_objets() {
   enregistre_dessin_panneaux();
   enregistre_dessin_textes();
   enregistre_dessin_courbes();
@@ -107,5 +112,4 @@ void enregistre_page_ima() {
   enregistre_dessin_cuves_mobiles();
   enregistre_dessin_mecanismes();
   enregistre_dessin_vannes();
-  enregistre_bibliotheque_page_ima();
 }

@@ -19,6 +19,7 @@
 #include "enregistrements/types_objets.h"
 #include "tests/synoptic/fenetres/dessin_essai.h"
 #include "synoptic/fenetres/dessine_objet.h"
+#include "synoptic/fenetres/enregistre_page_ima.h"
 #include "synoptic/fenetres/icones_objets.h"
 #include "enregistrements/objet_ima_dyn.h"
 #include "tests/synoptic/copie_essai.h"
@@ -139,18 +140,6 @@ TEST_F(DessineObjet, TextRulesLinesAndShrinking) {
 
 namespace {
 
-void enregistre_toutes_familles() {
-  enregistre_dessin_panneaux();
-  enregistre_dessin_textes();
-  enregistre_dessin_courbes();
-  enregistre_dessin_medias();
-  enregistre_dessin_robot_lignes();
-  enregistre_dessin_tableaux();
-  enregistre_dessin_cuves_mobiles();
-  enregistre_dessin_mecanismes();
-  enregistre_dessin_vannes();
-}
-
 // Every type the chooser offers, and the few it does not.
 std::vector<int> tous_les_types() {
   std::vector<int> types = {50, 60, 1501};
@@ -176,7 +165,7 @@ TEST(DessinDegenere, EveryTypeDrawsDegenerateGeometryWithoutACrash) {
   };
   const char* const libelles[] = {"", "\xAD", ".", "\\", "\\\\\\", "17.89", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
   const float valeurs[][2] = {{0, 0}, {50, 10}, {-1e30f, 1e30f}, {1e9f, 0.5f}, {-5, -5}};
-  enregistre_toutes_familles();
+  enregistre_dessins_objets();
   int n = 0;
   for (bool edition : {true, false}) {
     toile_essai p(240, 160, edition);
@@ -224,7 +213,7 @@ TEST(DessinDegenere, AMirroredSelectorWithAnEmptyMeasuringLabel) {
 // exactly that: the part seen through a small page is the same, pixel for
 // pixel, as that part of a larger page (every side and dash cut at the page).
 TEST(DessinEnorme, ThePageShowsTheSamePixelsWhateverItsSize) {
-  enregistre_toutes_familles();
+  enregistre_dessins_objets();
   constexpr int dx = 300, dy = 200;
   struct {
     int type, xa, ya, xb, yb;
