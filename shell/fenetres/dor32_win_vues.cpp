@@ -264,7 +264,9 @@ void dor32_win::dispatche_vue(int32_t id, etat_run etat) {
     empile_vue(HISTO_SYNOPTIQUE, id);
     vue_courante = id;
     derniere_page_ima = id - VUE_GRAPHIQUES - 1;
-    fiche_projet(3, indice_page_affichee).courante(id - VUE_GRAPHIQUES - 1);
+    // While the run cycles, the run thread owns the page number: it sets it when
+    // it draws the page shown, so this thread never writes the live table under it.
+    if (etat != etat_run::en_marche) fiche_projet(3, indice_page_affichee).courante(id - VUE_GRAPHIQUES - 1);
     montre_vue(vue_synoptique, id, false);
   } else if (dans(id, VUE_VARIABLES + 1, VUE_VARIABLES + 7)) {
     vue_courante = id;
