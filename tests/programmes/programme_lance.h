@@ -16,7 +16,10 @@
 #include <thread>
 #include <vector>
 
+#include "editors/fonctions/fenetres/enregistre_page_fonction.h"
 #include "editors/grafcet/fenetres/enregistre_page_graphe.h"
+#include "editors/ladder/fenetres/enregistre_liste_ladder.h"
+#include "editors/litteral/fenetres/enregistre_litteral.h"
 #include "platform/gui_post.h"
 #include "platform/qt/document.h"
 #include "platform/qt/message_box.h"
@@ -36,6 +39,7 @@
 #include "synoptic/fenetres/enregistre_page_ima.h"
 #include "synoptic/fenetres/page_ima.h"
 #include "synoptic/objets/catalogue_objets.h"
+#include "synoptic/projet_defaut/projet_defaut.h"
 
 class ProgrammeLance : public ::testing::Test {
  protected:
@@ -61,12 +65,24 @@ class ProgrammeLance : public ::testing::Test {
     choisit_langue_objets(francais() ? langue_objets::francais : langue_objets::anglais);
     enregistre_page_ima();
     enregistre_page_graphe();
+    enregistre_page_fonction();
+    enregistre_liste_ladder();
+    enregistre_litteral();
     enregistre_cnf_app();
     enregistre_page_var();
     enregistre_scenario();
     appli->start();
     fenetre_principale->timers().use_virtual_clock();
     QCoreApplication::processEvents();
+  }
+  // A new folder `nom` in the temporary folder, holding the demo plant the build wrote
+  // beside the programs.
+  static std::filesystem::path dossier_demo(const std::string& nom) {
+    const std::filesystem::path d = std::filesystem::temp_directory_path() / nom;
+    std::filesystem::remove_all(d);
+    std::filesystem::create_directories(d);
+    std::filesystem::copy_file(std::filesystem::path(DOSSIER_CONSTRUCTION) / nom_projet_defaut, d / nom_projet_defaut);
+    return d;
   }
   void TearDown() override {
     if (fil_run_existe()) {

@@ -7,15 +7,12 @@
 #include <iterator>
 #include <regex>
 
-#include "editors/fonctions/fenetres/enregistre_page_fonction.h"
 #include "editors/fonctions/fenetres/page_fonction.h"
 #include "editors/grafcet/fenetres/menus_grafcet.h"
 #include "editors/grafcet/fenetres/page_graphe.h"
-#include "editors/ladder/fenetres/enregistre_liste_ladder.h"
 #include "editors/ladder/fenetres/lad_instr.h"
 #include "editors/ladder/fenetres/liste_ladder.h"
 #include "editors/ladder/fenetres/menus_ladder.h"
-#include "editors/litteral/fenetres/enregistre_litteral.h"
 #include "editors/litteral/fenetres/litteral.h"
 #include "editors/litteral/fenetres/menus_litteral.h"
 #include "shell/fenetres/dor32_wp.h"
@@ -124,15 +121,9 @@ TEST(Manuel, EachWindowsSectionBeginsOnThePageTheManualNames) {
 
 TEST_F(ManuelProgramme, HelpInTheFourEditorsOpensTheManualAtTheirSection) {
   // The demo plant has one program of each language, a chart and a function page.
-  std::filesystem::remove_all(dossier);
-  std::filesystem::create_directories(dossier);
+  dossier = dossier_demo("manuel_" + langue());
   const std::filesystem::path manuel = std::filesystem::path(DOSSIER_CONSTRUCTION) / edition.manuel_pdf;
   std::filesystem::create_symlink(manuel, dossier / edition.manuel_pdf);
-  std::filesystem::copy_file(std::filesystem::path(DOSSIER_CONSTRUCTION) / nom_projet_defaut,
-                             dossier / nom_projet_defaut);
-  enregistre_liste_ladder();
-  enregistre_litteral();
-  enregistre_page_fonction();
   demarre(dossier);
   ASSERT_EQ(projet().nom, nom_projet_defaut);
   std::vector<std::pair<QString, int>> ouverts;

@@ -19,11 +19,7 @@ namespace {
 class UsineDemo : public ProgrammeLance {
  protected:
   void SetUp() override {
-    dossier = std::filesystem::temp_directory_path() / ("usine_demo_" + langue());
-    std::filesystem::remove_all(dossier);
-    std::filesystem::create_directories(dossier);
-    std::filesystem::copy_file(std::filesystem::path(DOSSIER_CONSTRUCTION) / nom_projet_defaut,
-                               dossier / nom_projet_defaut);
+    dossier = dossier_demo("usine_demo_" + langue());
     demarre(dossier);
   }
   void TearDown() override {
