@@ -1,6 +1,6 @@
-// The literal programs and instruction lists printed in the user guide of each
-// language, compiled and run as a reader would: what the manual shows is what the
-// program does.
+// The literal programs, instruction lists, GRAFCET charts and function pages
+// printed in the user guide of each language, entered and run as a reader would:
+// what the manual shows is what the program does.
 //
 // A fenced block of the guide tells the test what it shows by its first line:
 //   ```literal                          compiles
@@ -12,98 +12,56 @@
 //       Timer, Counter or Calculation "commentary" and the ten fields of its dialog
 //       ("-" leaves a field as a new line has it); typed into fields as the dialogs take them
 //   ```grafcet run C given ... expect ...  a chart in one column, a cell a line from the
-//       top: [[N]] initial step N, [N] step N, + RECEPTIVITY a transition, -> N a jump to
-//       step N; the main program is the guide's "program 0", run before each evolution
+//       top: [[N]] initial step N, [N] step N, + RECEPTIVITY a transition, -> N a Link To
+//       Destination (a jump to step N), <- N a Link From Origin (the jump from step N
+//       arrives here); each cell placed with its tool and its dialog's text; the main
+//       program is the guide's "program 0", run before each evolution
+//   ```grafcet check run ...  the chart also passes Graph > Check ("Grafcet Page 0 OK")
+//   ```blocks run C given ... expect ...  a function page, one block a line: its type as
+//       the catalogue names it, its label in quotes and the nine fields of its dialog in
+//       order ("-" leaves a field as a new block's dialog shows it); a line
+//       "A" 3 -> "B" 0 links output 3 of block A to input 0 of block B; the blocks stand
+//       side by side on the first row of the main page
 // The variables are those of the guide's table (symbol, kind, number); the cycle is 30 ms.
+// "expect B=v" holds B at v; "expect B~v" within half a unit of v's last digit, for a
+// value the text gives rounded.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "editors/fonctions/catalogue_blocs.h"
+#include "editors/fonctions/parametres_blocs.h"
+#include "editors/grafcet/outils_grafcet.h"
+#include "editors/grafcet/saisie_cellule.h"
 #include "platform/bytes.h"
 #include "enregistrements/case_grafcet.h"
+#include "enregistrements/fiche_variable.h"
 #include "platform/text_codec.h"
+#include "runtime/blocs/evaluateur_blocs.h"
+#include "runtime/blocs/liens_blocs.h"
+#include "runtime/grafcet/controle_grafcet.h"
 #include "runtime/grafcet/evolution_grafcet.h"
 #include "runtime/grafcet/index_etapes.h"
 #include "runtime/grafcet/situation_initiale.h"
+#include "shell/dictionnaire/dictionnaire.h"
+#include "shell/projet/nouveau_projet.h"
 #include "shell/liaisons/liaison.h"
 #include "shell/codec/texte_operande.h"
 #include "shell/variables/operandes_defaut.h"
+#include "tests/runtime/litteral/guide_utilisateur.h"
 #include "tests/runtime/litteral/litteral_essai.h"
 
 namespace {
 
-struct variable_guide {
-  int type, indice;
-};
-
-struct exemple_guide {
-  std::string langue;
-  int ligne = 0;            // of its first line in the guide, for the failure report
-  std::string entete;       // the block's first line after "```"
-  std::string texte;
-};
-
-// A failing example is named by its place in the guide and its first line.
-void PrintTo(const exemple_guide& e, std::ostream* os) { *os << e.langue << ":" << e.ligne << " " << e.entete; }
-
-struct guide_lu {
-  std::map<std::string, variable_guide> variables;
-  std::vector<exemple_guide> exemples;
-};
-
-const std::map<std::string, int>& genres() {
-  static const std::map<std::string, int> g{
-      {"Inputs", 0},  {"Outputs", 1}, {"Bits", 2},  {"Integers", 3}, {"Reals", 4}, {"Steps", 5}, {"Transitions", 6},
-      {"Entrées", 0}, {"Sorties", 1}, {"Entiers", 3}, {"Réels", 4}, {"Étapes", 5}};
-  return g;
-}
-
-std::string chemin_guide(const std::string& langue) {
-  return std::string(DOSSIER_SOURCE) + "/resources/" + langue + "/guide_" + langue + ".md";
-}
-
-guide_lu lit_guide(const std::string& langue) {
-  guide_lu g;
-  std::ifstream f(chemin_guide(langue));
-  const std::regex ligne_table(R"(^\|\s*([A-Z][A-Z0-9_]*)\s*\|\s*([^|]+?)\s*\|\s*(\d+)\s*\|\s*$)");
-  std::string ligne;
-  int numero = 0;
-  exemple_guide* courant = nullptr;
-  while (std::getline(f, ligne)) {
-    ++numero;
-    if (courant) {
-      // The editor keeps a program in Windows-1252, as typed French comments arrive there.
-      if (ligne.rfind("```", 0) == 0) courant = nullptr;
-      else courant->texte += platform::utf8_to_cp1252(ligne) + "\n";
-      continue;
-    }
-    if (ligne.rfind("```literal", 0) == 0 || ligne.rfind("```list", 0) == 0 || ligne.rfind("```grafcet", 0) == 0) {
-      g.exemples.push_back({langue, numero, ligne.substr(3), ""});
-      courant = &g.exemples.back();
-      continue;
-    }
-    std::smatch m;
-    if (std::regex_match(ligne, m, ligne_table)) {
-      const auto genre = genres().find(m[2].str());
-      if (genre != genres().end()) g.variables[m[1].str()] = {genre->second, std::stoi(m[3].str())};
-    }
-  }
-  return g;
-}
-
-const guide_lu& guide(const std::string& langue) {
-  static std::map<std::string, guide_lu> lus;
-  auto it = lus.find(langue);
-  if (it == lus.end()) it = lus.emplace(langue, lit_guide(langue)).first;
-  return it->second;
-}
+using namespace guide_md;
 
 std::vector<exemple_guide> tous_les_exemples() {
   std::vector<exemple_guide> r;
@@ -128,16 +86,34 @@ class ExempleGuide : public LitteralEssai, public ::testing::WithParamInterface<
     return it->second;
   }
 
-  // "A=1" or "LEVEL=2.5": the variable and its value as the project stores it.
-  std::pair<variable_guide, int32_t> affectation(const std::string& mot) {
-    const size_t egal = mot.find('=');
-    const variable_guide v = variable(mot.substr(0, egal));
-    const std::string valeur = mot.substr(egal + 1);
-    if (v.type == 4) return {v, platform::float_bits(std::stof(valeur))};
-    return {v, static_cast<int32_t>(std::stol(valeur))};
+  struct valeur_guide {
+    variable_guide v;
+    int32_t valeur;     // as the project stores it
+    double ecart = 0;   // a real held within this, 1e-4 when the guide gives it exactly
+  };
+  // "A=1", "LEVEL=2.5" or "RESULT~9.9" (to within 0.05).
+  valeur_guide affectation(const std::string& mot) {
+    const size_t signe = mot.find_first_of("=~");
+    const variable_guide v = variable(mot.substr(0, signe));
+    const std::string valeur = mot.substr(signe + 1);
+    double ecart = 1e-4;
+    if (mot[signe] == '~') {
+      const size_t point = valeur.find('.');
+      ecart = 0.5 * std::pow(10.0, point == std::string::npos ? 0 : -static_cast<int>(valeur.size() - point - 1));
+    }
+    if (v.type == 4) return {v, platform::float_bits(std::stof(valeur)), ecart};
+    return {v, static_cast<int32_t>(std::stol(valeur)), 0};
   }
 
+  // A new project (its system variables, its steps X_0000...) with the symbols of the
+  // guide's table typed in, as the guide tells the reader to make it.
   void declare_variables() {
+    std::vector<uint8_t> neuf(taille_bloc_projet);
+    dictionnaire dico;
+    remplit_nouveau_projet(neuf.data(), dico, 1);
+    for (int t = 0; t < 7; ++t)
+      for (int i = 0; i < 32; ++i)
+        fiche_projet(t, i).symbole(reinterpret_cast<const fiche_variable*>(adresse_variable(neuf.data(), t, i))->symbole());
     for (const auto& [symbole, v] : guide(GetParam().langue).variables) LitteralEssai::symbole(v.type, v.indice, symbole.c_str());
   }
 
@@ -189,44 +165,97 @@ class ExempleGuide : public LitteralEssai, public ::testing::WithParamInterface<
     init_ligne(L(0, n), LIGNE_FIN, "END");
   }
 
-  // A chart in column 2 of GRAFCET page 0, a cell a line from row 0.
+  // A chart in column 2 of GRAFCET page 0, a cell a line from row 0, each placed
+  // with its tool and given its text in the cell's dialog.
   void ecrit_grafcet(const std::string& texte) {
+    etapes_utilisees etapes;
     std::istringstream s(texte);
     int rangee = 0;
     for (std::string ligne; std::getline(s, ligne);) {
       ligne = ligne.substr(0, ligne.find("--"));
       const std::vector<std::string> m = mots(ligne);
       if (m.empty()) continue;
-      case_grafcet& c = case_bloc(projet().bloc, 0, 2, rangee++);
       const std::string& t = m[0];
-      auto numero = [&](const std::string& n) {
-        c.variable().masque(8);
-        c.variable().type(5);
-        c.variable().valeur(std::stoi(n));
-        c.variable().modificateur(0x80);
-      };
-      if (t.rfind("[[", 0) == 0) {
-        c.nature(CASE_ETAPE_INITIALE);
-        numero(t.substr(2, t.size() - 4));
-      } else if (t.rfind("[", 0) == 0) {
-        c.nature(CASE_ETAPE);
-        numero(t.substr(1, t.size() - 2));
-      } else if (t == "->" && m.size() == 2) {
-        c.nature(CASE_DESTINATION);
-        numero(m[1]);
-      } else if (t == "+" && m.size() == 2) {
-        // The receptivity as the cell dialog's field takes it: one boolean, read.
-        c.nature(CASE_TRANSITION);
-        c.variable().masque(1);
-        c.variable().type(6);
-        c.variable().valeur(0);
-        c.variable().modificateur(0);
-        std::string r = m[1];
-        ASSERT_GE(texte_operande(r, c.variable()), 0) << ligne;
-      } else {
-        FAIL() << "not a cell: " << ligne;
+      int outil = -1;
+      std::string saisie;
+      if (t.rfind("[[", 0) == 0 && m.size() == 1) {
+        outil = OUTIL_ETAPE_INITIALE;
+        saisie = t.substr(2, t.size() - 4);
+      } else if (t.rfind("[", 0) == 0 && m.size() == 1) {
+        outil = OUTIL_ETAPE;
+        saisie = t.substr(1, t.size() - 2);
+      } else if (m.size() == 2 && (t == "->" || t == "<-" || t == "+")) {
+        outil = t == "->" ? OUTIL_DESTINATION : t == "<-" ? OUTIL_ORIGINE : OUTIL_TRANSITION;
+        saisie = m[1];
       }
+      ASSERT_GE(outil, 0) << "not a cell: " << ligne;
+      case_grafcet& c = case_bloc(projet().bloc, 0, 2, rangee++);
+      case_grafcet dialogue = c;
+      ASSERT_TRUE(init_cellule(dialogue, genre_outil(outil), etapes)) << ligne;
+      ASSERT_EQ(valide_saisie_cellule(dialogue, saisie, etapes), issue_saisie_cellule::acceptee)
+          << ligne << ": " << ::testing::PrintToString(messages());
+      c = dialogue;
     }
+  }
+
+  // A function page: the blocks as their dialogs take them, then their links.
+  void ecrit_blocs(const std::string& texte) {
+    const bool francais = GetParam().langue == "fr";
+    std::map<std::string, int> cellules;
+    std::istringstream s(texte);
+    int n = 0;
+    for (std::string ligne; std::getline(s, ligne);) {
+      const std::vector<std::string> m = mots(ligne);
+      if (m.empty()) continue;
+      const size_t q1 = ligne.find('"'), q2 = ligne.find('"', q1 + 1);
+      ASSERT_NE(q2, std::string::npos) << ligne;
+      const std::string avant = ligne.substr(0, q1), apres = ligne.substr(q2 + 1);
+      if (mots(avant).empty()) {
+        // "A" 3 -> "B" 0
+        const size_t q3 = apres.find('"'), q4 = apres.find('"', q3 + 1);
+        ASSERT_NE(q4, std::string::npos) << ligne;
+        const std::vector<std::string> a = mots(apres.substr(0, q3)), b = mots(apres.substr(q4 + 1));
+        ASSERT_TRUE(a.size() == 2 && a[1] == "->" && b.size() == 1) << ligne;
+        const std::string de = ligne.substr(q1 + 1, q2 - q1 - 1), vers = apres.substr(q3 + 1, q4 - q3 - 1);
+        ASSERT_TRUE(cellules.count(de) && cellules.count(vers)) << ligne;
+        lie_ports(cellules[de], std::stoi(a[0]), cellules[vers], std::stoi(b[0]));
+        continue;
+      }
+      // The type as the catalogue of the guide's language names it.
+      const std::string nom = platform::cp1252_to_utf8(avant.substr(0, avant.find_last_not_of(' ') + 1));
+      int16_t type = 0;
+      for (const entree_catalogue_blocs& e : catalogue_blocs())
+        if (e.code >= 100 && nom == e.nom(francais ? langue_blocs::francais : langue_blocs::anglais)) type = e.code;
+      ASSERT_NE(type, 0) << "not a block of the catalogue: " << nom;
+      bloc_fonction& b = table_blocs_projet()[n];
+      const uint8_t cellule = bloc_fonction::cellule_de(n++, 0);
+      b.type(type);
+      init_bloc_fonction(b, 0, cellule);
+      saisie_proprietes dialogue;
+      dialogue.libelle = ligne.substr(q1 + 1, q2 - q1 - 1);
+      const std::vector<std::string> champs = mots(apres);
+      ASSERT_EQ(champs.size(), dialogue.champs.size()) << "the nine fields of the dialog: " << ligne;
+      for (size_t i = 0; i < champs.size(); ++i)
+        dialogue.champs[i] = champs[i] == "-" ? texte_champ_vide(type, static_cast<int>(i)) : champs[i];
+      const std::optional<int> refus = valide_proprietes(b, dialogue, 0);
+      ASSERT_FALSE(refus.has_value()) << "field " << *refus << " refused: " << ligne;
+      cellules[dialogue.libelle] = cellule;
+    }
+  }
+
+  // Output `sortie` of the block in cell a to input `entree` of the block in cell b, stored at both ends.
+  static void lie_ports(int a, int sortie, int b, int entree) {
+    bloc_fonction* table = table_blocs_projet();
+    const int nombre = nombre_blocs_table(projet().bloc);
+    bloc_fonction *de = nullptr, *vers = nullptr;
+    for (int i = 0; i < nombre; ++i) {
+      if (table[i].cellule() == a) de = &table[i];
+      if (table[i].cellule() == b) vers = &table[i];
+    }
+    de->lien(sortie, static_cast<int16_t>(b));
+    de->port_lie(sortie, static_cast<uint8_t>(entree));
+    vers->lien(entree, static_cast<int16_t>(a));
+    vers->port_lie(entree, static_cast<uint8_t>(sortie));
   }
 
   // The called programs of the guide, on their pages.
@@ -289,27 +318,42 @@ TEST_P(ExempleGuide, DoesWhatTheGuideSays) {
   }
 
   const bool programme_appele = m.size() >= 2 && m[1] == "program";
-  const bool graphe = m[0] == "grafcet";
+  const bool graphe = m[0] == "grafcet", blocs = m[0] == "blocks";
+  // "check" before "run": the chart passes Graph > Check.
+  std::vector<std::string> suite(m.begin() + 1, m.end());
+  const bool verifie = !suite.empty() && suite[0] == "check";
+  if (verifie) suite.erase(suite.begin());
+  ASSERT_TRUE(!verifie || graphe) << "only a chart is checked";
   if (m[0] == "list") {
     ecrit_liste(e.texte);
     if (HasFatalFailure()) return;
   } else if (graphe) {
     ecrit_grafcet(e.texte);
     if (HasFatalFailure()) return;
+  } else if (blocs) {
+    ecrit_blocs(e.texte);
+    if (HasFatalFailure()) return;
   } else if (!programme_appele) {
     ASSERT_EQ(programme(0, "Main", e.texte), 1) << ::testing::PrintToString(messages());
   }
-  const auto compile_ok = messages();
-  if (m.size() < 3 || m[1] != "run") return;
+  messages();
+  if (verifie) {
+    const resultat_controle r = verifie_structure(projet().bloc, 0);
+    const auto journal = messages();
+    EXPECT_LT(r.cellule.page, 0) << "the check stopped at column " << r.cellule.colonne << " row " << r.cellule.rangee;
+    ASSERT_EQ(journal.size(), 1u) << ::testing::PrintToString(journal);
+    EXPECT_EQ(journal[0].titre, "Grafcet Page 0 OK") << journal[0].texte;
+  }
+  if (suite.size() < 2 || suite[0] != "run") return;
 
   // run C [given A=v ...] [expect B=v ...]
-  const int cycles = std::stoi(m[2]);
-  std::vector<std::pair<variable_guide, int32_t>> donnees, attendues;
+  const int cycles = std::stoi(suite[1]);
+  std::vector<valeur_guide> donnees, attendues;
   auto* liste = &donnees;
-  for (size_t i = 3; i < m.size(); ++i) {
-    if (m[i] == "given") liste = &donnees;
-    else if (m[i] == "expect") liste = &attendues;
-    else liste->push_back(affectation(m[i]));
+  for (size_t i = 2; i < suite.size(); ++i) {
+    if (suite[i] == "given") liste = &donnees;
+    else if (suite[i] == "expect") liste = &attendues;
+    else liste->push_back(affectation(suite[i]));
   }
   ASSERT_FALSE(attendues.empty());
   demarre();
@@ -320,17 +364,27 @@ TEST_P(ExempleGuide, DoesWhatTheGuideSays) {
     grafcet_index();
     grafcet_init();
   }
+  bloc_fonction* table = table_blocs_projet();
+  const int nombre_blocs = nombre_blocs_table(projet().bloc);
+  if (blocs) {
+    // Run resolves the links and starts the blocks from their initial state.
+    liens_resout(table, nombre_blocs);
+    blocs_init(table, nombre_blocs);
+  }
   // Given values are what the plant shows before the first cycle (a rising edge for a 1).
-  for (const auto& [v, valeur] : donnees) fiche_projet(v.type, v.indice).courante(valeur);
+  for (const valeur_guide& d : donnees) fiche_projet(d.v.type, d.v.indice).courante(d.valeur);
   for (int c = 0; c < cycles; ++c) {
-    if (!graphe) {
+    if (!graphe && !blocs) {
       cycle();
       continue;
     }
-    // The main program, then the charts' evolution, then the edges of the next cycle.
+    // The main program, then the charts' evolution, then the blocks, then the edges of the next cycle.
     run().cycle_programmes.compteur_cycles += 1;
-    programme_execute(0);
-    grafcet_evolution();
+    if (graphe) {
+      programme_execute(0);
+      grafcet_evolution();
+    }
+    if (blocs) blocs_calcule(table, nombre_blocs, run().cycle_programmes.dt_cycle / 1000.0f);
     for (int t = 0; t < 7; ++t)
       for (int i = 0; i < 32; ++i) fiche_projet(t, i).precedente(fiche_projet(t, i).courante());
   }
@@ -338,12 +392,13 @@ TEST_P(ExempleGuide, DoesWhatTheGuideSays) {
     liaisons_run().etape_redessinee = nullptr;
     desinstalle_table("liaisons_ecriture");
   }
-  for (const auto& [v, valeur] : attendues) {
-    const int32_t lu = courante(v.type, v.indice);
-    if (v.type == 4)
-      EXPECT_NEAR(platform::bits_float(lu), platform::bits_float(valeur), 1e-4) << "real " << v.indice;
+  if (blocs) liens_restaure(table, nombre_blocs);
+  for (const valeur_guide& a : attendues) {
+    const int32_t lu = courante(a.v.type, a.v.indice);
+    if (a.v.type == 4)
+      EXPECT_NEAR(platform::bits_float(lu), platform::bits_float(a.valeur), a.ecart) << "real " << a.v.indice;
     else
-      EXPECT_EQ(lu, valeur) << "kind " << v.type << " number " << v.indice;
+      EXPECT_EQ(lu, a.valeur) << "kind " << a.v.type << " number " << a.v.indice;
   }
   EXPECT_TRUE(journal->lignes().empty()) << "no error while running: " << ::testing::PrintToString(messages());
 }

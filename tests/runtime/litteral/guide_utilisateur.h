@@ -1,0 +1,84 @@
+#pragma once
+// The user guide of one language (resources/<language>/guide_<language>.md), as
+// the tests that hold it to the program read it: its fenced examples, with the
+// first line that tells what each shows, and its table of the examples' variables.
+// The test program defines DOSSIER_SOURCE, the source tree.
+#include <fstream>
+#include <map>
+#include <ostream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "platform/text_codec.h"
+
+namespace guide_md {
+
+struct variable_guide {
+  int type, indice;
+};
+
+struct exemple_guide {
+  std::string langue;
+  int ligne = 0;            // of its first line in the guide, for the failure report
+  std::string entete;       // the block's first line after "```"
+  std::string texte;
+};
+
+// A failing example is named by its place in the guide and its first line.
+inline void PrintTo(const exemple_guide& e, std::ostream* os) { *os << e.langue << ":" << e.ligne << " " << e.entete; }
+
+struct guide_lu {
+  std::map<std::string, variable_guide> variables;
+  std::vector<exemple_guide> exemples;
+};
+
+inline const std::map<std::string, int>& genres() {
+  static const std::map<std::string, int> g{
+      {"Inputs", 0},  {"Outputs", 1}, {"Bits", 2},  {"Integers", 3}, {"Reals", 4}, {"Steps", 5}, {"Transitions", 6},
+      {"Entrées", 0}, {"Sorties", 1}, {"Entiers", 3}, {"Réels", 4}, {"Étapes", 5}};
+  return g;
+}
+
+inline std::string chemin_guide(const std::string& langue) {
+  return std::string(DOSSIER_SOURCE) + "/resources/" + langue + "/guide_" + langue + ".md";
+}
+
+inline guide_lu lit_guide(const std::string& langue) {
+  guide_lu g;
+  std::ifstream f(chemin_guide(langue));
+  const std::regex ligne_table(R"(^\|\s*([A-Z][A-Z0-9_]*)\s*\|\s*([^|]+?)\s*\|\s*(\d+)\s*\|\s*$)");
+  std::string ligne;
+  int numero = 0;
+  exemple_guide* courant = nullptr;
+  while (std::getline(f, ligne)) {
+    ++numero;
+    if (courant) {
+      // The editor keeps a program in Windows-1252, as typed French comments arrive there.
+      if (ligne.rfind("```", 0) == 0) courant = nullptr;
+      else courant->texte += platform::utf8_to_cp1252(ligne) + "\n";
+      continue;
+    }
+    if (ligne.rfind("```literal", 0) == 0 || ligne.rfind("```list", 0) == 0 || ligne.rfind("```grafcet", 0) == 0 ||
+        ligne.rfind("```blocks", 0) == 0) {
+      g.exemples.push_back({langue, numero, ligne.substr(3), ""});
+      courant = &g.exemples.back();
+      continue;
+    }
+    std::smatch m;
+    if (std::regex_match(ligne, m, ligne_table)) {
+      const auto genre = genres().find(m[2].str());
+      if (genre != genres().end()) g.variables[m[1].str()] = {genre->second, std::stoi(m[3].str())};
+    }
+  }
+  return g;
+}
+
+inline const guide_lu& guide(const std::string& langue) {
+  static std::map<std::string, guide_lu> lus;
+  auto it = lus.find(langue);
+  if (it == lus.end()) it = lus.emplace(langue, lit_guide(langue)).first;
+  return it->second;
+}
+
+}  // namespace guide_md
