@@ -22,17 +22,16 @@
 //       order ("-" leaves a field as a new block's dialog shows it); a line
 //       "A" 3 -> "B" 0 links output 3 of block A to input 0 of block B; the blocks stand
 //       side by side on the first row of the main page
-// The variables are those of the guide's table (symbol, kind, number); the cycle is 30 ms.
+// The project is a new one with the guide's table of variables typed in (symbol, kind,
+// number); the cycle is 30 ms.
 // "expect B=v" holds B at v; "expect B~v" within half a unit of v's last digit, for a
 // value the text gives rounded.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
