@@ -115,8 +115,7 @@ std::function<void()> horodateur::commande(int id) {
     return [this, id] {
       voie_hvs& v = voies[static_cast<size_t>(id - CM_HORO_VOIE)];
       v.visible(v.visible() ? 0 : 1);
-      // A channel without a colour of its own would be drawn in black.
-      if (v.visible() && v.couleur() == 0) v.couleur(programme().palette[BLUE]);
+      if (v.visible() && voie_sans_couleur(v.couleur())) v.couleur(programme().palette[BLUE]);
       sauve_param_horo(false);
       recharge_jour();
     };

@@ -130,6 +130,28 @@ TEST_F(Horodateur, AChannelShownFromTheVariablesMenuTakesBlue) {
   EXPECT_EQ(h->voies[2].couleur(), couleurs_standard[RED]);
 }
 
+// List Manage puts a channel back to the palette's entry 0 (0x01000000): shown
+// again from "&Variables", alone, it is drawn blue, not black.
+TEST_F(Horodateur, AChannelPutBackByListManageIsDrawnBlueFromTheVariablesMenu) {
+  ecrit_jour({{500, 0, 9}, {1000, 1, platform::float_bits(4.0f)}, {1000, 1, platform::float_bits(1.0f)}});
+  horodateur* h = ouvre();
+  ASSERT_NE(h, nullptr);
+  ASSERT_EQ(h->voies.size(), 3u);
+  h->voies[1].couleur(0x01000000);
+  h->voies[1].visible(0);
+  h->EvCommand(CM_HORO_VOIE + 1);
+  h->EvCommand(CM_HORO_VOIE + 0);
+  ASSERT_TRUE(h->donnees_chargees);
+  ASSERT_EQ(h->voies[0].visible(), 0);
+  ASSERT_EQ(h->voies[1].visible(), 1);
+  EXPECT_EQ(h->voies[1].couleur(), programme().palette[BLUE]);
+  // DEBIT steps from 4.0 down to 1.0: its vertical line, half way across the plot.
+  const QRect zone = zone_trace(*h);
+  const QRect milieu(zone.left() + zone.width() / 4, zone.top(), zone.width() / 2, zone.height());
+  EXPECT_GT(compte(h->tampon(), milieu, couleurs_standard[BLUE]), 20);
+  EXPECT_EQ(compte(h->tampon(), milieu, couleurs_standard[BLACK]), 0);
+}
+
 // While the couples dialog of the curve fit is open the chart is its modal
 // dialog's: it refuses to close.
 TEST_F(Horodateur, TheCouplesDialogKeepsTheChartOpen) {
