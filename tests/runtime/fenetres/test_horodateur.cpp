@@ -17,6 +17,7 @@
 #include "platform/menu_table.h"
 #include "runtime/fenetres/listevar.h"
 #include "runtime/fenetres/presse_papier_fonctions.h"
+#include "runtime/horodatage/fichier_jour_horo.h"
 #include "shell/fenetres/traductions.h"
 #include "shell/demarrage/programme_en_cours.h"
 #include "shell/fenetres/navigateur.h"
@@ -112,6 +113,49 @@ TEST_F(Horodateur, TheCorrectedRecordCountIsWrittenBack) {
   QApplication::processEvents();
   apres = contenu_fichier(chemin);
   EXPECT_EQ(platform::get_i32(apres.data() + entete_hvs::NOMBRE_ENREGISTREMENTS), juste);
+}
+
+// An earlier day file found damaged (its count, a scale, a symbol without its
+// end) is repaired in place when browsed to, after a copy of it as it was is kept
+// beside it; the repaired file reads as the chart shows it. Today's sound file,
+// and the repaired one browsed to again, get no copy.
+TEST_F(Horodateur, ADamagedEarlierDayIsCopiedAsItWasBeforeItsRepair) {
+  ecrit_jour({{500, 0, 9}, {1000, 0, 12}, {1000, 0, 15}});
+  const std::string veille = dossier_projet + "/Usine_2026-03-13.HVS";
+  std::filesystem::rename(jour(), veille);
+  std::vector<uint8_t> octets = contenu_fichier(veille);
+  platform::put_i32(octets.data() + entete_hvs::NOMBRE_ENREGISTREMENTS, 99);
+  platform::put_f32(octets.data() + entete_hvs::taille + voie_hvs::taille + voie_hvs::ECHELLE, NAN);
+  std::memset(octets.data() + entete_hvs::taille + 2 * voie_hvs::taille, 'M', voie_hvs::taille_symbole);
+  ecrit_fichier_test(veille, octets);
+  ecrit_jour({{500, 0, 3}});
+  horodateur* h = ouvre();
+  ASSERT_NE(h, nullptr);
+  ASSERT_TRUE(h->donnees_chargees);
+  h->EvCommand(CM_HORO_JOUR_PRECEDENT);
+  ASSERT_EQ(h->date, (date_horo{2026, 3, 13}));
+  ASSERT_TRUE(h->donnees_chargees);
+  EXPECT_EQ(contenu_fichier(veille + ".BAD"), octets);
+  EXPECT_TRUE(dans_journal(veille + ".BAD Damaged time-stamp file copied before its repair"));
+  const chargement_horo relu = charge_fichier_horo(veille);
+  EXPECT_EQ(relu.contenu.defauts, 0u) << texte_defauts(relu.contenu.defauts);
+  ASSERT_EQ(relu.contenu.voies.size(), h->voies.size());
+  for (size_t i = 0; i < h->voies.size(); ++i) {
+    EXPECT_EQ(relu.contenu.voies[i].symbole(), h->voies[i].symbole()) << i;
+    EXPECT_EQ(relu.contenu.voies[i].echelle(), h->voies[i].echelle()) << i;
+  }
+  EXPECT_EQ(relu.contenu.voies[2].symbole(), std::string(voie_hvs::taille_symbole - 1, 'M'));
+  EXPECT_EQ(relu.contenu.voies[1].echelle(), 1.0f);
+  EXPECT_EQ(relu.contenu.nombre_entete, relu.contenu.nombre_fichier);
+
+  const auto aujourdhui = contenu_fichier(jour());
+  h->EvCommand(CM_HORO_JOUR_SUIVANT);
+  h->EvCommand(CM_HORO_EXTREMAS);  // a header byte: today's file is written
+  EXPECT_NE(contenu_fichier(jour()), aujourdhui);
+  h->EvCommand(CM_HORO_JOUR_PRECEDENT);
+  h->EvCommand(CM_HORO_EXTREMAS);
+  EXPECT_FALSE(fs::exists(jour() + ".BAD"));
+  EXPECT_FALSE(fs::exists(veille + ".BAD2"));
 }
 
 // A channel shown from "&Variables" without a colour of its own is drawn in blue,
