@@ -205,13 +205,28 @@ bool rename_file(const std::string& from, const std::string& to) {
   return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
-std::string set_aside_damaged(const std::string& path) {
+namespace {
+
+// PATH.BAD, or PATH.BAD2, PATH.BAD3... when earlier ones are there; empty when
+// none is free.
+std::string free_aside_name(const std::string& path) {
   for (int i = 1; i < 100; ++i) {
     std::string aside = path + ".BAD" + (i > 1 ? std::to_string(i) : "");
-    if (path_exists(aside)) continue;
-    return rename_file(path, aside) ? aside : std::string();
+    if (!path_exists(aside)) return aside;
   }
   return {};
+}
+
+}  // namespace
+
+std::string set_aside_damaged(const std::string& path) {
+  const std::string aside = free_aside_name(path);
+  return !aside.empty() && rename_file(path, aside) ? aside : std::string();
+}
+
+std::string copy_aside_damaged(const std::string& path) {
+  const std::string aside = free_aside_name(path);
+  return !aside.empty() && copy_file_atomic(path, aside) ? aside : std::string();
 }
 
 std::string find_side_file(const std::string& folder, const std::string& name) {

@@ -25,6 +25,9 @@ bool rename_file(const std::string& from, const std::string& to);
 // A damaged file is kept, never overwritten: renamed PATH.BAD, or PATH.BAD2,
 // PATH.BAD3... when earlier ones are there. The new name; empty when it cannot move.
 std::string set_aside_damaged(const std::string& path);
+// A damaged file about to be repaired in place is first copied under the name it
+// would be set aside with. The copy's name; empty when it cannot be made.
+std::string copy_aside_damaged(const std::string& path);
 
 // The file `name` of `folder`: the exact name when it exists, else the first entry
 // whose name matches it without regard to case; empty when none does.

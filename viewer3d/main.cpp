@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QTranslator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,15 +15,22 @@
 #include "shared/noms_blocs.h"
 #include "shared/zone_echange.h"
 #include "viewer3d/fenetres/fenetre_dor3d.h"
+#include "viewer3d/fenetres/traduction_dor3d.h"
 #include "viewer3d/modele_3d.h"
 #include "viewer3d/visionneuse.h"
 
+const char* ressource_traductions_fr();
+
 int main(int argc, char** argv) {
   QApplication appli(argc, argv);
+  QTranslator francais;
+  installe_traduction_dor3d(francais, QLocale::system(), QString::fromUtf8(ressource_traductions_fr()));
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   arguments_dor3d a = lit_arguments(arguments);
   if (arguments.empty()) {
-    a.modele = QFileDialog::getOpenFileName(nullptr, QString(), QString(), "3D files (*.ase *.dae *.obj)").toStdString();
+    a.modele = QFileDialog::getOpenFileName(nullptr, QString(), QString(),
+                                            QCoreApplication::translate("Dor3D", "3D files (*.ase *.dae *.obj)"))
+                   .toStdString();
   }
   if (a.modele.empty()) return 0;
 

@@ -760,4 +760,15 @@
             <translation>Nom du fichier d&apos;horodatage trop long : horodatage arrêté</translation>
         </message>
     </context>
+    <context>
+        <name>messages</name>
+        <message>
+            <source>Damaged time-stamp file cannot be copied: left unrepaired</source>
+            <translation>Le fichier d&apos;horodatage endommagé ne peut pas être copié : il reste non réparé</translation>
+        </message>
+        <message>
+            <source>Damaged time-stamp file copied before its repair</source>
+            <translation>Fichier d&apos;horodatage endommagé copié avant sa réparation</translation>
+        </message>
+    </context>
 </TS>

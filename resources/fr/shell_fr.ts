@@ -479,4 +479,11 @@ It goes on without this file.</source>
 Elle continue sans ce fichier.</translation>
         </message>
     </context>
+    <context>
+        <name>Dor3D</name>
+        <message>
+            <source>3D files (*.ase *.dae *.obj)</source>
+            <translation>Fichiers 3D (*.ase *.dae *.obj)</translation>
+        </message>
+    </context>
 </TS>

@@ -370,6 +370,7 @@ horodateur::charge horodateur::charge_jour(bool synchrone) {
   calcule_direct();
   charge_en_direct_ = direct;
   nombre_corrige_ = -1;
+  copie_jour_ = copie_jour::inutile;
   return direct ? charge_direct() : charge_fichier(synchrone);
 }
 
@@ -450,6 +451,7 @@ void horodateur::applique_chargement(chargement_horo&& c) {
   }
   contenu_hvs& f = c.contenu;
   nombre_corrige_ = f.nombre_valides != f.nombre_entete ? static_cast<int32_t>(std::min<int64_t>(f.nombre_valides, INT32_MAX)) : -1;
+  copie_jour_ = f.defauts != 0 ? copie_jour::due : copie_jour::inutile;
   if (f.nombre_entete != f.nombre_fichier) {
     std::snprintf(texte, sizeof texte, "Correctif nombre enregistrements (%d -> %lld)", f.nombre_entete,
                   static_cast<long long>(f.nombre_fichier));

@@ -156,6 +156,8 @@ class horodateur : public QWidget {
  private:
   // The action of command `id`, empty when the window has none.
   std::function<void()> commande(int id);
+  // The header and channels back into the day file shown (not live).
+  void ecrit_jour();
   friend class surface_horo;
   // The mouse and the live refresh act while editing or running.
   static bool actif_horo();
@@ -221,6 +223,10 @@ class horodateur : public QWidget {
   // The day file's record count found wrong at loading: the next settings write
   // puts this one in its place (-1: the file's count is right).
   int32_t nombre_corrige_ = -1;
+  // A day file the loading found damaged is copied aside before the first write
+  // repairs it; when the copy cannot be made it is not written at all.
+  enum class copie_jour { inutile, due, refusee };
+  copie_jour copie_jour_ = copie_jour::inutile;
   FILE* fichier_export_ = nullptr;
 
   // The load under way off the GUI thread; its generation tells a late result apart.

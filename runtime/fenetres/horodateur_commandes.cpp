@@ -19,6 +19,7 @@
 #include "runtime/fenetres/listevar.h"
 #include "runtime/fenetres/presse_papier_fonctions.h"
 #include "platform/qt/tr_text.h"
+#include "platform/tr_text.h"
 #include "runtime/fenetres/textes_horodateur.h"
 #include "runtime/horodatage/chemin_hvs.h"
 #include "runtime/horodatage/enregistreur_hvs.h"
@@ -115,8 +116,7 @@ std::function<void()> horodateur::commande(int id) {
     return [this, id] {
       voie_hvs& v = voies[static_cast<size_t>(id - CM_HORO_VOIE)];
       v.visible(v.visible() ? 0 : 1);
-      // A channel without a colour of its own would be drawn in black.
-      if (v.visible() && v.couleur() == 0) v.couleur(programme().palette[BLUE]);
+      if (v.visible() && voie_sans_couleur(v.couleur())) v.couleur(programme().palette[BLUE]);
       sauve_param_horo(false);
       recharge_jour();
     };
@@ -159,11 +159,28 @@ void horodateur::sauve_param_horo(bool demande) {
   calcule_direct();
   // The recorder writes its own file: it takes the channels and writes them at its end.
   if (direct) run().enregistreur->remplace_voies(voies);
-  else if (!charge_en_direct_ && ecrit_reglages_jour(chemin_, entete, voies, nombre_corrige_) != ecriture_jour::impossible)
-    nombre_corrige_ = -1;
+  else if (!charge_en_direct_) ecrit_jour();
 
   const std::string texte = texte_parametres(parametres, voies, palette_programme());
   platform::write_file_atomic(fichier, reinterpret_cast<const uint8_t*>(texte.data()), texte.size());
+}
+
+void horodateur::ecrit_jour() {
+  if (copie_jour_ == copie_jour::refusee) return;
+  std::string copie;
+  const ecriture_jour r = ecrit_reglages_jour(chemin_, entete, voies, nombre_corrige_,
+                                              copie_jour_ == copie_jour::due ? &copie : nullptr);
+  if (r == ecriture_jour::copie_impossible) {
+    copie_jour_ = copie_jour::refusee;
+    message_journal(chemin_.c_str(), UI_TEXT("messages", "Damaged time-stamp file cannot be copied: left unrepaired"),
+                    ERREUR);
+    return;
+  }
+  if (!copie.empty()) {
+    copie_jour_ = copie_jour::inutile;
+    message_journal(copie.c_str(), UI_TEXT("messages", "Damaged time-stamp file copied before its repair"), ERREUR);
+  }
+  if (r != ecriture_jour::impossible) nombre_corrige_ = -1;
 }
 
 bool horodateur::lit_param_horo(int source, const std::string& nom) {

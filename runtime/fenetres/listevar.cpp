@@ -34,7 +34,6 @@ namespace {
 
 const QString marque_hvs = QStringLiteral("\t[HVS]");
 const QString marque_echelle = QStringLiteral("[Scale=");
-constexpr uint32_t couleur_remise = 0x01000000;  // palette entry 0
 
 QString texte_echelle(float echelle) {
   return QString::fromStdString(platform::format_c("[Scale=%.3f]", static_cast<double>(echelle)));
@@ -176,7 +175,7 @@ int listevar::voie_de(const std::string& symbole) const {
 void listevar::remet_voie(int voie) {
   voie_hvs& v = chart_.voies[static_cast<size_t>(voie)];
   v.visible(0);
-  v.couleur(couleur_remise);
+  v.couleur(couleur_remise_voie);
   v.echelle(1.0f);
 }
 

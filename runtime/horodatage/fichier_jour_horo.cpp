@@ -54,7 +54,7 @@ chargement_horo charge_fichier_horo(const std::string& chemin, std::atomic<int>*
 }
 
 ecriture_jour ecrit_reglages_jour(const std::string& chemin, const entete_hvs& entete, std::span<const voie_hvs> voies,
-                                  int32_t nombre_corrige) {
+                                  int32_t nombre_corrige, std::string* copie) {
   const size_t taille = static_cast<size_t>(debut_enregistrements(static_cast<int>(voies.size())));
   std::vector<uint8_t> disque(taille);
   {
@@ -71,6 +71,10 @@ ecriture_jour ecrit_reglages_jour(const std::string& chemin, const entete_hvs& e
   else std::copy_n(sur_disque.octets + entete_hvs::NOMBRE_ENREGISTREMENTS, 4, octets.begin() + entete_hvs::NOMBRE_ENREGISTREMENTS);
   std::copy_n(sur_disque.octets + entete_hvs::NOMBRE_VOIES, 2, octets.begin() + entete_hvs::NOMBRE_VOIES);
   if (octets == disque) return ecriture_jour::inchangee;
+  if (copie) {
+    *copie = platform::copy_aside_damaged(chemin);
+    if (copie->empty()) return ecriture_jour::copie_impossible;
+  }
   platform::BinaryFile f;
   if (!f.open(chemin, platform::BinaryFile::Mode::read_write)) return ecriture_jour::impossible;
   return f.write_at(0, octets.data(), octets.size()) ? ecriture_jour::ecrite : ecriture_jour::impossible;

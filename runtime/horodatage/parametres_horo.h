@@ -16,6 +16,12 @@ struct parametres_horo {
   int32_t seuil_haut = seuil_haut_defaut, seuil_bas = seuil_bas_defaut;
 };
 
+// The colour value List Manage puts back on a channel: the palette's entry 0.
+constexpr uint32_t couleur_remise_voie = 0x01000000;
+// A channel without a colour of its own (none, or the entry 0 put back) would be
+// drawn black: shown from the Variables menu it takes blue.
+constexpr bool voie_sans_couleur(uint32_t couleur) { return couleur == 0 || couleur == couleur_remise_voie; }
+
 // The text of the file; a visible channel names the first palette entry from 1 to
 // 31 of its colour, else 0.
 std::string texte_parametres(const parametres_horo& p, std::span<const voie_hvs> voies,

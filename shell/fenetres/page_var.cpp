@@ -153,6 +153,10 @@ void page_var::cree_controles() {
   prefixe_->setGeometry(530, 4, 60, 22);
   prefixe_->setFocusPolicy(Qt::NoFocus);
   connect(prefixe_, &QPushButton::clicked, this, [this] { EvCommand(id_prefixe, QGuiApplication::keyboardModifiers()); });
+  // The wheel is the page's wherever it turns: the tab strip, the scroll bar and
+  // the format list would take it for themselves (changing the kind, scrolling
+  // without the focus).
+  for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 }
 
 QPushButton* page_var::bouton(int id) const {
@@ -366,7 +370,8 @@ void page_var::keyPressEvent(QKeyEvent* e) {
 }
 
 void page_var::wheelEvent(QWheelEvent* e) {
-  if (arrete()) return;
+  // A sideways wheel is no move.
+  if (arrete() || e->angleDelta().y() == 0) return;
   deplace(e->angleDelta().y() > 0 ? -2 : 2, Qt::NoModifier);
 }
 
@@ -435,6 +440,10 @@ void page_var::mousePressEvent(QMouseEvent* e) {
 }
 
 bool page_var::eventFilter(QObject* objet, QEvent* e) {
+  if (e->type() == QEvent::Wheel) {
+    wheelEvent(static_cast<QWheelEvent*>(e));
+    return true;
+  }
   if (e->type() == QEvent::MouseButtonDblClick)
     for (int i = 0; i < lignes_visibles; ++i)
       if (objet == etiquettes_[i]) {

@@ -174,6 +174,8 @@ void var_dyn::keyPressEvent(QKeyEvent* e) {
 }
 
 var_dyn* liste_dyn_ouvre(dor32_win& w, int32_t mode) {
+  // Locked, the operator opens nothing: the Force menu's list, the VisuDyn of the pages.
+  if (projet().verrou_actif.load()) return nullptr;
   const int place = mode == LISTE_FORCEES ? 0 : mode == LISTE_SURVEILLEES ? 1 : 2;
   if (auto* ouverte = qobject_cast<QDialog*>(w.listes[place].data()); ouverte && w.listes_ouvertes[place] == 1) {
     auto* l = static_cast<var_dyn*>(ouverte);

@@ -157,7 +157,8 @@ void fenetre_dor3d::rafraichit() {
 void fenetre_dor3d::ecrit_textes() {
   const auto textes = etat_.textes_boutons();
   for (size_t i = 0; i < textes.size(); ++i) boutons_[i]->setText(QString::fromStdString(textes[i]));
-  comm_->setText(QString::fromStdString(etat_.etat));
+  if (etat_.etat != etat_avant_erreur_) erreur_.clear();
+  comm_->setText(erreur_.isEmpty() ? QString::fromStdString(etat_.etat) : erreur_);
 }
 
 void fenetre_dor3d::montre_couleur() {
@@ -188,12 +189,16 @@ void fenetre_dor3d::prend_image() {
 
 void fenetre_dor3d::enregistre_gif_seul() {
   const bool seul = etat_.ok();
+  erreur_.clear();
   rafraichit();
   if (!seul) return;
   rend_scene(modele_, etat_.vue(false), rasteriseur_, capture_);
   // A snapshot that could not be written says so where the viewer shows its state.
-  if (!enregistre_gif(capture_, rect_visible(capture_), chemin_gif_))
-    comm_->setText(QCoreApplication::translate("Dor3D", "GIF Save Error"));
+  if (!enregistre_gif(capture_, rect_visible(capture_), chemin_gif_)) {
+    erreur_ = QCoreApplication::translate("Dor3D", "GIF Save Error");
+    etat_avant_erreur_ = etat_.etat;
+    ecrit_textes();
+  }
 }
 
 void fenetre_dor3d::closeEvent(QCloseEvent* e) {
@@ -203,7 +208,7 @@ void fenetre_dor3d::closeEvent(QCloseEvent* e) {
     if (fermee) fermee();
     return;
   }
-  comm_->setText(QString::fromStdString(etat_.etat));
+  ecrit_textes();
   e->ignore();
   showMinimized();
 }

@@ -66,4 +66,8 @@ class fenetre_dor3d : public QWidget {
   QComboBox* couleur_ = nullptr;
   QLabel* comm_ = nullptr;
   QTimer* horloge_ = nullptr;
+  // A snapshot that could not be written: the label says so until the next save
+  // or until the viewer's state (`etat_avant_erreur_` then) changes.
+  QString erreur_;
+  std::string etat_avant_erreur_;
 };

@@ -17,6 +17,7 @@
 #include "platform/menu_table.h"
 #include "runtime/fenetres/listevar.h"
 #include "runtime/fenetres/presse_papier_fonctions.h"
+#include "runtime/horodatage/fichier_jour_horo.h"
 #include "shell/fenetres/traductions.h"
 #include "shell/demarrage/programme_en_cours.h"
 #include "shell/fenetres/navigateur.h"
@@ -114,6 +115,49 @@ TEST_F(Horodateur, TheCorrectedRecordCountIsWrittenBack) {
   EXPECT_EQ(platform::get_i32(apres.data() + entete_hvs::NOMBRE_ENREGISTREMENTS), juste);
 }
 
+// An earlier day file found damaged (its count, a scale, a symbol without its
+// end) is repaired in place when browsed to, after a copy of it as it was is kept
+// beside it; the repaired file reads as the chart shows it. Today's sound file,
+// and the repaired one browsed to again, get no copy.
+TEST_F(Horodateur, ADamagedEarlierDayIsCopiedAsItWasBeforeItsRepair) {
+  ecrit_jour({{500, 0, 9}, {1000, 0, 12}, {1000, 0, 15}});
+  const std::string veille = dossier_projet + "/Usine_2026-03-13.HVS";
+  std::filesystem::rename(jour(), veille);
+  std::vector<uint8_t> octets = contenu_fichier(veille);
+  platform::put_i32(octets.data() + entete_hvs::NOMBRE_ENREGISTREMENTS, 99);
+  platform::put_f32(octets.data() + entete_hvs::taille + voie_hvs::taille + voie_hvs::ECHELLE, NAN);
+  std::memset(octets.data() + entete_hvs::taille + 2 * voie_hvs::taille, 'M', voie_hvs::taille_symbole);
+  ecrit_fichier_test(veille, octets);
+  ecrit_jour({{500, 0, 3}});
+  horodateur* h = ouvre();
+  ASSERT_NE(h, nullptr);
+  ASSERT_TRUE(h->donnees_chargees);
+  h->EvCommand(CM_HORO_JOUR_PRECEDENT);
+  ASSERT_EQ(h->date, (date_horo{2026, 3, 13}));
+  ASSERT_TRUE(h->donnees_chargees);
+  EXPECT_EQ(contenu_fichier(veille + ".BAD"), octets);
+  EXPECT_TRUE(dans_journal(veille + ".BAD Damaged time-stamp file copied before its repair"));
+  const chargement_horo relu = charge_fichier_horo(veille);
+  EXPECT_EQ(relu.contenu.defauts, 0u) << texte_defauts(relu.contenu.defauts);
+  ASSERT_EQ(relu.contenu.voies.size(), h->voies.size());
+  for (size_t i = 0; i < h->voies.size(); ++i) {
+    EXPECT_EQ(relu.contenu.voies[i].symbole(), h->voies[i].symbole()) << i;
+    EXPECT_EQ(relu.contenu.voies[i].echelle(), h->voies[i].echelle()) << i;
+  }
+  EXPECT_EQ(relu.contenu.voies[2].symbole(), std::string(voie_hvs::taille_symbole - 1, 'M'));
+  EXPECT_EQ(relu.contenu.voies[1].echelle(), 1.0f);
+  EXPECT_EQ(relu.contenu.nombre_entete, relu.contenu.nombre_fichier);
+
+  const auto aujourdhui = contenu_fichier(jour());
+  h->EvCommand(CM_HORO_JOUR_SUIVANT);
+  h->EvCommand(CM_HORO_EXTREMAS);  // a header byte: today's file is written
+  EXPECT_NE(contenu_fichier(jour()), aujourdhui);
+  h->EvCommand(CM_HORO_JOUR_PRECEDENT);
+  h->EvCommand(CM_HORO_EXTREMAS);
+  EXPECT_FALSE(fs::exists(jour() + ".BAD"));
+  EXPECT_FALSE(fs::exists(veille + ".BAD2"));
+}
+
 // A channel shown from "&Variables" without a colour of its own is drawn in blue,
 // not in black; one with its colour keeps it.
 TEST_F(Horodateur, AChannelShownFromTheVariablesMenuTakesBlue) {
@@ -128,6 +172,28 @@ TEST_F(Horodateur, AChannelShownFromTheVariablesMenuTakesBlue) {
   EXPECT_EQ(h->voies[1].visible(), 1);
   EXPECT_EQ(h->voies[1].couleur(), programme().palette[BLUE]);
   EXPECT_EQ(h->voies[2].couleur(), couleurs_standard[RED]);
+}
+
+// List Manage puts a channel back to the palette's entry 0 (0x01000000): shown
+// again from "&Variables", alone, it is drawn blue, not black.
+TEST_F(Horodateur, AChannelPutBackByListManageIsDrawnBlueFromTheVariablesMenu) {
+  ecrit_jour({{500, 0, 9}, {1000, 1, platform::float_bits(4.0f)}, {1000, 1, platform::float_bits(1.0f)}});
+  horodateur* h = ouvre();
+  ASSERT_NE(h, nullptr);
+  ASSERT_EQ(h->voies.size(), 3u);
+  h->voies[1].couleur(0x01000000);
+  h->voies[1].visible(0);
+  h->EvCommand(CM_HORO_VOIE + 1);
+  h->EvCommand(CM_HORO_VOIE + 0);
+  ASSERT_TRUE(h->donnees_chargees);
+  ASSERT_EQ(h->voies[0].visible(), 0);
+  ASSERT_EQ(h->voies[1].visible(), 1);
+  EXPECT_EQ(h->voies[1].couleur(), programme().palette[BLUE]);
+  // DEBIT steps from 4.0 down to 1.0: its vertical line, half way across the plot.
+  const QRect zone = zone_trace(*h);
+  const QRect milieu(zone.left() + zone.width() / 4, zone.top(), zone.width() / 2, zone.height());
+  EXPECT_GT(compte(h->tampon(), milieu, couleurs_standard[BLUE]), 20);
+  EXPECT_EQ(compte(h->tampon(), milieu, couleurs_standard[BLACK]), 0);
 }
 
 // While the couples dialog of the curve fit is open the chart is its modal

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <fstream>
+
+#include "platform/bytes.h"
+#include "platform/files.h"
 #include "platform/gui_post.h"
 #include "runtime/horodatage/enregistreur_hvs.h"
 #include "shell/palette.h"
@@ -98,4 +103,34 @@ TEST_F(FichierJourHoro, SettingsAreWrittenBackOnlyWhenTheyChanged) {
   voies.pop_back();
   EXPECT_EQ(ecrit_reglages_jour(chemin, entete, voies), ecriture_jour::impossible) << "another channel count";
   EXPECT_EQ(ecrit_reglages_jour(dossier + "/none.HVS", entete, voies), ecriture_jour::impossible);
+}
+
+// Asked to, a write first copies the file as it was aside (PATH.BAD, then .BAD2
+// beside an earlier one), and only when it changes the file; when the copy cannot
+// be made nothing is written.
+TEST_F(FichierJourHoro, ARepairKeepsACopyOfTheFileAsItWas) {
+  const std::string chemin = ecrit_jour(5);
+  auto octets = contenu_fichier(chemin);
+  octets[entete_hvs::NOMBRE_ENREGISTREMENTS] = 2;
+  ecrit_fichier_test(chemin, octets);
+  const chargement_horo c = charge_fichier_horo(chemin);
+  const entete_hvs& entete = c.contenu.entete;
+  const std::vector<voie_hvs>& voies = c.contenu.voies;
+  const int32_t juste = static_cast<int32_t>(c.contenu.nombre_valides);
+
+  std::string copie = "x";
+  EXPECT_EQ(ecrit_reglages_jour(chemin, entete, voies, 2, &copie), ecriture_jour::inchangee);
+  EXPECT_EQ(copie, "x") << "nothing to change, nothing copied";
+  EXPECT_FALSE(std::filesystem::exists(chemin + ".BAD"));
+
+  platform::set_file_fault_hook([](const char* o) { return std::strcmp(o, "create") != 0; });
+  EXPECT_EQ(ecrit_reglages_jour(chemin, entete, voies, juste, &copie), ecriture_jour::copie_impossible);
+  platform::set_file_fault_hook({});
+  EXPECT_EQ(contenu_fichier(chemin), octets) << "not repaired without its copy";
+
+  std::ofstream(chemin + ".BAD") << "set aside at an earlier Run";
+  EXPECT_EQ(ecrit_reglages_jour(chemin, entete, voies, juste, &copie), ecriture_jour::ecrite);
+  EXPECT_EQ(copie, chemin + ".BAD2");
+  EXPECT_EQ(contenu_fichier(copie), octets);
+  EXPECT_EQ(platform::get_i32(contenu_fichier(chemin).data() + entete_hvs::NOMBRE_ENREGISTREMENTS), juste);
 }

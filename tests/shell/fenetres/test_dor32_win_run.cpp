@@ -21,6 +21,7 @@
 #include "platform/bytes.h"
 #include "platform/files.h"
 #include "platform/keys.h"
+#include "platform/qt/document.h"
 #include "runtime/run/base_temps.h"
 #include "tests/runtime/run/horloge_retenue.h"
 #include "runtime/run/file_commandes.h"
@@ -621,6 +622,55 @@ TEST_F(RunFenetre, AFileTheRunCannotWriteIsShownInABoxOnceARun) {
   ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche; }));
   liaisons_run().ecriture_refusee("/plein/Essai.DAT", "No space left on device");
   EXPECT_TRUE(attend([this] { return boites.size() == 2; })) << "a new run tells it again";
+}
+
+}  // namespace
+
+namespace {
+
+// Locked, nothing opens: not the forced-variables list of the Force menu, not
+// the monitored list or a program's list (the VisuDyn of the pages), nor the
+// dialogs of the run menus. Unlocked, the list opens again.
+TEST_F(RunFenetre, NothingOpensWhileLocked) {
+  demarre();
+  fenetre_principale->EvCommand(CM_VERROU);
+  ASSERT_EQ(projet().verrou_actif, 1);
+  QString document;
+  platform::set_document_opener([&](const QString& p) {
+    document = p;
+    return true;
+  });
+  auto visibles = [] {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) n += w->isVisible() ? 1 : 0;
+    return n;
+  };
+  const int avant = visibles();
+  // A modal dialog that opened anyway is closed, so that the test fails instead of hanging.
+  QTimer::singleShot(200, [] {
+    if (QWidget* m = QApplication::activeModalWidget()) m->close();
+  });
+  for (int commande : {CM_LISTE_FORCAGE, CM_PRIORITE, CM_A_PROPOS, CM_SOMMAIRE_PDF, CM_CHOIX_ECRAN}) {
+    fenetre_principale->EvCommand(commande);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(visibles(), avant) << commande;
+  }
+  for (int32_t liste : {int32_t{LISTE_FORCEES}, int32_t{LISTE_SURVEILLEES}, int32_t{0}}) EXPECT_EQ(liste_dyn_ouvre(*fenetre_principale, liste), nullptr) << liste;
+  QCoreApplication::processEvents();
+  EXPECT_EQ(visibles(), avant);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(fenetre_principale->listes[i].isNull()) << i;
+    EXPECT_NE(fenetre_principale->listes_ouvertes[i], 1) << i;
+  }
+  EXPECT_TRUE(boites.empty());
+  EXPECT_TRUE(document.isEmpty());
+  platform::set_document_opener({});
+
+  fenetre_principale->EvCommand(CM_VERROU);
+  ASSERT_EQ(projet().verrou_actif, 0);
+  fenetre_principale->EvCommand(CM_LISTE_FORCAGE);
+  QPointer<QWidget> liste = fenetre_principale->listes[0];
+  EXPECT_TRUE(liste && liste->isVisible());
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QLineEdit>
+#include <QWheelEvent>
 #include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
 #include <thread>
 
 #include "enregistrements/commande.h"
@@ -631,4 +633,57 @@ TEST_F(PageVar, AnOperandFieldOfAnyDialogSearchesTheOpenPage) {
   QApplication::sendEvent(champ, &sortie);
   EXPECT_EQ(champ->focus, 0);
   texte_recherche.clear();
+}
+
+namespace {
+
+// A wheel notch as the platform delivers it (a spontaneous event, which goes up
+// to the parents a widget leaves it to): to the window, over the widget.
+void molette(QWidget* sous, QPoint angle) {
+  QWindow* fenetre = sous->window()->windowHandle();
+  ASSERT_NE(fenetre, nullptr);
+  const QPoint centre = sous->rect().center();
+  QWheelEvent e(sous->mapTo(sous->window(), QPointF(centre)), sous->mapToGlobal(QPointF(centre)), QPoint(),
+                angle, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  // As QtTest delivers its spontaneous events: sendEvent would clear the mark.
+  QSpontaneKeyEvent::setSpontaneous(&e);
+  qApp->notify(fenetre, &e);
+  QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+// The wheel moves the focus two rows a notch, then scrolls, wherever over the
+// page it turns: over a cell, a row label, the tab strip, the scroll bar or the
+// format list.
+TEST_F(PageVar, WheelMovesTheFocusTwoRowsThenScrolls) {
+  page_var* p = ouvre(BIT);
+  ASSERT_NE(p, nullptr);
+  p->activateWindow();
+  QApplication::setActiveWindow(p->window());
+  entre(p, symbole + 10);
+  ASSERT_TRUE(p->cellule(symbole + 10)->hasFocus());
+  ASSERT_EQ(p->etat().cellule_focus, symbole + 10);
+  const struct {
+    const char* ou;
+    QWidget* sous;
+    QPoint angle;
+    int focus, premiere;
+  } table[] = {
+      {"a cell, down", p->cellule(courante + 2), {0, -120}, symbole + 12, 0},
+      {"a row label, down", p->etiquette(7), {0, -120}, symbole + 14, 0},
+      {"the tab strip, down", p->onglets(), {0, -120}, symbole + 14, 2},
+      {"the scroll bar, down", p->defilement(), {0, -120}, symbole + 14, 4},
+      {"the format list, up", p->formats(), {0, 120}, symbole + 12, 4},
+      {"a cell, up", p->cellule(symbole + 3), {0, 120}, symbole + 10, 4},
+      {"a cell, sideways", p->cellule(symbole + 3), {120, 0}, symbole + 10, 4},
+  };
+  for (const auto& c : table) {
+    molette(c.sous, c.angle);
+    EXPECT_EQ(p->etat().genre, BIT) << c.ou;
+    EXPECT_EQ(p->etat().cellule_focus, c.focus) << c.ou;
+    EXPECT_EQ(p->etat().premiere_ligne, c.premiere) << c.ou;
+    EXPECT_EQ(p->defilement()->value(), c.premiere) << c.ou;
+    EXPECT_TRUE(p->cellule(c.focus)->hasFocus()) << c.ou;
+  }
 }

@@ -93,8 +93,9 @@ TEST_F(FenetreDor3d, ThePanelTurnsAndZoomsTheModelAndOkSavesTheGif) {
   EXPECT_TRUE(f.close()) << "alone, the window closes";
 }
 
-// Alone, a snapshot that cannot be written says so in the state label.
-TEST_F(FenetreDor3d, AFailedGifSaveSaysSoInTheStateLabel) {
+// Alone, a snapshot that cannot be written says so in the state label, and goes
+// on saying so while the model is turned and zoomed, until the next save.
+TEST_F(FenetreDor3d, AFailedGifSaveSaysSoInTheStateLabelUntilTheNextSave) {
   const std::string gif = (dossier / "absent" / "cube.GIF").string();
   fenetre_dor3d f(cube, visionneuse{}, gif, -1);
   f.show();
@@ -106,6 +107,19 @@ TEST_F(FenetreDor3d, AFailedGifSaveSaysSoInTheStateLabel) {
   ok->click();
   EXPECT_FALSE(std::filesystem::exists(gif));
   EXPECT_EQ(f.etiquette()->text(), "GIF Save Error");
+
+  molette(&f, 120, Qt::NoModifier);
+  f.bouton(axe_x)->click();
+  clic(f.vue(), QEvent::MouseButtonPress, {100, 100});
+  clic(f.vue(), QEvent::MouseMove, {150, 100});
+  clic(f.vue(), QEvent::MouseButtonRelease, {150, 100});
+  ASSERT_EQ(f.bouton(axe_x)->text(), "X=10");
+  EXPECT_EQ(f.etiquette()->text(), "GIF Save Error");
+
+  std::filesystem::create_directories(dossier / "absent");
+  ok->click();
+  EXPECT_TRUE(std::filesystem::exists(gif));
+  EXPECT_EQ(f.etiquette()->text(), "Local");
 }
 
 // Attached: the window follows its slot, refuses to close while the slot is alive,
