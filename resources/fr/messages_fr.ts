@@ -264,6 +264,10 @@
             <translation>Erreur d'arrêt de l'exécution</translation>
         </message>
         <message>
+            <source>Runtime Start Error</source>
+            <translation>Erreur de démarrage de l'exécution</translation>
+        </message>
+        <message>
             <source>SOCK_EMAIL</source>
             <translation>SOCK_EMAIL</translation>
         </message>

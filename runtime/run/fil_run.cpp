@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <future>
+#include <system_error>
 #include <thread>
 
 #include "platform/priorities.h"
@@ -31,6 +33,7 @@ std::thread& fil = garde.t;
 std::future<void> fin;
 std::atomic<int> id_fil{0};
 std::atomic<long> marge_fil{0};
+std::function<bool()> refus_essai;
 
 }  // namespace
 
@@ -48,17 +51,27 @@ bool fil_run_lance() {
   // timer slack must be known by then.
   std::promise<void> parti;
   std::future<void> depart = parti.get_future();
-  fil = std::thread([p = std::move(promesse), d = std::move(parti)]() mutable {
-    marge_fil = fil_run_regle_marge();
-    id_fil = platform::current_thread_id();
-    d.set_value();
-    tache_run();
-    id_fil = 0;
-    p.set_value();
-  });
+  try {
+    if (refus_essai && refus_essai())
+      throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    fil = std::thread([p = std::move(promesse), d = std::move(parti)]() mutable {
+      marge_fil = fil_run_regle_marge();
+      id_fil = platform::current_thread_id();
+      d.set_value();
+      tache_run();
+      id_fil = 0;
+      p.set_value();
+    });
+  } catch (const std::system_error& e) {
+    // The system has no thread to give (out of resources): Run is refused.
+    message_journal("Runtime Start Error", e.code().message().c_str(), ERREUR);
+    return false;
+  }
   depart.wait();
   return true;
 }
+
+void fil_run_refus_essai(std::function<bool()> refuse) { refus_essai = std::move(refuse); }
 
 void fil_run_demande_arret() {
   // The flag first: a thread that sees the state leave 1 sets it again for its

@@ -2,9 +2,14 @@
 // The run thread as run control holds it: started once, asked to stop through the
 // flag the cycle and the interpreters test, and waited for.
 #include <cstdint>
+#include <functional>
 
-// Starts tache_run; false when a thread from an earlier run still exists.
+// Starts tache_run; false when a thread from an earlier run still exists, or
+// when the system refuses a new thread ("Runtime Start Error" in the journal).
 bool fil_run_lance();
+// Fault injection for tests: when `refuse` answers true, the next starts fail as
+// a system out of threads makes them fail. Null (the default) lets them through.
+void fil_run_refus_essai(std::function<bool()> refuse);
 // True while a run thread exists; one that has ended is joined here.
 bool fil_run_existe();
 // The stop request: the interpreters leave their page, the loop ends.

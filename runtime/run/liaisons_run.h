@@ -65,7 +65,8 @@ struct liaisons_run_t {
   // GUI thread, at Run before the synoptic page is shown: the drawing strategy
   // taken from the "Animations" setting (the page fits itself to the screen by it).
   liaison<void()> strategie_run{table, "strategie_run", fil::graphique, besoin::requise};
-  // Run thread, as it ends: the synoptic pages back to the edit state's drawing.
+  // Run thread, as it ends (the GUI thread when Run could not start it): the
+  // synoptic pages back to the edit state's drawing.
   liaison<void()> fin_strategie{table, "fin_strategie", fil::run, besoin::requise};
   // GUI thread: the synoptic page window repainted (training display toggled).
   liaison<void()> redessins_synoptique{table, "redessins_synoptique", fil::graphique, besoin::requise};

@@ -268,7 +268,12 @@ void ordre_run(dor32_win& w) {
   // The synoptic page last shown (by the operator or a page request) comes back.
   affiche(vue_page_synoptique(((derniere_page_ima.load() % 16) + 16) % 16));
   message_journal(ligne_options().c_str(), "", CONFIRMATION);
-  if (!run_lance()) projet().etat = etat_run::edition;
+  if (!run_lance()) {
+    // The run ends before its thread began: the drawing strategy Run set ends with
+    // it, so that the edited page gets its page-size frame back.
+    liaisons_run().fin_strategie();
+    projet().etat = etat_run::edition;
+  }
 }
 
 void ordre_stop(dor32_win& w) {

@@ -13,6 +13,8 @@
 #include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
 #include "shell/variables/operandes_defaut.h"
+#include "shell/variables/texte_ansi.h"
+#include "synoptic/dessin/fichier_texte_objet.h"
 #include "synoptic/edition/ajoute_objet.h"
 #include "synoptic/edition/change_type.h"
 #include "synoptic/edition/edition_rapide.h"
@@ -33,10 +35,20 @@
 #include "synoptic/objets/copies_travail.h"
 #include "synoptic/objets/liste_objets.h"
 #include "synoptic/objets/objet_defaut.h"
+#include "enregistrements/types_objets.h"
 
 namespace {
 
 int nombre(const etat_page& e) { return std::clamp<int>(e.nb_objets, 0, objets_par_page); }
+
+// A picture's own size, as the page's graphics layer reads it: known only once
+// the layer is set up.
+std::optional<taille_image> taille_image_page(rendu_page& r, const std::string& chemin) {
+  if (!r.gdip_pret.load() || chemin.empty()) return std::nullopt;
+  int largeur = 0, hauteur = 0;
+  if (r.graphique.image_size(chemin, largeur, hauteur)) return std::nullopt;
+  return taille_image{largeur, hauteur};
+}
 
 int choisit_type(page_ima& page, objet_graphique& o) {
   const uint32_t couleur = page.rendu().etat.couleur_page;
@@ -49,14 +61,9 @@ int choisit_type(page_ima& page, objet_graphique& o) {
     saisie_wtxt entree(parent, titre.c_str(), texte, n);
     return entree.Execute();
   };
-  // A picture's natural size, as the page's graphics layer reads it.
   rendu_page& r = page.rendu();
-  s.taille_image_fichier = [&r](const std::u16string& chemin) -> std::optional<taille_image> {
-    if (!r.gdip_pret.load()) return std::nullopt;
-    int largeur = 0, hauteur = 0;
-    if (r.graphique.image_size(QString::fromStdU16String(chemin).toStdString(), largeur, hauteur))
-      return std::nullopt;
-    return taille_image{largeur, hauteur};
+  s.taille_image_fichier = [&r](const std::u16string& chemin) {
+    return taille_image_page(r, QString::fromStdU16String(chemin).toStdString());
   };
   objets_choix choix(&page, &o, couleur, s);
   page.dialogue_ouvert = &choix;
@@ -136,7 +143,12 @@ void change_type(page_ima& page) {
   objet_graphique o;
   objet_defaut(o, e, r.defilement[0], r.defilement[1]);
   if (choisit_type(page, o) != 1 || !en_edition(page)) return;
-  for (size_t n = change_type_selection(e, projet().bloc, o).size(); n > 0; --n)
+  suite_change_type suite;
+  // The picture in the project folder, where the page draws it from.
+  if (o.type_objet() == OBJ_IMAGE || o.type_objet() == OBJ_GIF)
+    suite.taille = taille_image_page(r, chemin_fichier_objet(projet().dossier, vers_ansi(o.libelle())));
+  suite.lance_3d = lance_3d_page;
+  for (size_t n = change_type_selection(e, projet().bloc, o, slots_page(page), suite).size(); n > 0; --n)
     QMessageBox::warning(&page, texte("Type modification"), texte("New type unavailable"));
   retrace_page(r, true);
 }

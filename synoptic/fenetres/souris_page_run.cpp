@@ -1,6 +1,7 @@
 #include "synoptic/fenetres/souris_page_run.h"
 
 #include <chrono>
+#include <optional>
 
 #include "shell/projet/projet_ouvert.h"
 #include "enregistrements/entete_projet.h"
@@ -20,10 +21,10 @@ using namespace std::chrono_literals;
 bool bouton_actif(bool gauche) { return gauche != (projet().bloc && entete(projet().bloc).inverse_clic() != 0); }
 
 // The object under the point, copied under the drawing pass (the run thread
-// animates the copies); -1 when none.
-int32_t objet_sous(rendu_page& r, int32_t x, int32_t y, objet_ima_dyn& copie) {
+// animates the copies); -1 when none, nothing when the pass stays busy.
+std::optional<int32_t> objet_sous(rendu_page& r, int32_t x, int32_t y, objet_ima_dyn& copie) {
   platform::BackBuffer::Pass passe(*r.tampon, 200ms);
-  if (!passe) return -1;
+  if (!passe) return std::nullopt;
   const int32_t i = objet_clique(r.etat, x, y);
   if (i >= 0) copie = r.etat.copies[i];
   return i;
@@ -35,12 +36,16 @@ bool souris_presse_run(page_ima& page, int32_t x, int32_t y, bool gauche, bool s
   const etat_run etat = projet().etat.load();
   if (etat == etat_run::edition) return false;
   if (etat != etat_run::en_marche || !projet().bloc) return true;
-  // An acting press takes the open edit's text and drops the open list.
-  if (bouton_actif(gauche)) ferme_saisies(page, 1, 2);
   rendu_page& r = page.rendu();
   const point_page p = client_vers_tampon(r.geometrie, x, y);
   objet_ima_dyn copie;
-  const int32_t i = objet_sous(r, p.x, p.y, copie);
+  // A press that cannot see what lies under it is dropped, whole: acted on later,
+  // it could come after its own release and leave a push button held.
+  const std::optional<int32_t> sous = objet_sous(r, p.x, p.y, copie);
+  if (!sous) return true;
+  const int32_t i = *sous;
+  // An acting press takes the open edit's text and drops the open list.
+  if (bouton_actif(gauche)) ferme_saisies(page, 1, 2);
   const bool superviseur = superviseur_page();
   contexte_clic clic{puits_run(), maintien_run()};
   const suite_clic suite = presse_run(clic, i >= 0 ? &copie : nullptr, i, p.x, p.y, bouton_actif(gauche), shift,

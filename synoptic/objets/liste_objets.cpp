@@ -18,18 +18,6 @@ bool a_retirer(const objet_graphique& o) {
   return o.groupe() < 0 || (o.type_objet() < 0 && o.type_objet() != objet_graphique::type_reserve);
 }
 
-// The slots this instance holds for an object removed from the page are freed.
-void libere_slots_3d(const contexte_3d& c3d, int page, int objet) {
-  if (!c3d.bloc) return;
-  for (int n = 0; n < fiche_3d::nombre; ++n) {
-    fiche_3d f = fiche_3d::dans(c3d.bloc, n);
-    if (f.proprietaire() == c3d.instance && f.page() == page && f.objet() == objet) {
-      f.proprietaire(-1);
-      f.indicateurs(0);
-    }
-  }
-}
-
 // A moved 3D object takes its slot along. The slot number comes from the page,
 // so it is checked, and another instance's slot is never touched.
 void suit_slot_3d(const contexte_3d& c3d, const objet_graphique& o, int nouvel_index) {
@@ -39,6 +27,17 @@ void suit_slot_3d(const contexte_3d& c3d, const objet_graphique& o, int nouvel_i
 }
 
 }  // namespace
+
+void libere_slots_3d(const contexte_3d& c3d, int page, int objet, int garde) {
+  if (!c3d.bloc) return;
+  for (int n = 0; n < fiche_3d::nombre; ++n) {
+    fiche_3d f = fiche_3d::dans(c3d.bloc, n);
+    if (n != garde && f.proprietaire() == c3d.instance && f.page() == page && f.objet() == objet) {
+      f.proprietaire(-1);
+      f.indicateurs(0);
+    }
+  }
+}
 
 int compte_objets(const uint8_t* bloc, int page) {
   if (!bloc || !page_valide(page)) return 0;

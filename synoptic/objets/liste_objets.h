@@ -21,6 +21,10 @@ bool page_pleine(const etat_page& etat);
 // keeping the order of the others.
 void compacte_objets(etat_page& etat, uint8_t* bloc, const contexte_3d& slots_3d);
 
+// The 3D slots this instance holds for object `objet` of `page` are given back
+// (owner -1, flags 0), all but slot `garde`; their viewers then end.
+void libere_slots_3d(const contexte_3d& slots_3d, int page, int objet, int garde = -1);
+
 // Title and text of the page-full warning in a language build.
 struct texte_avertissement {
   std::string titre, texte;

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <thread>
 #include "platform/qt/back_buffer.h"
+#include "enregistrements/entete_projet.h"
 #include "runtime/programmes/etat_programmes.h"
 #include "runtime/run/base_temps.h"
 #include "runtime/run/liaisons_run.h"
@@ -107,6 +108,16 @@ class RunProjetDefaut : public FenetreTest {
     QApplication::processEvents();
     page = dynamic_cast<page_ima*>(fenetre_principale->vues[vue_synoptique].data());
     page_de_la_vue = true;
+  }
+  // The default project open with "Animations = Page" and the 800 x 600 screen
+  // format, which a Run fits to the view area; its first page in the view.
+  void ouvre_page_format_ecran() {
+    fenetre_principale->timers().advance(250);
+    ASSERT_EQ(projet().nom, "EV0_APPELS.SIM");
+    entete(projet().bloc).animations(10);
+    entete(projet().bloc).limites_ecran(1);
+    ouvre_page_vue();
+    ASSERT_NE(page, nullptr);
   }
   // The title's pixels in the back buffer.
   QImage titre() {

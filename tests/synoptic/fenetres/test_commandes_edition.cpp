@@ -8,8 +8,11 @@
 #include <filesystem>
 #include <functional>
 
+#include "edition_page_essai.h"
 #include "page_essai.h"
 #include "platform/qt/file_dialog.h"
+#include "shared/fiche_3d.h"
+#include "synoptic/fenetres/dessin_medias.h"
 #include "shell/fenetres/saisie_wtxt.h"
 #include "synoptic/fenetres/menus_page.h"
 #include "synoptic/fenetres/objets_choix.h"
@@ -89,4 +92,95 @@ TEST_F(CommandesEdition, AGifObjectTakesItsPicturesSize) {
   EXPECT_EQ(o.xb() - o.xa(), 37);
   EXPECT_EQ(o.yb() - o.ya(), 23);
   std::filesystem::remove_all(dossier);
+}
+
+// A fill changed into a picture shows the picture at its own size, not the
+// picture's placeholder at the fill's size.
+TEST_F(CommandesEdition, ChangeTypeToAPictureDrawsThePictureAtItsOwnSize) {
+  const std::filesystem::path dossier = chemin_temporaire("image_change");
+  std::filesystem::create_directories(dossier);
+  QImage image(60, 40, QImage::Format_RGB32);
+  image.fill(QColor(0, 0, 255));
+  for (int x = 0; x < 60; ++x) image.setPixelColor(x, 20, QColor(255, 255, 0));
+  ASSERT_TRUE(image.save(QString::fromStdString((dossier / "pic2.png").string())));
+  projet().dossier = dossier.string();
+  enregistre_dessin_medias();
+  essai.objet(0, 1500, 20, 20, 40, 40).police(0x0105);  // a fill and its font word
+  page_ima& p = essai.ouvre();
+  ASSERT_TRUE(p.rendu().gdip_pret.load());
+  essai_edition::clic(p, 30, 30);
+  ASSERT_EQ(p.rendu().etat.marques[0], 1);
+  platform::set_file_dialog_hook([&](const QString&, const QString&) {
+    return QString::fromStdString((dossier / "pic2.png").string());
+  });
+  choisit_dans_l_arbre(1503);
+  p.EvCommand(CM_PAGE_CHANGER_TYPE);
+  const objet_graphique& o = lu(0);
+  ASSERT_EQ(o.type_objet(), 1503);
+  EXPECT_EQ(o.libelle(), u"pic2.png");
+  EXPECT_EQ(o.xa(), 20);
+  EXPECT_EQ(o.xb() - o.xa(), 60);
+  EXPECT_EQ(o.yb() - o.ya(), 40);
+  constexpr uint32_t bleu = 0xFF0000, jaune = 0x00FFFF, blanc = 0xFFFFFF;
+  EXPECT_EQ(essai.pixel(75, 25), bleu) << "the picture, beyond the fill's size";
+  EXPECT_EQ(essai.pixel(30, 40), jaune) << "its row 20";
+  EXPECT_EQ(essai.pixel(30, 55), bleu);
+  EXPECT_EQ(essai.pixel(85, 25), blanc);
+  std::filesystem::remove_all(dossier);
+}
+
+// A 3D slot belongs to the object that took it: an object changed into OBJ3D
+// uses no slot its font word happens to name, and an OBJ3D changed into another
+// type gives its slot back, so that the viewer's values no longer reach it.
+TEST_F(CommandesEdition, ChangeTypeTo3dTakesNoSlotItDoesNotOwnAndFrom3dGivesItsSlotBack) {
+  std::vector<uint8_t> bloc_3d(fiche_3d::taille_bloc);
+  const contexte_3d emplacements{bloc_3d.data(), 1};
+  auto fiche = [&](int n) { return fiche_3d::dans(bloc_3d.data(), n); };
+  for (int n = 0; n < fiche_3d::nombre; ++n) fiche(n).proprietaire(-1);
+  fiche(3).proprietaire(2);  // another instance's
+  fiche(3).zoom(77);
+  fiche(3).indicateurs(fiche_3d::vivant);
+  fiche(5).proprietaire(1);  // object 1's, with a 40 x 40 snapshot
+  fiche(5).objet(1);
+  fiche(5).largeur(40);
+  fiche(5).hauteur(40);
+  fiche(5).indicateurs(fiche_3d::vivant);
+  enregistre_dessin_medias();
+  essai.objet(0, 1502, 20, 20, 60, 60).police(3);  // a SOUND and its font word
+  essai.objet(1, 1511, 100, 20, 140, 60).police(5);
+  page_ima& p = essai.ouvre();
+  p.rendu().slots_3d = &emplacements;
+  // The window closes after this test's slots are gone: it must not see them.
+  struct oublie {
+    page_ima& p;
+    ~oublie() { p.rendu().slots_3d = nullptr; }
+  } oubli{p};
+
+  essai_edition::clic(p, 40, 40);
+  platform::set_file_dialog_hook([](const QString&, const QString&) { return QString("/projet/model.obj"); });
+  choisit_dans_l_arbre(1511);
+  p.EvCommand(CM_PAGE_CHANGER_TYPE);
+  ASSERT_EQ(lu(0).type_objet(), 1511);
+  EXPECT_EQ(lu(0).police(), -1) << "no slot yet";
+  EXPECT_EQ(lu(0).xb(), 60) << "no other slot's size";
+  EXPECT_EQ(lu(0).yb(), 60);
+  EXPECT_EQ(fiche(3).zoom(), 77) << "nothing written into the slot of another";
+  EXPECT_EQ(fiche(3).indicateurs(), fiche_3d::vivant);
+  EXPECT_EQ(fiche(3).proprietaire(), 2);
+
+  essai_edition::clic(p, 120, 40);
+  ASSERT_EQ(p.rendu().etat.marques[1], 1);
+  ASSERT_EQ(p.rendu().etat.marques[0], 0);
+  platform::set_file_dialog_hook([](const QString&, const QString&) { return QString("/projet/clip.avi"); });
+  choisit_dans_l_arbre(1510);
+  p.EvCommand(CM_PAGE_CHANGER_TYPE);
+  ASSERT_EQ(lu(1).type_objet(), 1510);
+  EXPECT_EQ(lu(1).police(), p.rendu().etat.police_defaut) << "a new object's font word";
+  EXPECT_EQ(fiche(5).proprietaire(), -1) << "its slot is free again";
+  // The viewer, not yet ended, reports a turn of its model: no object takes it.
+  fiche(5).zoom(250);
+  fiche(5).pose(fiche_3d::change_par_utilisateur);
+  const int32_t zoom_avant = lu(1).variable(0).valeur();
+  p.timer(timer_objets_3d);
+  EXPECT_EQ(lu(1).variable(0).valeur(), zoom_avant);
 }

@@ -10,6 +10,7 @@
 #include "platform/qt/back_buffer.h"
 #include "runtime/programmes/etat_programmes.h"
 #include "runtime/run/base_temps.h"
+#include "runtime/run/fil_run.h"
 #include "runtime/run/liaisons_run.h"
 #include "runtime/run/tables_run.h"
 #include "runtime/run/tache_run.h"
@@ -146,12 +147,7 @@ TEST_F(RunProjetDefaut, ALanguageSwitchDrawsTheWholePageAgain) {
 // the first Run on; Stop brings the edit state's page back at 100 % with its
 // page-size frame, and the next Run fits the page again.
 TEST_F(RunProjetDefaut, RunWithAnimationsPageFitsThePageAndStopBringsTheEditFrameBack) {
-  fenetre_principale->timers().advance(250);
-  ASSERT_EQ(projet().nom, "EV0_APPELS.SIM");
-  entete(projet().bloc).animations(10);
-  entete(projet().bloc).limites_ecran(1);  // 800 x 600
-  ouvre_page_vue();
-  ASSERT_NE(page, nullptr);
+  ASSERT_NO_FATAL_FAILURE(ouvre_page_format_ecran());
   const QSize vue = fenetre_principale->rect_vues_ecran().size();
   const float attendue = echelle_ajustee({800, 600}, vue.width(), vue.height());
   ASSERT_NE(attendue, 1.0f) << "the view area differs from the format";
@@ -178,6 +174,33 @@ TEST_F(RunProjetDefaut, RunWithAnimationsPageFitsThePageAndStopBringsTheEditFram
     EXPECT_EQ(page->rendu().geometrie.echelle, 1.0f) << "stop " << tour << ": the edit state shows 100 %";
     EXPECT_EQ(pixel(400, 600), trait) << "stop " << tour << ": the frame is drawn again";
   }
+}
+
+// A Run whose thread cannot start (the system has none to give) ends at once:
+// the run's drawing strategy goes with it, and the edited page shows its
+// page-size frame again; the next Run starts as usual.
+TEST_F(RunProjetDefaut, ARunWhoseThreadCannotStartGivesTheEditPageItsFrameBack) {
+  ASSERT_NO_FATAL_FAILURE(ouvre_page_format_ecran());
+  const uint32_t trait = page->rendu().etat.couleur_trait_defaut;
+  ASSERT_EQ(pixel(400, 600), trait) << "the edit state's page-size frame";
+
+  std::vector<std::string> journal;
+  installe_temoin_journal([&](const char* titre, const char*, int) { journal.push_back(titre); });
+  fil_run_refus_essai([] { return true; });
+  fenetre_principale->EvCommand(CM_RUN);
+  fil_run_refus_essai(nullptr);
+  installe_temoin_journal(nullptr);
+  EXPECT_EQ(projet().etat.load(), etat_run::edition);
+  EXPECT_FALSE(fil_run_existe());
+  EXPECT_NE(std::find(journal.begin(), journal.end(), "Runtime Start Error"), journal.end());
+  EXPECT_EQ(mode_animation.load(), 0) << "no run strategy without a run";
+  page = dynamic_cast<page_ima*>(fenetre_principale->vues[vue_synoptique].data());
+  ASSERT_NE(page, nullptr);
+  QApplication::processEvents();
+  EXPECT_EQ(pixel(400, 600), trait) << "the frame is drawn again";
+
+  fenetre_principale->EvCommand(CM_RUN);
+  EXPECT_TRUE(attend([] { return projet().etat == etat_run::en_marche && run().pages_affichees[0] == 0; }));
 }
 
 struct horloge_fixe : horloge_run {

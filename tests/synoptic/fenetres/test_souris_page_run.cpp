@@ -3,21 +3,29 @@
 #include <gtest/gtest.h>
 
 #include <QMouseEvent>
+#include <chrono>
+#include <future>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "page_essai.h"
 #include "runtime/run/run_en_cours.h"
+#include "synoptic/commandes/modes_clic.h"
 #include "synoptic/fenetres/liaisons_page_ima.h"
 
 namespace {
 
-void clic_droit(page_ima& p, int x, int y) {
-  QMouseEvent e(QEvent::MouseButtonPress, QPointF(x, y), p.surface()->mapToGlobal(QPointF(x, y)), Qt::RightButton,
-                Qt::RightButton, Qt::NoModifier);
+void clic(page_ima& p, int x, int y, Qt::MouseButton bouton) {
+  QMouseEvent e(QEvent::MouseButtonPress, QPointF(x, y), p.surface()->mapToGlobal(QPointF(x, y)), bouton, bouton,
+                Qt::NoModifier);
   QApplication::sendEvent(p.surface(), &e);
-  QMouseEvent r(QEvent::MouseButtonRelease, QPointF(x, y), p.surface()->mapToGlobal(QPointF(x, y)), Qt::RightButton,
+  QMouseEvent r(QEvent::MouseButtonRelease, QPointF(x, y), p.surface()->mapToGlobal(QPointF(x, y)), bouton,
                 Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(p.surface(), &r);
 }
+
+void clic_droit(page_ima& p, int x, int y) { clic(p, x, y, Qt::RightButton); }
 
 struct SourisPageRun : ::testing::Test {
   void SetUp() override {
@@ -27,6 +35,7 @@ struct SourisPageRun : ::testing::Test {
   void TearDown() override {
     liaisons_page_ima().liste_surveillee = nullptr;
     liaisons_page_ima().visudyn = nullptr;
+    liaisons_page_ima().boite = nullptr;
     run().mode_superviseur = false;
   }
   page_essai essai;
@@ -55,5 +64,41 @@ TEST_F(SourisPageRun, TheOtherButtonOnAnEmptyPlaceOpensTheDynamicListUnlessSuper
     EXPECT_EQ(listes, c.listes) << c.superviseur_run << " " << int(c.bit_entete);
     EXPECT_EQ(visudyn, 0);
   }
+  projet().etat = etat_run::edition;
+}
+
+// The run thread holds the drawing lock longer than a click waits for it: the
+// click cannot tell what lies under it, so it is dropped whole. Neither button
+// opens the dynamic list as over an empty place, nor the object's faceplate
+// later on (a press acted on after its own release would leave a push button held).
+TEST_F(SourisPageRun, AClickThatCannotHaveTheDrawingLockIsDroppedWithNothingOpened) {
+  objet_graphique& o = essai.objet(0, 104, 200, 200, 240, 240);
+  o.options(3);  // forced: clickable
+  o.mode(MODE_BOITE);
+  page_ima& p = essai.ouvre();
+  projet().etat = etat_run::en_marche;
+  std::vector<std::pair<int, int>> boites;
+  liaisons_page_ima().boite = [&](int objet, int ouvre) { boites.emplace_back(objet, ouvre); };
+
+  std::promise<void> pris, rendu;
+  std::thread dessin([&] {
+    platform::BackBuffer::Pass passe(*p.rendu().tampon, std::chrono::milliseconds(2000));
+    pris.set_value();
+    rendu.get_future().wait();
+  });
+  pris.get_future().wait();
+  clic_droit(p, 220, 220);
+  clic(p, 220, 220, Qt::LeftButton);
+  rendu.set_value();
+  dessin.join();
+  QApplication::processEvents();
+  EXPECT_EQ(listes, 0) << "the object was not taken for an empty place";
+  EXPECT_TRUE(boites.empty()) << "nothing opened, then or later";
+
+  // The lock free again: each button opens the faceplate.
+  clic_droit(p, 220, 220);
+  clic(p, 220, 220, Qt::LeftButton);
+  EXPECT_EQ(listes, 0);
+  EXPECT_EQ(boites, (std::vector<std::pair<int, int>>{{0, 1}, {0, 1}}));
   projet().etat = etat_run::edition;
 }
