@@ -93,7 +93,8 @@ std::string ligne_options() {
 bool run_lance() {
   liaisons_run().liens_resout();
   if (!fil_run_lance()) {
-    liaisons_run().liens_restaure();
+    // Everything Run set up goes back, the block links once.
+    stop_restaure();
     return false;
   }
   priorites_regle(entete(projet().bloc).priorite());

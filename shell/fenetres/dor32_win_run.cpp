@@ -187,6 +187,7 @@ int vue_apres_stop(int vue) {
 
 static void fin_stop(dor32_win& w);
 static void suite_stop(dor32_win& w);
+static void vues_apres_run(dor32_win& w);
 // Stop has asked the thread to end; the tables are put back once it has.
 static bool restauration_due = false;
 
@@ -269,10 +270,13 @@ void ordre_run(dor32_win& w) {
   affiche(vue_page_synoptique(((derniere_page_ima.load() % 16) + 16) % 16));
   message_journal(ligne_options().c_str(), "", CONFIRMATION);
   if (!run_lance()) {
-    // The run ends before its thread began: the drawing strategy Run set ends with
-    // it, so that the edited page gets its page-size frame back.
+    // The run ends before its thread began (run_lance put the tables back): the
+    // drawing strategy, the role, the language and the menus of the edit state come
+    // back as after a Stop, so that the edited page gets its page-size frame back.
     liaisons_run().fin_strategie();
-    projet().etat = etat_run::edition;
+    if (run().role_partage.load() != 0) role_libere();
+    projet().etat = etat_run::tache_finie;
+    vues_apres_run(w);
   }
 }
 
@@ -310,6 +314,11 @@ void ordre_stop(dor32_win& w) {
 static void suite_stop(dor32_win& w) {
   restauration_due = false;
   stop_restaure();
+  vues_apres_run(w);
+}
+
+// The edit state's language, navigator, views and menus once the run is over.
+static void vues_apres_run(dor32_win& w) {
   retraduit_apres_run();
   run().affichage_formation = false;
   w.navigateur_hors_vue_run = false;

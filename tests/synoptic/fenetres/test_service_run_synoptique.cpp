@@ -194,6 +194,7 @@ TEST_F(RunProjetDefaut, ARunWhoseThreadCannotStartGivesTheEditPageItsFrameBack) 
   EXPECT_FALSE(fil_run_existe());
   EXPECT_NE(std::find(journal.begin(), journal.end(), "Runtime Start Error"), journal.end());
   EXPECT_EQ(mode_animation.load(), 0) << "no run strategy without a run";
+  EXPECT_EQ(fenetre_principale->menu_affiche(), MENU_STP) << "the edit state's menus, where Run is";
   page = dynamic_cast<page_ima*>(fenetre_principale->vues[vue_synoptique].data());
   ASSERT_NE(page, nullptr);
   QApplication::processEvents();
