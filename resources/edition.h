@@ -12,6 +12,8 @@ struct edition_langue {
   const char* traductions;
   // The text entry dialog's field turns letters into capitals whatever the caller asks.
   bool saisie_majuscules;
+  // The program's language as a project's dictionary names it.
+  const char* langue_dictionnaire;  // "ENG" / "FRA"
 };
 
 extern const edition_langue edition;

@@ -15,6 +15,11 @@ bool open_document(const QString& path);
 // viewer gets the file alone, as open_document does, and shows its first page.
 bool open_document_at_page(const QString& path, int page);
 
+// True when a PDF can be shown at all: the desktop's opener xdg-open, or one of
+// the PDF viewers above, is in PATH (without xdg-open, open_document_at_page
+// starts that viewer itself), or a test's opener is set.
+bool pdf_viewer_installed();
+
 // The command that opens the file at the page with the viewer of that desktop entry
 // (as xdg-mime names the default one: "org.gnome.Evince.desktop"); an empty program
 // when that viewer takes no page argument.

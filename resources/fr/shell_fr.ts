@@ -87,6 +87,18 @@ est endommagé : le fichier compte %2 octets, mais ses sections finissent à %3 
             <translation>Taille maximale du projet</translation>
         </message>
         <message>
+            <source>No PDF viewer was found to open the manual.
+Install a PDF viewer and xdg-utils (which gives xdg-open), for example:
+    sudo apt-get install evince xdg-utils
+The manual is the file
+%1</source>
+            <translation>Aucun lecteur PDF n&apos;a été trouvé pour ouvrir le manuel.
+Installez un lecteur PDF et xdg-utils (qui fournit xdg-open), par exemple :
+    sudo apt-get install evince xdg-utils
+Le manuel est le fichier
+%1</translation>
+        </message>
+        <message>
             <source>No program of the desktop could open the manual
 %1</source>
             <translation>Aucun programme du bureau n'a pu ouvrir le manuel

@@ -23,6 +23,9 @@ struct programme_en_cours {
   std::string nom;      // the executable's name
   std::string version;  // "V12.07A4"
   std::string langue = "??";
+  // The program's own language, as a project's dictionary names it: its demo
+  // opens in it. The windows set it from the per-build table.
+  std::string langue_edition = "ENG";
   lancement mode_lancement = lancement::normal;
 
   int32_t ecran_courant = 0;

@@ -1,6 +1,7 @@
 #include "shell/dictionnaire/traduction.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/bytes.h"
 #include "shell/projet/projet_ouvert.h"
@@ -63,25 +64,50 @@ bool traduit_libelles(uint8_t* bloc, const dictionnaire& d, int de, int vers) {
   return change;
 }
 
-bool traduit_application(const std::string& de, const std::string& vers, bool en_marche) {
+namespace {
+
+struct colonnes {
+  int de = -1, vers = -1;
+};
+
+// The columns of a switch between two languages; none when there is nothing to
+// switch, or when the dictionary lacks one of them (said in the journal when asked).
+std::optional<colonnes> colonnes_bascule(const std::string& de, const std::string& vers, bool signale) {
   const dictionnaire& d = projet().dico;
-  if (!projet().bloc || de == "??" || vers == "??" || de == vers || d.nombre_langues() < 2 || d.nombre_mots() <= 0) {
-    return false;
-  }
-  const int colonne_de = colonne_langue(d, de), colonne_vers = colonne_langue(d, vers);
-  if (colonne_de < 0 || colonne_vers < 0) {
-    const std::string texte = "Language " + de + " or " + vers + " not found";
-    message_journal("APP Translation", texte.c_str(), ERREUR);
-    return false;
+  if (!projet().bloc || de == "??" || vers == "??" || de == vers || d.nombre_langues() < 2 || d.nombre_mots() <= 0)
+    return std::nullopt;
+  const colonnes c{colonne_langue(d, de), colonne_langue(d, vers)};
+  if (c.de < 0 || c.vers < 0) {
+    if (signale) {
+      const std::string texte = "Language " + de + " or " + vers + " not found";
+      message_journal("APP Translation", texte.c_str(), ERREUR);
+    }
+    return std::nullopt;
   }
   const std::string texte = "From " + de + " to " + vers;
   message_journal("APP Translation", texte.c_str(), AVIS);
+  return c;
+}
+
+}  // namespace
+
+bool traduit_application(const std::string& de, const std::string& vers, bool en_marche) {
+  const std::optional<colonnes> c = colonnes_bascule(de, vers, true);
+  if (!c) return false;
   if (!en_marche) {
     sauve_projet(SAUVER);
     entete(projet().bloc).langue_creation(vers);
   }
   programme().langue = vers;
-  return traduit_libelles(projet().bloc, d, colonne_de, colonne_vers);
+  return traduit_libelles(projet().bloc, projet().dico, c->de, c->vers);
+}
+
+bool ouvre_dans_langue(const std::string& vers) {
+  const std::optional<colonnes> c = colonnes_bascule(programme().langue, vers, false);
+  if (!c) return false;
+  entete(projet().bloc).langue_creation(vers);
+  programme().langue = vers;
+  return traduit_libelles(projet().bloc, projet().dico, c->de, c->vers);
 }
 
 std::vector<std::string> langues_dictionnaire() {

@@ -22,6 +22,12 @@ bool traduit_libelles(uint8_t* bloc, const dictionnaire& d, int de, int vers);
 // label changed. The caller renews the caption and the page window.
 bool traduit_application(const std::string& de, const std::string& vers, bool en_marche);
 
+// The project just read shows its labels in that language when its dictionary
+// holds it and the language they are in: they switch as the language command
+// does, without a save, and the project says it is in that language from then on
+// (a save keeps the labels and their language together). True when a label changed.
+bool ouvre_dans_langue(const std::string& vers);
+
 // The language codes of the project's dictionary, in order.
 std::vector<std::string> langues_dictionnaire();
 

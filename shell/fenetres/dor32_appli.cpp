@@ -5,6 +5,7 @@
 #include "shell/fenetres/dor32_appli.h"
 
 #include "platform/qt/monitors.h"
+#include "resources/edition.h"
 #include "shell/demarrage/table_ecrans.h"
 #include "shell/fenetres/dor32_wp.h"
 #include "shell/projet/projet_ouvert.h"
@@ -20,6 +21,7 @@ void table_ecrans() { construit_table_ecrans(platform::monitor_table(), platform
 dor32_appli::dor32_appli(int& argc, char** argv, options_demarrage options)
     : platform::Application(argc, argv), options_(options) {
   application = this;
+  programme().langue_edition = edition.langue_dictionnaire;
 }
 
 dor32_appli::~dor32_appli() {

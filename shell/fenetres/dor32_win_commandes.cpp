@@ -69,10 +69,19 @@ void dor32_win::ouvre_doc_pdf(int page) {
   message_journal("No reader or file found", parametres.c_str(), ERREUR);
   // The journal line is cut in the status bar: the user is told which file and where.
   const QString fichier = QFile::decodeName(QByteArray::fromStdString(chemin));
-  const QString texte = platform::file_exists(chemin)
-                            ? platform::tr_text("dor32_win", "No program of the desktop could open the manual\n%1").arg(fichier)
-                            : platform::tr_text("dor32_win", "The manual file is missing: it was looked for as\n%1")
-                                  .arg(fichier);
+  QString texte;
+  if (!platform::file_exists(chemin))
+    texte = platform::tr_text("dor32_win", "The manual file is missing: it was looked for as\n%1").arg(fichier);
+  else if (!platform::pdf_viewer_installed())
+    // Neither a PDF viewer nor the desktop's opener: the user is told what to install.
+    texte = platform::tr_text("dor32_win",
+                              "No PDF viewer was found to open the manual.\n"
+                              "Install a PDF viewer and xdg-utils (which gives xdg-open), for example:\n"
+                              "    sudo apt-get install evince xdg-utils\n"
+                              "The manual is the file\n%1")
+                .arg(fichier);
+  else
+    texte = platform::tr_text("dor32_win", "No program of the desktop could open the manual\n%1").arg(fichier);
   platform::message_box(this, texte, platform::tr_text("dor32_win", "Help"), platform::MB_OK | platform::MB_ICONWARNING);
 }
 

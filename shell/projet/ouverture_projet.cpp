@@ -6,7 +6,10 @@
 
 #include "platform/files.h"
 #include "platform/kernel_names.h"
+#include "shell/demarrage/ligne_commande.h"
 #include "shell/demarrage/ligne_journal_directe.h"
+#include "shell/demarrage/programme_en_cours.h"
+#include "shell/dictionnaire/traduction.h"
 #include "platform/text_codec.h"
 #include "shell/demarrage/timers_principaux.h"
 #include "shell/projet/projet_ouvert.h"
@@ -113,6 +116,8 @@ resultat_ouverture ouvre_projet() {
     return resultat_ouverture::non_lu;
   }
   restaure_dat();
+  // The demo beside the program opens in the program's own language.
+  if (projet().nom == projet_par_defaut) ouvre_dans_langue(programme().langue_edition);
 
   ouvre_blocs_partages();
   switch (inscrit_instance(projet().nom, projet().dossier)) {

@@ -1,7 +1,9 @@
 #include "synoptic/objets/objet_defaut.h"
 
 #include <cstring>
+#include <string_view>
 
+#include "enregistrements/types_objets.h"
 #include "shell/palette.h"
 #include "synoptic/objets/etat_page.h"
 #include "synoptic/proprietes/sens_proprietes.h"
@@ -41,8 +43,20 @@ constexpr couleur_nommee couleurs_nommees[] = {
 };
 // Ranges of a value, from low to high, by the colour's place.
 constexpr int echelle[objet_graphique::nombre_couleurs] = {BLUE, L_GREEN, YELLOW, ORANGE, RED};
+// A rest state that its object's own colour would not tell from a lit one.
+constexpr int repos_distincts[] = {D_GRAY, L_GRAY, BLACK, WHITE};
 
 bool egal(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
+
+// "State 0", "Background=0", "Border/Text=0": the rest state of its series.
+bool repos(const char* s) { return s && (egal(s, "State 0") || egal(s, "Background=0") || egal(s, "Border/Text=0")); }
+
+// The series of a state colour: its words without the state's number.
+std::string_view serie(const char* s) {
+  std::string_view v(s);
+  while (!v.empty() && v.back() >= '0' && v.back() <= '9') v.remove_suffix(1);
+  return v;
+}
 
 }  // namespace
 
@@ -50,21 +64,38 @@ void couleurs_animation_neuves(objet_graphique& o, uint32_t couleur_page) {
   const sens_proprietes sens = sens_objet(o.type_objet());
   for (int k = 0; k < objet_graphique::nombre_couleurs; ++k) {
     const char* s = sens.couleurs[k];
-    uint32_t c;
-    if (s == nullptr || egal(s, "State 0") || egal(s, "Background=0")) {
+    if (s == nullptr) {
       o.couleur(k, o.couleur_fond());
       continue;
     }
-    if (egal(s, "Border/Text=0")) {
-      o.couleur(k, o.couleur_trait());
-      continue;
-    }
+    if (repos(s)) continue;
     int p = std::strncmp(s, "V>=", 3) == 0 ? RED : echelle[k];
     for (const couleur_nommee& n : couleurs_nommees)
       if (egal(s, n.sens)) p = n.palette;
-    c = couleurs_standard[p];
+    uint32_t c = couleurs_standard[p];
     // Never the page's own colour: that change would not show.
     if (c == couleur_page) c = couleurs_standard[couleur_page == couleurs_standard[BLACK] ? WHITE : BLACK];
+    o.couleur(k, c);
+  }
+  // The rest state keeps the colour its states change: the text of a T_FONT and a
+  // border take the line colour, the others the fill colour. When a lit state of
+  // the same series already has it, the rest takes a grey of its own.
+  for (int k = 0; k < objet_graphique::nombre_couleurs; ++k) {
+    const char* s = sens.couleurs[k];
+    if (!repos(s)) continue;
+    const bool trait = o.type_objet() == OBJ_T_FONT || serie(s) == "Border/Text=";
+    auto prise = [&](uint32_t c) {
+      for (int j = 0; j < objet_graphique::nombre_couleurs; ++j)
+        if (j != k && sens.couleurs[j] && serie(sens.couleurs[j]) == serie(s) && o.couleur(j) == c) return true;
+      return false;
+    };
+    uint32_t c = trait ? o.couleur_trait() : o.couleur_fond();
+    if (prise(c))
+      for (int p : repos_distincts)
+        if (const uint32_t g = couleurs_standard[p]; !prise(g) && g != couleur_page) {
+          c = g;
+          break;
+        }
     o.couleur(k, c);
   }
 }

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 
 #include "platform/qt/back_buffer.h"
+#include "shell/demarrage/programme_en_cours.h"
 #include "shell/fenetres/dor32_wp.h"
 #include "shell/menus/commandes.h"
 #include "shell/variables/tables_variables.h"
@@ -68,12 +69,12 @@ TEST_F(UsineDemo, StartFillsTheTankOnThePageAndTheTrendsFollow) {
   fenetre_principale->timers().advance(250);
   ASSERT_TRUE(attend([this] { return projet().etat == etat_run::en_marche && page() && run().pages_affichees[0] == 0; }))
       << "it runs on its first page";
-  if (francais()) {
-    // The French words of the project's dictionary, as Dictionary > FRA gives them.
-    fenetre_principale->EvCommand(CM_LANGUE_0 + 1);
-    EXPECT_TRUE(attend([this] { return page()->rendu().etat.copies[OBJET_TEXTE_POMPE].libelle() == u"Pompe"; }))
-        << "the page shows the French labels";
-  }
+  // Each program shows the demo in its own language, the French one with the French
+  // words of the project's dictionary, without the user choosing Dictionary > [FRA].
+  const std::u16string pompe = francais() ? u"Pompe" : u"Pump";
+  EXPECT_TRUE(attend([&] { return page()->rendu().etat.copies[OBJET_TEXTE_POMPE].libelle() == pompe; }))
+      << "the page shows the labels of the program's language";
+  EXPECT_EQ(programme().langue, francais() ? "FRA" : "ENG");
   // A faster time base keeps the test short; the plant and its pictures are the same.
   fiche_projet(ENTIER, 3).courante(400);
 

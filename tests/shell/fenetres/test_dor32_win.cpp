@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
@@ -28,6 +29,7 @@
 #include "shell/menus/commandes.h"
 #include "fenetre_test.h"
 #include "noms_isoles.h"
+#include "tests/shell/variable_gardee.h"
 #include "shell/navigateur/ids_vues.h"
 #include "shell/projet/fermeture_projet.h"
 #include "shell/projet/projet_ouvert.h"
@@ -252,6 +254,36 @@ TEST_F(FenetrePrincipale, ManualOpensWithTheViewerOrSaysWhy) {
   // A name with blanks and shell characters is one argument, never a command.
   platform::set_document_opener({});
   EXPECT_FALSE(platform::open_document(QString::fromStdString((dossier / "a; rm -rf x.pdf").string())));
+}
+
+// Help on a desktop with neither a PDF viewer nor xdg-open: a box says what to
+// install (it said only that no program of the desktop could open the manual).
+TEST_F(FenetrePrincipale, HelpWithoutAPdfViewerSaysWhatToInstall) {
+  donne_verrou_dessin();
+  const std::string manuel = (dossier / "DOR32_technical_doc.pdf").string();
+  std::ofstream(manuel) << "%PDF";
+  variable_gardee chemin{"PATH"};
+  ::setenv("PATH", dossier.string().c_str(), 1);
+  EXPECT_FALSE(platform::pdf_viewer_installed());
+  fenetre_principale->EvCommand(CM_SOMMAIRE_PDF);
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0].titre, "Help");
+  EXPECT_EQ(boites[0].texte,
+            "No PDF viewer was found to open the manual.\n"
+            "Install a PDF viewer and xdg-utils (which gives xdg-open), for example:\n"
+            "    sudo apt-get install evince xdg-utils\n"
+            "The manual is the file\n" +
+                QString::fromStdString(manuel));
+
+  // Without xdg-open, an installed viewer opens it (here a stand-in that leaves a mark).
+  const std::filesystem::path evince = dossier / "evince";
+  std::ofstream(evince) << "#!/bin/sh\necho \"$@\" > \"" << (dossier / "ouvert").string() << "\"\n";
+  std::filesystem::permissions(evince, std::filesystem::perms::owner_all);
+  boites.clear();
+  EXPECT_TRUE(platform::pdf_viewer_installed());
+  fenetre_principale->EvCommand(CM_SOMMAIRE_PDF);
+  EXPECT_TRUE(boites.empty());
+  EXPECT_TRUE(attend([&] { return std::filesystem::exists(dossier / "ouvert"); }));
 }
 
 TEST_F(FenetrePrincipale, PriorityIsClampedToOneToSix) {

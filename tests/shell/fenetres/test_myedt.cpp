@@ -76,6 +76,33 @@ TEST(Myedt, TypingByFieldKind) {
   }
 }
 
+// Shift with the key that carries "/" puts the negation in front, whatever the
+// layout types with it: "?" on a US keyboard (the field showed "?STOP" and the
+// journal "Typing Error... ?STOP"), "/" with Shift and ":" on a French one. The
+// events are those X11 gives the program: the key code of the key, the keysym
+// it typed, no keyboard map to read here (the tests run without a display).
+TEST(Myedt, ShiftWithTheSlashKeyIsTheNegationOnEveryLayout) {
+  struct cas {
+    const char* quoi;
+    Qt::Key cle;
+    const char* texte;
+    quint32 code_touche, keysym;
+    const char* apres;
+  } table[] = {
+      {"US: Shift+/ types ?", Qt::Key_Question, "?", 61, 0x3F, "/#STOP"},
+      {"French: Shift+: types /", Qt::Key_Slash, "/", 60, 0x2F, "/#STOP"},
+      {"French: Shift+! types \u00A7, a character", Qt::Key_section, "\u00A7", 61, 0xA7, "STOP\u00A7"},
+      {"French: Shift+, types ?, a character", Qt::Key_Question, "?", 58, 0x3F, "STOP?"},
+  };
+  for (const cas& c : table) {
+    myedt e(nullptr, 1210, 29);
+    e.setText("STOP");
+    QKeyEvent k(QEvent::KeyPress, c.cle, Qt::ShiftModifier, c.code_touche, c.keysym, 0x1, QString::fromUtf8(c.texte));
+    QApplication::sendEvent(&e, &k);
+    EXPECT_EQ(e.text(), QString::fromUtf8(c.apres)) << c.quoi;
+  }
+}
+
 TEST(Myedt, SearchKeysGoToTheOwnerAndNothingElse) {
   myedt e(nullptr, 1460, 29);
   tape(&e, Qt::Key_F3, "");

@@ -3,6 +3,8 @@
 // status messages, each read in English and in French. A window is added to the
 // walk with one entry of the table.
 #include <QLabel>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "platform/gui_post.h"
@@ -42,6 +44,8 @@
 #include "tests/shell/fenetres/parcours_francais.h"
 #include "shell/fenetres/editeur_texte.h"
 #include "tests/shell/variable_gardee.h"
+#include "resources/edition.h"
+#include "shell/demarrage/programme_en_cours.h"
 
 namespace {
 
@@ -151,6 +155,16 @@ const parcours_francais::ouverture ouvertures[] = {
     {"missing manual",
      [](FenetreTest&) -> QWidget* {
        fenetre_principale->ouvre_doc_pdf(1);
+       return nullptr;
+     }},
+    {"manual without a PDF viewer",
+     [](FenetreTest&) -> QWidget* {
+       const std::filesystem::path manuel = std::filesystem::path(programme().dossier) / edition.manuel_pdf;
+       std::ofstream(manuel) << "%PDF";
+       variable_gardee chemin{"PATH"};
+       ::setenv("PATH", programme().dossier.c_str(), 1);
+       fenetre_principale->ouvre_doc_pdf(1);
+       std::filesystem::remove(manuel);
        return nullptr;
      }},
     {"status message of a refused value",

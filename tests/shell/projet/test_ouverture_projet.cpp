@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 #include <thread>
+#include <tuple>
 
 #include "platform/named_mutex.h"
 #include "platform/shared_block.h"
@@ -14,6 +15,7 @@
 #include "shell/demarrage/timers_principaux.h"
 #include "shell/instances/session_instance.h"
 #include "enregistrements/entete_projet.h"
+#include "enregistrements/objet_graphique.h"
 #include "shell/projet/fermeture_projet.h"
 #include "shell/projet/fichier_sim.h"
 #include "shell/projet/liaisons_session.h"
@@ -231,4 +233,47 @@ TEST_F(OuvertureProjet, StaleTemporaryFilesOfTheProjectGoAtOpen) {
     EXPECT_NE(journal().find("Temporary file removed \t" + parti), std::string::npos) << parti;
   }
   for (const auto& reste : restes) EXPECT_TRUE(existe(reste.c_str())) << reste;
+}
+
+// The French program opened its demo with the English labels the demo is written
+// in, until Dictionary > [FRA] was chosen. The demo beside the program now opens
+// in the program's own language when its dictionary has it, without a save; any
+// other project keeps the language it was saved in.
+TEST_F(OuvertureProjet, TheDemoOpensInTheProgramsLanguageAndOtherProjectsInTheirOwn) {
+  // One word in English and in French.
+  dictionnaire& d = projet().dico;
+  d.nombre_langues(2);
+  d.nombre_mots(1);
+  for (const auto& [k, code, mot] : {std::tuple{0, "ENG", u"Pump"}, std::tuple{1, "FRA", u"Pompe"}}) {
+    d.code_langue(k, code);
+    d.mot(k, 0, mot);
+  }
+  objet_bloc(projet().bloc, 0, 0).type_objet(702);
+  objet_bloc(projet().bloc, 0, 0).libelle(u"Pump");
+  entete(projet().bloc).langue_creation("ENG");
+  ecrit_projet("AUTRE.SIM");
+  ecrit_projet("EV0_APPELS.SIM");
+  const auto ecrit = platform::read_file(chemin("EV0_APPELS.SIM"));
+  struct cas {
+    const char* langue_programme;
+    const char* nom;
+    const char16_t* libelle;
+    const char* langue;
+  } const table[] = {
+      {"FRA", "AUTRE.SIM", u"Pump", "ENG"},
+      {"FRA", "EV0_APPELS.SIM", u"Pompe", "FRA"},
+      {"ENG", "EV0_APPELS.SIM", u"Pump", "ENG"},
+      {"DEU", "EV0_APPELS.SIM", u"Pump", "ENG"},
+  };
+  for (const cas& c : table) {
+    programme().langue_edition = c.langue_programme;
+    projet().nom = projet().fichier = c.nom;
+    ASSERT_EQ(ouvre_projet(), resultat_ouverture::ouvert) << c.nom;
+    EXPECT_EQ(objet_bloc(projet().bloc, 0, 0).libelle(), c.libelle) << c.langue_programme << " " << c.nom;
+    EXPECT_EQ(programme().langue, c.langue) << c.langue_programme << " " << c.nom;
+    EXPECT_EQ(entete(projet().bloc).langue_creation(), c.langue) << "the project says which language its labels are in";
+    quitte_registre();
+  }
+  programme().langue_edition = "ENG";
+  EXPECT_EQ(platform::read_file(chemin("EV0_APPELS.SIM")), ecrit) << "opening saves nothing";
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "synoptic/objets/catalogue_objets.h"
 #include "synoptic/objets/etat_page.h"
 #include "synoptic/objets/objet_defaut.h"
 #include "synoptic/proprietes/sens_proprietes.h"
@@ -93,4 +94,41 @@ TEST(ObjetDefaut, ANewObjectsAnimationColoursShowItsStates) {
       EXPECT_NE(o.couleur(k), o.couleur_fond()) << c.type << " " << sens << " as the fill";
     }
   }
+}
+
+// On a new project's defaults (black line, green fill, white page) a lamp's rest
+// colour was its green fill, the green it lights in: off and on looked the same.
+// Every type whose states have a rest colour now shows it apart from each lit
+// state of its series; the rest keeps the object's own colour where none has it.
+TEST(ObjetDefaut, ARestStateNeverLooksLikeALitOne) {
+  constexpr uint32_t blanc = 0xFFFFFF, vert = 0x00FF00, noir = 0x000000, gris_fonce = 0x808080;
+  const objet_graphique lampe = neuf(402, blanc, vert, noir);
+  EXPECT_EQ(lampe.couleur(0), gris_fonce) << "State 0: off in dark grey";
+  EXPECT_EQ(lampe.couleur(1), vert) << "State 1: it lights green";
+  EXPECT_EQ(neuf(410, blanc, vert, noir).couleur(0), gris_fonce) << "a push button at rest";
+  EXPECT_EQ(neuf(702, blanc, vert, noir).couleur(0), noir) << "a T_FONT's text rests in its line colour";
+  EXPECT_EQ(neuf(706, blanc, vert, noir).couleur(0), gris_fonce) << "Background=2 is green too";
+  EXPECT_EQ(neuf(302, blanc, vert, noir).couleur(2), vert) << "Background=1 is yellow: the fill stays";
+  EXPECT_EQ(neuf(302, blanc, vert, 0x0000FF).couleur(0), gris_fonce) << "a red border, as Border/Text=1";
+  EXPECT_EQ(neuf(402, gris_fonce, vert, noir).couleur(0), 0xC0C0C0u) << "on a dark grey page, light grey";
+
+  struct couleurs {
+    uint32_t page, fond, trait;
+  };
+  for (const couleurs& d : {couleurs{blanc, vert, noir}, couleurs{blanc, 0x00FFFF, 0x0000FF},
+                            couleurs{0x808080, 0x0000FF, 0xFF0000}})
+    for (const entree_catalogue& e : catalogue_objets()) {
+      if (e.code < 100) continue;
+      const objet_graphique o = neuf(static_cast<int16_t>(e.code), d.page, d.fond, d.trait);
+      const sens_proprietes s = sens_objet(e.code);
+      for (int k = 0; k < 5; ++k) {
+        if (!s.couleur_utilisee(k)) continue;
+        const std::string repos = s.couleurs[k];
+        if (repos.back() != '0') continue;
+        const std::string serie = repos.substr(0, repos.size() - 1);
+        for (int j = 0; j < 5; ++j)
+          if (j != k && s.couleur_utilisee(j) && std::string(s.couleurs[j]).rfind(serie, 0) == 0)
+            EXPECT_NE(o.couleur(k), o.couleur(j)) << e.texte_en << " " << repos << " and " << s.couleurs[j];
+      }
+    }
 }
