@@ -80,6 +80,8 @@ class litteral : public QWidget {
   std::function<void()> commande(int id);
   void construit_menu_inserer();
   void active();
+  // The editor in front: its status texts, navigator item and focus.
+  void montre_devant();
   void desactive();
   void focus_change(QWidget* ancien, QWidget* nouveau);
   void insere_variable();
