@@ -44,7 +44,7 @@ class var_dyn : public QDialog {
 };
 
 // Opens list `mode` or, when open, brings it to the front (a program list showing
-// another program is rebuilt for the new one).
+// another program, or any program list while editing, is rebuilt).
 var_dyn* liste_dyn_ouvre(dor32_win& w, int32_t mode);
 // Run thread: the open lists refreshed once per display period, through the GUI thread.
 void installe_services_listes();

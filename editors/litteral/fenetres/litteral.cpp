@@ -340,10 +340,7 @@ std::function<void()> litteral::commande(int id) {
       return [] {
         if (fenetre_principale) fenetre_principale->ouvre_doc_pdf(page_manuel);
       };
-    case CM_LITT_VISUDYN:
-      return [this] {
-        if (fenetre_principale) liste_dyn_ouvre(*fenetre_principale, programme_courant);
-      };
+    case CM_LITT_VISUDYN: return [this] { visudyn(); };
     case CM_LITT_RUN:
       return [this] {
         sauve_litteral(true);
@@ -355,6 +352,21 @@ std::function<void()> litteral::commande(int id) {
   if (const modele_insertion* m = modele_de(id)) return [this, m] { insere_modele(*m); };
   if (id >= CM_PREMIERE_FONCTION) return [this, id] { insere_fonction(id); };
   return {};
+}
+
+void litteral::visudyn() {
+  if (!fenetre_principale) return;
+  // The list reads the program's compiled statements: while editing, a text not
+  // compiled since it was loaded or changed is compiled first.
+  if (en_edition() && programme_charge >= 0 && programme_charge == programme_courant) {
+    sauve_litteral(true);
+    if (page_chargee().nombre_compile() < 0) {
+      editeur_->modifie(true);
+      compile(VALIDATION);
+      editeur_->position_editeur();
+    }
+  }
+  liste_dyn_ouvre(*fenetre_principale, programme_courant);
 }
 
 void litteral::EvCommand(int id) {

@@ -84,6 +84,8 @@ class litteral : public QWidget {
   void montre_devant();
   void desactive();
   void focus_change(QWidget* ancien, QWidget* nouveau);
+  // VisuDyn (690): the list of the program's variables.
+  void visudyn();
   void insere_variable();
   void insere_modele(const modele_insertion& m);
   void insere_fonction(int commande);
