@@ -157,27 +157,28 @@ void dor32_win::montre_vue(int genre, int32_t id, bool nouveau) {
   const fabrique_vue* f = fabrique_de(static_cast<vue_fenetre>(genre));
   if (!f) return;
   QWidget* vue = vues[genre];
-  if (!vue) {
+  const bool nouvelle = !vue;
+  if (nouvelle) {
     vue = f->cree(*this);
     if (!vue) return;
     // A view in front hides the views behind it: it paints its whole area.
     vue->setAutoFillBackground(true);
     vues[genre] = vue;
-    f->montre(vue, id, nouveau);
+  }
+  const bool devant = !nouvelle && vue_active.load() == genre_actif(genre);
+  // The view is the one in front before it shows its page: its showing writes
+  // the status texts and selects its navigator item only when it is.
+  vue_active = genre_actif(genre);
+  f->montre(vue, id, nouveau);
+  if (nouvelle) {
     vue->setGeometry(rect_vues_);
     vue->show();
     if (vues_ouvertes[genre] == 0) vues_ouvertes[genre] = 1;
-    vue_active = genre_actif(genre);
     return;
   }
-  f->montre(vue, id, nouveau);
   if (projet().masque_impression == 0) vue->update();
-  if (vue_active.load() == genre_actif(genre)) {
-    vue->setGeometry(rect_vues_);
-  } else {
-    vue->raise();
-    vue_active = genre_actif(genre);
-  }
+  if (devant) vue->setGeometry(rect_vues_);
+  else vue->raise();
 }
 
 void dor32_win::affiche_programme(int32_t id) {

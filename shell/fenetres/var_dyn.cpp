@@ -179,7 +179,8 @@ var_dyn* liste_dyn_ouvre(dor32_win& w, int32_t mode) {
   const int place = mode == LISTE_FORCEES ? 0 : mode == LISTE_SURVEILLEES ? 1 : 2;
   if (auto* ouverte = qobject_cast<QDialog*>(w.listes[place].data()); ouverte && w.listes_ouvertes[place] == 1) {
     auto* l = static_cast<var_dyn*>(ouverte);
-    if (place == 2 && l->programme_var_dyn() != mode) {
+    // While editing, the program shown may have changed since its list was built.
+    if (place == 2 && (l->programme_var_dyn() != mode || projet().etat.load() == etat_run::edition)) {
       l->fixe_programme_var_dyn(mode);
       l->liste().demande = DEMANDE_CONSTRUIT;
     } else {

@@ -44,8 +44,8 @@ class var_dyn : public QDialog {
 };
 
 // Opens list `mode` or, when open, brings it to the front (a program list showing
-// another program is rebuilt for the new one). Nothing while the application is
-// locked (null).
+// another program, or any program list while editing, is rebuilt). Nothing while
+// the application is locked (null).
 var_dyn* liste_dyn_ouvre(dor32_win& w, int32_t mode);
 // Run thread: the open lists refreshed once per display period, through the GUI thread.
 void installe_services_listes();

@@ -181,6 +181,8 @@ void page_graphe::SetupWindow() {
 
 void page_graphe::montre_page(int page) {
   if (page < 0 || page >= nombre_pages_grafcet) return;
+  // Put back on the page it was cut from, before another page is shown.
+  remet_deplacement();
   if (!dialogue_) rendu_->page_courante = page;
   drapeau_bloc = drapeau_presse = 0;
   if (!installee_) return;
@@ -292,6 +294,7 @@ void page_graphe::trace_elastique() {
 }
 
 void page_graphe::choix_outil(int id) {
+  remet_deplacement();
   outil = id - CM_GRF_ETAPE_INITIALE;
   premier_clic = clic_cellule{};
   drapeau_deplacement = drapeau_bloc = drapeau_presse = 0;
@@ -328,6 +331,8 @@ std::function<void()> page_graphe::commande(int id) {
 }
 
 void page_graphe::EvCommand(int id) {
+  // A command given during a move finds the cells where they were.
+  remet_deplacement();
   if (auto action = commande(id)) action();
 }
 
@@ -341,6 +346,7 @@ void page_graphe::montre_contextuel(point_grafcet p) {
 
 bool page_graphe::CanClose() {
   if (dialogue_) return false;
+  remet_deplacement();
   vue_active = ACTIVE_AUCUNE;
   if (fenetre_principale) {
     fenetre_principale->vue_courante = -1;

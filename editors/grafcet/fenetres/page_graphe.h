@@ -69,6 +69,9 @@ class page_graphe : public QWidget {
   void renumerote_etapes();
   void montre_faute();
   void choix_outil(int id);
+  // A move that ends without its paste (Esc, a command, a failed paste): the cut
+  // cells and their step numbers go back where they were.
+  void remet_deplacement();
 
   // Mouse and keys, in client coordinates; the widget's events call them.
   void presse_gauche(point_grafcet p);
@@ -117,6 +120,8 @@ class page_graphe : public QWidget {
  private:
   // The action of command `id`, empty when the window has none.
   std::function<void()> commande(int id);
+  // The action of a key in the edit state, empty when the key goes on.
+  std::function<void()> action_touche(int vk, bool ctrl, bool shift);
   friend class surface_grafcet;
   void marque_outil();
   void curseur_cellule(point_grafcet p);
@@ -127,6 +132,8 @@ class page_graphe : public QWidget {
   void place_geometrie();
   void active();
   void montre_contextuel(point_grafcet p);
+  // The paste of colle_cellules; false when nothing was pasted.
+  bool colle_bloc();
   // The numbers offset or origin asked in the text entry; 0 for a non-number.
   int32_t demande_nombre(const char* titre);
   bool edition() const;

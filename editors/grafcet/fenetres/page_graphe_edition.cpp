@@ -53,19 +53,26 @@ void page_graphe::coupe_cellules() {
 }
 
 void page_graphe::colle_cellules() {
-  if (!edition() || !projet().bloc) return;
-  const auto donnees = platform::private_clipboard(format_bloc_grafcet);
-  if (!donnees) return;
-  // A block from elsewhere is taken whole or not at all.
-  if (verifie_bloc(*donnees) != defaut_bloc_grafcet::aucun) {
-    message_journal("Grafcet", "Incorrect Clipboard Block", ERREUR);
-    return;
+  if (!colle_bloc()) remet_deplacement();
+}
+
+bool page_graphe::colle_bloc() {
+  if (!edition() || !projet().bloc) return false;
+  // A moved block is the one its cut took, whatever the clipboard holds now.
+  if (!drapeau_deplacement) {
+    const auto donnees = platform::private_clipboard(format_bloc_grafcet);
+    if (!donnees) return false;
+    // A block from elsewhere is taken whole or not at all.
+    if (verifie_bloc(*donnees) != defaut_bloc_grafcet::aucun) {
+      message_journal("Grafcet", "Incorrect Clipboard Block", ERREUR);
+      return false;
+    }
+    std::memcpy(tampon.octets, donnees->data(), sizeof tampon.octets);
   }
-  std::memcpy(tampon.octets, donnees->data(), sizeof tampon.octets);
   const selection_cases bornes = bornes_bloc(tampon);
   if (bornes.vide()) {
     message_journal("Grafcet", UI_TEXT("messages", "Empty Clipboard Block"), ERREUR);
-    return;
+    return false;
   }
   bloc_copie = bornes;
   int32_t colonne, rangee;
@@ -77,21 +84,13 @@ void page_graphe::colle_cellules() {
     rangee = bornes.premiere_rangee;
   } else {
     message_journal("Grafcet", UI_TEXT("messages", "Paste: select the cell where the block goes"), ERREUR);
-    return;
+    return false;
   }
-  // A refused move puts the page back as its cut found it.
-  auto remet = [this] {
-    if (!drapeau_deplacement) return;
-    std::memcpy(adresse_case(projet().bloc, page(), 0, 0), avant_deplacement.octets, sizeof avant_deplacement.octets);
-    etapes = etapes_avant_deplacement;
-    peint();
-  };
   if (!zone_libre(projet().bloc, page(), bornes, colonne, rangee)) {
     // A moved block dropped on occupied cells goes back to where it was.
     if (!drapeau_deplacement || !zone_libre(projet().bloc, page(), bornes, bornes.premiere_colonne, bornes.premiere_rangee)) {
       message_journal("Grafcet", "Incorrect Grafcet Zone", ERREUR);
-      remet();
-      return;
+      return false;
     }
     colonne = bornes.premiere_colonne;
     rangee = bornes.premiere_rangee;
@@ -100,8 +99,18 @@ void page_graphe::colle_cellules() {
   if (colle_cases(projet().bloc, page(), tampon, bornes, colonne, rangee, decalage, etapes) !=
       issue_collage::colle) {
     message_journal("Grafcet", "Step number outside 0..31", ERREUR);
-    remet();
-    return;
+    return false;
+  }
+  peint();
+  return true;
+}
+
+void page_graphe::remet_deplacement() {
+  if (!drapeau_deplacement) return;
+  drapeau_deplacement = drapeau_presse = 0;
+  if (projet().bloc) {
+    std::memcpy(adresse_case(projet().bloc, page(), 0, 0), avant_deplacement.octets, sizeof avant_deplacement.octets);
+    etapes = etapes_avant_deplacement;
   }
   peint();
 }
@@ -162,6 +171,7 @@ void page_graphe::applique_outil(const selection_cases& s) {
 
 void page_graphe::verifie_grafcet() {
   if (!edition() || !projet().bloc) return;
+  remet_deplacement();
   drapeau_deplacement = drapeau_bloc = drapeau_presse = 0;
   bloc_copie.efface();
   grafcet_redessine(true);

@@ -55,6 +55,8 @@ void page_graphe::presse_gauche(point_grafcet p) {
     return;
   }
   if (etat != etat_run::edition) return;
+  // A press while a move is pending (its release lost): the move is over.
+  remet_deplacement();
   const geometrie_grafcet& g = rendu_->geometrie;
   if (drapeau_bloc) {
     // A band left by a click stands for the selection's first cell.
@@ -131,7 +133,8 @@ void page_graphe::relache_gauche(point_grafcet p) {
 
 void page_graphe::double_clic(point_grafcet p) {
   if (projet().etat.load() != etat_run::edition) return;
-  drapeau_bloc = drapeau_deplacement = 0;
+  remet_deplacement();
+  drapeau_bloc = 0;
   drapeau_presse = 0;
   outil = OUTIL_SELECTION;
   curseur_cellule(p);
@@ -145,49 +148,58 @@ void page_graphe::presse_droite(point_grafcet p) {
     return;
   }
   if (etat != etat_run::edition) return;
-  drapeau_bloc = drapeau_deplacement = 0;
+  remet_deplacement();
+  drapeau_bloc = 0;
   outil = OUTIL_SELECTION;
   curseur_cellule(point_borne(rendu_->geometrie, p));
   montre_contextuel(p);
 }
 
-bool page_graphe::touche(int vk, bool ctrl, bool shift) {
+std::function<void()> page_graphe::action_touche(int vk, bool ctrl, bool shift) {
   using namespace platform;
-  const etat_run etat = projet().etat.load();
-  if (etat == etat_run::en_marche) return clavier_run(vk) == 1;
-  if (etat != etat_run::edition) return true;
-  const int32_t s = rendu_->geometrie.cote;
   switch (vk) {
     case VK_RETURN:
-    case VK_SPACE: proprietes_cellule(); return true;
-    case VK_ESCAPE: choix_outil(CM_GRF_SELECTION); return true;
+    case VK_SPACE: return [this] { proprietes_cellule(); };
+    case VK_ESCAPE: return [this] { choix_outil(CM_GRF_SELECTION); };
     case VK_LEFT:
     case VK_UP:
     case VK_RIGHT:
-    case VK_DOWN: {
-      point_grafcet p = elastique[0];
-      if (vk == VK_LEFT) p.x -= s;
-      if (vk == VK_RIGHT) p.x += s;
-      if (vk == VK_UP) p.y -= s;
-      if (vk == VK_DOWN) p.y += s;
-      presse_gauche(p);
-      relache_gauche(p);
-      return true;
-    }
+    case VK_DOWN:
+      return [this, vk] {
+        const int32_t s = rendu_->geometrie.cote;
+        point_grafcet p = elastique[0];
+        if (vk == VK_LEFT) p.x -= s;
+        if (vk == VK_RIGHT) p.x += s;
+        if (vk == VK_UP) p.y -= s;
+        if (vk == VK_DOWN) p.y += s;
+        presse_gauche(p);
+        relache_gauche(p);
+      };
     case VK_INSERT:
-      if (ctrl && !shift) copie_cellules();
-      else if (shift && !ctrl) colle_cellules();
-      return true;
-    case VK_DELETE: coupe_cellules(); return true;
+      if (ctrl && !shift) return [this] { copie_cellules(); };
+      if (shift && !ctrl) return [this] { colle_cellules(); };
+      return [] {};
+    case VK_DELETE: return [this] { coupe_cellules(); };
     default: break;
   }
-  if (ctrl && vk == 'C') copie_cellules();
-  else if (ctrl && vk == 'V') colle_cellules();
-  else if (ctrl && vk == 'X') coupe_cellules();
-  else if (ctrl && vk == vk_function(9)) {
-    if (fenetre_principale) fenetre_principale->timers().arm(timer_run, 100);
-  } else {
-    return false;
-  }
+  if (ctrl && vk == 'C') return [this] { copie_cellules(); };
+  if (ctrl && vk == 'V') return [this] { colle_cellules(); };
+  if (ctrl && vk == 'X') return [this] { coupe_cellules(); };
+  if (ctrl && vk == vk_function(9))
+    return [] {
+      if (fenetre_principale) fenetre_principale->timers().arm(timer_run, 100);
+    };
+  return {};
+}
+
+bool page_graphe::touche(int vk, bool ctrl, bool shift) {
+  const etat_run etat = projet().etat.load();
+  if (etat == etat_run::en_marche) return clavier_run(vk) == 1;
+  if (etat != etat_run::edition) return true;
+  const std::function<void()> action = action_touche(vk, ctrl, shift);
+  if (!action) return false;
+  // A key during a move ends it: the cells go back before the key acts.
+  remet_deplacement();
+  action();
   return true;
 }

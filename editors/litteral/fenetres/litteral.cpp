@@ -151,10 +151,14 @@ void litteral::montre_programme(int p, bool nouveau) {
   if (nouveau && programme_courant == p) programme_charge = -1;
   if (!installee_) SetupWindow();
   const etat_run e = etat();
-  if (programme_courant != programme_charge && e != etat_run::tache_finie && e != etat_run::arret_demande)
+  if (programme_courant != programme_charge && e != etat_run::tache_finie && e != etat_run::arret_demande) {
     charge_litteral(e == etat_run::edition ? TIDY_TOUT : -1);
-  else
+  } else {
+    // The program already loaded is shown again: the status texts are its own.
+    montre_devant();
+    editeur_->position_editeur();
     active();
+  }
 }
 
 bool litteral::CanClose() {
@@ -180,15 +184,18 @@ void litteral::closeEvent(QCloseEvent* e) {
 
 // --- Load and store ----------------------------------------------------------------
 
+void litteral::montre_devant() {
+  const int32_t devant = vue_active.load();
+  if ((devant != ACTIVE_LITTERAL && devant != ACTIVE_AUCUNE) || projet().masque_impression != 0 || dialogue_courant) return;
+  if (en_edition()) textes_barre_etat((tr_("literal ").toStdString() + nom()), "");
+  if (fenetre_principale && fenetre_principale->navigateur_construit)
+    fenetre_principale->selectionne_noeud(VUE_PROGRAMMES, programme_courant + 1);
+  editeur_->setFocus();
+}
+
 int litteral::charge_litteral(int mode) {
   if (!projet().bloc || programme_courant < 0 || programme_courant >= nombre_programmes) return 0;
-  const int32_t devant = vue_active.load();
-  if ((devant == ACTIVE_LITTERAL || devant == ACTIVE_AUCUNE) && projet().masque_impression == 0 && !dialogue_courant) {
-    if (en_edition()) textes_barre_etat((tr_("literal ").toStdString() + nom()), "");
-    if (fenetre_principale && fenetre_principale->navigateur_construit)
-      fenetre_principale->selectionne_noeud(VUE_PROGRAMMES, programme_courant + 1);
-    editeur_->setFocus();
-  }
+  montre_devant();
   if (mode == VALIDATION || programme_courant != programme_charge) {
     const page_litterale& page = page_litterale_bloc(projet().bloc, programme_courant);
     editeur_->sauvegarde = page.texte();
@@ -333,10 +340,7 @@ std::function<void()> litteral::commande(int id) {
       return [] {
         if (fenetre_principale) fenetre_principale->ouvre_doc_pdf(page_manuel);
       };
-    case CM_LITT_VISUDYN:
-      return [this] {
-        if (fenetre_principale) liste_dyn_ouvre(*fenetre_principale, programme_courant);
-      };
+    case CM_LITT_VISUDYN: return [this] { visudyn(); };
     case CM_LITT_RUN:
       return [this] {
         sauve_litteral(true);
@@ -348,6 +352,21 @@ std::function<void()> litteral::commande(int id) {
   if (const modele_insertion* m = modele_de(id)) return [this, m] { insere_modele(*m); };
   if (id >= CM_PREMIERE_FONCTION) return [this, id] { insere_fonction(id); };
   return {};
+}
+
+void litteral::visudyn() {
+  if (!fenetre_principale) return;
+  // The list reads the program's compiled statements: while editing, a text not
+  // compiled since it was loaded or changed is compiled first.
+  if (en_edition() && programme_charge >= 0 && programme_charge == programme_courant) {
+    sauve_litteral(true);
+    if (page_chargee().nombre_compile() < 0) {
+      editeur_->modifie(true);
+      compile(VALIDATION);
+      editeur_->position_editeur();
+    }
+  }
+  liste_dyn_ouvre(*fenetre_principale, programme_courant);
 }
 
 void litteral::EvCommand(int id) {

@@ -80,8 +80,12 @@ class litteral : public QWidget {
   std::function<void()> commande(int id);
   void construit_menu_inserer();
   void active();
+  // The editor in front: its status texts, navigator item and focus.
+  void montre_devant();
   void desactive();
   void focus_change(QWidget* ancien, QWidget* nouveau);
+  // VisuDyn (690): the list of the program's variables.
+  void visudyn();
   void insere_variable();
   void insere_modele(const modele_insertion& m);
   void insere_fonction(int commande);

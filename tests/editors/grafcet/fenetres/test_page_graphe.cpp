@@ -1,7 +1,11 @@
 #include "editors/grafcet/fenetres/page_graphe.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <cstring>
+#include <functional>
 
 #include "editors/grafcet/fenetres/menus_grafcet.h"
 #include "platform/keys.h"
@@ -251,6 +255,68 @@ TEST_F(PageGraphe, AMoveRefusedForItsStepNumbersPutsTheCellsBack) {
   EXPECT_TRUE(std::equal(avant.begin(), avant.end(), adresse_case(projet().bloc, 0, 0, 0))) << "the page as it was";
   EXPECT_TRUE(p.etapes.utilisee(5));
   EXPECT_EQ(C(0, 4, 1).nature(), CASE_VIDE);
+}
+
+// Mend: a move cuts first; Esc, a command or a right press during the drag put
+// the cells and their step numbers back, and the drop never reads a clipboard
+// that another program took meanwhile.
+TEST_F(PageGraphe, ADragThatDoesNotEndInItsDropLeavesTheChartAsItWas) {
+  etape(0, 1, 1, 2);
+  transition(0, 1, 2);
+  etape(0, 1, 3, 3);
+  const std::vector<uint8_t> avant(adresse_case(projet().bloc, 0, 0, 0),
+                                   adresse_case(projet().bloc, 0, 0, 0) + taille_page_grafcet);
+  auto page_inchangee = [&] { return std::equal(avant.begin(), avant.end(), adresse_case(projet().bloc, 0, 0, 0)); };
+  page_graphe& p = ouvre();
+  auto cle = [&](int k) {
+    QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+    QApplication::sendEvent(&p, &e);
+  };
+  struct cas {
+    const char* nom;
+    std::function<void()> pendant;
+    bool depose;  // the release still drops the block where the mouse is
+  };
+  const std::vector<cas> table{
+      {"Esc", [&] { cle(Qt::Key_Escape); }, false},
+      {"a tool of the menu", [&] { p.menu()->command(CM_GRF_ETAPE); }, false},
+      {"Check", [&] { p.menu()->command(CM_GRF_VERIFIER); }, false},
+      {"a right press", [&] {
+         souris(QEvent::MouseButtonPress, centre(9, 9), Qt::RightButton);
+         p.menu_contextuel()->hide();
+       }, false},
+      {"Delete", [&] { cle(Qt::Key_Delete); }, false},
+      {"text put on the clipboard", [] { QGuiApplication::clipboard()->setText("autre"); }, true},
+      {"an empty block put on the clipboard",
+       [] { platform::set_private_clipboard(format_bloc_grafcet, std::vector<uint8_t>(taille_page_grafcet, 0)); }, true},
+  };
+  for (const cas& c : table) {
+    SCOPED_TRACE(c.nom);
+    std::memcpy(adresse_case(projet().bloc, 0, 0, 0), avant.data(), avant.size());
+    p.etapes.reconstruit(projet().bloc);
+    p.choix_outil(CM_GRF_SELECTION);
+    glisse(1, 1, 1, 3);
+    souris(QEvent::MouseButtonPress, centre(1, 1));
+    ASSERT_EQ(C(0, 1, 1).nature(), CASE_VIDE) << "cut when the move starts";
+    souris(QEvent::MouseMove, centre(4, 1));
+    c.pendant();
+    if (!c.depose) {
+      EXPECT_TRUE(page_inchangee()) << "the cells back at once";
+      EXPECT_TRUE(p.etapes.utilisee(2) && p.etapes.utilisee(3));
+    }
+    souris(QEvent::MouseButtonRelease, centre(4, 1));
+    if (c.depose) {
+      EXPECT_EQ(C(0, 4, 1).nature(), CASE_ETAPE);
+      EXPECT_EQ(C(0, 4, 1).variable().valeur(), 2);
+      EXPECT_EQ(C(0, 4, 2).nature(), CASE_TRANSITION);
+      EXPECT_EQ(C(0, 4, 3).variable().valeur(), 3);
+      EXPECT_EQ(C(0, 1, 1).nature(), CASE_VIDE);
+    } else {
+      EXPECT_TRUE(page_inchangee()) << "the release drops nothing";
+    }
+    EXPECT_TRUE(p.etapes.utilisee(2) && p.etapes.utilisee(3));
+    EXPECT_EQ(p.drapeau_deplacement, 0);
+  }
 }
 
 TEST_F(PageGraphe, TheRubberBandIsDrawnInXorAndGoesAway) {

@@ -1,3 +1,4 @@
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTextBlock>
@@ -8,6 +9,7 @@
 #include "runtime/run/run_en_cours.h"
 #include "shell/barre_etat/barre_etat.h"
 #include "shell/fenetres/traductions.h"
+#include "shell/fenetres/var_dyn.h"
 #include "shell/menus/commandes.h"
 #include "shell/navigateur/etat_vues.h"
 
@@ -104,6 +106,33 @@ TEST_F(LitteralFenetre, ValidateReportsTheCompilationAndEnterTidiesTheLine) {
   EXPECT_EQ(editeur().texte_stocke(), "If B1 Then\r\n\tI1 = I1 + 1\r\nEnd_If");
   EXPECT_TRUE(journal_contient("Compilation OK : ", "Pompe"));
   EXPECT_EQ(page(2).nombre_compile(), 3);
+}
+
+// Mend: while editing, the text loaded in the editor is no compiled program, so
+// VisuDyn showed an empty list; it compiles the text first, and a list already
+// open is built again from the text as it is now.
+TEST_F(LitteralFenetre, VisuDynWhileEditingListsTheVariablesOfTheText) {
+  fiche_projet(BIT, 10).symbole("B1");
+  fiche_projet(BIT, 11).symbole("B2");
+  fiche_projet(ENTIER, 21).symbole("I1");
+  nomme(2, "Pompe");
+  litteral& l = ouvre_texte(2, "If B1 Then\r\n\tI1 = I1 + 1\r\nEnd_If");
+  l.menu()->command(CM_LITT_VISUDYN);
+  auto* liste = dynamic_cast<var_dyn*>(w->listes[2].data());
+  ASSERT_NE(liste, nullptr);
+  auto lignes = [liste] {
+    QStringList r;
+    for (int i = 0; i < liste->boite()->count(); ++i) r << liste->boite()->item(i)->text();
+    return r;
+  };
+  EXPECT_EQ(liste->windowTitle(), "Program Pompe");
+  EXPECT_EQ(lignes(), (QStringList{"B1\t0", "I1\t0"}));
+
+  editeur().moveCursor(QTextCursor::End);
+  tape(&editeur(), "\nB2 = 1");
+  l.menu()->command(CM_LITT_VISUDYN);
+  EXPECT_EQ(w->listes[2].data(), liste);
+  EXPECT_EQ(lignes(), (QStringList{"B1\t0", "B2\t0", "I1\t0"}));
 }
 
 TEST_F(LitteralFenetre, MenusOfTheEditStateAndWhileRunningWhereTheTextIsReadOnly) {
