@@ -16,6 +16,7 @@
 #include "platform/shared_block.h"
 #include "shared/fiche_video.h"
 #include "shared/initialisation_blocs.h"
+#include "shared/langue_compagnons.h"
 #include "shared/noms_blocs.h"
 #include "shared/zone_echange.h"
 #include "video/fenetres/fenetre_video.h"
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
   QApplication appli(argc, argv);
   platform::install_qt_gui_poster();
   platform::Translations francais;
-  if (QLocale::system().language() == QLocale::French)
+  if (compagnon_en_francais(QLocale::system().language() == QLocale::French))
     francais.install(QString::fromUtf8(ressource_traductions_fr()));
 
   std::vector<std::string> arguments;

@@ -13,6 +13,7 @@
 #include "platform/qt/translations.h"
 #include "platform/shared_block.h"
 #include "shared/fiche_3d.h"
+#include "shared/langue_compagnons.h"
 #include "shared/noms_blocs.h"
 #include "shared/zone_echange.h"
 #include "viewer3d/fenetres/fenetre_dor3d.h"
@@ -24,7 +25,7 @@ const char* ressource_traductions_fr();
 int main(int argc, char** argv) {
   QApplication appli(argc, argv);
   platform::Translations francais;
-  if (QLocale::system().language() == QLocale::French)
+  if (compagnon_en_francais(QLocale::system().language() == QLocale::French))
     francais.install(QString::fromUtf8(ressource_traductions_fr()));
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   arguments_dor3d a = lit_arguments(arguments);
