@@ -6,8 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <string_view>
 #include <thread>
 
 extern char** environ;
@@ -31,6 +33,20 @@ std::vector<char*> argument_vector(const std::string& program, const std::vector
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   return argv;
+}
+
+// This program's environment with `over` set over it: an entry of `over` takes
+// the place of the inherited one of the same name.
+std::vector<std::string> environment_with(const std::vector<std::string>& over) {
+  auto name = [](std::string_view entry) { return entry.substr(0, entry.find('=')); };
+  std::vector<std::string> env;
+  for (char** e = environ; e && *e; ++e) {
+    const std::string_view entry(*e);
+    if (std::none_of(over.begin(), over.end(), [&](const std::string& o) { return name(o) == name(entry); }))
+      env.emplace_back(entry);
+  }
+  env.insert(env.end(), over.begin(), over.end());
+  return env;
 }
 
 }  // namespace
@@ -57,8 +73,13 @@ int run_and_wait(const std::string& program, const std::vector<std::string>& arg
   }
 }
 
-int start_program(const std::string& program, const std::vector<std::string>& args, const std::string& folder) {
+int start_program(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
+                  const std::vector<std::string>& environment) {
   std::vector<char*> argv = argument_vector(program, args);
+  const std::vector<std::string> env = environment_with(environment);
+  std::vector<char*> envp;
+  for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
   // A close-on-exec pipe tells whether the exec succeeded: it closes without a
   // byte on success, and carries errno when the exec failed.
   int tube[2];
@@ -71,7 +92,7 @@ int start_program(const std::string& program, const std::vector<std::string>& ar
   }
   if (child == 0) {
     ::close(tube[0]);
-    if (folder.empty() || ::chdir(folder.c_str()) == 0) ::execv(program.c_str(), argv.data());
+    if (folder.empty() || ::chdir(folder.c_str()) == 0) ::execve(program.c_str(), argv.data(), envp.data());
     int e = errno;
     ssize_t ignored = ::write(tube[1], &e, sizeof e);
     (void)ignored;

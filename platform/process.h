@@ -19,9 +19,11 @@ int run_and_wait(const std::string& program, const std::vector<std::string>& arg
                  const std::function<void()>& while_waiting);
 
 // Starts `program` with its argument vector (no shell line is built) in `folder`
-// without waiting. Its process id, or -1 when it could not be started (a
-// program that cannot be executed included).
-int start_program(const std::string& program, const std::vector<std::string>& args, const std::string& folder);
+// without waiting. It inherits this program's environment, with the entries of
+// `environment` ("NAME=value") set over it. Its process id, or -1 when it could
+// not be started (a program that cannot be executed included).
+int start_program(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
+                  const std::vector<std::string>& environment = {});
 // True while a program that start_program started runs; once it has ended it is
 // reaped and false is returned.
 bool program_running(int pid);

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLocale>
-#include <QTranslator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,9 +12,11 @@
 #include "platform/qt/file_dialog.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/monitors.h"
+#include "platform/qt/translations.h"
 #include "platform/shared_block.h"
 #include "shared/fiche_video.h"
 #include "shared/initialisation_blocs.h"
+#include "shared/langue_compagnons.h"
 #include "shared/noms_blocs.h"
 #include "shared/zone_echange.h"
 #include "video/fenetres/fenetre_video.h"
@@ -31,9 +32,9 @@ QString tr_(const char* t) { return QCoreApplication::translate("Dor32Video", t)
 int main(int argc, char** argv) {
   QApplication appli(argc, argv);
   platform::install_qt_gui_poster();
-  QTranslator francais;
-  if (QLocale::system().language() == QLocale::French && francais.load(QString::fromUtf8(ressource_traductions_fr())))
-    QCoreApplication::installTranslator(&francais);
+  platform::Translations francais;
+  if (compagnon_en_francais(QLocale::system().language() == QLocale::French))
+    francais.install(QString::fromUtf8(ressource_traductions_fr()));
 
   std::vector<std::string> arguments;
   for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);

@@ -4,18 +4,19 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QTranslator>
+#include <QLocale>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/process.h"
+#include "platform/qt/translations.h"
 #include "platform/shared_block.h"
 #include "shared/fiche_3d.h"
+#include "shared/langue_compagnons.h"
 #include "shared/noms_blocs.h"
 #include "shared/zone_echange.h"
 #include "viewer3d/fenetres/fenetre_dor3d.h"
-#include "viewer3d/fenetres/traduction_dor3d.h"
 #include "viewer3d/modele_3d.h"
 #include "viewer3d/visionneuse.h"
 
@@ -23,8 +24,9 @@ const char* ressource_traductions_fr();
 
 int main(int argc, char** argv) {
   QApplication appli(argc, argv);
-  QTranslator francais;
-  installe_traduction_dor3d(francais, QLocale::system(), QString::fromUtf8(ressource_traductions_fr()));
+  platform::Translations francais;
+  if (compagnon_en_francais(QLocale::system().language() == QLocale::French))
+    francais.install(QString::fromUtf8(ressource_traductions_fr()));
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   arguments_dor3d a = lit_arguments(arguments);
   if (arguments.empty()) {

@@ -6,6 +6,8 @@
 #include "platform/bytes.h"
 #include "platform/process.h"
 #include "platform/text_codec.h"
+#include "resources/edition.h"
+#include "shared/langue_compagnons.h"
 #include "shared/fiche_video.h"
 #include "shared/mots_partages.h"
 #include "shell/demarrage/programme_en_cours.h"
@@ -37,8 +39,9 @@ void place(const liaison_video& l, uint8_t* r, int32_t ecran_pos, const objet_im
   put_i32(r + fv::y, mode != 0 ? 0 : l.haut_vues + c.ya());
 }
 
-// The record gets the video and the viewer its command line; a folder the record
-// cannot hold whole, or a viewer that does not start, leaves the record free.
+// The record gets the video and the viewer its command line, and this program's
+// language in its environment; a folder the record cannot hold whole, or a
+// viewer that does not start, leaves the record free.
 void demarre_visionneuse(const liaison_video& l, uint8_t* r, int numero, const objet_ima_dyn& c) {
   const std::u16string dossier = platform::utf8_to_utf16(l.dossier_projet);
   if (dossier.size() >= fv::unites_dossier) {
@@ -49,7 +52,8 @@ void demarre_visionneuse(const liaison_video& l, uint8_t* r, int numero, const o
   platform::put_text16(r + fv::dossier, fv::unites_dossier, dossier);
   platform::put_text16(r + fv::fichier, fv::unites_fichier, c.libelle());
   const std::string programme = l.dossier_programme + "/Dor32Video";
-  if (!l.demarre || l.demarre(programme, {"IDV" + std::to_string(numero)}, l.dossier_projet) <= 0) {
+  if (!l.demarre || l.demarre(programme, {"IDV" + std::to_string(numero)}, l.dossier_projet,
+                              {entree_langue_compagnons(edition.langue)}) <= 0) {
     message_journal("Dor32Video", ("Cannot start " + programme).c_str(), ERREUR);
     return;
   }
@@ -58,10 +62,10 @@ void demarre_visionneuse(const liaison_video& l, uint8_t* r, int numero, const o
 
 // The viewers this program started, reaped once they have ended (run thread).
 int demarre_programme(const std::string& programme, const std::vector<std::string>& arguments,
-                      const std::string& dossier) {
+                      const std::string& dossier, const std::vector<std::string>& environnement) {
   static std::vector<int> lances;
   std::erase_if(lances, [](int pid) { return !platform::program_running(pid); });
-  const int pid = platform::start_program(programme, arguments, dossier);
+  const int pid = platform::start_program(programme, arguments, dossier, environnement);
   if (pid > 0) lances.push_back(pid);
   return pid;
 }

@@ -10,10 +10,12 @@
 
 struct objet_ima_dyn;
 
-// Starts a program with its argument vector in a folder: its process id, -1
-// when it could not be started.
+// Starts a program with its argument vector in a folder, with environment
+// entries ("NAME=value") over the inherited ones: its process id, -1 when it
+// could not be started.
 using demarrage_programme =
-    std::function<int(const std::string& programme, const std::vector<std::string>& arguments, const std::string& dossier)>;
+    std::function<int(const std::string& programme, const std::vector<std::string>& arguments,
+                      const std::string& dossier, const std::vector<std::string>& environnement)>;
 
 // What the exchange needs of the program around it.
 struct liaison_video {

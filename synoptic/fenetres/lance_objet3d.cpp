@@ -7,6 +7,8 @@
 #include "enregistrements/objet_graphique.h"
 #include "platform/process.h"
 #include "platform/text_codec.h"
+#include "resources/edition.h"
+#include "shared/langue_compagnons.h"
 #include "shared/fiche_3d.h"
 #include "shell/demarrage/programme_en_cours.h"
 #include "shell/fenetres/dor32_appli.h"
@@ -82,8 +84,10 @@ bool lance_objet3d(int p, int i) {
   if (s < 0) return refuse();
   o.police(static_cast<int16_t>(s));
   commande.arguments.back() = std::to_string(s);
-  // A viewer that cannot start keeps its slot, as one that never answers.
-  const int pid = platform::start_program(commande.programme, commande.arguments, projet().dossier);
+  // A viewer that cannot start keeps its slot, as one that never answers. Its
+  // command line is fixed: it learns this program's language from its environment.
+  const int pid = platform::start_program(commande.programme, commande.arguments, projet().dossier,
+                                          {entree_langue_compagnons(::edition.langue)});
   if (pid > 0) lancees.push_back(pid);
   if (edition) page->timers().arm(timer_objets_3d, 50);
   return true;

@@ -60,6 +60,33 @@ TEST(Process, AStartedProgramRunsUntilAskedToStop) {
   std::filesystem::remove_all(dossier);
 }
 
+// A started program inherits this one's environment; the entries given set
+// their variables over it (a companion learns the simulator's language so).
+TEST(Process, AStartedProgramGetsTheGivenEnvironmentOverItsOwn) {
+  auto dossier = std::filesystem::temp_directory_path() / ("environnement_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dossier);
+  std::ofstream(dossier / "script") << "echo \"$ESSAI_REMPLACE|$ESSAI_AJOUTE|$ESSAI_HERITE\" > sortie.txt\n";
+  ::setenv("ESSAI_REMPLACE", "ancien", 1);
+  ::setenv("ESSAI_HERITE", "herite", 1);
+  auto lance = [&](const std::vector<std::string>& environnement) {
+    std::filesystem::remove(dossier / "sortie.txt");
+    const int pid = platform::start_program("/bin/sh", {"script"}, dossier.string(), environnement);
+    EXPECT_GT(pid, 0);
+    // Waits for its end (the deadline only keeps a broken run from hanging).
+    for (int i = 0; i < 10000 && platform::program_running(pid); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    std::ifstream lu(dossier / "sortie.txt");
+    std::string ligne;
+    std::getline(lu, ligne);
+    return ligne;
+  };
+  EXPECT_EQ(lance({"ESSAI_REMPLACE=nouveau", "ESSAI_AJOUTE=a=b"}), "nouveau|a=b|herite");
+  EXPECT_EQ(lance({}), "ancien||herite");
+  ::unsetenv("ESSAI_REMPLACE");
+  ::unsetenv("ESSAI_HERITE");
+  std::filesystem::remove_all(dossier);
+}
+
 TEST(Process, StartFailuresAndStrangersAreRefused) {
   EXPECT_EQ(platform::start_program("/nonexistent/program", {}, ""), -1);
   EXPECT_EQ(platform::start_program("/bin/true", {}, "/nonexistent/folder"), -1);

@@ -2,6 +2,7 @@
 
 #include "platform/bytes.h"
 #include "platform/text_codec.h"
+#include "resources/edition.h"
 #include "shared/fiche_video.h"
 #include "shared/initialisation_blocs.h"
 #include "tests/shell/journal_capture.h"
@@ -18,6 +19,7 @@ struct demarrage {
   std::string programme;
   std::vector<std::string> arguments;
   std::string dossier;
+  std::vector<std::string> environnement;
 };
 
 // A VIDEO object at (40, 30) on record 3: STATE integer 21, SCREEN*10+POS 22,
@@ -41,8 +43,9 @@ class EchangeVideo : public ObjetEssai {
     l.dossier_programme = "/opt/dor32";
     l.gauche_vues = 200;
     l.haut_vues = 100;
-    l.demarre = [this](const std::string& p, const std::vector<std::string>& a, const std::string& d) {
-      demarrages.push_back({p, a, d});
+    l.demarre = [this](const std::string& p, const std::vector<std::string>& a, const std::string& d,
+                       const std::vector<std::string>& e) {
+      demarrages.push_back({p, a, d, e});
       return pid;
     };
   }
@@ -95,6 +98,15 @@ TEST_F(EchangeVideo, AReloadAndPlayOnARecordWithoutOwnerStartsTheViewerThere) {
   EXPECT_EQ(get_i32(fiche() + fv::moniteur), 2);
   EXPECT_EQ(get_i32(fiche() + fv::mode_position), 4);
   EXPECT_EQ(get_i32(fiche() + fv::x), 0);
+}
+
+// The viewer's command line is the record alone, as it has always been; the
+// language of this program reaches it through its environment.
+TEST_F(EchangeVideo, TheViewerIsStartedWithTheRecordAloneAndThisProgramsLanguageInItsEnvironment) {
+  demande(0x03);
+  ASSERT_EQ(demarrages.size(), 1u);
+  EXPECT_EQ(demarrages[0].arguments, std::vector<std::string>{"IDV3"});
+  EXPECT_EQ(demarrages[0].environnement, std::vector<std::string>{"DOR32_LANGUE=" + std::string(edition.langue)});
 }
 
 TEST_F(EchangeVideo, WhileTheViewerHasNotTakenTheCommandsOnlyAReloadGoesThrough) {

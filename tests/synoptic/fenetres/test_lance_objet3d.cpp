@@ -12,6 +12,7 @@
 
 #include "platform/gui_post.h"
 #include "platform/qt/back_buffer.h"
+#include "resources/edition.h"
 #include "enregistrements/commande.h"
 #include "runtime/run/file_commandes.h"
 #include "shared/fiche_3d.h"
@@ -59,6 +60,11 @@ class Objets3d : public FenetreTest {
         .write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
     cube_essai::obj(dossier);
     if (avec_dor3d) std::filesystem::create_symlink(DOR3D_PROGRAMME, dossier / "Dor3D");
+    if (dor3d_note) {
+      // Writes down the language it was given and its arguments, then ends.
+      std::ofstream(dossier / "Dor3D") << "#!/bin/sh\necho \"$DOR32_LANGUE|$*\" > lance.tmp && mv lance.tmp lance.txt\n";
+      std::filesystem::permissions(dossier / "Dor3D", std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
+    }
     return {(dossier / "objets3d.SIM").string()};
   }
   void objet3d(uint8_t* bloc, int i, std::u16string_view libelle) {
@@ -126,7 +132,7 @@ class Objets3d : public FenetreTest {
 
   int objets = 1;
   std::vector<std::u16string> libelles;
-  bool avec_dor3d = false, rotation_variable = false;
+  bool avec_dor3d = false, rotation_variable = false, dor3d_note = false;
 };
 
 class DixObjets3d : public Objets3d {
@@ -135,6 +141,14 @@ class DixObjets3d : public Objets3d {
     objets = 12;
     libelles.assign(12, u"cube.obj");
     libelles[0] = u"../cube.obj";
+    Objets3d::SetUp();
+  }
+};
+
+class VisionneuseNotee : public Objets3d {
+ protected:
+  void SetUp() override {
+    dor3d_note = true;
     Objets3d::SetUp();
   }
 };
@@ -228,6 +242,18 @@ TEST_F(Objets3d, ASnapshotHandedBackIsDrawnByThePageAndTheFlagsGoBackToAlive) {
   EXPECT_GT((vert >> 8) & 0xFF, 0xC0u);
   // The object's zone is the snapshot's: about 48 pixels for a unit cube at 100 %.
   EXPECT_NEAR(objet_bloc(projet().bloc, 0, premier_objet).xb() - x_objet, 50, 3);
+}
+
+// The viewer's command line is the model and the slot, as it has always been;
+// the language of this program reaches it through its environment.
+TEST_F(VisionneuseNotee, TheViewerGetsTheModelAndSlotAndThisProgramsLanguageInItsEnvironment) {
+  ASSERT_NE(ouvre_page(), nullptr);
+  ASSERT_EQ(objet_bloc(projet().bloc, 0, premier_objet).police(), 0);
+  ASSERT_TRUE(attend([&] { return std::filesystem::exists(dossier / "lance.txt"); }));
+  std::ifstream lu(dossier / "lance.txt");
+  std::string ligne;
+  std::getline(lu, ligne);
+  EXPECT_EQ(ligne, std::string(edition.langue) + "|" + (dossier / "cube.obj").string() + " 0");
 }
 
 // Dor3D itself: started beside the simulator, its snapshot reaches the page, and

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QSlider>
-#include <QTranslator>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -13,11 +12,14 @@
 
 #include "platform/bytes.h"
 #include "platform/qt/application.h"
+#include "platform/qt/translations.h"
 #include "shared/fiche_video.h"
 #include "shared/initialisation_blocs.h"
 #include "tests/video/clip_essai.h"
 #include "tests/video/lecteur_essai.h"
 #include "tests/nom_temporaire.h"
+
+const char* ressource_traductions_fr();
 
 namespace {
 
@@ -90,12 +92,17 @@ TEST(FenetreVideo, WithLibmpvTheLoadedClipGivesTheTrackBarItsDurationAndTheWindo
   std::filesystem::remove(clip);
 }
 
-// The viewer's own texts (its open dialog and its refusal) are in the French translations.
-TEST(FenetreVideo, TheViewersTextsHaveTheirFrench) {
-  QTranslator francais;
-  ASSERT_TRUE(francais.load(QStringLiteral(":/i18n/dor32nexo_fr.qm")));
-  for (const char* texte : {"Open a video", "Video files (*.avi;*.wmv)", "Please use with TANDORIL V12.05"})
-    EXPECT_FALSE(francais.translate("Dor32Video", texte).isEmpty()) << texte;
+// A French viewer installs the program's French translations as they are
+// embedded in it (a folder of one file per part of the program): its own texts,
+// its open dialog and its refusal, are shown in French.
+TEST(FenetreVideo, AFrenchViewerShowsItsTextsInFrench) {
+  platform::Translations francais;
+  ASSERT_TRUE(francais.install(QString::fromUtf8(ressource_traductions_fr())));
+  EXPECT_EQ(QCoreApplication::translate("Dor32Video", "Open a video"), QString::fromUtf8("Ouvrir une vidéo"));
+  EXPECT_EQ(QCoreApplication::translate("Dor32Video", "Video files (*.avi;*.wmv)"),
+            QString::fromUtf8("Fichiers vidéo (*.avi;*.wmv)"));
+  EXPECT_EQ(QCoreApplication::translate("Dor32Video", "Please use with TANDORIL V12.05"),
+            QString::fromUtf8("À utiliser avec TANDORIL V12.05"));
 }
 
 }  // namespace

@@ -12,8 +12,11 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/qt/translations.h"
 #include "tests/viewer3d/cube_essai.h"
 #include "tests/nom_temporaire.h"
+
+const char* ressource_traductions_fr();
 
 namespace {
 
@@ -157,4 +160,13 @@ TEST_F(FenetreDor3d, AttachedItFollowsItsSlotAndEndsWhenTheSlotIsReleased) {
   fiche.indicateurs(0);
   f.tic();
   EXPECT_TRUE(fermee);
+}
+
+// A French Dor3D installs the program's French translations as they are
+// embedded in it: its own texts, its model file filter included, are among them.
+TEST(TraductionDor3d, AFrenchViewerShowsItsFrenchTexts) {
+  platform::Translations francais;
+  ASSERT_TRUE(francais.install(QString::fromUtf8(ressource_traductions_fr())));
+  EXPECT_EQ(QCoreApplication::translate("Dor3D", "GIF Save Error"), QString::fromUtf8("Erreur d'enregistrement GIF"));
+  EXPECT_EQ(QCoreApplication::translate("Dor3D", "3D files (*.ase *.dae *.obj)"), "Fichiers 3D (*.ase *.dae *.obj)");
 }
