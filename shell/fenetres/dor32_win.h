@@ -116,7 +116,8 @@ class dor32_win : public QWidget {
   // The view dispatcher's steps.
   void dispatche_vue(int32_t id, etat_run etat);
   void montre_vue(int genre, int32_t id, bool nouveau);
-  void affiche_programme(int32_t id);
+  // False when the program slot was not shown (an empty one whose chooser was cancelled).
+  bool affiche_programme(int32_t id);
   void dialogue_configuration(int32_t id);
   void rapport();
   void edite_journal();

@@ -10,6 +10,7 @@
 #include "shell/fenetres/dossier_choix.h"
 #include "shell/fenetres/navigateur.h"
 #include "shell/fenetres/rapport_xref.h"
+#include "shell/fenetres/var_dyn.h"
 #include "shell/fenetres/vues_enregistrees.h"
 #include "shell/page_var/etat_page_var.h"
 #include "shell/projet/projet_ouvert.h"
@@ -181,17 +182,18 @@ void dor32_win::montre_vue(int genre, int32_t id, bool nouveau) {
   else vue->raise();
 }
 
-void dor32_win::affiche_programme(int32_t id) {
+bool dor32_win::affiche_programme(int32_t id) {
   const int p = id - VUE_PROGRAMMES - 1;
   bool nouveau = false;
   if (projet().etat.load() == etat_run::edition && programme_vide(projet().bloc, p)) {
-    if (projet().masque_impression & 0x04) return;
+    if (projet().masque_impression & 0x04) return false;
     // Without the page-kind chooser an empty slot becomes an instruction list.
     if (!fabrique_de(DIALOGUE_CHOIX_LANGAGE)) prepare_liste(projet().bloc, p);
-    else if (execute_dialogue(DIALOGUE_CHOIX_LANGAGE, this, p) != QDialog::Accepted) return;
+    else if (execute_dialogue(DIALOGUE_CHOIX_LANGAGE, this, p) != QDialog::Accepted) return false;
     nouveau = true;
   }
   montre_vue(programme_litteral(projet().bloc, p) ? vue_litteral : vue_liste, id, nouveau);
+  return true;
 }
 
 void dor32_win::dialogue_configuration(int32_t id) {
@@ -224,6 +226,7 @@ void dor32_win::affiche_vue(int32_t id) {
   affichage_en_cours_ = true;
   dispatche_vue(id, etat);
   suites_affichage(*this, id);
+  listes_rafraichies(*this);
   if (vue_courante == -2) ferme_vue(-1);
   affichage_en_cours_ = false;
   if (vue_a_rendre_ >= 0) {
@@ -275,7 +278,7 @@ void dor32_win::dispatche_vue(int32_t id, etat_run etat) {
   } else if (dans(id, VUE_PROGRAMMES + 1, dernier_id_groupe(VUE_PROGRAMMES))) {
     empile_vue(HISTO_PROGRAMME, id);
     vue_courante = id;
-    affiche_programme(id);
+    if (affiche_programme(id)) liste_programme_suit(*this, id - VUE_PROGRAMMES - 1);
   } else if (dans(id, VUE_GRAFCET + 1, dernier_id_groupe(VUE_GRAFCET))) {
     empile_vue(HISTO_GRAFCET, id);
     vue_courante = id;

@@ -195,6 +195,21 @@ var_dyn* liste_dyn_ouvre(dor32_win& w, int32_t mode) {
   return l;
 }
 
+void liste_programme_suit(dor32_win& w, int p) {
+  if (w.listes_ouvertes[2] == 1 && w.listes[2]) liste_dyn_ouvre(w, p);
+}
+
+void listes_rafraichies(dor32_win& w) {
+  for (int i = 0; i < 3; ++i) {
+    if (w.listes_ouvertes[i] != 1) continue;
+    auto* l = dynamic_cast<var_dyn*>(w.listes[i].data());
+    if (!l) continue;
+    const int32_t d = l->liste().demande.load();
+    if (i == 2 && (d == DEMANDE_CONSTRUIT || d == DEMANDE_CONSTRUIT_HAUT)) continue;
+    l->rafraichit_var_dyn();
+  }
+}
+
 namespace {
 
 // What was installed before this window's own, called after it.

@@ -47,5 +47,10 @@ class var_dyn : public QDialog {
 // another program, or any program list while editing, is rebuilt). Nothing while
 // the application is locked (null).
 var_dyn* liste_dyn_ouvre(dor32_win& w, int32_t mode);
+// A program shown: the open list of a program's variables switches to program p.
+void liste_programme_suit(dor32_win& w, int p);
+// After a view is shown: every open list refreshed (the program list unless it is
+// to be rebuilt anyway).
+void listes_rafraichies(dor32_win& w);
 // Run thread: the open lists refreshed once per display period, through the GUI thread.
 void installe_services_listes();

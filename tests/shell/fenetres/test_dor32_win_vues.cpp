@@ -10,6 +10,7 @@
 #include "platform/bytes.h"
 #include "platform/qt/file_dialog.h"
 #include "shell/barre_etat/barre_etat.h"
+#include "shell/fenetres/var_dyn.h"
 #include "shell/main_fenetres.h"
 #include "shell/menus/commandes.h"
 #include "shell/navigateur/etat_vues.h"
@@ -75,4 +76,22 @@ TEST_F(DispatcheurVues, EachViewOpenedFromAnotherWritesItsOwnStatusText) {
       {vue_page_synoptique(0), synoptique}};
   for (size_t i = 0; i < parcours.size(); ++i)
     EXPECT_EQ(montre(parcours[i].first), parcours[i].second) << "step " << i << ", view " << parcours[i].first;
+}
+
+// The open list of a program's variables follows the program the navigator shows.
+TEST_F(DispatcheurVues, TheOpenProgramListFollowsTheProgramShown) {
+  uint8_t* bloc = projet().bloc;
+  for (int p : {1, 2}) {
+    nomme(adresse_nom_programme(bloc, p), p == 1 ? "Pompe" : "Vanne");
+    ligne_bloc(bloc, p, 0).code(LIGNE_EQUATION);
+  }
+  montre(vue_programme(1));
+  var_dyn* liste = liste_dyn_ouvre(*fenetre_principale, 1);
+  ASSERT_NE(liste, nullptr);
+  EXPECT_EQ(liste->windowTitle().toStdString(), "Program Pompe");
+  montre(vue_programme(2));
+  EXPECT_EQ(liste->programme_var_dyn(), 2);
+  EXPECT_EQ(liste->windowTitle().toStdString(), "Program Vanne");
+  montre(vue_page_synoptique(0));
+  EXPECT_EQ(liste->programme_var_dyn(), 2) << "only a program shown moves it";
 }
