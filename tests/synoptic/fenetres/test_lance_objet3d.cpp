@@ -268,8 +268,8 @@ TEST_F(VisionneuseReelle, TheSimulatorStartsDor3DAndThePageShowsAndTurnsTheModel
   auto cube_visible = [&] { return pixel(x_objet + 24, y_objet + 24) != page_vide; };
   ASSERT_TRUE(attend(cube_visible)) << "the snapshot reached the page";
   const auto delai = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - depart);
+  // Recorded, not bounded: a loaded machine takes longer (the benchmarks measure speed).
   RecordProperty("first_snapshot_ms", int(delai.count()));
-  EXPECT_LT(delai.count(), 1000) << "the page shows the model within a second";
 
   // Run: the views are made again, with a viewer of their own (hidden: flags 7).
   fenetre_principale->EvCommand(CM_RUN);
