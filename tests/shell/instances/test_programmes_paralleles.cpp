@@ -1,4 +1,5 @@
-// Two real main programs, headless, on one project.
+// The real main program, headless: two of them on one project, and one ended by
+// the system (SIGTERM) at chosen moments of its life.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -8,6 +9,7 @@
 #include <vector>
 #include <thread>
 
+#include "enregistrements/entete_projet.h"
 #include "tests/shell/instances/processus_essai.h"
 #include "tests/shell/variable_gardee.h"
 
@@ -148,6 +150,31 @@ TEST_F(ProgrammesParalleles, SigtermWhileRunStartsStopsClosesAndEnds) {
   EXPECT_EQ(p->code_sortie(), 0);
   EXPECT_NE(journal().find("Closing Project n°0(1)"), std::string::npos) << journal();
   for (const auto& r : blocs(std::getenv("DOR32_KERNEL_PREFIX"))) ADD_FAILURE() << r;
+}
+
+// A damaged header's period (here 32767 ms, which the settings never give) is
+// read as 999 ms, and Stop does not wait out a cycle's sleep: SIGTERM while
+// running ends the program well before one period.
+TEST_F(ProgrammesParalleles, SigtermWhileRunningWithADamagedPeriodEndsPromptly) {
+  auto image = platform::read_file((dossier / "P0.SIM").string());
+  ASSERT_TRUE(image);
+  platform::put_i16(image->data() + entete_projet::PERIODE, 32767);
+  ASSERT_EQ(platform::write_file_atomic((dossier / "P0.SIM").string(), image->data(), image->size()),
+            platform::WriteResult::done);
+  auto p = programme("P0.SIM");
+  ASSERT_TRUE(attend_journal("RUNTIME \tRunning"));
+  EXPECT_NE(journal().find("PERIOD:999ms"), std::string::npos) << journal();
+  // The run thread is in its first period's sleep.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const auto debut = std::chrono::steady_clock::now();
+  ::kill(p->pid(), SIGTERM);
+  ASSERT_TRUE(p->attend_fin(10000)) << "the program ends";
+  const auto duree = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - debut);
+  RecordProperty("sigterm_ms", static_cast<int>(duree.count()));
+  EXPECT_LT(duree.count(), 3000);
+  EXPECT_EQ(p->code_sortie(), 0);
+  EXPECT_EQ(journal().find("Runtime Stop Error"), std::string::npos) << journal();
+  EXPECT_NE(journal().find("Closing Project n°0(1)"), std::string::npos) << journal();
 }
 
 }  // namespace
