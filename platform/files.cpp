@@ -19,14 +19,17 @@ namespace {
 
 std::mutex hook_guard;
 FileFaultHook fault_hook;
+FilePathFaultHook path_fault_hook;
 
-bool allowed(const char* operation) {
+bool allowed(const char* operation, const std::string& path = {}) {
   FileFaultHook h;
+  FilePathFaultHook p;
   {
     std::lock_guard<std::mutex> g(hook_guard);
     h = fault_hook;
+    p = path_fault_hook;
   }
-  if (h && !h(operation)) {
+  if ((h && !h(operation)) || (p && !path.empty() && !p(operation, path))) {
     errno = ENOSPC;
     return false;
   }
@@ -153,6 +156,11 @@ void set_file_fault_hook(FileFaultHook hook) {
   fault_hook = std::move(hook);
 }
 
+void set_file_path_fault_hook(FilePathFaultHook hook) {
+  std::lock_guard<std::mutex> g(hook_guard);
+  path_fault_hook = std::move(hook);
+}
+
 bool file_exists(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -201,7 +209,7 @@ bool make_writable(const std::string& path) {
 bool remove_file(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
 bool rename_file(const std::string& from, const std::string& to) {
-  if (!allowed("rename")) return false;
+  if (!allowed("rename", to)) return false;
   return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
@@ -224,7 +232,7 @@ WriteResult write_file_atomic(const std::string& link, const uint8_t* data, size
   const std::string target = link_target(link);
   std::string folder = folder_of(target);
   std::string temp = temporary_name(target);
-  if (!allowed("create")) {
+  if (!allowed("create", target)) {
     fail(errno);
     return WriteResult::cannot_create;
   }

@@ -61,6 +61,11 @@ bool copy_file_atomic(const std::string& from, const std::string& to);
 // a full disk would. Null (the default) lets everything through.
 using FileFaultHook = std::function<bool(const char* operation)>;
 void set_file_fault_hook(FileFaultHook hook);
+// The same for chosen files only (a folder that cannot be written): asked before
+// a new file is made ("create", with the file it will become) and before a
+// rename ("rename", with the new name).
+using FilePathFaultHook = std::function<bool(const char* operation, const std::string& path)>;
+void set_file_path_fault_hook(FilePathFaultHook hook);
 // False (errno ENOSPC) when the hook makes `operation` fail; the other file
 // primitives of the platform ask it before they write.
 bool file_operation_allowed(const char* operation);

@@ -44,12 +44,14 @@ std::string sauve_secours() {
   const std::vector<uint8_t> image = image_sim(projet().bloc, projet().dico);
   const auto sur_disque = platform::read_file(chemin_projet());
   if (sur_disque && *sur_disque == image) return {};
-  // Stop and Close both save: the second finds its image kept already.
-  static std::string dernier;
+  // Stop and Close both save at the session's end: one rescue file holds the
+  // last state, never two between which the user would have to choose.
+  std::string& dernier = projet().fichier_secours;
   if (!dernier.empty() && platform::read_file(dernier) == image) return dernier;
   const std::string dossier = dossier_secours();
-  std::string chemin = dossier + "/" + nom_secours(1);
-  for (int rang = 2; platform::path_exists(chemin) && rang < 100; ++rang) chemin = dossier + "/" + nom_secours(rang);
+  std::string chemin = dernier.empty() ? dossier + "/" + nom_secours(1) : dernier;
+  for (int rang = 2; dernier.empty() && platform::path_exists(chemin) && rang < 100; ++rang)
+    chemin = dossier + "/" + nom_secours(rang);
   if (platform::make_directories(dossier) &&
       platform::write_file_atomic(chemin, image.data(), image.size()) == platform::WriteResult::done) {
     dit(UI_TEXT("messages", "Project saved elsewhere"), chemin_projet() + " -> " + chemin, ERREUR);
