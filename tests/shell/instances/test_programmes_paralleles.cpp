@@ -5,11 +5,14 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 #include <thread>
 
 #include "enregistrements/entete_projet.h"
+#include "enregistrements/liste_surveillance.h"
+#include "shell/variables/types_donnees.h"
 #include "tests/shell/instances/processus_essai.h"
 #include "tests/shell/variable_gardee.h"
 
@@ -33,6 +36,16 @@ class ProgrammesParalleles : public InstancesEssai {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return false;
+  }
+  // A new project as `fichier`, changed by `change` before it is written.
+  void ecrit_projet(const std::string& fichier, const std::function<void(uint8_t*)>& change) {
+    std::unique_ptr<uint8_t[]> bloc(alloue_bloc_projet());
+    dictionnaire dico;
+    remplit_nouveau_projet(bloc.get(), dico, 1);
+    change(bloc.get());
+    const std::vector<uint8_t> image = image_sim(bloc.get(), dico);
+    ASSERT_EQ(platform::write_file_atomic((dossier / fichier).string(), image.data(), image.size()),
+              platform::WriteResult::done);
   }
 };
 
@@ -175,6 +188,31 @@ TEST_F(ProgrammesParalleles, SigtermWhileRunningWithADamagedPeriodEndsPromptly) 
   EXPECT_EQ(p->code_sortie(), 0);
   EXPECT_EQ(journal().find("Runtime Stop Error"), std::string::npos) << journal();
   EXPECT_NE(journal().find("Closing Project n°0(1)"), std::string::npos) << journal();
+}
+
+// A project named as long as a folder allows (251 bytes) is saved as any other:
+// Run saves it first and runs it, its day file's name (too long) turns time
+// stamping off with a message, and the end of the session saves and closes it;
+// no new file of a save is left beside it.
+TEST_F(ProgrammesParalleles, AProjectWithTheLongestNameIsSavedRunAndClosed) {
+  const std::string nom = std::string(247, 'L') + ".SIM";
+  ecrit_projet(nom, [](uint8_t* bloc) {
+    entete(bloc).horodatage(1);
+    surveillance(bloc).nombre(1);
+    surveillance(bloc).type(0, ENTIER);
+    surveillance(bloc).index(0, 25);
+  });
+  auto p = programme(nom);
+  ASSERT_TRUE(attend_journal("RUNTIME \tRunning")) << journal();
+  EXPECT_NE(journal().find("Time-stamp file name too long: time stamping off"), std::string::npos) << journal();
+  ::kill(p->pid(), SIGTERM);
+  ASSERT_TRUE(p->attend_fin(10000)) << "the program ends";
+  EXPECT_EQ(p->code_sortie(), 0);
+  EXPECT_EQ(journal().find("Impossible to save"), std::string::npos) << journal();
+  EXPECT_NE(journal().find("Closing Project n°0(1)"), std::string::npos) << journal();
+  EXPECT_TRUE(std::filesystem::exists(dossier / nom));
+  for (const auto& e : std::filesystem::directory_iterator(dossier))
+    EXPECT_EQ(e.path().filename().string().find(".~dor32-"), std::string::npos) << e.path();
 }
 
 }  // namespace

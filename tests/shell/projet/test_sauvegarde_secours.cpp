@@ -67,3 +67,22 @@ TEST_F(SauvegardeSecours, OneSessionEndLeavesOneRescueFileWithTheLastState) {
   EXPECT_EQ(entier_25(f[0]), 2) << "the last state";
   EXPECT_EQ(entier_25(dossier / "t.sim"), 0) << "the project's file is left alone";
 }
+
+// A name too long for the date to follow it is cut, its beginning kept, so that
+// the rescue is a name a folder holds.
+TEST_F(SauvegardeSecours, ARescueNameKeepsTheBeginningOfALongName) {
+  std::string accents;
+  while (accents.size() + 2 <= platform::file_name_max - 4) accents += "\xC3\xA9";  // é
+  for (const std::string& nom : {std::string("t.sim"), std::string(247, 'L') + ".SIM", accents + ".SIM"}) {
+    SCOPED_TRACE(nom.size());
+    projet().fichier = nom;
+    projet().fichier_secours.clear();
+    const std::string chemin = sauve_secours();
+    ASSERT_FALSE(chemin.empty()) << journal();
+    const std::string n = fs::path(chemin).filename().string();
+    EXPECT_LE(n.size(), platform::file_name_max);
+    EXPECT_EQ(n.substr(0, std::min<size_t>(100, nom.size() - 4)), nom.substr(0, std::min<size_t>(100, nom.size() - 4)));
+    EXPECT_EQ(n.substr(n.size() - 4), nom.substr(nom.size() - 4));
+    EXPECT_EQ(entier_25(chemin), 0);
+  }
+}
