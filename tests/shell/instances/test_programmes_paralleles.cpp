@@ -215,4 +215,35 @@ TEST_F(ProgrammesParalleles, AProjectWithTheLongestNameIsSavedRunAndClosed) {
     EXPECT_EQ(e.path().filename().string().find(".~dor32-"), std::string::npos) << e.path();
 }
 
+// A project refused at opening (here a damaged file) leaves no lock file behind;
+// while another program runs, its lock files stay for it.
+TEST_F(ProgrammesParalleles, AProjectRefusedAtOpenLeavesNoLockFile) {
+  const std::string prefixe = std::getenv("DOR32_KERNEL_PREFIX");
+  std::filesystem::resize_file(dossier / "P3.SIM", 100);
+  auto seul = programme("P3.SIM");
+  ASSERT_TRUE(attend_journal("Disk access error"));
+  ::kill(seul->pid(), SIGTERM);
+  ASSERT_TRUE(seul->attend_fin(10000));
+  EXPECT_EQ(seul->code_sortie(), 0);
+  for (const auto& r : verrous(dossier / "verrous", prefixe)) ADD_FAILURE() << r;
+
+  auto premier = programme("P0.SIM");
+  ASSERT_TRUE(attend_journal("Opening Project n°0(1)"));
+  auto second = programme("P3.SIM");
+  const auto deux_refus = [this] {
+    const std::string j = journal();
+    const size_t un = j.find("Disk access error");
+    return un != std::string::npos && j.find("Disk access error", un + 1) != std::string::npos;
+  };
+  for (int i = 0; i < 750 && !deux_refus(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_TRUE(deux_refus()) << journal();
+  ::kill(second->pid(), SIGTERM);
+  ASSERT_TRUE(second->attend_fin(10000));
+  EXPECT_FALSE(verrous(dossier / "verrous", prefixe).empty()) << "the first program still uses them";
+  ::kill(premier->pid(), SIGTERM);
+  ASSERT_TRUE(premier->attend_fin(10000));
+  EXPECT_NE(journal().find("Closing Project n°0(1)"), std::string::npos) << journal();
+  for (const auto& r : verrous(dossier / "verrous", prefixe)) ADD_FAILURE() << r;
+}
+
 }  // namespace
