@@ -42,6 +42,8 @@ struct entete_projet {
   static constexpr size_t taille_code_verrou = 6;
   static constexpr int16_t couleurs_perso_valides = 16;
   static constexpr int16_t bit_dat2prj = 0x100;
+  // The cycle period's range in ms.
+  static constexpr int16_t periode_min = 1, periode_max = 999;
 
   uint8_t octets[taille];
 

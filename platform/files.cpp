@@ -19,14 +19,17 @@ namespace {
 
 std::mutex hook_guard;
 FileFaultHook fault_hook;
+FilePathFaultHook path_fault_hook;
 
-bool allowed(const char* operation) {
+bool allowed(const char* operation, const std::string& path = {}) {
   FileFaultHook h;
+  FilePathFaultHook p;
   {
     std::lock_guard<std::mutex> g(hook_guard);
     h = fault_hook;
+    p = path_fault_hook;
   }
-  if (h && !h(operation)) {
+  if ((h && !h(operation)) || (p && !path.empty() && !p(operation, path))) {
     errno = ENOSPC;
     return false;
   }
@@ -103,6 +106,13 @@ constexpr char temporary_mark[] = ".~dor32-";
 
 bool is_alnum(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
+// `stem` is what temporary_name keeps of `name` when `suffix` bytes follow it.
+bool temporary_stem_of(const std::string& stem, const std::string& name, size_t suffix) {
+  const size_t kept =
+      name.size() + suffix <= file_name_max ? name.size() : cut_file_name(name, file_name_max - suffix).size();
+  return stem.size() == kept && ::strncasecmp(stem.c_str(), name.c_str(), kept) == 0;
+}
+
 // The writer's process id when `entry` is a temporary file of one of `names`, else 0.
 long temporary_writer(const std::string& entry, const std::vector<std::string>& names) {
   constexpr size_t mark = sizeof temporary_mark - 1;
@@ -118,7 +128,7 @@ long temporary_writer(const std::string& entry, const std::vector<std::string>& 
   if (entry.compare(start - mark, mark, temporary_mark) != 0) return 0;
   const std::string stem = entry.substr(0, start - mark);
   bool ours = false;
-  for (const std::string& n : names) ours = ours || (n.size() == stem.size() && ::strcasecmp(n.c_str(), stem.c_str()) == 0);
+  for (const std::string& n : names) ours = ours || temporary_stem_of(stem, n, entry.size() - stem.size());
   return ours ? std::stol(entry.substr(start, dash - start)) : 0;
 }
 
@@ -129,8 +139,18 @@ bool writer_gone(long pid) {
 
 }  // namespace
 
+std::string cut_file_name(const std::string& name, size_t bytes) {
+  if (name.size() <= bytes) return name;
+  size_t n = bytes;
+  while (n > 0 && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80) --n;
+  return name.substr(0, n);
+}
+
 std::string temporary_name(const std::string& target) {
-  return target + temporary_mark + std::to_string(::getpid()) + "-XXXXXX";
+  const std::string suffix = temporary_mark + std::to_string(::getpid()) + "-XXXXXX";
+  const size_t slash = target.find_last_of('/');
+  const size_t start = slash == std::string::npos ? 0 : slash + 1;
+  return target.substr(0, start) + cut_file_name(target.substr(start), file_name_max - suffix.size()) + suffix;
 }
 
 std::vector<std::string> remove_stale_temporaries(const std::string& folder, const std::vector<std::string>& names) {
@@ -151,6 +171,11 @@ bool file_operation_allowed(const char* operation) { return allowed(operation); 
 void set_file_fault_hook(FileFaultHook hook) {
   std::lock_guard<std::mutex> g(hook_guard);
   fault_hook = std::move(hook);
+}
+
+void set_file_path_fault_hook(FilePathFaultHook hook) {
+  std::lock_guard<std::mutex> g(hook_guard);
+  path_fault_hook = std::move(hook);
 }
 
 bool file_exists(const std::string& path) {
@@ -201,7 +226,7 @@ bool make_writable(const std::string& path) {
 bool remove_file(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
 bool rename_file(const std::string& from, const std::string& to) {
-  if (!allowed("rename")) return false;
+  if (!allowed("rename", to)) return false;
   return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
@@ -239,7 +264,7 @@ WriteResult write_file_atomic(const std::string& link, const uint8_t* data, size
   const std::string target = link_target(link);
   std::string folder = folder_of(target);
   std::string temp = temporary_name(target);
-  if (!allowed("create")) {
+  if (!allowed("create", target)) {
     fail(errno);
     return WriteResult::cannot_create;
   }

@@ -48,13 +48,19 @@ std::string error_text(int error);
 // when it is no link, or a link that goes nowhere).
 std::string link_target(const std::string& path);
 
+// The longest file name (one part of a path) the file systems hold, in bytes.
+constexpr size_t file_name_max = 255;
+// `name` cut to at most `bytes`, never inside a UTF-8 character.
+std::string cut_file_name(const std::string& name, size_t bytes);
+
 // The name write_file_atomic gives its new file beside `target` (mkostemp's
-// template: it ends in six X).
+// template: it ends in six X): the target's name, a mark and the writer's process
+// id; a name too long for that is cut, so the whole stays within file_name_max.
 std::string temporary_name(const std::string& target);
 // Removes the temporary files that saves cut short by a crash left in `folder`:
 // only names that write_file_atomic makes for one of `names` (compared without
-// regard to case) whose writing process has ended; a user's own copies
-// ("K.SIM.backup", "K.SIM.2024v1") never match. Returns the names removed.
+// regard to case, cut as it cuts them) whose writing process has ended; a user's
+// own copies ("K.SIM.backup", "K.SIM.2024v1") never match. Returns the names removed.
 std::vector<std::string> remove_stale_temporaries(const std::string& folder, const std::vector<std::string>& names);
 // Copies `from` over `to` the same way; false when `from` cannot be read.
 bool copy_file_atomic(const std::string& from, const std::string& to);
@@ -64,6 +70,11 @@ bool copy_file_atomic(const std::string& from, const std::string& to);
 // a full disk would. Null (the default) lets everything through.
 using FileFaultHook = std::function<bool(const char* operation)>;
 void set_file_fault_hook(FileFaultHook hook);
+// The same for chosen files only (a folder that cannot be written): asked before
+// a new file is made ("create", with the file it will become) and before a
+// rename ("rename", with the new name).
+using FilePathFaultHook = std::function<bool(const char* operation, const std::string& path)>;
+void set_file_path_fault_hook(FilePathFaultHook hook);
 // False (errno ENOSPC) when the hook makes `operation` fail; the other file
 // primitives of the platform ask it before they write.
 bool file_operation_allowed(const char* operation);

@@ -14,7 +14,9 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "platform/qt/tr_text.h"
 
@@ -162,6 +164,9 @@ QString derniere_ligne(const QString& fichier) {
   return {};
 }
 
+// The loops of the waits under way, innermost last.
+std::vector<QEventLoop*> boucles_attente;
+
 QString qui(const EditorLaunch& l) {
   if (l.kind == EditorKind::terminal) return tr_("%1 (in %2)").arg(l.editor, l.command.first());
   return l.editor;
@@ -246,10 +251,14 @@ EditResult edit_text_file(QWidget* owner, const QString& path, EditWait wait) {
     boucle.quit();
   });
   QObject::connect(attente.bouton, &QPushButton::clicked, &boucle, &QEventLoop::quit);
+  // Closed by its title bar or by the end of the session: the wait ends too.
+  QObject::connect(&attente.boite, &QDialog::finished, &boucle, &QEventLoop::quit);
   const bool active = principale && principale->isEnabled();
   if (active) principale->setEnabled(false);
   attente.boite.show();
+  boucles_attente.push_back(&boucle);
   boucle.exec();
+  boucles_attente.erase(std::find(boucles_attente.begin(), boucles_attente.end(), &boucle));
   attente.boite.hide();
   if (active && principale) principale->setEnabled(true);
 
@@ -273,6 +282,12 @@ EditResult edit_text_file(QWidget* owner, const QString& path, EditWait wait) {
   }
   r.started = true;
   return r;
+}
+
+int editor_waits() { return static_cast<int>(boucles_attente.size()); }
+
+void end_editor_waits() {
+  for (QEventLoop* b : boucles_attente) b->quit();
 }
 
 }  // namespace platform

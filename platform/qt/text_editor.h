@@ -51,6 +51,12 @@ struct EditResult {
 // small window whose button stops waiting; the editor then goes on by itself.
 EditResult edit_text_file(QWidget* owner, const QString& path, EditWait wait);
 
+// The waits under way: each runs an event loop under the handler that started
+// it, which must have returned before the windows it uses may go.
+int editor_waits();
+// Stops them all, as their button does.
+void end_editor_waits();
+
 // The object names of the wait's window and of its button (tests find them).
 inline constexpr const char* editor_wait_name = "attente_editeur";
 inline constexpr const char* editor_wait_button = "fin_attente_editeur";

@@ -9,6 +9,7 @@
 
 #include "platform/priorities.h"
 #include "runtime/programmes/etat_programmes.h"
+#include "runtime/run/base_temps.h"
 #include "runtime/run/tache_run.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
@@ -24,6 +25,7 @@ struct fil_garde {
     if (!t.joinable()) return;
     run().cycle_programmes.tache_enregistree = false;
     projet().etat = etat_run::arret_demande;
+    reveille_periode();
     t.join();
   }
 };
@@ -78,6 +80,8 @@ void fil_run_demande_arret() {
   // final pass, and that must come after this store.
   run().cycle_programmes.tache_enregistree = false;
   projet().etat = etat_run::arret_demande;
+  // A thread sleeping out its period sees the request now.
+  reveille_periode();
 }
 
 bool fil_run_attend(uint32_t delai_ms) {

@@ -347,7 +347,7 @@ void cycle_rythme() {
   const int32_t r = static_cast<int32_t>(run().cycle.cible - temps_ms()) + 1;
   run().cycle.retard_cycle = r < -4 ? 1 : 0;
   // Priority 6 asked for a busy wait; an absolute sleep keeps the period as well.
-  if (r > 0) attend_temps(run().cycle.cible + 1);
+  if (r > 0) attend_periode(run().cycle.cible + 1);
 }
 
 void tache_termine() {

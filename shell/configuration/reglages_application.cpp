@@ -82,7 +82,7 @@ std::vector<erreur_reglage> verifie_reglages(const reglages_application& r) {
   const int32_t priorite = entier_tronque(r.priorite, 2);
   if (priorite < 1 || priorite > 6) erreurs.push_back(ERREUR_PRIORITE);
   const int32_t periode = entier_tronque(r.periode, 3);
-  if (periode < 1 || periode > 999) erreurs.push_back(ERREUR_PERIODE);
+  if (periode < entete_projet::periode_min || periode > entete_projet::periode_max) erreurs.push_back(ERREUR_PERIODE);
   const int32_t sauvegarde = entier_tronque(r.sauvegarde, 1);
   if (sauvegarde < 0 || sauvegarde > 5) erreurs.push_back(ERREUR_SAUVEGARDE);
   return erreurs;

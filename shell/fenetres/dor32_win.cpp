@@ -12,6 +12,7 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/printer.h"
 #include "platform/qt/session_end.h"
+#include "platform/qt/text_editor.h"
 #include "shell/barre_etat/barre_etat.h"
 #include "shell/barre_etat/couleurs_gadgets.h"
 #include "shell/fenetres/liaisons_systeme_fenetre.h"
@@ -221,6 +222,14 @@ void dor32_win::fin_de_session() {
     if (auto* d = qobject_cast<QDialog*>(modal)) d->done(QDialog::Rejected);
     else modal->close();
     QTimer::singleShot(0, this, [this] { fin_de_session(); });
+    return;
+  }
+  // The wait for an external editor runs its own event loop under the handler
+  // that started it (a press on the navigator, a preference): the wait ends first,
+  // and the close comes once that handler has returned, never under it.
+  if (platform::editor_waits() > 0 && attentes_fin_session_++ < 200) {
+    platform::end_editor_waits();
+    QTimer::singleShot(25, this, [this] { fin_de_session(); });
     return;
   }
   // A Run that is starting or a Stop under way is let reach a state that Stop

@@ -98,6 +98,22 @@ bool ouvre_mutex_instance() {
   return registre && journal;
 }
 
+void rend_mutex_instance() {
+  if (slot >= 0 || !registre) return;
+  {
+    verrou_registre verrou(attente_registre_ms);
+    // Held by another instance: it is registered, or about to be.
+    if (!verrou) return;
+    std::unique_ptr<platform::SharedBlock> autre;
+    const uint8_t* z = zone_echange_partagee();
+    if (!z && (autre = platform::SharedBlock::open_existing(nom_bloc_echange, ze::taille))) z = autre->data();
+    if (z && nombre_instances_lu(z) > 0) return;
+    registre->remove_name();
+  }
+  registre.reset();
+  ferme_mutex_journal();
+}
+
 void ouvre_blocs_partages() {
   bloc_3d = ouvre_bloc(nom_bloc_3d, fiche_3d::taille_bloc, initialise_zone_3d);
   if (!bloc_3d) message_journal("3D Object", "Share Memory Fault", ERREUR);

@@ -23,6 +23,9 @@ int slot_instance();
 
 // "Dor32Mutex" and the journal's "Dor32fileUse" created or opened.
 bool ouvre_mutex_instance();
+// A project refused before it took a slot: the two mutexes go again, and their
+// lock files with them when no instance is registered.
+void rend_mutex_instance();
 // "Tandoril 3D", "Tandoril Boxes" and "Tandoril Videos": created (and then
 // initialised) or opened; a failure is journalled and the project opens without.
 // Creating "Tandoril Boxes" calls the session's boites_creees link.

@@ -31,8 +31,9 @@ bool ferme_projet(bool fermeture, bool fin_de_session) {
   e.version_mineure(version_mineure_programme);
   const int sauvegarde = sauve_projet(SAUVER);
   // Run and Stop go on over a write-protected file (the project stays in memory);
-  // Close would lose the changes, so it asks first.
-  if (!fermeture && sauvegarde == SAUVE_ECHEC) return false;
+  // Close would lose the changes, so it asks first. At the session's end the
+  // rescue has kept them (or said they are lost): Stop goes on, and Close after it.
+  if (!fermeture && sauvegarde == SAUVE_ECHEC && !projet().session_finissante) return false;
   if (fermeture && !fin_de_session && !sauvegarde_reussie(sauvegarde) &&
       boite_projet("The project could not be saved. Close it anyway and lose its changes?", projet().nom,
                    BOITE_OUI_NON | BOITE_ATTENTION) != REPONSE_OUI)

@@ -118,7 +118,9 @@ bool lit_dictionnaire(lecteur_sim& l, dictionnaire& dico) {
 
 // The header as read, repaired. Returns whether the custom colours are valid.
 void repare_entete(entete_projet& e) {
-  if (e.periode() < 1) e.periode(1);
+  // A longer period would keep Stop and the session's end waiting for as long.
+  if (e.periode() < entete_projet::periode_min) e.periode(entete_projet::periode_min);
+  if (e.periode() > entete_projet::periode_max) e.periode(entete_projet::periode_max);
   uint16_t police = static_cast<uint16_t>(e.police_objets());
   if ((police & 0xFF) > 7 || ((police >> 8) & 0xF) > 2 || ((police >> 12) & 0xF) > 1) e.police_objets(0);
 }

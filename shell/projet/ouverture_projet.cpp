@@ -100,6 +100,7 @@ resultat_ouverture ouvre_projet() {
   if (!ouvre_mutex_instance()) {
     message_journal(projet().nom.c_str(), UI_TEXT("messages", "Mutex unavailable"), ERREUR);
     signale_verrous();
+    rend_mutex_instance();
     oublie_projet();
     return resultat_ouverture::non_lu;
   }
@@ -111,6 +112,7 @@ resultat_ouverture ouvre_projet() {
     const refus_lecture& refus = refus_derniere_lecture();
     if (refus.genre != refus_lecture::aucun)
       liaisons_projet().lecture_refusee(projet().dossier + "/" + projet().fichier, refus);
+    rend_mutex_instance();
     oublie_projet();
     entete(projet().bloc).texte_version("");
     return resultat_ouverture::non_lu;
@@ -124,6 +126,7 @@ resultat_ouverture ouvre_projet() {
     case issue_inscription::inscrite: break;
     case issue_inscription::defaut_memoire:
       message_journal("PrjOpen", "Share Memory Fault", ERREUR);
+      rend_mutex_instance();
       oublie_projet();
       entete(projet().bloc).texte_version("");
       return resultat_ouverture::defaut_memoire;

@@ -57,6 +57,8 @@ struct projet_ouvert {
   // The user's session ends: nobody is left to answer a box, and a save that
   // fails goes to the rescue folder instead (sauvegarde_secours.h).
   bool session_finissante = false;
+  // The file that session's rescue wrote: a later rescue replaces it.
+  std::string fichier_secours;
 
   // A zeroed block of its own (null when memory is short).
   uint8_t* alloue_bloc();

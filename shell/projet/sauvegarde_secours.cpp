@@ -21,17 +21,24 @@ void dit(const char* titre, const std::string& texte, int couleur) {
   std::fprintf(stderr, "%s: %s\n", titre, texte.c_str());
 }
 
-// `rang` above 1 tells apart two rescues within one second.
+constexpr int rangs_max = 99;
+
+// `rang` above 1 tells apart two rescues within one second. A long name is cut
+// (its beginning kept) so that the whole stays a name a folder can hold.
 std::string nom_secours(int rang) {
   const platform::SystemTime t = platform::local_time_now();
   std::string base = projet().fichier;
   std::string extension = ".SIM";
-  if (const size_t point = base.find_last_of('.'); point != std::string::npos && point > 0) {
+  // A long "extension" (a dot early in the name) stays in the part that may be cut.
+  const size_t point = base.find_last_of('.');
+  if (point != std::string::npos && point > 0 && base.size() - point <= 8) {
     extension = base.substr(point);
     base.resize(point);
   }
   char date[64];
   std::snprintf(date, sizeof date, "_%04d-%02d-%02d_%02d-%02d-%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
+  const std::string suite = std::string(date) + "-" + std::to_string(rangs_max) + extension;
+  base = platform::cut_file_name(base, platform::file_name_max - suite.size());
   return base + date + (rang > 1 ? "-" + std::to_string(rang) : std::string()) + extension;
 }
 
@@ -44,12 +51,14 @@ std::string sauve_secours() {
   const std::vector<uint8_t> image = image_sim(projet().bloc, projet().dico);
   const auto sur_disque = platform::read_file(chemin_projet());
   if (sur_disque && *sur_disque == image) return {};
-  // Stop and Close both save: the second finds its image kept already.
-  static std::string dernier;
+  // Stop and Close both save at the session's end: one rescue file holds the
+  // last state, never two between which the user would have to choose.
+  std::string& dernier = projet().fichier_secours;
   if (!dernier.empty() && platform::read_file(dernier) == image) return dernier;
   const std::string dossier = dossier_secours();
-  std::string chemin = dossier + "/" + nom_secours(1);
-  for (int rang = 2; platform::path_exists(chemin) && rang < 100; ++rang) chemin = dossier + "/" + nom_secours(rang);
+  std::string chemin = dernier.empty() ? dossier + "/" + nom_secours(1) : dernier;
+  for (int rang = 2; dernier.empty() && platform::path_exists(chemin) && rang <= rangs_max; ++rang)
+    chemin = dossier + "/" + nom_secours(rang);
   if (platform::make_directories(dossier) &&
       platform::write_file_atomic(chemin, image.data(), image.size()) == platform::WriteResult::done) {
     dit(UI_TEXT("messages", "Project saved elsewhere"), chemin_projet() + " -> " + chemin, ERREUR);

@@ -89,3 +89,45 @@ TEST(Files, TheReasonOfAFailedWriteIsKept) {
   platform::set_file_fault_hook(nullptr);
   EXPECT_EQ(platform::last_write_error(), ENOSPC);
 }
+
+// Any name a folder holds can be saved: the new file's name beside it stays within
+// the longest file name, cut at a whole character when it must be.
+TEST(Files, ANameUpToTheLongestIsWrittenAtomically) {
+  Dossier d;
+  std::string accents;
+  while (accents.size() + 2 <= platform::file_name_max - 4) accents += "\xC3\xA9";  // é
+  const uint8_t a[3] = {1, 2, 3};
+  for (const std::string& nom : {std::string(200, 'K') + ".SIM", std::string(232, 'K') + ".SIM",
+                                 std::string(251, 'K') + ".SIM", accents + ".SIM"}) {
+    SCOPED_TRACE(nom.size());
+    ASSERT_LE(nom.size(), platform::file_name_max);
+    const std::string provisoire = fs::path(platform::temporary_name(d.f(nom.c_str()))).filename().string();
+    EXPECT_LE(provisoire.size(), platform::file_name_max);
+    EXPECT_EQ(provisoire.substr(0, 100), nom.substr(0, 100)) << "the name begins as the project's";
+    const size_t garde = provisoire.find(".~dor32-");
+    EXPECT_TRUE(garde == nom.size() || (static_cast<unsigned char>(nom[garde]) & 0xC0) != 0x80) << "whole characters";
+    ASSERT_EQ(platform::write_file_atomic(d.f(nom.c_str()), a, 3), platform::WriteResult::done);
+    EXPECT_EQ(platform::read_file(d.f(nom.c_str()))->size(), 3u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(d.p), fs::directory_iterator{}), 1);
+    fs::remove(d.p / nom);
+  }
+}
+
+// A save cut short leaves its new file; the clean-up knows it by the name it was
+// cut to, and a user's file that merely looks like it stays.
+TEST(Files, TheCleanUpKnowsTheNewFilesOfLongNames) {
+  Dossier d;
+  const std::string nom = std::string(240, 'K') + ".SIM", suffixe = ".~dor32-999999999-a1B2c3";
+  const std::string coupe = platform::cut_file_name(nom, platform::file_name_max - suffixe.size());
+  ASSERT_EQ(coupe.size() + suffixe.size(), platform::file_name_max);
+  const std::string parti = coupe + suffixe;
+  const std::vector<std::string> restes = {coupe.substr(0, coupe.size() - 1) + suffixe, std::string(200, 'K') + suffixe,
+                                           coupe + ".backup"};
+  std::ofstream(d.p / parti) << "partial";
+  for (const std::string& r : restes) std::ofstream(d.p / r) << "mine";
+  EXPECT_EQ(platform::remove_stale_temporaries(d.p.string(), {nom}), std::vector<std::string>{parti});
+  for (const std::string& r : restes) EXPECT_TRUE(fs::exists(d.p / r)) << r;
+  // The full name of a shorter project is no cut one.
+  std::ofstream(d.p / parti) << "partial";
+  EXPECT_TRUE(platform::remove_stale_temporaries(d.p.string(), {std::string(200, 'K') + ".SIM"}).empty());
+}

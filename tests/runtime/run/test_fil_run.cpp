@@ -3,7 +3,9 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <thread>
 
 #include "platform/priorities.h"
@@ -16,6 +18,38 @@
 #include "runtime/run/run_en_cours.h"
 
 namespace {
+
+// A clock that only the test moves: the cycle's sleep lasts until the test moves
+// the clock past its end, or until a wake finds the run stopping; other waits
+// move the clock to their end.
+class horloge_figee : public horloge_run {
+ public:
+  std::atomic<uint32_t> t{5000};
+  std::atomic<bool> dort{false};
+  uint32_t lecture_ms() override { return t.load(); }
+  void attend_lecture(uint32_t echeance) override {
+    if (static_cast<int32_t>(echeance - t.load()) > 0) t = echeance;
+  }
+  void attend_lecture_ou(uint32_t echeance, bool (*fin)()) override {
+    std::unique_lock<std::mutex> l(garde_);
+    dort = true;
+    reveil_.wait(l, [&] { return fin() || static_cast<int32_t>(echeance - t.load()) <= 0; });
+    dort = false;
+  }
+  void reveille() override {
+    std::lock_guard<std::mutex> g(garde_);
+    reveil_.notify_all();
+  }
+  void avance(uint32_t ms) {
+    std::lock_guard<std::mutex> g(garde_);
+    t += ms;
+    reveil_.notify_all();
+  }
+
+ private:
+  std::mutex garde_;
+  std::condition_variable reveil_;
+};
 
 class FilRun : public RunEssai {
  public:
@@ -118,6 +152,31 @@ TEST_F(FilRun, AStopThatTimesOutReturnsAndTheThreadIsJoinedOnceEnded) {
   EXPECT_TRUE(fil_run_existe()) << "the thread still ends";
   EXPECT_FALSE(run_lance()) << "no second thread while one exists";
   horloge.retenue = false;
+  EXPECT_TRUE(attend([] { return !fil_run_existe(); }));
+  stop_restaure();
+  projet().etat = etat_run::edition;
+  installe_horloge(nullptr);
+}
+
+// Stop wakes a run thread that sleeps out a long period: it ends within Stop's
+// wait, and the period is not waited out.
+TEST_F(FilRun, StopWakesARunThreadSleepingOutItsPeriod) {
+  horloge_figee horloge;
+  installe_horloge(&horloge);
+  entete(projet().bloc).periode(entete_projet::periode_max);
+  run_pages_programmes();
+  run_prepare(nullptr);
+  projet().etat = etat_run::demarrage;
+  ASSERT_TRUE(run_lance());
+  ASSERT_TRUE(attend([&] { return horloge.dort.load(); })) << "the thread sleeps out its first period";
+  const uint32_t debut = horloge.t.load();
+  EXPECT_TRUE(stop_demande());
+  EXPECT_FALSE(journal_contient("Runtime Stop Error"));
+  EXPECT_FALSE(fil_run_existe()) << "the thread ended within Stop's wait";
+  EXPECT_EQ(projet().etat.load(), etat_run::tache_finie);
+  EXPECT_EQ(horloge.t.load(), debut) << "the period was not waited out";
+  // A thread that was not woken ends once its period is over.
+  horloge.avance(entete_projet::periode_max + 1);
   EXPECT_TRUE(attend([] { return !fil_run_existe(); }));
   stop_restaure();
   projet().etat = etat_run::edition;

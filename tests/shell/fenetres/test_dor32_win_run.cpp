@@ -13,6 +13,7 @@
 #include <chrono>
 #include <mutex>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <vector>
 #include <thread>
@@ -117,6 +118,16 @@ class RunFenetre : public FenetreTest {
     ouvre();
     fenetre_principale->timers().advance(250);
     ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche; }));
+  }
+  // The operator types `valeur` into integer 25 (NIVEAU) while running.
+  void ecrit_niveau(int32_t valeur) {
+    fiche_projet(ENTIER, 25).symbole("NIVEAU");
+    operande niveau{};
+    niveau.masque(T_INT);
+    niveau.type(ENTIER);
+    niveau.valeur(25);
+    ASSERT_EQ(commande_poste(CMD_ECRIT, &niveau, valeur), 1);
+    ASSERT_TRUE(attend([valeur] { return fiche_projet(ENTIER, 25).courante() == valeur; }));
   }
   static int16_t mot(int slot) { return zone_echange::mot(zone_echange_partagee(), slot); }
   static void mot(int slot, int16_t v) { zone_echange::mot(zone_echange_partagee(), slot, v); }
@@ -332,13 +343,7 @@ TEST_F(RunFenetre, TheEndOfTheSessionStopsSavesAndCloses) {
     }
     demarre();
     // A value the operator set while running: Stop makes it the initial value.
-    fiche_projet(ENTIER, 25).symbole("NIVEAU");
-    operande niveau{};
-    niveau.masque(T_INT);
-    niveau.type(ENTIER);
-    niveau.valeur(25);
-    ASSERT_EQ(commande_poste(CMD_ECRIT, &niveau, 1234 + signal), 1);
-    ASSERT_TRUE(attend([signal] { return fiche_projet(ENTIER, 25).courante() == 1234 + signal; }));
+    ecrit_niveau(1234 + signal);
     if (signal == SIGTERM) {
       std::raise(signal);
     } else {
@@ -539,45 +544,68 @@ int32_t entier_sauve(const std::filesystem::path& chemin, int n, std::string* sy
   return v.initiale();
 }
 
-// A shutdown while the project cannot be saved where it lives (here a read-only
-// file): no box waits for a click, the project goes to the user's data folder,
-// the journal says where, and the program still stops, closes and leaves the registry.
+// A shutdown while the project cannot be saved where it lives (a read-only file,
+// a folder that cannot be written): no box waits for a click, the project goes to
+// the user's data folder, one file with its last state, the journal says where,
+// and the program still stops, closes and leaves the registry.
 TEST_F(RunFenetre, TheEndOfTheSessionRescuesAProjectThatCannotBeSaved) {
   variable_gardee donnees{"XDG_DATA_HOME"};
-  ::setenv("XDG_DATA_HOME", (dossier / "donnees").c_str(), 1);
-  demarre();
-  fiche_projet(ENTIER, 25).symbole("NIVEAU");
-  operande niveau{};
-  niveau.masque(T_INT);
-  niveau.type(ENTIER);
-  niveau.valeur(25);
-  ASSERT_EQ(commande_poste(CMD_ECRIT, &niveau, 4321), 1);
-  ASSERT_TRUE(attend([] { return fiche_projet(ENTIER, 25).courante() == 4321; }));
-  const auto avant = platform::read_file((dossier / "Essai.SIM").string());
-  std::filesystem::permissions(dossier / "Essai.SIM", std::filesystem::perms::owner_read |
-                                                          std::filesystem::perms::group_read |
-                                                          std::filesystem::perms::others_read);
-  std::raise(SIGTERM);
-  ASSERT_TRUE(attend([] { return projet().nom.empty(); }));
-  EXPECT_EQ(slot_instance(), -1) << "the registry was left";
-  EXPECT_EQ(fenetre_principale, nullptr) << "the window closed";
-  for (const auto& b : boites) ADD_FAILURE() << "a box waits: " << b.titre.toStdString() << " " << b.texte.toStdString();
-  EXPECT_EQ(platform::read_file((dossier / "Essai.SIM").string()), avant) << "the read-only file is left alone";
-  std::vector<std::filesystem::path> secours;
-  const auto rescue = dossier / "donnees" / "tandoril" / "rescue";
-  if (std::filesystem::is_directory(rescue))
-    for (const auto& e : std::filesystem::directory_iterator(rescue)) secours.push_back(e.path());
-  ASSERT_EQ(secours.size(), 1u) << "one rescued project";
-  const std::string nom = secours[0].filename().string();
-  EXPECT_TRUE(nom.starts_with("Essai_") && nom.ends_with(".SIM")) << nom;
-  std::string symbole;
-  EXPECT_EQ(entier_sauve(secours[0], 25, &symbole), 4321) << "saved as Stop saves";
-  EXPECT_EQ(symbole, "NIVEAU");
-  std::ifstream j(dossier / "TANDORIL.LOG");
-  const std::string journal{std::istreambuf_iterator<char>(j), {}};
-  EXPECT_NE(journal.find("Project saved elsewhere \t" + (dossier / "Essai.SIM").string() + " -> " + secours[0].string()),
-            std::string::npos)
-      << journal;
+  const struct {
+    const char* cas;
+    std::function<void(const std::filesystem::path&)> empeche;
+  } cas[] = {
+      {"a read-only file",
+       [](const std::filesystem::path& d) {
+         std::filesystem::permissions(d / "Essai.SIM", std::filesystem::perms::owner_read |
+                                                           std::filesystem::perms::group_read |
+                                                           std::filesystem::perms::others_read);
+       }},
+      {"a folder that cannot be written",
+       [](const std::filesystem::path& d) {
+         platform::set_file_path_fault_hook([d](const char*, const std::string& chemin) {
+           return std::filesystem::path(chemin).parent_path() != d;
+         });
+       }},
+  };
+  bool premier = true;
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.cas);
+    if (!premier) {
+      TearDown();
+      SetUp();
+    }
+    premier = false;
+    ::setenv("XDG_DATA_HOME", (dossier / "donnees").c_str(), 1);
+    demarre();
+    ecrit_niveau(4321);
+    const auto avant = platform::read_file((dossier / "Essai.SIM").string());
+    c.empeche(dossier);
+    std::raise(SIGTERM);
+    const bool fermee = attend([] { return projet().nom.empty(); });
+    platform::set_file_path_fault_hook(nullptr);
+    ASSERT_TRUE(fermee) << "the project closed";
+    EXPECT_EQ(projet().etat.load(), etat_run::edition);
+    EXPECT_EQ(slot_instance(), -1) << "the registry was left";
+    EXPECT_EQ(fenetre_principale, nullptr) << "the window closed";
+    for (const auto& b : boites) ADD_FAILURE() << "a box waits: " << b.titre.toStdString() << " " << b.texte.toStdString();
+    EXPECT_EQ(platform::read_file((dossier / "Essai.SIM").string()), avant) << "the project's file is left alone";
+    std::vector<std::filesystem::path> secours;
+    const auto rescue = dossier / "donnees" / "tandoril" / "rescue";
+    if (std::filesystem::is_directory(rescue))
+      for (const auto& e : std::filesystem::directory_iterator(rescue)) secours.push_back(e.path());
+    ASSERT_EQ(secours.size(), 1u) << "one rescued project";
+    const std::string nom = secours[0].filename().string();
+    EXPECT_TRUE(nom.starts_with("Essai_") && nom.ends_with(".SIM")) << nom;
+    std::string symbole;
+    EXPECT_EQ(entier_sauve(secours[0], 25, &symbole), 4321) << "saved as Stop saves";
+    EXPECT_EQ(symbole, "NIVEAU");
+    std::ifstream j(dossier / "TANDORIL.LOG");
+    const std::string journal{std::istreambuf_iterator<char>(j), {}};
+    EXPECT_NE(journal.find("Project saved elsewhere \t" + (dossier / "Essai.SIM").string() + " -> " + secours[0].string()),
+              std::string::npos)
+        << journal;
+    EXPECT_NE(journal.find("Closing Project"), std::string::npos) << journal;
+  }
 }
 
 // A session end that comes while Run is starting the thread is served once the

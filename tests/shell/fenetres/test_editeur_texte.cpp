@@ -136,6 +136,19 @@ TEST_F(EditeurTexte, TheWaitForAGraphicalEditorCanBeStopped) {
   EXPECT_TRUE(attend([&] { return fs::exists(dossier / "fini"); }));
 }
 
+// Closing the wait's window by its title bar ends the wait as its button does.
+TEST_F(EditeurTexte, ClosingTheWaitWindowEndsTheWait) {
+  qputenv("VISUAL", QByteArray::fromStdString(editeur_graphique().string()));
+  pendant_attente([](QWidget* f) { return f->close(); });
+  fenetre_principale->affiche_vue(VUE_MESSAGES);
+  EXPECT_FALSE(fs::exists(dossier / "fini")) << "the wait ended before the editor";
+  EXPECT_EQ(platform::editor_waits(), 0);
+  EXPECT_TRUE(fenetre_principale->isEnabled());
+  EXPECT_EQ(fenetre_attente(), nullptr);
+  std::ofstream(dossier / "fin");
+  EXPECT_TRUE(attend([&] { return fs::exists(dossier / "fini"); }));
+}
+
 // Every editor start that fails says which editor was tried and why: a box and
 // the journal.
 TEST_F(EditeurTexte, AFailedStartSaysWhichEditorAndWhy) {

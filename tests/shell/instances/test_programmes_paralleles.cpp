@@ -1,13 +1,18 @@
-// Two real main programs, headless, on one project.
+// The real main program, headless: two of them on one project, and one ended by
+// the system (SIGTERM) at chosen moments of its life.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 #include <thread>
 
+#include "enregistrements/entete_projet.h"
+#include "enregistrements/liste_surveillance.h"
+#include "shell/variables/types_donnees.h"
 #include "tests/shell/instances/processus_essai.h"
 #include "tests/shell/variable_gardee.h"
 
@@ -31,6 +36,16 @@ class ProgrammesParalleles : public InstancesEssai {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return false;
+  }
+  // A new project as `fichier`, changed by `change` before it is written.
+  void ecrit_projet(const std::string& fichier, const std::function<void(uint8_t*)>& change) {
+    std::unique_ptr<uint8_t[]> bloc(alloue_bloc_projet());
+    dictionnaire dico;
+    remplit_nouveau_projet(bloc.get(), dico, 1);
+    change(bloc.get());
+    const std::vector<uint8_t> image = image_sim(bloc.get(), dico);
+    ASSERT_EQ(platform::write_file_atomic((dossier / fichier).string(), image.data(), image.size()),
+              platform::WriteResult::done);
   }
 };
 
@@ -148,6 +163,87 @@ TEST_F(ProgrammesParalleles, SigtermWhileRunStartsStopsClosesAndEnds) {
   EXPECT_EQ(p->code_sortie(), 0);
   EXPECT_NE(journal().find("Closing Project n°0(1)"), std::string::npos) << journal();
   for (const auto& r : blocs(std::getenv("DOR32_KERNEL_PREFIX"))) ADD_FAILURE() << r;
+}
+
+// A damaged header's period (here 32767 ms, which the settings never give) is
+// read as 999 ms, and Stop does not wait out a cycle's sleep: SIGTERM while
+// running ends the program well before one period.
+TEST_F(ProgrammesParalleles, SigtermWhileRunningWithADamagedPeriodEndsPromptly) {
+  auto image = platform::read_file((dossier / "P0.SIM").string());
+  ASSERT_TRUE(image);
+  platform::put_i16(image->data() + entete_projet::PERIODE, 32767);
+  ASSERT_EQ(platform::write_file_atomic((dossier / "P0.SIM").string(), image->data(), image->size()),
+            platform::WriteResult::done);
+  auto p = programme("P0.SIM");
+  ASSERT_TRUE(attend_journal("RUNTIME \tRunning"));
+  EXPECT_NE(journal().find("PERIOD:999ms"), std::string::npos) << journal();
+  // The run thread is in its first period's sleep.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const auto debut = std::chrono::steady_clock::now();
+  ::kill(p->pid(), SIGTERM);
+  ASSERT_TRUE(p->attend_fin(10000)) << "the program ends";
+  const auto duree = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - debut);
+  RecordProperty("sigterm_ms", static_cast<int>(duree.count()));
+  EXPECT_LT(duree.count(), 3000);
+  EXPECT_EQ(p->code_sortie(), 0);
+  EXPECT_EQ(journal().find("Runtime Stop Error"), std::string::npos) << journal();
+  EXPECT_NE(journal().find("Closing Project n°0(1)"), std::string::npos) << journal();
+}
+
+// A project named as long as a folder allows (251 bytes) is saved as any other:
+// Run saves it first and runs it, its day file's name (too long) turns time
+// stamping off with a message, and the end of the session saves and closes it;
+// no new file of a save is left beside it.
+TEST_F(ProgrammesParalleles, AProjectWithTheLongestNameIsSavedRunAndClosed) {
+  const std::string nom = std::string(247, 'L') + ".SIM";
+  ecrit_projet(nom, [](uint8_t* bloc) {
+    entete(bloc).horodatage(1);
+    surveillance(bloc).nombre(1);
+    surveillance(bloc).type(0, ENTIER);
+    surveillance(bloc).index(0, 25);
+  });
+  auto p = programme(nom);
+  ASSERT_TRUE(attend_journal("RUNTIME \tRunning")) << journal();
+  EXPECT_NE(journal().find("Time-stamp file name too long: time stamping off"), std::string::npos) << journal();
+  ::kill(p->pid(), SIGTERM);
+  ASSERT_TRUE(p->attend_fin(10000)) << "the program ends";
+  EXPECT_EQ(p->code_sortie(), 0);
+  EXPECT_EQ(journal().find("Impossible to save"), std::string::npos) << journal();
+  EXPECT_NE(journal().find("Closing Project n°0(1)"), std::string::npos) << journal();
+  EXPECT_TRUE(std::filesystem::exists(dossier / nom));
+  for (const auto& e : std::filesystem::directory_iterator(dossier))
+    EXPECT_EQ(e.path().filename().string().find(".~dor32-"), std::string::npos) << e.path();
+}
+
+// A project refused at opening (here a damaged file) leaves no lock file behind;
+// while another program runs, its lock files stay for it.
+TEST_F(ProgrammesParalleles, AProjectRefusedAtOpenLeavesNoLockFile) {
+  const std::string prefixe = std::getenv("DOR32_KERNEL_PREFIX");
+  std::filesystem::resize_file(dossier / "P3.SIM", 100);
+  auto seul = programme("P3.SIM");
+  ASSERT_TRUE(attend_journal("Disk access error"));
+  ::kill(seul->pid(), SIGTERM);
+  ASSERT_TRUE(seul->attend_fin(10000));
+  EXPECT_EQ(seul->code_sortie(), 0);
+  for (const auto& r : verrous(dossier / "verrous", prefixe)) ADD_FAILURE() << r;
+
+  auto premier = programme("P0.SIM");
+  ASSERT_TRUE(attend_journal("Opening Project n°0(1)"));
+  auto second = programme("P3.SIM");
+  const auto deux_refus = [this] {
+    const std::string j = journal();
+    const size_t un = j.find("Disk access error");
+    return un != std::string::npos && j.find("Disk access error", un + 1) != std::string::npos;
+  };
+  for (int i = 0; i < 750 && !deux_refus(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_TRUE(deux_refus()) << journal();
+  ::kill(second->pid(), SIGTERM);
+  ASSERT_TRUE(second->attend_fin(10000));
+  EXPECT_FALSE(verrous(dossier / "verrous", prefixe).empty()) << "the first program still uses them";
+  ::kill(premier->pid(), SIGTERM);
+  ASSERT_TRUE(premier->attend_fin(10000));
+  EXPECT_NE(journal().find("Closing Project n°0(1)"), std::string::npos) << journal();
+  for (const auto& r : verrous(dossier / "verrous", prefixe)) ADD_FAILURE() << r;
 }
 
 }  // namespace

@@ -420,6 +420,20 @@ TEST_F(FichierSim, ReadRepairsTheHeaderAndNamesTheSystemVariables) {
   EXPECT_EQ(std::memcmp(code, e.code_verrou(), 6), 0);
 }
 
+// A damaged header's period is brought back into 1..999: a longer one would keep
+// Stop, and the end of the session, waiting for as long.
+TEST_F(FichierSim, ReadBringsThePeriodInto1To999) {
+  const std::pair<int16_t, int16_t> cas[] = {{-5, 1}, {0, 1}, {1, 1}, {999, 999}, {1000, 999}, {10000, 999}, {32767, 999}};
+  for (const auto& [ecrite, lue] : cas) {
+    SCOPED_TRACE(ecrite);
+    remplit_nouveau_projet(projet().bloc, projet().dico, 3);
+    entete(projet().bloc).periode(ecrite);
+    const std::vector<uint8_t> image = image_sim(projet().bloc, projet().dico);
+    ASSERT_TRUE(lit_image_sim(image, projet().bloc, projet().dico, nullptr));
+    EXPECT_EQ(entete(projet().bloc).periode(), lue);
+  }
+}
+
 TEST_F(FichierSim, MissingFileIsNotReadWithoutMessage) {
   projet().fichier = "absent.sim";
   EXPECT_FALSE(lit_projet(true));

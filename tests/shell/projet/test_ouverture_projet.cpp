@@ -113,11 +113,16 @@ TEST_F(OuvertureProjet, TheChosenFileIsReadRunItsScriptFirstAndTakesASlot) {
   EXPECT_LT(script, ouverture);
 }
 
+// Its mutexes go again, and with them their lock files, which no other instance uses.
 TEST_F(OuvertureProjet, AProjectThatCannotBeReadIsNotOpen) {
   EXPECT_EQ(ouvre_projet(), resultat_ouverture::non_lu);
   EXPECT_EQ(projet().nom, "");
   EXPECT_EQ(entete(projet().bloc).texte_version(), "");
   EXPECT_EQ(slot_instance(), -1);
+  EXPECT_EQ(mutex_registre(), nullptr);
+  const auto verrous = dossier / "verrous" / ("dor32-" + std::to_string(::getuid()));
+  if (std::filesystem::is_directory(verrous))
+    for (const auto& e : std::filesystem::directory_iterator(verrous)) ADD_FAILURE() << e.path();
 }
 
 TEST_F(OuvertureProjet, RetainedValuesComeBackWhenTheProjectAsksForThem) {
