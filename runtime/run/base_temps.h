@@ -15,7 +15,7 @@ class horloge_run {
   // The cycle's sleep: as attend_lecture, but it also ends once `fin()` holds,
   // tested at its start and at each reveille(). A clock whose waits end at once
   // needs neither.
-  virtual void attend_lecture_ou(uint32_t echeance, bool (*fin)()) { attend_lecture(echeance); }
+  virtual void attend_lecture_ou(uint32_t echeance, bool (*)()) { attend_lecture(echeance); }
   virtual void reveille() {}
 };
 
