@@ -59,6 +59,7 @@ std::array<float, 3> rotation_angles(int32_t r) {
 
 void visionneuse::attache(fiche_3d fiche, std::function<bool()> simulateur_vivant) {
   fiche_ = fiche;
+  proprietaire_ = fiche.proprietaire();
   simulateur_vivant_ = std::move(simulateur_vivant);
   masque = (fiche.indicateurs() & fiche_3d::masque) != 0;
   lumiere_ = static_cast<uint32_t>(fiche.couleur_lumiere());
@@ -150,6 +151,9 @@ bool visionneuse::tic() {
   fiche_3d& f = *fiche_;
   etat.clear();
   if (!(f.indicateurs() & fiche_3d::vivant)) return false;
+  // Another owner: the slot was given back and taken by another instance between
+  // two ticks, and a viewer of its own serves it now.
+  if (f.proprietaire() != proprietaire_) return false;
   // A simulator that ended without releasing the slot (killed, crashed) never
   // will: the viewer ends too instead of holding the block and the slot forever.
   if (simulateur_vivant_ && !simulateur_vivant_()) return false;

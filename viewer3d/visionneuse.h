@@ -95,6 +95,7 @@ class visionneuse {
   void modifie();
 
   std::optional<fiche_3d> fiche_;
+  int32_t proprietaire_ = -1;  // the slot's owner at start-up
   std::function<bool()> simulateur_vivant_;
   uint32_t couleur_boite_ = 0xFFFFFFFFu;
   uint32_t lumiere_ = 0xFFFFFFFFu;

@@ -25,7 +25,12 @@
 
 namespace {
 
-std::vector<int> lancees;
+// The viewers started, each with the slot it serves.
+struct visionneuse_lancee {
+  int pid, slot;
+};
+std::vector<visionneuse_lancee> lancees;
+constexpr int attente_fin_visionneuse_ms = 500;
 
 std::string texte(const char* anglais) {
   return QCoreApplication::translate("page_ima", anglais).toUtf8().toStdString();
@@ -39,7 +44,19 @@ page_ima* fenetre_prete() {
 }
 
 void reap() {
-  std::erase_if(lancees, [](int pid) { return !platform::program_running(pid); });
+  std::erase_if(lancees, [](const visionneuse_lancee& v) { return !platform::program_running(v.pid); });
+}
+
+// A viewer ends when it sees its slot given back, but a command that removes an
+// object and puts it back takes the first free slot again at once: the viewer
+// would never see it free and would serve it beside the new one. So the viewers
+// of the slots given back are asked to end before a slot is reserved.
+void arrete_visionneuses_rendues(uint8_t* bloc, int32_t instance) {
+  if (!bloc) return;
+  for (const visionneuse_lancee& v : lancees)
+    if (fiche_3d::dans(bloc, v.slot).proprietaire() != instance)
+      platform::stop_program(v.pid, attente_fin_visionneuse_ms);
+  reap();
 }
 
 }  // namespace
@@ -53,7 +70,9 @@ const contexte_3d* contexte_3d_instance() {
 
 std::vector<int> visionneuses_en_cours() {
   reap();
-  return lancees;
+  std::vector<int> pids;
+  for (const visionneuse_lancee& v : lancees) pids.push_back(v.pid);
+  return pids;
 }
 
 bool lance_objet3d(int p, int i) {
@@ -80,6 +99,7 @@ bool lance_objet3d(int p, int i) {
   const bool edition = projet().etat.load() == etat_run::edition;
   const valeurs_objet3d valeurs{valeur_operande(o.variable(0)), valeur_operande(o.variable(1)),
                                 valeur_operande(o.variable(2))};
+  arrete_visionneuses_rendues(zone_3d(), slot_instance());
   const int s = reserve_fiche_3d(zone_3d(), slot_instance(), p, i, edition, valeurs);
   if (s < 0) return refuse();
   o.police(static_cast<int16_t>(s));
@@ -88,7 +108,7 @@ bool lance_objet3d(int p, int i) {
   // command line is fixed: it learns this program's language from its environment.
   const int pid = platform::start_program(commande.programme, commande.arguments, projet().dossier,
                                           {entree_langue_compagnons(::edition.langue)});
-  if (pid > 0) lancees.push_back(pid);
+  if (pid > 0) lancees.push_back({pid, s});
   if (edition) page->timers().arm(timer_objets_3d, 50);
   return true;
 }

@@ -153,6 +153,16 @@ TEST_F(Visionneuse, AViewerWhoseOwnerProcessIsGoneEndsOnItsNextTick) {
   EXPECT_FALSE(v.tic()) << "the slot still says alive";
 }
 
+// Given back and taken again by another simulator between two ticks, the slot
+// never looked free: its new owner started a viewer of its own for it.
+TEST_F(Visionneuse, AViewerWhoseSlotChangedOwnerEnds) {
+  f.proprietaire(0);
+  v.attache(f);
+  EXPECT_TRUE(v.tic());
+  f.proprietaire(1);
+  EXPECT_FALSE(v.tic()) << "the slot still says alive";
+}
+
 TEST_F(Visionneuse, CtrlWheelStepsByTenWithinTenAndTenThousand) {
   v.attache(f);
   struct cas {

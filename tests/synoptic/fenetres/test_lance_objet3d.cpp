@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -31,6 +32,8 @@
 #include "synoptic/fenetres/enregistre_page_ima.h"
 #include "synoptic/fenetres/menus_page.h"
 #include "synoptic/fenetres/page_ima.h"
+#include "synoptic/objets/etat_page.h"
+#include "synoptic/objets/liste_objets.h"
 #include "enregistrements/objet_graphique.h"
 #include "synoptic/projet_defaut/projet_defaut.h"
 #include "tests/shell/fenetres/fenetre_test.h"
@@ -294,6 +297,65 @@ TEST_F(VisionneuseReelle, TheSimulatorStartsDor3DAndThePageShowsAndTurnsTheModel
     ASSERT_TRUE(passe);
     passe.image().copy(0, 0, 460, 220).save(DOSSIER_CONSTRUCTION "/page_objet3d.png");
   }
+  fenetre_principale->EvCommand(CM_STOP);
+  ASSERT_TRUE(attend([] { return projet().etat == etat_run::edition; }));
+}
+
+// Foreground, Background, Cut then Paste, Change Type and Run give the 3D object
+// its viewer again. The viewer of the slot given back ends even when the new one
+// takes that very slot at once, before the old one could see it free.
+TEST_F(VisionneuseReelle, ACommandThatStartsTheViewerAgainLeavesTheObjectExactlyOneViewer) {
+  page_ima* p = ouvre_page();
+  ASSERT_NE(p, nullptr);
+  liaisons_page_ima().choix_type = [](QWidget*, objet_graphique& o, uint32_t) {
+    o.type_objet(objet_graphique::type_obj3d);
+    o.libelle(u"cube.obj");
+    return 1;
+  };
+  auto objet3d_page = [] {
+    for (int i = 0; i < compte_objets(projet().bloc, 0); ++i)
+      if (objet_bloc(projet().bloc, 0, i).type_objet() == objet_graphique::type_obj3d) return i;
+    return -1;
+  };
+  const std::pair<const char*, std::vector<int>> commandes[] = {
+      {"Foreground", {CM_PAGE_PREMIER_PLAN}},
+      {"Background", {CM_PAGE_ARRIERE_PLAN}},
+      {"Cut then Paste", {CM_PAGE_COUPER, CM_PAGE_COLLER}},
+      {"Change Type", {CM_PAGE_CHANGER_TYPE}},
+      {"Run", {CM_RUN}},
+  };
+  for (const auto& [nom, ids] : commandes) {
+    SCOPED_TRACE(nom);
+    const int i = objet3d_page();
+    ASSERT_GE(i, 0);
+    const int n = objet_bloc(projet().bloc, 0, i).police();
+    ASSERT_GE(n, 0);
+    ASSERT_EQ(visionneuses_en_cours().size(), 1u);
+    const int ancienne = visionneuses_en_cours()[0];
+    // The viewer follows its slot: it has taken the snapshot request.
+    ASSERT_TRUE(attend([&] { return !(fiche(n).indicateurs() & fiche_3d::demande_image); }));
+    etat_page& e = page()->rendu().etat;
+    std::fill(std::begin(e.marques), std::end(e.marques), 0);
+    e.marques[i] = 1;
+    e.nb_selection = 1;
+    for (int id : ids) id == CM_RUN ? fenetre_principale->EvCommand(id) : page()->EvCommand(id);
+    if (ids[0] == CM_RUN) {
+      ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche; }));
+      ASSERT_TRUE(attend([&] { return page() && page()->installee(); }));
+    }
+    EXPECT_TRUE(attend([] { return visionneuses_en_cours().size() == 1u; }))
+        << visionneuses_en_cours().size() << " viewers";
+    const std::vector<int> apres = visionneuses_en_cours();
+    EXPECT_EQ(std::ranges::find(apres, ancienne), apres.end()) << "the viewer of the slot given back ended";
+    const int j = objet3d_page();
+    ASSERT_GE(j, 0);
+    const int s = objet_bloc(projet().bloc, 0, j).police();
+    ASSERT_GE(s, 0);
+    EXPECT_EQ(fiche(s).proprietaire(), slot_instance());
+    EXPECT_EQ(fiche(s).objet(), j);
+    EXPECT_NE(fiche(s).indicateurs() & fiche_3d::vivant, 0u);
+  }
+  liaisons_page_ima().choix_type = nullptr;
   fenetre_principale->EvCommand(CM_STOP);
   ASSERT_TRUE(attend([] { return projet().etat == etat_run::edition; }));
 }
