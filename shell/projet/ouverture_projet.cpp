@@ -118,7 +118,8 @@ resultat_ouverture ouvre_projet() {
     return resultat_ouverture::non_lu;
   }
   restaure_dat();
-  // The demo beside the program opens in the program's own language.
+  // The demo (the default project, known by its name) opens in the program's own
+  // language, when its dictionary has it.
   if (projet().nom == projet_par_defaut) ouvre_dans_langue(programme().langue_edition);
 
   ouvre_blocs_partages();
