@@ -43,5 +43,9 @@ bool variable_surveillee(int genre, int ligne) {
 
 void renomme_variable(int genre, int ligne, const std::string& ancien, const std::string& nouveau) {
   renomme_dans_litteraux(ancien, nouveau);
-  if (variable_surveillee(genre, ligne)) ajoute_historique_symbole(projet().dossier, projet().fichier, ancien, nouveau);
+  if (!variable_surveillee(genre, ligne)) return;
+  // The chart finds a renamed channel's old records through this file: say when it
+  // could not be written (a read-only folder, a project name too long for its name).
+  if (!ajoute_historique_symbole(projet().dossier, projet().fichier, ancien, nouveau))
+    message_journal("Symbol rename", (projet().fichier + "_SYMB-HISTORY.txt : not written").c_str(), ERREUR);
 }
