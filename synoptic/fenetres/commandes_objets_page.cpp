@@ -9,6 +9,7 @@
 #include "synoptic/edition/groupes.h"
 #include "synoptic/edition/ordre_objets.h"
 #include "synoptic/edition/presse_papier_page.h"
+#include "synoptic/fenetres/lance_objet3d.h"
 #include "synoptic/fenetres/menus_page.h"
 #include "synoptic/fenetres/outils_page.h"
 #include "synoptic/fenetres/page_ima.h"
@@ -59,7 +60,9 @@ bool objets_au_presse_papier() { return platform::private_clipboard(nom_format_o
 
 void annule_page(page_ima& page) {
   if (!commande_edition(page)) return;
-  if (annule(page.rendu().etat, projet().bloc) < 0) return;
+  if (annule(page.rendu().etat, projet().bloc, slots_page(page), lance_3d_page) < 0) return;
+  // The viewers of the slots the undo gave back, when no object took them again.
+  arrete_visionneuses_rendues();
   retrace_page_entiere(page);
 }
 

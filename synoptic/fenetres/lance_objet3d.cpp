@@ -47,19 +47,20 @@ void reap() {
   std::erase_if(lancees, [](const visionneuse_lancee& v) { return !platform::program_running(v.pid); });
 }
 
+}  // namespace
+
 // A viewer ends when it sees its slot given back, but a command that removes an
 // object and puts it back takes the first free slot again at once: the viewer
 // would never see it free and would serve it beside the new one. So the viewers
 // of the slots given back are asked to end before a slot is reserved.
-void arrete_visionneuses_rendues(uint8_t* bloc, int32_t instance) {
+void arrete_visionneuses_rendues() {
+  uint8_t* bloc = zone_3d();
   if (!bloc) return;
   for (const visionneuse_lancee& v : lancees)
-    if (fiche_3d::dans(bloc, v.slot).proprietaire() != instance)
+    if (fiche_3d::dans(bloc, v.slot).proprietaire() != slot_instance())
       platform::stop_program(v.pid, attente_fin_visionneuse_ms);
   reap();
 }
-
-}  // namespace
 
 const contexte_3d* contexte_3d_instance() {
   static contexte_3d c;
@@ -99,7 +100,7 @@ bool lance_objet3d(int p, int i) {
   const bool edition = projet().etat.load() == etat_run::edition;
   const valeurs_objet3d valeurs{valeur_operande(o.variable(0)), valeur_operande(o.variable(1)),
                                 valeur_operande(o.variable(2))};
-  arrete_visionneuses_rendues(zone_3d(), slot_instance());
+  arrete_visionneuses_rendues();
   const int s = reserve_fiche_3d(zone_3d(), slot_instance(), p, i, edition, valeurs);
   if (s < 0) return refuse();
   o.police(static_cast<int16_t>(s));

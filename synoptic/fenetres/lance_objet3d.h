@@ -1,7 +1,8 @@
 #pragma once
 // The 3D viewer of an OBJ3D object: a slot of "Tandoril 3D" reserved for it and
 // Dor3D started beside the simulator on its model. The page window calls it at
-// set-up for every OBJ3D object and when one is created, pasted or reordered.
+// set-up for every OBJ3D object and when one is created, pasted, reordered or
+// brought back by Undo.
 #include <vector>
 
 struct contexte_3d;
@@ -14,6 +15,10 @@ const contexte_3d* contexte_3d_instance();
 
 // The viewers this instance started that still run (ended ones are reaped).
 std::vector<int> visionneuses_en_cours();
+
+// The viewers of the slots this instance has given back are ended, without
+// waiting for them to see their slot free.
+void arrete_visionneuses_rendues();
 
 // The page window's launch service and its slots.
 void installe_lance_objet3d();

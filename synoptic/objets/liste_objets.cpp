@@ -26,6 +26,13 @@ void suit_slot_3d(const contexte_3d& c3d, const objet_graphique& o, int nouvel_i
   if (f.proprietaire() == c3d.instance) f.objet(static_cast<int16_t>(nouvel_index));
 }
 
+// True when slot n is this instance's for object i of the page.
+bool slot_de(const contexte_3d& c3d, int n, int page, int i) {
+  if (n < 0 || n >= fiche_3d::nombre) return false;
+  const fiche_3d f = fiche_3d::dans(c3d.bloc, n);
+  return f.proprietaire() == c3d.instance && f.page() == page && f.objet() == i;
+}
+
 }  // namespace
 
 void libere_slots_3d(const contexte_3d& c3d, int page, int objet, int garde) {
@@ -37,6 +44,26 @@ void libere_slots_3d(const contexte_3d& c3d, int page, int objet, int garde) {
       f.indicateurs(0);
     }
   }
+}
+
+std::vector<int> accorde_slots_3d(const contexte_3d& c3d, const uint8_t* bloc, int page, const uint8_t* avant) {
+  std::vector<int> a_relancer;
+  if (!c3d.bloc || !bloc || !avant || !page_valide(page)) return a_relancer;
+  const auto* avant_objets = reinterpret_cast<const objet_graphique*>(avant);
+  for (int i = 0; i < objets_par_page; ++i) {
+    const objet_graphique& o = objet_lu(bloc, page, i);
+    const objet_graphique& a = avant_objets[i];
+    const bool meme_objet3d = o.type_objet() == objet_graphique::type_obj3d &&
+                              a.type_objet() == objet_graphique::type_obj3d && o.police() == a.police() &&
+                              o.police() >= 0 && o.police() < fiche_3d::nombre && o.libelle() == a.libelle();
+    libere_slots_3d(c3d, page, i, meme_objet3d ? o.police() : -1);
+  }
+  for (int i = 0; i < objets_par_page; ++i) {
+    const objet_graphique& o = objet_lu(bloc, page, i);
+    if (o.type_objet() != objet_graphique::type_obj3d || o.police() < 0) continue;
+    if (!slot_de(c3d, o.police(), page, i)) a_relancer.push_back(i);
+  }
+  return a_relancer;
 }
 
 int compte_objets(const uint8_t* bloc, int page) {

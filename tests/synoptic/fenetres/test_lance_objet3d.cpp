@@ -130,6 +130,30 @@ class Objets3d : public FenetreTest {
     return s.str();
   }
   fiche_3d fiche(int n) { return fiche_3d::dans(zone_3d(), n); }
+  // The first OBJ3D object of page 0, -1 when none.
+  static int objet3d_page() {
+    for (int i = 0; i < compte_objets(projet().bloc, 0); ++i)
+      if (objet_bloc(projet().bloc, 0, i).type_objet() == objet_graphique::type_obj3d) return i;
+    return -1;
+  }
+  // The page's 3D object i and the one viewer that serves it, once that viewer
+  // follows its slot: it has taken the snapshot request.
+  void objet3d_suivi(int& i, int& visionneuse) {
+    i = objet3d_page();
+    ASSERT_GE(i, 0);
+    const int n = objet_bloc(projet().bloc, 0, i).police();
+    ASSERT_GE(n, 0);
+    ASSERT_EQ(visionneuses_en_cours().size(), 1u);
+    visionneuse = visionneuses_en_cours()[0];
+    ASSERT_TRUE(attend([&] { return !(fiche(n).indicateurs() & fiche_3d::demande_image); }));
+  }
+  // Object i alone selected.
+  void selectionne(int i) {
+    etat_page& e = page()->rendu().etat;
+    std::fill(std::begin(e.marques), std::end(e.marques), 0);
+    e.marques[i] = 1;
+    e.nb_selection = 1;
+  }
   // The page's colour, beside the object.
   uint32_t fond() { return pixel(x_objet + 100, y_objet + 24); }
 
@@ -312,11 +336,6 @@ TEST_F(VisionneuseReelle, ACommandThatStartsTheViewerAgainLeavesTheObjectExactly
     o.libelle(u"cube.obj");
     return 1;
   };
-  auto objet3d_page = [] {
-    for (int i = 0; i < compte_objets(projet().bloc, 0); ++i)
-      if (objet_bloc(projet().bloc, 0, i).type_objet() == objet_graphique::type_obj3d) return i;
-    return -1;
-  };
   const std::pair<const char*, std::vector<int>> commandes[] = {
       {"Foreground", {CM_PAGE_PREMIER_PLAN}},
       {"Background", {CM_PAGE_ARRIERE_PLAN}},
@@ -326,18 +345,9 @@ TEST_F(VisionneuseReelle, ACommandThatStartsTheViewerAgainLeavesTheObjectExactly
   };
   for (const auto& [nom, ids] : commandes) {
     SCOPED_TRACE(nom);
-    const int i = objet3d_page();
-    ASSERT_GE(i, 0);
-    const int n = objet_bloc(projet().bloc, 0, i).police();
-    ASSERT_GE(n, 0);
-    ASSERT_EQ(visionneuses_en_cours().size(), 1u);
-    const int ancienne = visionneuses_en_cours()[0];
-    // The viewer follows its slot: it has taken the snapshot request.
-    ASSERT_TRUE(attend([&] { return !(fiche(n).indicateurs() & fiche_3d::demande_image); }));
-    etat_page& e = page()->rendu().etat;
-    std::fill(std::begin(e.marques), std::end(e.marques), 0);
-    e.marques[i] = 1;
-    e.nb_selection = 1;
+    int i = -1, ancienne = 0;
+    ASSERT_NO_FATAL_FAILURE(objet3d_suivi(i, ancienne));
+    selectionne(i);
     for (int id : ids) id == CM_RUN ? fenetre_principale->EvCommand(id) : page()->EvCommand(id);
     if (ids[0] == CM_RUN) {
       ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche; }));
@@ -358,4 +368,54 @@ TEST_F(VisionneuseReelle, ACommandThatStartsTheViewerAgainLeavesTheObjectExactly
   liaisons_page_ima().choix_type = nullptr;
   fenetre_principale->EvCommand(CM_STOP);
   ASSERT_TRUE(attend([] { return projet().etat == etat_run::edition; }));
+}
+
+// Undo writes the page back and the 3D slots follow it: undoing a Paste ends the
+// copy's viewer and gives its slot back; undoing a Cut gives the object brought
+// back a slot and viewer of its own, whose snapshot the page shows again.
+TEST_F(VisionneuseReelle, UndoLeavesEach3dObjectOfThePageItsOwnSlotAndOneViewer) {
+  page_ima* p = ouvre_page();
+  ASSERT_NE(p, nullptr);
+  const uint32_t page_vide = fond();
+  auto cube_visible = [&] { return pixel(x_objet + 24, y_objet + 24) != page_vide; };
+  auto slots_tenus = [&] {
+    int n = 0;
+    for (int s = 0; s < fiche_3d::nombre; ++s) n += fiche(s).proprietaire() == slot_instance();
+    return n;
+  };
+  struct cas {
+    const char* nom;
+    std::vector<int> ids;
+    size_t visionneuses;  // after the command, before the undo
+    bool meme_visionneuse;  // the object keeps the viewer it had
+  } const table[] = {
+      {"Paste", {CM_PAGE_COPIER, CM_PAGE_COLLER}, 2, true},
+      {"Cut", {CM_PAGE_COUPER}, 0, false},
+  };
+  for (const cas& c : table) {
+    SCOPED_TRACE(c.nom);
+    int i = -1, avant = 0;
+    ASSERT_NO_FATAL_FAILURE(objet3d_suivi(i, avant));
+    ASSERT_TRUE(attend(cube_visible));
+    selectionne(i);
+    for (int id : c.ids) p->EvCommand(id);
+    ASSERT_TRUE(attend([&] { return visionneuses_en_cours().size() == c.visionneuses; }));
+
+    p->EvCommand(CM_PAGE_DEFAIRE);
+    ASSERT_EQ(objet3d_page(), i) << "the page as it was";
+    EXPECT_EQ(compte_objets(projet().bloc, 0), i + 1);
+    const int s = objet_bloc(projet().bloc, 0, i).police();
+    ASSERT_GE(s, 0);
+    EXPECT_EQ(fiche(s).proprietaire(), slot_instance());
+    EXPECT_EQ(fiche(s).page(), 0);
+    EXPECT_EQ(fiche(s).objet(), i);
+    EXPECT_NE(fiche(s).indicateurs() & fiche_3d::vivant, 0u);
+    EXPECT_EQ(slots_tenus(), 1) << "no slot left to an object the undo took away";
+    EXPECT_TRUE(attend([] { return visionneuses_en_cours().size() == 1u; }))
+        << visionneuses_en_cours().size() << " viewers";
+    if (c.meme_visionneuse && !visionneuses_en_cours().empty()) {
+      EXPECT_EQ(visionneuses_en_cours()[0], avant) << "an object the undo left alone keeps its viewer";
+    }
+    EXPECT_TRUE(attend(cube_visible)) << "the viewer's snapshot is drawn";
+  }
 }
