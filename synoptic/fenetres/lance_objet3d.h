@@ -1,8 +1,8 @@
 #pragma once
 // The 3D viewer of an OBJ3D object: a slot of "Tandoril 3D" reserved for it and
 // Dor3D started beside the simulator on its model. The page window calls it at
-// set-up for every OBJ3D object and when one is created, pasted, reordered or
-// brought back by Undo.
+// set-up for every OBJ3D object and when one is created, pasted, reordered,
+// brought back by Undo or given another model file in its properties.
 #include <vector>
 
 struct contexte_3d;

@@ -2,6 +2,7 @@
 
 #include "shell/projet/projet_ouvert.h"
 #include "synoptic/fenetres/commandes_edition.h"
+#include "synoptic/fenetres/lance_objet3d.h"
 #include "synoptic/fenetres/liaisons_page_ima.h"
 #include "synoptic/fenetres/outils_page.h"
 #include "synoptic/fenetres/page_ima.h"
@@ -44,7 +45,15 @@ void proprietes_objet(page_ima& page) {
     if (travail.type_objet() == OBJ_CONVEYOR_TETA)
       for (int k = 1; k < objet_graphique::nombre_couleurs; ++k)
         if (travail.couleur(k) != e.couleur_page) travail.couleur(k, travail.couleur(0));
+    // Another model file: the old model's viewer ends and one starts on the new.
+    const bool autre_modele =
+        travail.type_objet() == objet_graphique::type_obj3d && travail.libelle() != stocke.libelle();
     objet_bloc(projet().bloc, p, i) = travail;
+    if (autre_modele) {
+      libere_slots_3d(slots_page(page), p, i);
+      arrete_visionneuses_rendues();
+      lance_3d_page(p, i);
+    }
     retrace_page_entiere(page);
   }
   e.annulation_armee = false;

@@ -156,6 +156,28 @@ class Objets3d : public FenetreTest {
   }
   // The page's colour, beside the object.
   uint32_t fond() { return pixel(x_objet + 100, y_objet + 24); }
+  // The 3D slots this instance holds.
+  int slots_tenus() {
+    int n = 0;
+    for (int s = 0; s < fiche_3d::nombre; ++s) n += fiche(s).proprietaire() == slot_instance();
+    return n;
+  }
+  // Object i of page 0 holds a live slot of this instance that names it.
+  void slot_de_l_objet(int i) {
+    const int s = objet_bloc(projet().bloc, 0, i).police();
+    ASSERT_GE(s, 0);
+    EXPECT_EQ(fiche(s).proprietaire(), slot_instance());
+    EXPECT_EQ(fiche(s).page(), 0);
+    EXPECT_EQ(fiche(s).objet(), i);
+    EXPECT_NE(fiche(s).indicateurs() & fiche_3d::vivant, 0u);
+  }
+  // The arguments a running viewer was started with.
+  static std::vector<std::string> arguments_visionneuse(int pid) {
+    std::ifstream f("/proc/" + std::to_string(pid) + "/cmdline", std::ios::binary);
+    std::vector<std::string> args;
+    for (std::string a; std::getline(f, a, '\0');) args.push_back(a);
+    return args;
+  }
 
   int objets = 1;
   std::vector<std::u16string> libelles;
@@ -378,11 +400,6 @@ TEST_F(VisionneuseReelle, UndoLeavesEach3dObjectOfThePageItsOwnSlotAndOneViewer)
   ASSERT_NE(p, nullptr);
   const uint32_t page_vide = fond();
   auto cube_visible = [&] { return pixel(x_objet + 24, y_objet + 24) != page_vide; };
-  auto slots_tenus = [&] {
-    int n = 0;
-    for (int s = 0; s < fiche_3d::nombre; ++s) n += fiche(s).proprietaire() == slot_instance();
-    return n;
-  };
   struct cas {
     const char* nom;
     std::vector<int> ids;
@@ -404,12 +421,7 @@ TEST_F(VisionneuseReelle, UndoLeavesEach3dObjectOfThePageItsOwnSlotAndOneViewer)
     p->EvCommand(CM_PAGE_DEFAIRE);
     ASSERT_EQ(objet3d_page(), i) << "the page as it was";
     EXPECT_EQ(compte_objets(projet().bloc, 0), i + 1);
-    const int s = objet_bloc(projet().bloc, 0, i).police();
-    ASSERT_GE(s, 0);
-    EXPECT_EQ(fiche(s).proprietaire(), slot_instance());
-    EXPECT_EQ(fiche(s).page(), 0);
-    EXPECT_EQ(fiche(s).objet(), i);
-    EXPECT_NE(fiche(s).indicateurs() & fiche_3d::vivant, 0u);
+    ASSERT_NO_FATAL_FAILURE(slot_de_l_objet(i));
     EXPECT_EQ(slots_tenus(), 1) << "no slot left to an object the undo took away";
     EXPECT_TRUE(attend([] { return visionneuses_en_cours().size() == 1u; }))
         << visionneuses_en_cours().size() << " viewers";
@@ -418,4 +430,51 @@ TEST_F(VisionneuseReelle, UndoLeavesEach3dObjectOfThePageItsOwnSlotAndOneViewer)
     }
     EXPECT_TRUE(attend(cube_visible)) << "the viewer's snapshot is drawn";
   }
+}
+
+// The model file changed in the properties dialog: OK ends the old model's viewer
+// and starts one on the new model; OK with the same model keeps the viewer; Undo
+// brings the old model back with a viewer on it.
+TEST_F(VisionneuseReelle, AModelChangedInThePropertiesDialogGetsItsOwnViewerAtOnce) {
+  page_ima* p = ouvre_page();
+  ASSERT_NE(p, nullptr);
+  cube_essai::obj(dossier, "boite.obj");
+  std::u16string modele;
+  liaisons_page_ima().proprietes = [&modele](QWidget*, objet_graphique& o, int, int, uint32_t) {
+    o.libelle(modele);
+    return 1;
+  };
+  struct cas {
+    const char* nom;
+    int commande;
+    std::u16string modele;  // the label the dialog is given, and the model afterwards
+    bool meme_visionneuse;
+  } const table[] = {
+      {"OK, same model", CM_PAGE_PROPRIETES, u"cube.obj", true},
+      {"OK, another model", CM_PAGE_PROPRIETES, u"boite.obj", false},
+      {"Undo", CM_PAGE_DEFAIRE, u"cube.obj", false},
+  };
+  for (const cas& c : table) {
+    SCOPED_TRACE(c.nom);
+    int i = -1, avant = 0;
+    ASSERT_NO_FATAL_FAILURE(objet3d_suivi(i, avant));
+    selectionne(i);
+    modele = c.modele;
+    p->EvCommand(c.commande);
+    const objet_graphique& o = objet_bloc(projet().bloc, 0, i);
+    ASSERT_EQ(o.libelle(), c.modele);
+    EXPECT_TRUE(attend([&] {
+      const std::vector<int> v = visionneuses_en_cours();
+      return v.size() == 1u && (v[0] == avant) == c.meme_visionneuse;
+    })) << visionneuses_en_cours().size() << " viewers; "
+        << (c.meme_visionneuse ? "the viewer kept" : "the old model's viewer ended and a new one started");
+    ASSERT_NO_FATAL_FAILURE(slot_de_l_objet(i));
+    EXPECT_EQ(slots_tenus(), 1) << "the old model's slot given back";
+    if (visionneuses_en_cours().size() == 1u) {
+      const std::string chemin = (dossier / std::filesystem::path(c.modele)).string();
+      const std::vector<std::string> args = arguments_visionneuse(visionneuses_en_cours()[0]);
+      EXPECT_NE(std::ranges::find(args, chemin), args.end()) << "the viewer shows " << chemin;
+    }
+  }
+  liaisons_page_ima().proprietes = nullptr;
 }
