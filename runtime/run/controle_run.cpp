@@ -91,9 +91,11 @@ std::string ligne_options() {
 }
 
 bool run_lance() {
+  // The thread of an earlier run still owns the tables: nothing is touched.
+  if (fil_run_existe()) return false;
   liaisons_run().liens_resout();
   if (!fil_run_lance()) {
-    // Everything Run set up goes back, the block links once.
+    // The system gave no thread: everything Run set up goes back, the block links once.
     stop_restaure();
     return false;
   }

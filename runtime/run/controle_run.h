@@ -19,7 +19,8 @@ void run_enregistrements();
 void run_situation_initiale();
 // "Options Dev. mode : INIT:No  HORO:No  SCENAR:Without  PERIOD:100ms   PRIORITY:3".
 std::string ligne_options();
-// Starts the run thread with its priorities; false when an old thread still exists.
+// Starts the run thread with its priorities. False when an old thread still exists
+// (nothing is touched) or when the system gives no thread (what Run set up goes back).
 bool run_lance();
 
 // Stop: asks the thread to end and waits for it (period + 1000 ms, then a journal
