@@ -212,6 +212,10 @@
             <translation>Préférences non écrites</translation>
         </message>
         <message>
+            <source>Symbol history file not written</source>
+            <translation>Fichier d&apos;historique des symboles non écrit</translation>
+        </message>
+        <message>
             <source>PrjOpen</source>
             <translation>Ouverture projet</translation>
         </message>

@@ -1,6 +1,7 @@
 #include "shell/page_var/renomme_variable.h"
 
 #include "enregistrements/page_litterale.h"
+#include "platform/tr_text.h"
 #include "shell/codec/renomme_symboles.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/journal/message_journal.h"
@@ -47,5 +48,5 @@ void renomme_variable(int genre, int ligne, const std::string& ancien, const std
   // The chart finds a renamed channel's old records through this file: say when it
   // could not be written (a read-only folder, a project name too long for its name).
   if (!ajoute_historique_symbole(projet().dossier, projet().fichier, ancien, nouveau))
-    message_journal("Symbol rename", (projet().fichier + "_SYMB-HISTORY.txt : not written").c_str(), ERREUR);
+    message_journal("Symbol rename", UI_TEXT("messages", "Symbol history file not written"), ERREUR);
 }
