@@ -9,7 +9,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <mutex>
+#include <set>
 #include <string_view>
+#include <system_error>
 #include <thread>
 
 extern char** environ;
@@ -47,6 +50,42 @@ std::vector<std::string> environment_with(const std::vector<std::string>& over) 
   }
   env.insert(env.end(), over.begin(), over.end());
   return env;
+}
+
+// The programs start_program started and that are not reaped yet. Each is reaped
+// by its own watcher as soon as it ends, so that an ended companion is no zombie
+// until something asks after it; the watcher reaps under the lock, so an id in
+// the set is still ours and a signal sent under the lock cannot reach another
+// process that took the number.
+struct started_children {
+  std::mutex lock;
+  std::set<pid_t> pids;
+};
+started_children& started() {
+  // Never destroyed: watchers may still run while the program exits.
+  static auto* children = new started_children;
+  return *children;
+}
+
+void watch(pid_t child) {
+  std::lock_guard<std::mutex> hold(started().lock);
+  started().pids.insert(child);
+  try {
+    std::thread([child] {
+      // Waits for the end without reaping, so that the lock is never held while waiting.
+      siginfo_t info{};
+      while (::waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
+      }
+      std::lock_guard<std::mutex> hold(started().lock);
+      int status = 0;
+      while (::waitpid(child, &status, WNOHANG) < 0 && errno == EINTR) {
+      }
+      started().pids.erase(child);
+    }).detach();
+  } catch (const std::system_error&) {
+    // No thread to spare: the child runs unwatched and counts as ended.
+    started().pids.erase(child);
+  }
 }
 
 }  // namespace
@@ -105,7 +144,10 @@ int start_program(const std::string& program, const std::vector<std::string>& ar
     n = ::read(tube[0], &e, sizeof e);
   } while (n < 0 && errno == EINTR);
   ::close(tube[0]);
-  if (n == 0) return static_cast<int>(child);
+  if (n == 0) {
+    watch(child);
+    return static_cast<int>(child);
+  }
   int status = 0;
   while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
@@ -114,18 +156,16 @@ int start_program(const std::string& program, const std::vector<std::string>& ar
 
 bool program_running(int pid) {
   if (pid <= 0) return false;
-  int status = 0;
-  pid_t r = ::waitpid(static_cast<pid_t>(pid), &status, WNOHANG);
-  if (r == 0) return true;
-  // Not a child (any more): a child already reaped has ended.
-  return false;
+  std::lock_guard<std::mutex> hold(started().lock);
+  return started().pids.count(static_cast<pid_t>(pid)) != 0;
 }
 
 bool stop_program(int pid, int wait_ms) {
-  if (!program_running(pid)) return true;
-  // The id stays ours until the child is reaped, so the signal cannot reach
-  // another process that took the number.
-  ::kill(static_cast<pid_t>(pid), SIGTERM);
+  {
+    std::lock_guard<std::mutex> hold(started().lock);
+    if (!started().pids.count(static_cast<pid_t>(pid))) return true;
+    ::kill(static_cast<pid_t>(pid), SIGTERM);
+  }
   for (int waited = 0;; waited += 5) {
     if (!program_running(pid)) return true;
     if (waited >= wait_ms) return false;

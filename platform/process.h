@@ -21,11 +21,11 @@ int run_and_wait(const std::string& program, const std::vector<std::string>& arg
 // Starts `program` with its argument vector (no shell line is built) in `folder`
 // without waiting. It inherits this program's environment, with the entries of
 // `environment` ("NAME=value") set over it. Its process id, or -1 when it could
-// not be started (a program that cannot be executed included).
+// not be started (a program that cannot be executed included). It is reaped as
+// soon as it ends, whether or not anything asks after it.
 int start_program(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
                   const std::vector<std::string>& environment = {});
-// True while a program that start_program started runs; once it has ended it is
-// reaped and false is returned.
+// True while a program that start_program started runs.
 bool program_running(int pid);
 // Asks a program that start_program started to end (SIGTERM, the close request)
 // and waits up to `wait_ms` for it to go. True when it has ended.

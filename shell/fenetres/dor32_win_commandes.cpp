@@ -65,7 +65,8 @@ void dor32_win::ouvre_doc_pdf(int page) {
   // asked for that page when it takes one, else it shows the first page.
   const int page_pdf = page_section_fichier(chemin, page);
   if (platform::open_document_at_page(QFile::decodeName(QByteArray::fromStdString(chemin)), page_pdf)) return;
-  const std::string parametres = "/A page=" + std::to_string(page) + " " + chemin;
+  // The page the viewer was asked for, not the window's help number.
+  const std::string parametres = "/A page=" + std::to_string(page_pdf) + " " + chemin;
   message_journal("No reader or file found", parametres.c_str(), ERREUR);
   // The journal line is cut in the status bar: the user is told which file and where.
   const QString fichier = QFile::decodeName(QByteArray::fromStdString(chemin));

@@ -87,6 +87,19 @@ TEST(Process, AStartedProgramGetsTheGivenEnvironmentOverItsOwn) {
   std::filesystem::remove_all(dossier);
 }
 
+// A started program that ends is reaped at once, even when nothing asks after it:
+// an ended 3D viewer stayed a zombie until the next viewer started.
+TEST(Process, AStartedProgramThatEndsLeavesNoZombie) {
+  const int pid = platform::start_program("/bin/true", {}, "");
+  ASSERT_GT(pid, 0);
+  // A zombie still answers kill(pid, 0); the deadline only keeps a broken run from hanging.
+  for (int i = 0; i < 5000 && platform::process_alive(pid); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  EXPECT_FALSE(platform::process_alive(pid));
+  EXPECT_FALSE(platform::program_running(pid));
+  EXPECT_TRUE(platform::stop_program(pid, 0));
+}
+
 TEST(Process, StartFailuresAndStrangersAreRefused) {
   EXPECT_EQ(platform::start_program("/nonexistent/program", {}, ""), -1);
   EXPECT_EQ(platform::start_program("/bin/true", {}, "/nonexistent/folder"), -1);

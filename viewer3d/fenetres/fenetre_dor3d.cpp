@@ -121,8 +121,10 @@ void fenetre_dor3d::construit_panneau() {
   ok_->setFont(police);
   connect(ok_, &QPushButton::clicked, this, [this] { enregistre_gif_seul(); });
   comm_ = new QLabel(QString::fromStdString(etat_.etat), panneau);
-  comm_->setGeometry(8, 504, 104, 25);
+  // Two lines across the panel: the French error does not fit on one.
+  comm_->setGeometry(4, 504, largeur_panneau - 8, 50);
   comm_->setAlignment(Qt::AlignCenter);
+  comm_->setWordWrap(true);
   comm_->setStyleSheet("color: red");
 }
 

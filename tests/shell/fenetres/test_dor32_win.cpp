@@ -251,6 +251,14 @@ TEST_F(FenetrePrincipale, ManualOpensWithTheViewerOrSaysWhy) {
   ASSERT_EQ(boites.size(), 1u);
   EXPECT_EQ(boites[0].texte, "No program of the desktop could open the manual\n" + QString::fromStdString(manuel));
 
+  // A window's Help asks for its section: the line names the page the viewer was
+  // asked to open, not the window's help number.
+  std::ofstream(manuel) << "%PDF <nexo:sections>1=1 10=7</nexo:sections>";
+  message_gadget("", 7);
+  fenetre_principale->ouvre_doc_pdf(10);
+  messages_affiches();
+  EXPECT_EQ(lit_gadget(1).texte, "No reader or file found /A page=7 " + manuel);
+
   // A name with blanks and shell characters is one argument, never a command.
   platform::set_document_opener({});
   EXPECT_FALSE(platform::open_document(QString::fromStdString((dossier / "a; rm -rf x.pdf").string())));

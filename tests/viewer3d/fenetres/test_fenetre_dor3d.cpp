@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -47,6 +48,13 @@ class FenetreDor3d : public ::testing::Test {
   std::filesystem::path dossier;
   modele_3d cube;
 };
+
+// The label's text shows whole inside it, wrapped at its width when it wraps.
+bool texte_entier(const QLabel* l) {
+  const int drapeaux = static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+  const QRect r = l->fontMetrics().boundingRect(l->contentsRect(), drapeaux, l->text());
+  return l->contentsRect().contains(r);
+}
 
 }  // namespace
 
@@ -169,4 +177,21 @@ TEST(TraductionDor3d, AFrenchViewerShowsItsFrenchTexts) {
   ASSERT_TRUE(francais.install(QString::fromUtf8(ressource_traductions_fr())));
   EXPECT_EQ(QCoreApplication::translate("Dor3D", "GIF Save Error"), QString::fromUtf8("Erreur d'enregistrement GIF"));
   EXPECT_EQ(QCoreApplication::translate("Dor3D", "3D files (*.ase *.dae *.obj)"), "Fichiers 3D (*.ase *.dae *.obj)");
+}
+
+// The French "Erreur d'enregistrement GIF" was cut by the state label's width.
+TEST_F(FenetreDor3d, TheStateLabelShowsAFrenchErrorWhole) {
+  platform::Translations francais;
+  ASSERT_TRUE(francais.install(QString::fromUtf8(ressource_traductions_fr())));
+  fenetre_dor3d f(cube, visionneuse{}, (dossier / "absent" / "cube.GIF").string(), -1);
+  f.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(texte_entier(f.etiquette())) << f.etiquette()->text().toStdString();
+  QPushButton* ok = nullptr;
+  for (QPushButton* b : f.findChildren<QPushButton*>())
+    if (b->text() == "OK") ok = b;
+  ASSERT_NE(ok, nullptr);
+  ok->click();
+  ASSERT_EQ(f.etiquette()->text(), QString::fromUtf8("Erreur d'enregistrement GIF"));
+  EXPECT_TRUE(texte_entier(f.etiquette()));
 }
