@@ -5,6 +5,7 @@
 #include "platform/bytes.h"
 #include "enregistrements/fiche_variable.h"
 #include "shell/variables/lecture_operande.h"
+#include "shell/variables/types_donnees.h"
 #include "synoptic/commandes/puits_commandes.h"
 
 namespace clic {
@@ -12,9 +13,10 @@ namespace clic {
 inline int32_t val(const operande& o) { return valeur_operande(o); }
 inline float reel(const operande& o) { return platform::bits_float(valeur_operande(o)); }
 inline bool est_reel(const operande& o) { return o.type() == REEL; }
-// The value as a number: reals and integers under the mask 15 come as float bits.
+// The value as a number: a real, a real constant and anything read under the mask
+// 15 (a MINIMUM typed as "20.0" or "90" too) come as float bits.
 inline double nombre(const operande& o) {
-  const bool livre_reel = o.type() == REEL || (o.type() == ENTIER && o.masque() == 15);
+  const bool livre_reel = (o.masque() & 15) == 15 || (code_type_donnees(o.type()) & T_FLOAT) != 0;
   return livre_reel ? static_cast<double>(reel(o)) : static_cast<double>(val(o));
 }
 inline bool meme_variable(const operande& a, const operande& b) {

@@ -163,10 +163,12 @@ void page_usine(redaction_projet& r) {
   temperature.police(centre);
   couleurs(temperature, {eau_claire, eau_claire, jaune, orange, rouge});
 
-  // A click on the set point types a new one in place.
+  // A click on the set point types a new one in place, within its MINIMUM and
+  // MAXIMUM: from the ambient temperature, which the heater cannot go below, to
+  // 90 degrees, which it reaches at 88 % of its power (100 % holds 100 degrees).
   texte(r, PAGE_USINE, OBJET_TEXTE_CONSIGNE, {600, 246, 735, 276}, u"Set point \u00B0C");
-  objet_graphique& consigne =
-      r.objet(PAGE_USINE, OBJET_CONSIGNE, OBJ_VALUE_T2, {740, 244, 860, 278}, u"000.0", {"TEMP_SETPOINT"});
+  objet_graphique& consigne = r.objet(PAGE_USINE, OBJET_CONSIGNE, OBJ_VALUE_T2, {740, 244, 860, 278}, u"000.0",
+                                      {"TEMP_SETPOINT", "20.0", "", "", "90.0"});
   consigne.options(cliquable);
   consigne.mode(MODE_SAISIE_EDIT);
   consigne.police(centre);

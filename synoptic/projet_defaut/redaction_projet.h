@@ -51,7 +51,7 @@ class redaction_projet {
   // Instruction-list lines: three parallel branches of three contacts.
   void equation(int programme, int ligne, const char* commentaire,
                 std::initializer_list<std::initializer_list<const char*>> branches, const char* sortie);
-  // Timer and counter: the ten operands in the order of their dialog.
+  // Timer and counter: the ten operands in their stored order (not the dialog's on-screen order).
   void compteur_tempo(int programme, int ligne, uint8_t code, const char* commentaire,
                       std::initializer_list<const char*> operandes);
   void fin_liste(int programme, int ligne);

@@ -1,15 +1,20 @@
 // The user guide of each build's language held to the program as that build makes
 // it: every menu path the guide names ("**Force > Reset**": a path is written in
 // bold, or is a heading) is found in the menus of a window its section speaks of,
-// translated as the build shows them; every symbol it uses exists in the project it
-// describes: a new project, with the variables the guide tells the reader to type
-// (its table of section 3.1), or the demo plant, in section 12 and in a paragraph
-// that names it.
+// named as the build writes them, and section 1's list of the main menus is the bars
+// the program shows; every symbol it uses exists in the project it describes: a new
+// project, with the variables the guide tells the reader to type (its table of
+// section 3.1, which every other place that gives a variable its row agrees with), or
+// the demo plant, in section 12 and in a paragraph that names it; the fields of the
+// instruction dialogs are listed in the order they are seen.
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QTreeWidget>
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -22,11 +27,14 @@
 #include "editors/litteral/fenetres/litteral.h"
 #include "enregistrements/bloc_fonction.h"
 #include "enregistrements/fiche_variable.h"
+#include "enregistrements/ligne_programme.h"
 #include "enregistrements/objet_graphique.h"
 #include "shell/dictionnaire/dictionnaire.h"
 #include "shell/fenetres/dor32_wp.h"
+#include "shell/fenetres/myedt.h"
 #include "shell/fenetres/navigateur.h"
 #include "shell/projet/nouveau_projet.h"
+#include "shell/variables/operandes_defaut.h"
 #include "shell/variables/tables_variables.h"
 #include "synoptic/projet_defaut/projet_defaut.h"
 #include "tests/programmes/programme_lance.h"
@@ -92,13 +100,14 @@ const QRegularExpression& span_code() {
 
 // --- Menu paths -------------------------------------------------------------------
 
-// An item as the reader names it: without its accelerator mark and its key hints
-// ("&Reset[Alt][Ctrl][F9]" is "Reset", "[FRA]" is "FRA", "&Create (double click)" is "Create").
+// An item as the program writes it, without its accelerator mark and its key hints
+// ("&Reset[Alt][Ctrl][F9]" is "Reset", "Summary (&PDF)" is "Summary (PDF)"); a language
+// of the dictionary keeps its brackets ("[FRA]").
 QString nom_article(QString t) {
   t.remove('&');
   t = t.trimmed();
-  if (t.startsWith('[') && t.endsWith(']')) return t.mid(1, t.size() - 2);
-  for (QChar fin : {QChar('\t'), QChar('['), QChar('(')}) {
+  if (t.startsWith('[')) return t;
+  for (QChar fin : {QChar('\t'), QChar('[')}) {
     const qsizetype i = t.indexOf(fin);
     if (i > 0) t = t.left(i);
   }
@@ -364,4 +373,212 @@ TEST_F(GuideProgramme, EverySymbolTheGuideUsesIsInTheProjectItDescribes) {
     }
   }
   EXPECT_GE(lus, 40);
+}
+
+// Section 1 lists the items of the main menu in each state of the application, as
+// the bar shows them: the same names, in the same order.
+TEST_F(GuideProgramme, SectionOneListsTheMainMenusAsTheProgramWritesThem) {
+  const bool fr = std::string(edition.langue) == "fr";
+  const struct {
+    QString etiquette;
+    menu_principal menu;
+  } etats[] = {{fr ? QStringLiteral("Sans projet :") : QStringLiteral("Without a project:"), MENU_INI},
+               {fr ? QStringLiteral("À l'arrêt :") : QStringLiteral("Stopped:"), MENU_STP},
+               {fr ? QStringLiteral("En marche :") : QStringLiteral("Running:"), MENU_RUN}};
+  QString liste;
+  for (const paragraphe& p : prose(edition.langue)) {
+    const qsizetype debut = p.texte.indexOf(QStringLiteral("**Menus.**"));
+    if (p.section != 1 || debut < 0) continue;
+    liste = p.texte.mid(debut);
+    if (const qsizetype fin = liste.indexOf(QStringLiteral(" - **")); fin > 0) liste = liste.left(fin);
+  }
+  ASSERT_FALSE(liste.isEmpty()) << "section 1 has its paragraph **Menus.**";
+  for (const auto& e : etats) {
+    SCOPED_TRACE(e.etiquette.toStdString());
+    const qsizetype debut = liste.indexOf(e.etiquette);
+    ASSERT_GE(debut, 0);
+    fenetre_principale->affiche_menu(e.menu);
+    QStringList barre;
+    for (const article_menu& a : lit_barre(cadre->menuBar())) barre << a.nom;
+    // The names of the bar, in its order, and the sentence ends: no item more.
+    const QString attendue = barre.join(QStringLiteral(", ")) + '.';
+    const QString lue = liste.mid(debut + e.etiquette.size()).trimmed();
+    EXPECT_TRUE(lue.startsWith(attendue)) << "the guide:   " << lue.left(attendue.size()).toStdString()
+                                          << "\nthe program: " << attendue.toStdString();
+  }
+  fenetre_principale->affiche_menu(MENU_STP);
+}
+
+namespace {
+
+// The fields of an instruction dialog: their captions as the dialog shows them
+// (without "(ms)") and the operands in the order they are seen, the columns from
+// the left, each from the top.
+struct champs_vus {
+  std::array<QString, ligne_programme::nombre_operandes> legendes;
+  std::vector<int> ordre;
+};
+
+champs_vus champs_dialogue(int dialogue, uint8_t code) {
+  ligne_programme l{};
+  init_ligne(l, code, "guide");
+  controle_instruction controle{};
+  lad_instr d(nullptr, dialogue, &l, &controle);
+  champs_vus r;
+  for (int i = 0; i < ligne_programme::nombre_operandes; ++i) {
+    QString t = d.legende(i)->text().trimmed();
+    if (const qsizetype p = t.indexOf(QStringLiteral(" (")); p > 0) t = t.left(p);
+    r.legendes[static_cast<size_t>(i)] = t;
+    r.ordre.push_back(i);
+  }
+  // Fields whose left edges are closer than a field's height stand in one column.
+  const int ecart = d.champ(0)->height();
+  std::vector<int> par_x = r.ordre;
+  std::stable_sort(par_x.begin(), par_x.end(), [&](int a, int b) { return d.champ(a)->x() < d.champ(b)->x(); });
+  std::map<int, int> colonne;
+  int c = 0, x0 = d.champ(par_x.front())->x();
+  for (int i : par_x) {
+    if (d.champ(i)->x() - x0 > ecart) {
+      ++c;
+      x0 = d.champ(i)->x();
+    }
+    colonne[i] = c;
+  }
+  std::sort(r.ordre.begin(), r.ordre.end(), [&](int a, int b) {
+    return colonne[a] != colonne[b] ? colonne[a] < colonne[b] : d.champ(a)->y() < d.champ(b)->y();
+  });
+  return r;
+}
+
+}  // namespace
+
+// Every list of the fields of the timer and counter dialog or of the calculation
+// block's ("VALIDATION, INCREMENT, …") names them in the order the dialog shows
+// them; the guide's examples give their fields in that order too.
+TEST_F(GuideProgramme, TheInstructionDialogsFieldsAreListedInTheOrderTheyAreSeen) {
+  struct famille {
+    const char* nom;
+    std::map<QString, int> indices;  // caption -> operand
+    std::vector<int> ordre;
+  };
+  famille familles[2] = {{"timer and counter", {}, {}}, {"calculation block", {}, {}}};
+  const struct {
+    int f, dialogue;
+    uint8_t code;
+  } dialogues[] = {{0, DIALOGUE_TEMPO_COMPTEUR, LIGNE_TEMPO},
+                   {0, DIALOGUE_TEMPO_COMPTEUR, LIGNE_COMPTEUR},
+                   {1, DIALOGUE_CALCUL, LIGNE_CALCUL}};
+  for (const auto& d : dialogues) {
+    const champs_vus v = champs_dialogue(d.dialogue, d.code);
+    famille& f = familles[d.f];
+    for (int i = 0; i < ligne_programme::nombre_operandes; ++i) f.indices[v.legendes[static_cast<size_t>(i)]] = i;
+    f.ordre = v.ordre;
+  }
+  EXPECT_EQ(familles[0].ordre, std::vector<int>(guide_md::champs_tempo_compteur.begin(), guide_md::champs_tempo_compteur.end()))
+      << "the order the examples give a timer's or a counter's fields";
+  EXPECT_EQ(familles[1].ordre, std::vector<int>(guide_md::champs_calcul.begin(), guide_md::champs_calcul.end()))
+      << "the order the examples give a calculation block's fields";
+
+  // A list is four or more captions separated by commas; "STEP or TIME BASIS" is one field.
+  std::vector<QString> legendes;
+  for (const famille& f : familles)
+    for (const auto& [l, i] : f.indices) legendes.push_back(QRegularExpression::escape(l));
+  std::sort(legendes.begin(), legendes.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+  const QString nom = QStringLiteral("(?:") + QStringList(legendes.begin(), legendes.end()).join('|') + ')';
+  const QString champ = nom + QStringLiteral("(?: (?:or|ou) ") + nom + ')' + '?';
+  const QRegularExpression liste(QStringLiteral("(?<!\\w)") + champ + QStringLiteral("(?:, ") + champ +
+                                 QStringLiteral("){3,}(?!\\w)"));
+  static const QRegularExpression ou(QStringLiteral(" (?:or|ou) "));
+  int listes = 0;
+  for (const paragraphe& p : prose(edition.langue)) {
+    for (auto it = liste.globalMatch(p.texte); it.hasNext();) {
+      const QString trouvee = it.next().captured(0);
+      const QStringList champs = trouvee.split(QStringLiteral(", "));
+      for (const famille& f : familles) {
+        std::vector<int> indices;
+        for (const QString& c : champs) {
+          int i = -1;
+          for (const QString& n : c.split(ou)) {
+            const auto k = f.indices.find(n);
+            i = k == f.indices.end() || (i >= 0 && i != k->second) ? -2 : k->second;
+            if (i == -2) break;
+          }
+          if (i < 0) break;
+          indices.push_back(static_cast<int>(std::find(f.ordre.begin(), f.ordre.end(), i) - f.ordre.begin()));
+        }
+        if (indices.size() != static_cast<size_t>(champs.size())) continue;
+        ++listes;
+        QStringList vue;
+        for (int i : f.ordre)
+          for (const auto& [l, k] : f.indices)
+            if (k == i) {
+              vue << l;
+              break;
+            }
+        EXPECT_TRUE(std::is_sorted(indices.begin(), indices.end()) &&
+                    std::adjacent_find(indices.begin(), indices.end()) == indices.end())
+            << "line " << p.ligne << ": the fields of the " << f.nom << " dialog listed as\n  "
+            << trouvee.toStdString() << "\nare seen as\n  " << vue.join(QStringLiteral(", ")).toStdString();
+      }
+    }
+  }
+  EXPECT_GE(listes, 4) << "the table of section 4 and the worked list name the fields";
+}
+
+// The guide gives each variable of its examples one row: the table of section 3.1,
+// and every "**Variables > Bits**: `FULL` on row 7" of the other sections, agree;
+// no row holds two variables.
+TEST_F(GuideProgramme, EachVariableOfTheExamplesHasOneRowWhereverTheGuideGivesIt) {
+  const guide_md::guide_lu& g = guide_md::guide(edition.langue);
+  struct place {
+    int type, indice;
+    int ligne;
+  };
+  std::map<std::string, std::vector<place>> places;
+  for (const auto& [symbole, v] : g.lignes_variables) places[symbole].push_back({v.type, v.indice, 0});
+  static const QRegularExpression sorte(QStringLiteral("\\*\\*Variables > ([^*]+)\\*\\*"));
+  static const QRegularExpression rangee(
+      QStringLiteral("^\\s*(?:on row (\\d+)|à la ligne (\\d+)|(on the first row|sur la première ligne))"));
+  int donnees = 0;
+  for (const paragraphe& p : prose(edition.langue)) {
+    std::vector<QRegularExpressionMatch> sortes;
+    for (auto it = sorte.globalMatch(p.texte); it.hasNext();) sortes.push_back(it.next());
+    for (size_t k = 0; k < sortes.size(); ++k) {
+      const auto genre = guide_md::genres().find(sortes[k].captured(1).trimmed().toStdString());
+      ASSERT_NE(genre, guide_md::genres().end()) << "line " << p.ligne << ": " << sortes[k].captured(1).toStdString();
+      // Up to the next kind, or the end of the sentence.
+      const qsizetype debut = sortes[k].capturedEnd();
+      qsizetype fin = k + 1 < sortes.size() ? sortes[k + 1].capturedStart() : p.texte.size();
+      if (const qsizetype point = p.texte.indexOf(QStringLiteral(". "), debut); point >= 0) fin = std::min(fin, point);
+      const QString segment = p.texte.mid(debut, fin - debut);
+      for (auto it = span_code().globalMatch(segment); it.hasNext();) {
+        const auto s = it.next();
+        const std::string symbole = s.captured(1).toStdString();
+        const auto r = rangee.match(segment.mid(s.capturedEnd()));
+        int indice = -1;
+        if (r.hasMatch()) indice = r.captured(3).isEmpty() ? (r.captured(1) + r.captured(2)).toInt() : 0;
+        ++donnees;
+        if (indice < 0) {
+          // No row: the kind alone.
+          EXPECT_TRUE(g.variables.count(symbole) && g.variables.at(symbole).type == genre->second)
+              << "line " << p.ligne << ": " << symbole << " in " << sortes[k].captured(1).toStdString()
+              << " is not of that kind in the table of variables";
+        } else {
+          EXPECT_TRUE(g.variables.count(symbole)) << "line " << p.ligne << ": " << symbole
+                                                  << " is not in the table of variables";
+          places[symbole].push_back({genre->second, indice, p.ligne});
+        }
+      }
+    }
+  }
+  EXPECT_GE(donnees, 5) << "section 1 tells the reader where to type the first variables";
+  std::map<std::pair<int, int>, std::string> occupees;
+  for (const auto& [symbole, ps] : places) {
+    for (const place& q : ps)
+      EXPECT_TRUE(q.type == ps.front().type && q.indice == ps.front().indice)
+          << symbole << ": kind " << ps.front().type << " row " << ps.front().indice << " in the table, kind "
+          << q.type << " row " << q.indice << " at line " << q.ligne;
+    const auto [o, nouvelle] = occupees.emplace(std::pair{ps.front().type, ps.front().indice}, symbole);
+    EXPECT_TRUE(nouvelle) << symbole << " and " << o->second << " on one row";
+  }
 }

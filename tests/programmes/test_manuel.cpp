@@ -1,4 +1,4 @@
-// Help > Summary of each program opens the manual its build writes beside it.
+// Help > Summary (PDF) of each program opens the manual its build writes beside it.
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>

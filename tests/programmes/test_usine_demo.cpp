@@ -3,11 +3,18 @@
 // screenshots of both pages are left in the build folder, one pair per language.
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <algorithm>
+#include <atomic>
+#include <string_view>
 
 #include "platform/qt/back_buffer.h"
+#include "shell/barre_etat/barre_etat.h"
 #include "shell/demarrage/programme_en_cours.h"
 #include "shell/fenetres/dor32_wp.h"
+#include "shell/journal/message_journal.h"
 #include "shell/menus/commandes.h"
 #include "shell/variables/tables_variables.h"
 #include "synoptic/projet_defaut/projet_defaut.h"
@@ -36,19 +43,40 @@ class UsineDemo : public ProgrammeLance {
   }
   // Colour value 0x00BBGGRR of one of its pixels.
   uint32_t pixel(int x, int y) { return platform::to_colorref(tampon().pixelColor(x, y)); }
-  // A press and a release of the left button in the middle of an object of the shown page.
-  void clique(int objet, const std::function<bool()>& pendant_appui) {
+  static bool active(int etape) { return (valeur(ETAPE, etape) & 0xFF) != 0; }
+  // A press and a release of a mouse button in the middle of an object of the shown page.
+  void clique(int objet, const std::function<bool()>& pendant_appui, Qt::MouseButton bouton = Qt::LeftButton) {
     const objet_ima_dyn& c = page()->rendu().etat.copies[objet];
     const float e = page()->rendu().geometrie.echelle;
     const QPointF p((c.zone(0) + c.zone(2)) / 2 / e, (c.zone(1) + c.zone(3)) / 2 / e);
     for (QEvent::Type genre : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-      QMouseEvent m(genre, p, page()->surface()->mapToGlobal(p), Qt::LeftButton,
-                    genre == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+      QMouseEvent m(genre, p, page()->surface()->mapToGlobal(p), bouton,
+                    genre == QEvent::MouseButtonRelease ? Qt::NoButton : bouton, Qt::NoModifier);
       QApplication::sendEvent(page()->surface(), &m);
       if (genre == QEvent::MouseButtonPress) {
         EXPECT_TRUE(attend(pendant_appui)) << "held while the button is down";
       }
     }
+  }
+  // A click on the set point, then `texte` typed over the value the field opens
+  // with, then Enter.
+  void tape_consigne(const QString& texte) {
+    clique(OBJET_CONSIGNE, [this] { return page()->saisie_en_cours != nullptr; });
+    auto* champ = qobject_cast<QLineEdit*>(page()->saisie_en_cours.data());
+    ASSERT_NE(champ, nullptr) << "a field opens on the set point";
+    champ->selectAll();
+    for (QChar c : texte) {
+      QKeyEvent touche(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+      QApplication::sendEvent(champ, &touche);
+    }
+    QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(champ, &entree);
+    EXPECT_EQ(page()->saisie_en_cours, nullptr) << "Enter closes the field";
+  }
+  // Lets some cycles of the run go by: its clock in tenths of a second moves by `n`.
+  void laisse_passer(int n) {
+    const int32_t depuis = valeur(ENTIER, 0);
+    ASSERT_TRUE(attend([&] { return valeur(ENTIER, 0) >= depuis + n; }));
   }
   void capture(const std::string& nom) {
     // The status bar shows the run's time and figures once a second.
@@ -110,4 +138,63 @@ TEST_F(UsineDemo, StartFillsTheTankOnThePageAndTheTrendsFollow) {
       }
     return niveau && temperature;
   }, 5)) << "blue and red curves on the plot";
+}
+
+// The set point typed on the page, as the guides tell the user: a value of 20 to
+// 90 degrees is written and forced (the status bar counts it) and the heating holds
+// the liquid at it; one outside is refused with "Unauthorized value..." and writes
+// nothing; the other mouse button on the set point unforces it, which keeps it.
+TEST_F(UsineDemo, ASetPointTypedOnThePageIsTheOneTheHeatingHolds) {
+  // The journal lines come from the run thread too.
+  std::atomic<int> refusees{0};
+  installe_temoin_journal([&](const char* titre, const char*, int) {
+    if (std::string_view(titre) == "Unauthorized value...") ++refusees;
+  });
+  struct retire_temoin {
+    ~retire_temoin() { installe_temoin_journal(nullptr); }
+  } retire;
+  fenetre_principale->timers().advance(250);
+  ASSERT_EQ(projet().nom, nom_projet_defaut);
+  fenetre_principale->timers().advance(250);
+  ASSERT_TRUE(attend([this] { return projet().etat == etat_run::en_marche && page() && run().pages_affichees[0] == 0; }));
+  ASSERT_FLOAT_EQ(reel(CONSIGNE), consigne_initiale);
+
+  tape_consigne("35");
+  EXPECT_TRUE(attend([] { return reel(CONSIGNE) == 35.0f; })) << "the typed set point is written";
+  EXPECT_EQ(fiche_acces(REEL, CONSIGNE)->forcage(), 1) << "and forced";
+  EXPECT_EQ(refusees.load(), 0);
+  fenetre_principale->timers().advance(1000);
+  QApplication::processEvents();
+  EXPECT_NE(lit_gadget(gadget_etat).texte.find("[F1]"), std::string::npos) << lit_gadget(gadget_etat).texte;
+
+  // Above the range, and 0 below it: refused, nothing written.
+  for (const char* hors : {"95", "0"}) {
+    SCOPED_TRACE(hors);
+    const int avant = refusees.load();
+    tape_consigne(hors);
+    EXPECT_EQ(refusees.load(), avant + 1) << "\"Unauthorized value...\" in the journal";
+    laisse_passer(3);
+    EXPECT_EQ(reel(CONSIGNE), 35.0f);
+  }
+
+  // The other button unforces it; no program writes the set point, so it stays.
+  clique(OBJET_CONSIGNE, [] { return fiche_acces(REEL, CONSIGNE)->forcage() == 0; }, Qt::RightButton);
+  EXPECT_EQ(projet().nombre_forcages.load(), 0);
+  laisse_passer(3);
+  EXPECT_EQ(reel(CONSIGNE), 35.0f);
+
+  // A batch, faster: the heating brings the liquid to 35 degrees, not to 60, and
+  // holds it there the five seconds before the drain.
+  fiche_projet(ENTIER, 3).courante(400);
+  clique(OBJET_BOUTON_MARCHE, [] { return valeur(ENTREE, BOUTON_MARCHE) == 1; });
+  float maxi = 0.0f;
+  ASSERT_TRUE(attend(
+      [&] {
+        maxi = std::max(maxi, reel(TEMPERATURE));
+        return active(VIDANGE);
+      },
+      30))
+      << "the batch reaches the drain; temperature " << reel(TEMPERATURE);
+  EXPECT_NEAR(reel(TEMPERATURE), 35.0f, 1.5f) << "held at the typed set point";
+  EXPECT_LT(maxi, 37.0f);
 }

@@ -3,6 +3,7 @@
 // the tests that hold it to the program read it: its fenced examples, with the
 // first line that tells what each shows, and its table of the examples' variables.
 // The test program defines DOSSIER_SOURCE, the source tree.
+#include <array>
 #include <fstream>
 #include <map>
 #include <ostream>
@@ -30,8 +31,16 @@ inline void PrintTo(const exemple_guide& e, std::ostream* os) { *os << e.langue 
 
 struct guide_lu {
   std::map<std::string, variable_guide> variables;
+  // Every row of its tables of variables, in the guide's order (a symbol may be on two).
+  std::vector<std::pair<std::string, variable_guide>> lignes_variables;
   std::vector<exemple_guide> exemples;
 };
+
+// The operand each field of an instruction's dialog holds, in the order the guide
+// gives the fields: the order they are seen, the dialog's columns from the left,
+// each from the top. (The program's guide test holds the dialogs to it.)
+inline constexpr std::array<int, 10> champs_tempo_compteur{0, 1, 2, 3, 4, 5, 9, 6, 7, 8};
+inline constexpr std::array<int, 10> champs_calcul{0, 1, 2, 7, 3, 9, 4, 5, 6, 8};
 
 inline const std::map<std::string, int>& genres() {
   static const std::map<std::string, int> g{
@@ -68,7 +77,10 @@ inline guide_lu lit_guide(const std::string& langue) {
     std::smatch m;
     if (std::regex_match(ligne, m, ligne_table)) {
       const auto genre = genres().find(m[2].str());
-      if (genre != genres().end()) g.variables[m[1].str()] = {genre->second, std::stoi(m[3].str())};
+      if (genre != genres().end()) {
+        g.variables[m[1].str()] = {genre->second, std::stoi(m[3].str())};
+        g.lignes_variables.push_back({m[1].str(), g.variables[m[1].str()]});
+      }
     }
   }
   return g;

@@ -9,8 +9,9 @@
 //   ```literal refused "Message"        refused with that journal message
 //   ```list run C given ... expect ...  an instruction list, one line per instruction:
 //       Equation "commentary" contacts | contacts | contacts -> OUTPUT
-//       Timer, Counter or Calculation "commentary" and the ten fields of its dialog
-//       ("-" leaves a field as a new line has it); typed into fields as the dialogs take them
+//       Timer, Counter or Calculation "commentary" and the ten fields of its dialog in the
+//       order they are seen (columns from the left, each from the top; "-" leaves a field
+//       as a new line has it); typed into fields as the dialogs take them
 //   ```grafcet run C given ... expect ...  a chart in one column, a cell a line from the
 //       top: [[N]] initial step N, [N] step N, + RECEPTIVITY a transition, -> N a Link To
 //       Destination (a jump to step N), <- N a Link From Origin (the jump from step N
@@ -136,7 +137,8 @@ class ExempleGuide : public LitteralEssai, public ::testing::WithParamInterface<
     const std::vector<std::string> m = mots(texte.substr(q2 + 1));
     if (code->second != LIGNE_EQUATION) {
       ASSERT_EQ(m.size(), 10u) << "the ten fields of the dialog: " << texte;
-      for (int i = 0; i < 10; ++i) champ(i, m[static_cast<size_t>(i)]);
+      const auto& ordre = code->second == LIGNE_CALCUL ? champs_calcul : champs_tempo_compteur;
+      for (size_t i = 0; i < 10; ++i) champ(ordre[i], m[i]);
       return;
     }
     int branche = 0, contact = 0;

@@ -4,6 +4,7 @@
 
 #include "platform/bytes.h"
 #include "shell/journal/message_journal.h"
+#include "shell/codec/texte_operande.h"
 #include "shell/projet/projet_ouvert.h"
 #include "synoptic/commandes/saisie_valeur.h"
 #include "enregistrements/objet_graphique.h"
@@ -78,6 +79,31 @@ TEST_F(SaisieValeur, ValuesOutOfRangeAreRefusedWithTheJournalLine) {
   EXPECT_EQ(valide(e, "9"), issue_saisie::poste) << "integer bounds are truncated";
   EXPECT_EQ(file.liste(), (L{{491, v1, 9}}));
   EXPECT_EQ(journal, (std::vector<std::string>{"Unauthorized value...//14", "Unauthorized value...//14"}));
+}
+
+// MINIMUM and MAXIMUM typed as constants in the properties dialog ("20.0", "90"),
+// read under the mask the dialog gives them: they bound the entry as variables do.
+TEST_F(SaisieValeur, LimitsTypedAsConstantsBoundTheEntry) {
+  for (bool en_reel : {true, false}) {
+    SCOPED_TRACE(en_reel ? "on a real" : "on an integer");
+    objet_ima_dyn c = valeur(en_reel ? "%3.1f" : "%03d", en_reel, 60, 0, 0);
+    const char* bornes[] = {"20.0", "90"};
+    for (int k : {1, 4}) {
+      operande& o = c.variable(k);
+      o = operande{};
+      o.masque(15);
+      std::string t = bornes[k == 1 ? 0 : 1];
+      ASSERT_GE(texte_operande(t, o), 0) << t;
+    }
+    file = {};
+    journal.clear();
+    EXPECT_EQ(valide(c, "35"), issue_saisie::poste);
+    EXPECT_EQ(valide(c, "95"), issue_saisie::refusee);
+    EXPECT_EQ(valide(c, "0"), issue_saisie::refusee);
+    EXPECT_EQ(valide(c, "90"), issue_saisie::poste);
+    ASSERT_EQ(file.postees.size(), 2u);
+    EXPECT_EQ(journal.size(), 2u);
+  }
 }
 
 TEST_F(SaisieValeur, TextsThatAreNoNumberWriteNothing) {
