@@ -12,7 +12,7 @@ paquets=(
   libassimp-dev libgif-dev
   clang libclang-rt-14-dev
   fonts-liberation fonts-dejavu-core
-  libx11-dev libxcb1-dev libmpv-dev xvfb imagemagick poppler-utils qt6-translations-l10n python3
+  libxcb1-dev libmpv-dev xvfb imagemagick poppler-utils qt6-translations-l10n python3
 )
 manquants=()
 for p in "${paquets[@]}"; do

@@ -47,10 +47,6 @@ int virtual_key(int k, Qt::KeyboardModifiers modifiers) {
 
 int virtual_key(const QKeyEvent& event) { return virtual_key(event.key(), event.modifiers()); }
 
-char32_t unshifted_character(const QKeyEvent& event) {
-  return unshifted_character(event.nativeScanCode(), event.text());
-}
-
 namespace {
 
 class KeyTracker : public QObject {

@@ -75,15 +75,11 @@ void myedt::showEvent(QShowEvent* e) {
     setEnabled(false);
 }
 
-void myedt::tape(const QKeyEvent& e) {
-  const QString texte = e.text();
-  if (texte.size() == 1 && prefixes_tapes() && (e.modifiers() & Qt::ShiftModifier)) {
-    // Shift with the key that carries "/" is the negation, whatever the layout
-    // types with it ("?" on a US keyboard).
-    if (texte != QLatin1String("/") && platform::unshifted_character(e) == U'/') {
-      prefixe('/', false);
-      return;
-    }
+void myedt::tape(const QString& texte, Qt::KeyboardModifiers m) {
+  // The typed character decides, not the key: Shift with the keypad's "/" (or ":"
+  // on a French keyboard) types "/", a prefix; Shift with the US "/ ?" key types
+  // "?", the tolerance operators' character.
+  if (texte.size() == 1 && prefixes_tapes() && (m & Qt::ShiftModifier)) {
     const char c = static_cast<char>(texte.at(0).toUpper().unicode());
     if (texte.at(0).unicode() < 128 && std::string_view(lettres_prefixes).find(c) != std::string_view::npos) {
       prefixe(c, false);
@@ -166,11 +162,11 @@ void myedt::keyPressEvent(QKeyEvent* e) {
   const bool caractere = !texte.isEmpty() && texte.at(0).isPrint() && !(m & Qt::ControlModifier);
   if (etat == etat_run::en_marche) {
     clavier_run(vk);
-    if (caractere) tape(*e);
+    if (caractere) tape(texte, m);
     else if (vk == VK_BACK || vk == VK_DELETE) QLineEdit::keyPressEvent(e);
     return;
   }
-  if (caractere) tape(*e);
+  if (caractere) tape(texte, m);
   else QLineEdit::keyPressEvent(e);
 }
 

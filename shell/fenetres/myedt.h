@@ -66,7 +66,7 @@ class myedt : public QLineEdit {
   void showEvent(QShowEvent* e) override;
 
  private:
-  void tape(const QKeyEvent& e);
+  void tape(const QString& texte, Qt::KeyboardModifiers m);
   void cherche(bool suivant);
   // "/#", "P#"... in front of the text, in place of a prefix already there; "C"
   // and "J" make the text a call or a jump.

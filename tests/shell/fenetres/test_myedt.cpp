@@ -22,6 +22,7 @@
 #include "shell/projet/nouveau_projet.h"
 #include "shell/variables/tables_variables.h"
 #include "fenetre_test.h"
+#include "touches_clavier.h"
 
 namespace {
 
@@ -76,29 +77,28 @@ TEST(Myedt, TypingByFieldKind) {
   }
 }
 
-// Shift with the key that carries "/" puts the negation in front, whatever the
-// layout types with it: "?" on a US keyboard (the field showed "?STOP" and the
-// journal "Typing Error... ?STOP"), "/" with Shift and ":" on a French one. The
-// events are those X11 gives the program: the key code of the key, the keysym
-// it typed, no keyboard map to read here (the tests run without a display).
-TEST(Myedt, ShiftWithTheSlashKeyIsTheNegationOnEveryLayout) {
+// The typed character decides, not the key: Shift with the US "/ ?" key types
+// "?" (the tolerance operators ?1 to ?10 are typed so); "/" typed with Shift (the
+// keypad's "/" on every layout, ":" on a French keyboard) puts the negation in
+// front; the French "!" and "," keys type their characters with Shift.
+TEST(Myedt, ShiftTypesTheNegationOnlyWhenItsCharacterIsTheSlash) {
+  using namespace touches;
   struct cas {
     const char* quoi;
-    Qt::Key cle;
-    const char* texte;
-    quint32 code_touche, keysym;
+    const char* avant;
+    std::vector<touche_clavier> suite;
     const char* apres;
   } table[] = {
-      {"US: Shift+/ types ?", Qt::Key_Question, "?", 61, 0x3F, "/#STOP"},
-      {"French: Shift+: types /", Qt::Key_Slash, "/", 60, 0x2F, "/#STOP"},
-      {"French: Shift+! types \u00A7, a character", Qt::Key_section, "\u00A7", 61, 0xA7, "STOP\u00A7"},
-      {"French: Shift+, types ?, a character", Qt::Key_Question, "?", 58, 0x3F, "STOP?"},
+      {"US: Shift+/ types ?, then 1", "", {us_maj_barre, chiffre_1}, "?1"},
+      {"the keypad's / with Shift", "", {lettre_i, lettre_n, chiffre_1, pave_maj_barre}, "/#IN1"},
+      {"French: Shift+: types /", "STOP", {fr_maj_deux_points}, "/#STOP"},
+      {"French: Shift+! types \u00A7", "STOP", {fr_maj_exclamation}, "STOP\u00A7"},
+      {"French: Shift+, types ?", "STOP", {fr_maj_virgule}, "STOP?"},
   };
   for (const cas& c : table) {
-    myedt e(nullptr, 1210, 29);
-    e.setText("STOP");
-    QKeyEvent k(QEvent::KeyPress, c.cle, Qt::ShiftModifier, c.code_touche, c.keysym, 0x1, QString::fromUtf8(c.texte));
-    QApplication::sendEvent(&e, &k);
+    myedt e(nullptr, 1610, 29);
+    e.setText(QString::fromUtf8(c.avant));
+    presse(&e, c.suite);
     EXPECT_EQ(e.text(), QString::fromUtf8(c.apres)) << c.quoi;
   }
 }

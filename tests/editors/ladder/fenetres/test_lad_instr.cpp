@@ -7,6 +7,7 @@
 #include "shell/demarrage/programme_en_cours.h"
 #include "shell/palette.h"
 #include "tests/editors/ladder/fenetres/ladder_essai.h"
+#include "tests/shell/fenetres/touches_clavier.h"
 
 namespace {
 
@@ -106,6 +107,51 @@ TEST_F(LadInstr, NextKeepsTheChangesAndCancelAfterNextDiscardsOnlyItsOwn) {
   EXPECT_EQ(L(0, 0).operande_ligne(9).valeur(), 0);
   EXPECT_EQ(L(0, 2).operande_ligne(9).valeur(), 3);
   EXPECT_EQ(l->selection(), std::vector<int>{2});
+}
+
+// "?" is typed with Shift on the US "/ ?" key: the tolerance operators ?1 to ?10
+// reach an operand field and are stored as their keyword; "/" typed with Shift
+// still puts the negation in front.
+TEST_F(LadInstr, ShiftWithTheUsSlashKeyTypesTheQuestionMarkOfTheToleranceOperators) {
+  using namespace touches;
+  liste_ladder* l = liste({CM_LAD_EQUATION, CM_LAD_CALCUL});
+  ASSERT_NE(l, nullptr);
+  bool vu = false;
+  quand_ouvert<lad_instr>([&vu](lad_instr* d) {
+    EXPECT_EQ(d->windowTitle(), "Boolean Equation (=)");
+    d->champ(0)->setFocus();
+    d->champ(0)->selectAll();
+    presse(d->champ(0), {us_maj_barre, chiffre_1});
+    EXPECT_EQ(d->champ(0)->text(), "?1");
+    d->champ(1)->setFocus();
+    d->champ(1)->selectAll();
+    presse(d->champ(1), {lettre_i, lettre_n, chiffre_1, pave_maj_barre});
+    EXPECT_EQ(d->champ(1)->text(), "/#IN1");
+    vu = true;
+    d->bouton(2)->click();
+  });
+  l->selectionne({0});
+  l->EvCommand(CM_LAD_MODIFIER);
+  ASSERT_TRUE(vu);
+
+  vu = false;
+  quand_ouvert<lad_instr>([&vu](lad_instr* d) {
+    EXPECT_EQ(d->windowTitle(), "Calculation Block (->)");
+    d->champ(7)->setFocus();
+    d->champ(7)->selectAll();
+    presse(d->champ(7), {us_maj_barre, chiffre_5});
+    EXPECT_EQ(d->champ(7)->text(), "?5");
+    vu = true;
+    d->bouton(1)->click();
+    EXPECT_FALSE(d->isVisible()) << "OK takes the operator";
+    if (d->isVisible()) d->bouton(2)->click();
+  });
+  l->selectionne({1});
+  l->EvCommand(CM_LAD_MODIFIER);
+  ASSERT_TRUE(vu);
+  const uint8_t* operateur = L(0, 1).octets + ligne_programme::OPERANDES + 7 * operande::taille;
+  EXPECT_EQ(operateur[operande::TYPE], 88) << "OPERATOR holds the keyword ?5";
+  EXPECT_EQ(operateur[operande::MASQUE], T_INSTR);
 }
 
 TEST_F(LadInstr, TheRunThreadClosesAnOpenDialogAsCancelDoes) {
