@@ -1,9 +1,17 @@
 // The view dispatcher of the main window, with the windows the program registers.
 #include <QApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QTextCursor>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "editors/litteral/fenetres/litteral.h"
+#include "editors/litteral/fenetres/myeditor.h"
+#include "editors/litteral/fenetres/menus_litteral.h"
 
 #include "enregistrements/bloc_projet.h"
 #include "enregistrements/ligne_programme.h"
@@ -14,6 +22,7 @@
 #include "shell/barre_etat/barre_etat.h"
 #include "shell/fenetres/navigateur.h"
 #include "shell/fenetres/vues_enregistrees.h"
+#include "shell/journal/message_journal.h"
 #include "shell/fenetres/var_dyn.h"
 #include "shell/main_fenetres.h"
 #include "shell/menus/commandes.h"
@@ -90,6 +99,32 @@ class VuesUsine : public FenetreTest {
   static int32_t item_choisi() {
     const ::navigateur* n = fenetre_principale->navigateur;
     return n ? navigateur::id_de(n->currentItem()) : -1;
+  }
+  // The user selects an item of the navigator.
+  static void choisit(int32_t id) {
+    ::navigateur* n = fenetre_principale->navigateur;
+    n->setCurrentItem(n->item_de(id));
+    QApplication::processEvents();
+  }
+  // Keys that type a text, then Enter.
+  static void tape_ligne(QWidget* w, const QString& texte) {
+    for (QChar c : texte) {
+      QKeyEvent k(QEvent::KeyPress, c.isLetter() ? c.toUpper().unicode() : c.unicode(), Qt::NoModifier, QString(c));
+      QApplication::sendEvent(w, &k);
+    }
+    QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(w, &entree);
+  }
+  // The symbols of the program list's rows.
+  static std::vector<std::string> symboles(var_dyn* liste) {
+    std::vector<std::string> r;
+    for (int i = 0; liste && i < liste->boite()->count(); ++i)
+      r.push_back(liste->boite()->item(i)->text().section('\t', 0, 0).toStdString());
+    return r;
+  }
+  static bool nomme(var_dyn* liste, const std::string& symbole) {
+    const std::vector<std::string> s = symboles(liste);
+    return std::find(s.begin(), s.end(), symbole) != s.end();
   }
   noms_run_isoles noms;
 };
@@ -205,4 +240,43 @@ TEST_F(VuesUsine, EachViewShownFromAnotherSelectsItsNavigatorItem) {
     EXPECT_TRUE(attend([&] { return item_choisi() == etapes[i].item; }))
         << "step " << i << ", " << etapes[i].quoi << ": item " << item_choisi() << ", not " << etapes[i].item;
   }
+}
+
+// Mend: leaving the literal editor after its Validate marks its program for
+// compilation, and the program list that followed the navigator back to it was
+// built from no compiled statement: "Program Plant_model" and no row. While
+// editing, the list compiles such a program first; and Enter in the editor makes
+// the list follow the text.
+TEST_F(VuesUsine, TheProgramListFollowingTheNavigatorToTheLiteralProgramNamesItsVariables) {
+  const int32_t interlocks = vue_programme(usine::PROGRAMME_VERROUILLAGES),
+                modele = vue_programme(usine::PROGRAMME_MODELE);
+  choisit(modele);
+  litteral* editeur = litteral_ouvert();
+  ASSERT_NE(editeur, nullptr);
+  editeur->EvCommand(CM_LITT_VISUDYN);
+  QApplication::processEvents();
+  auto* liste = dynamic_cast<var_dyn*>(fenetre_principale->listes[2].data());
+  ASSERT_NE(liste, nullptr);
+  const std::vector<std::string> variables = symboles(liste);
+  EXPECT_TRUE(nomme(liste, "DRAIN_RATE") && nomme(liste, "TEMP_SETPOINT")) << testing::PrintToString(variables);
+
+  choisit(interlocks);
+  EXPECT_EQ(liste->windowTitle().toStdString(), "Program Interlocks");
+  EXPECT_TRUE(nomme(liste, "RUNNING"));
+  EXPECT_FALSE(nomme(liste, "DRAIN_RATE"));
+  // Compiled for the list, which the user did not ask for: no journal line.
+  std::vector<std::string> journal;
+  installe_temoin_journal([&](const char* titre, const char*, int) { journal.push_back(titre); });
+  choisit(modele);
+  installe_temoin_journal(nullptr);
+  EXPECT_EQ(liste->windowTitle().toStdString(), "Program Plant_model");
+  EXPECT_EQ(symboles(liste), variables) << "the rows name Plant_model's variables";
+  EXPECT_EQ(journal, std::vector<std::string>{});
+
+  // A line typed and Enter: its variable joins the list.
+  ASSERT_EQ(litteral_ouvert(), editeur);
+  editeur->editeur()->moveCursor(QTextCursor::End);
+  tape_ligne(editeur->editeur(), "BATCHES = 0");
+  EXPECT_TRUE(nomme(liste, "BATCHES")) << testing::PrintToString(symboles(liste));
+  EXPECT_EQ(liste->windowTitle().toStdString(), "Program Plant_model");
 }
