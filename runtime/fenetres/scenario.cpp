@@ -141,6 +141,10 @@ void scenario::paintEvent(QPaintEvent*) {
 
 void scenario::showEvent(QShowEvent*) {
   barre_->setGeometry(0, 0, width(), barre_->sizeHint().height());
+  montre_devant();
+}
+
+void scenario::montre_devant() {
   if (projet().etat.load() == etat_run::edition) {
     texte_gadget(gadget_etat, tr_("Scenario").toStdString());
     texte_gadget(gadget_texte, "");
@@ -174,6 +178,10 @@ void enregistre_scenario() {
   platform::register_menu("MENU_SCENAR", menu_scenar);
   enregistre_vue(vue_scenario, {[](dor32_win& w) -> QWidget* { return new scenario(&w); },
                                 [](QWidget* vue, int32_t, bool) {
-                                  if (auto* s = dynamic_cast<scenario*>(vue)) s->update();
+                                  if (auto* s = dynamic_cast<scenario*>(vue)) {
+                                    s->update();
+                                    // Shown again from another view, it is the one in front.
+                                    if (s->isVisible()) s->montre_devant();
+                                  }
                                 }});
 }

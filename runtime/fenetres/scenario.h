@@ -25,6 +25,9 @@ class scenario : public QWidget {
   // True for the commands the window answers (the others are greyed).
   bool EvCommandEnable(int id);
   bool CanClose();
+  // The window in front (shown, or shown again from another view): its status
+  // texts, its navigator item and the focus.
+  void montre_devant();
   bool occupe() const { return occupe_; }
   // The line Load writes after a success ("Scenario %s loaded"), empty before.
   const QString& ligne_chargee() const { return ligne_chargee_; }

@@ -6,6 +6,8 @@
 #include "shell/projet/projet_ouvert.h"
 #include "shell/listes/variables_programme.h"
 #include "enregistrements/liste_surveillance.h"
+#include "enregistrements/ligne_programme.h"
+#include "enregistrements/page_litterale.h"
 #include "enregistrements/operande.h"
 #include "shell/variables/tables_variables.h"
 #include "shell/variables/types_donnees.h"
@@ -117,6 +119,11 @@ void liste_var_dyn::construit(const int32_t en_usage[nombre_types_var], bool enr
     }
   } else if (mode_ >= 0 && mode_ < nombre_programmes && projet().bloc) {
     titre = "Program " + platform::get_text(adresse_nom_programme(projet().bloc, mode_), taille_nom_page);
+    // Its variables are read from its compiled statements: while editing, a literal
+    // program left (or changed) since it was last compiled is compiled first.
+    if (projet().etat.load() == etat_run::edition && ligne_bloc(projet().bloc, mode_, 0).code() == LIGNE_LITTERALE &&
+        page_litterale_bloc(projet().bloc, mode_).nombre_compile() < 0)
+      liaisons_listes().compile_programme(mode_);
     const ligne_compil* c = liaisons_listes().lignes_compilees(mode_);
     for (int32_t d : variables_programme(projet().bloc, mode_, c)) ajoute(d);
   }

@@ -33,6 +33,9 @@ struct liaisons_listes_t {
   // GUI thread: the compiled statements of literal program p (null: none).
   liaison<const ligne_compil*(int programme)> lignes_compilees{table, "lignes_compilees", fil::graphique,
                                                                besoin::requise};
+  // GUI thread, while editing: literal program p, waiting for its compilation, is
+  // compiled without a word from its text as edited; 1 compiled.
+  liaison<int(int programme)> compile_programme{table, "compile_programme", fil::graphique, besoin::requise};
 };
 liaisons_listes_t& liaisons_listes();
 

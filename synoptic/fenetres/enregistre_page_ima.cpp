@@ -58,8 +58,10 @@ void enregistre_page_ima() {
   s.aide = [](int page) {
     if (fenetre_principale) fenetre_principale->ouvre_doc_pdf(page);
   };
-  s.selectionne_noeud = [](int id) {
-    if (fenetre_principale && fenetre_principale->navigateur_construit) fenetre_principale->selectionne_noeud(id, 0);
+  // The page's item is found under its group, "Graphics".
+  s.selectionne_noeud = [](int page) {
+    if (fenetre_principale && fenetre_principale->navigateur_construit)
+      fenetre_principale->selectionne_noeud(VUE_GRAPHIQUES, page + 1);
   };
   s.genre_vue_active = [] { return static_cast<int>(vue_active.load()); };
   s.active_synoptique = [] { vue_active = ACTIVE_SYNOPTIQUE; };

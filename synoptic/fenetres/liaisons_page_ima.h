@@ -31,8 +31,8 @@ struct liaisons_page_ima_t {
   liaison<void(int objet, int ouvre)> boite{table, "boite", fil::graphique, besoin::requise};
   // GUI thread: the faceplates close (the page changed or closes).
   liaison<void()> ferme_widgets{table, "ferme_widgets", fil::graphique, besoin::requise};
-  // GUI thread: the navigator's item selected.
-  liaison<void(int id)> selectionne_noeud{table, "selectionne_noeud", fil::graphique, besoin::requise};
+  // GUI thread: the navigator's item of page p (0..15) selected.
+  liaison<void(int page)> selectionne_noeud{table, "selectionne_noeud", fil::graphique, besoin::requise};
   // GUI thread: the kind of the view in front (0 the page window, -1 none).
   liaison<int()> genre_vue_active{table, "genre_vue_active", fil::graphique, besoin::requise};
   // GUI thread: the active view kind becomes the page window.

@@ -37,7 +37,6 @@
 #include "synoptic/objets/liste_objets.h"
 #include "synoptic/rendu/formats_ecran.h"
 #include "runtime/run/run_en_cours.h"
-#include "shell/navigateur/ids_vues.h"
 #include "enregistrements/types_objets.h"
 
 std::atomic<int32_t> zoom_memorise{100};
@@ -359,7 +358,7 @@ void page_ima::active() {
     std::snprintf(texte, sizeof texte, "%s %s (%d%%)", graphique.constData(), nom.c_str(), r.geometrie.zoom);
     textes_barre_etat(texte, "");
   }
-  if (!en_transition(projet().etat.load())) s.selectionne_noeud(vue_page_synoptique(r.etat.page));
+  if (!en_transition(projet().etat.load())) s.selectionne_noeud(r.etat.page);
   setFocus();
 }
 
@@ -376,7 +375,7 @@ void page_ima::focusInEvent(QFocusEvent* e) {
   liaisons_page_ima_t& s = liaisons_page_ima();
   if (projet().masque_impression == 0 && genre_vue() != 0) {
     s.active_synoptique();
-    s.selectionne_noeud(vue_page_synoptique(rendu_->etat.page % nombre_pages_synoptique));
+    s.selectionne_noeud(rendu_->etat.page % nombre_pages_synoptique);
   }
 }
 

@@ -374,6 +374,9 @@ void page_graphe::changeEvent(QEvent* e) {
 void page_graphe::focusInEvent(QFocusEvent* e) {
   if (e) QWidget::focusInEvent(e);
   if (fermee_ || projet().masque_impression != 0 || (!en_route(projet().etat.load()) && !edition())) return;
+  // The focus a closing window hands on may fall on this page hidden behind the
+  // view in front: that view, not this page, is the active one.
+  if (visibleRegion().isEmpty()) return;
   if (vue_active.load() != ACTIVE_GRAFCET) {
     vue_active = ACTIVE_GRAFCET;
     if (fenetre_principale) fenetre_principale->selectionne_noeud(VUE_GRAFCET, page() + 1);

@@ -8,10 +8,12 @@
 #include "editors/recherche/recherche_programmes.h"
 #include "enregistrements/page_litterale.h"
 #include "runtime/litteral/compile_litteral.h"
+#include "runtime/litteral/compile_page.h"
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/dor32_win.h"
 #include "shell/fenetres/vues_enregistrees.h"
 #include "shell/journal/message_journal.h"
+#include "shell/listes/liste_var_dyn.h"
 #include "shell/navigateur/ids_vues.h"
 #include "shell/page_var/liaisons_page_var.h"
 #include "shell/projet/projet_ouvert.h"
@@ -86,6 +88,16 @@ void enregistre_litteral() {
     }
   });
   installe_liaisons_recherche();
+  // The list of a program's variables reads the text in the editor, stored or
+  // not. Compiled for a list, not asked for by the user: no journal line.
+  liaisons_listes().compile_programme = [](int p) {
+    if (projet().etat.load() != etat_run::edition || !projet().bloc) return 0;
+    litteral* l = litteral_ouvert();
+    const std::string texte = l && l->programme_charge == p ? l->editeur()->texte_stocke()
+                                                            : page_litterale_bloc(projet().bloc, p).texte();
+    journal_muet muet;
+    return compile_texte_litteral(p, texte);
+  };
   enregistre_faute_run([](dor32_win& w, int p) {
     w.affiche_vue(vue_programme(p));
     if (litteral* l = litteral_ouvert(); l && l->programme_charge == p) l->montre_faute(derniere_faute_litteral(p));

@@ -369,6 +369,17 @@ void litteral::visudyn() {
   liste_dyn_ouvre(*fenetre_principale, programme_courant);
 }
 
+void litteral::liste_suit_texte() {
+  if (!fenetre_principale || !en_edition() || programme_charge < 0 || programme_charge != programme_courant) return;
+  auto* liste = fenetre_principale->listes_ouvertes[2] == 1 ? dynamic_cast<var_dyn*>(fenetre_principale->listes[2].data())
+                                                              : nullptr;
+  if (!liste || liste->programme_var_dyn() != programme_courant) return;
+  // A text that does not compile yet (an If still without its End_If) leaves the
+  // list as it was rather than empty.
+  if (page_chargee().nombre_compile() < 0 && liaisons_listes().compile_programme(programme_courant) != 1) return;
+  liste_dyn_ouvre(*fenetre_principale, programme_courant);
+}
+
 void litteral::EvCommand(int id) {
   if (auto action = commande(id)) action();
 }

@@ -51,6 +51,8 @@ class litteral : public QWidget {
   void cherche_remplace_litteral(int commande);
   // F1 (true) and F2 on the caret's line.
   void bascule_commentaire(bool ouverture);
+  // Enter ended a line: the open list of this program's variables follows the text.
+  void liste_suit_texte();
 
   // The window becomes the view in front (a click, the focus).
   void devient_active();

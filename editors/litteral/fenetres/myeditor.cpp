@@ -422,6 +422,7 @@ bool myeditor::touche_edition(QKeyEvent* e) {
     // A plain paragraph, never the line separator of Shift+Enter.
     textCursor().insertBlock();
     ensureCursorVisible();
+    if (proprietaire_) proprietaire_->liste_suit_texte();
     return true;
   }
   if (vk == VK_UP || vk == VK_DOWN) {
