@@ -12,12 +12,15 @@
 #include <thread>
 #include <vector>
 
+#include "platform/gui_post.h"
 #include "platform/qt/message_box.h"
 #include "runtime/run/fil_run.h"
 #include "runtime/run/run_en_cours.h"
 #include "shell/barre_etat/barre_etat.h"
 #include "shell/demarrage/demarrage.h"
 #include "shell/fenetres/dor32_appli.h"
+#include "shell/fenetres/vues_enregistrees.h"
+#include "shell/liaisons/liaison.h"
 #include "shell/projet/projet_ouvert.h"
 
 struct boite_vue {
@@ -56,10 +59,15 @@ class FenetreTest : public ::testing::Test {
         while (fil_run_existe()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     appli.reset();
+    // The windows a test registered, the links and the GUI poster the started
+    // program installed go with it: the next test finds a program that never started.
+    efface_enregistrements_vues();
+    for (const char* table : {"liaisons_projet", "liaisons_session", "liaisons_systeme"}) desinstalle_table(table);
     libere_bloc_projet();
     projet_neuf();
     run_neuf();
     platform::set_message_box_hook({});
+    platform::set_gui_poster(nullptr);
     std::filesystem::remove_all(dossier);
   }
   virtual std::vector<std::string> arguments() { return {}; }
