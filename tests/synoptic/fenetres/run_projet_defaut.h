@@ -18,6 +18,7 @@
 #include "runtime/run/tache_run.h"
 #include "shell/barre_etat/barre_etat.h"
 #include "shell/fenetres/dor32_win.h"
+#include "shell/projet/fermeture_projet.h"
 #include "shell/dictionnaire/dictionnaire.h"
 #include "shell/menus/commandes.h"
 #include "shell/variables/tables_variables.h"
@@ -57,6 +58,7 @@ class RunProjetDefaut : public FenetreTest {
     // The window of the view goes with the main window; the dispatcher forgets its kind.
     if (page_de_la_vue) efface_enregistrements_vues();
     run().attente_fin_ms = 500;
+    ferme_session();
     FenetreTest::TearDown();
     desinstalle_table("liaisons_run");
     liaisons_rendu().anime_objet = nullptr;
