@@ -279,4 +279,8 @@ TEST_F(VuesUsine, TheProgramListFollowingTheNavigatorToTheLiteralProgramNamesIts
   tape_ligne(editeur->editeur(), "BATCHES = 0");
   EXPECT_TRUE(nomme(liste, "BATCHES")) << testing::PrintToString(symboles(liste));
   EXPECT_EQ(liste->windowTitle().toStdString(), "Program Plant_model");
+  // And the next line too: the list follows each Enter, not only the first.
+  EXPECT_FALSE(nomme(liste, "RUNNING"));
+  tape_ligne(editeur->editeur(), "RUNNING = 0");
+  EXPECT_TRUE(nomme(liste, "RUNNING")) << testing::PrintToString(symboles(liste));
 }
