@@ -44,6 +44,9 @@ saisie_edt::saisie_edt(page_ima& page, const objet_ima_dyn& copie, int32_t indic
   setObjectName("saisie_edt");
   setMaxLength(int(longueur_saisie));
   setText(QString::fromStdU16String(platform::cp1252_to_utf16(texte_initial_saisie(copie))));
+  // Selected whole, so that a value typed replaces the one shown (typed after it,
+  // "50" over "60.0" made 60.050, in range and written); the arrows still edit it.
+  selectAll();
   // The text height the drawing left, as a character format height in twips.
   QFont f(QString::fromUtf8(face_police_objet(copie.police() & 0xFF)));
   const int twips = int(copie.etat() / page.rendu().geometrie.echelle * 960.0f / float(std::max(1, logicalDpiY())));

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <algorithm>
 #include <atomic>
+#include <initializer_list>
 #include <string_view>
 
 #include "platform/qt/back_buffer.h"
@@ -58,13 +59,16 @@ class UsineDemo : public ProgrammeLance {
       }
     }
   }
-  // A click on the set point, then `texte` typed over the value the field opens
-  // with, then Enter.
-  void tape_consigne(const QString& texte) {
+  // A click on the set point, then the keys `avant` (Home, Delete...), then `texte`
+  // typed as a user types it (the field opens on the value shown), then Enter.
+  void tape_consigne(const QString& texte, std::initializer_list<Qt::Key> avant = {}) {
     clique(OBJET_CONSIGNE, [this] { return page()->saisie_en_cours != nullptr; });
     auto* champ = qobject_cast<QLineEdit*>(page()->saisie_en_cours.data());
     ASSERT_NE(champ, nullptr) << "a field opens on the set point";
-    champ->selectAll();
+    for (Qt::Key k : avant) {
+      QKeyEvent touche(QEvent::KeyPress, k, Qt::NoModifier);
+      QApplication::sendEvent(champ, &touche);
+    }
     for (QChar c : texte) {
       QKeyEvent touche(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
       QApplication::sendEvent(champ, &touche);
@@ -158,6 +162,14 @@ TEST_F(UsineDemo, ASetPointTypedOnThePageIsTheOneTheHeatingHolds) {
   fenetre_principale->timers().advance(250);
   ASSERT_TRUE(attend([this] { return projet().etat == etat_run::en_marche && page() && run().pages_affichees[0] == 0; }));
   ASSERT_FLOAT_EQ(reel(CONSIGNE), consigne_initiale);
+
+  // Typed over the 60.0 shown, 50 replaces it (it made 60.050 after it).
+  tape_consigne("50");
+  EXPECT_TRUE(attend([] { return reel(CONSIGNE) == 50.0f; })) << "the typed value replaces the one shown";
+  EXPECT_EQ(fiche_acces(REEL, CONSIGNE)->forcage(), 1) << "written and forced";
+  // The keys still edit the value shown: Home, Delete and 4 make 40.0 of 50.0.
+  tape_consigne("4", {Qt::Key_Home, Qt::Key_Delete});
+  EXPECT_TRUE(attend([] { return reel(CONSIGNE) == 40.0f; })) << reel(CONSIGNE);
 
   tape_consigne("35");
   EXPECT_TRUE(attend([] { return reel(CONSIGNE) == 35.0f; })) << "the typed set point is written";
