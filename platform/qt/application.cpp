@@ -32,9 +32,18 @@ void Application::start() {
   if (main_window_) main_window_->show();
 }
 
+namespace {
+bool main_loop = false;
+}
+
+bool main_loop_running() { return main_loop; }
+
 int Application::run() {
   start();
-  return QApplication::exec();
+  main_loop = true;
+  const int r = QApplication::exec();
+  main_loop = false;
+  return r;
 }
 
 }  // namespace platform

@@ -10,6 +10,10 @@ namespace platform {
 // post_to_gui() hands work to the Qt event loop from now on.
 void install_qt_gui_poster();
 
+// True while Application::run runs the program's message loop (tests drive the
+// events themselves and run none).
+bool main_loop_running();
+
 class Application {
  public:
   // Uses the QApplication that exists already (tests), or creates one.

@@ -7,7 +7,17 @@ namespace platform {
 namespace {
 MessageBoxHook crochet;
 bool unattended = false;
+
+// What nobody's click gives: the cautious answer.
+int unattended_answer(unsigned flags) {
+  switch (flags & 0x0F) {
+    case MB_YESNO: return IDNO;
+    case MB_OKCANCEL:
+    case MB_YESNOCANCEL: return IDCANCEL;
+    default: return IDOK;
+  }
 }
+}  // namespace
 
 void set_message_box_hook(MessageBoxHook hook) { crochet = std::move(hook); }
 
@@ -16,12 +26,7 @@ void set_boxes_unattended(bool on) { unattended = on; }
 int message_box(QWidget* parent, const QString& text, const QString& caption, unsigned flags) {
   if (unattended) {
     std::fprintf(stderr, "%s: %s\n", caption.toLocal8Bit().constData(), text.toLocal8Bit().constData());
-    switch (flags & 0x0F) {
-      case MB_YESNO: return IDNO;
-      case MB_OKCANCEL:
-      case MB_YESNOCANCEL: return IDCANCEL;
-      default: return IDOK;
-    }
+    return unattended_answer(flags);
   }
   if (crochet) return crochet(text, caption, flags);
   QMessageBox box(parent);
@@ -40,7 +45,10 @@ int message_box(QWidget* parent, const QString& text, const QString& caption, un
     case MB_YESNO: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     default: box.setStandardButtons(QMessageBox::Ok); break;
   }
-  switch (box.exec()) {
+  const int r = box.exec();
+  // Closed by the end of the session rather than by a click.
+  if (unattended) return unattended_answer(flags);
+  switch (r) {
     case QMessageBox::Ok: return IDOK;
     case QMessageBox::Yes: return IDYES;
     case QMessageBox::No: return IDNO;

@@ -1,13 +1,18 @@
 #include "platform/qt/session_end.h"
 
 #include <QGuiApplication>
+#include <QEventLoop>
 #include <QSessionManager>
 #include <QSocketNotifier>
+#include <QThread>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include "platform/qt/application.h"
 
 namespace platform {
 
@@ -18,6 +23,8 @@ int pipe_ends[2] = {-1, -1};
 std::function<void()> session_handler;
 QSocketNotifier* notifier = nullptr;
 QMetaObject::Connection save_request;
+bool requested = false;
+int pumps = 0;
 
 void on_signal(int) {
   const char byte = 1;
@@ -28,6 +35,7 @@ void on_signal(int) {
 }
 
 void run_handler() {
+  requested = true;
   if (session_handler) session_handler();
 }
 
@@ -52,6 +60,7 @@ void catch_session_end_signals() {
 
 void on_session_end(std::function<void()> handler) {
   session_handler = std::move(handler);
+  requested = false;
   auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
   if (!session_handler || !app) {
     set_signals(SIG_DFL);
@@ -71,6 +80,20 @@ void on_session_end(std::function<void()> handler) {
   if (!save_request)
     save_request = QObject::connect(app, &QGuiApplication::commitDataRequest, app, [](QSessionManager&) { run_handler(); });
   set_signals(on_signal);
+}
+
+bool session_end_requested() { return requested; }
+
+int nested_event_loops() {
+  // The program's own loop (QApplication::exec) is not one of them; tests run none.
+  const int own = main_loop_running() ? 1 : 0;
+  return std::max(0, QThread::currentThread()->loopLevel() - own) + pumps;
+}
+
+void pump_events() {
+  ++pumps;
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  --pumps;
 }
 
 }  // namespace platform

@@ -16,4 +16,17 @@ void catch_session_end_signals();
 // program as they would without it). Needs the application object.
 void on_session_end(std::function<void()> handler);
 
+// True once the session's end was asked: a long wait of the GUI thread (a sweep
+// run under its own loop) ends early.
+bool session_end_requested();
+
+// The event loops run under a handler that has not returned yet: a modal dialog's,
+// a wait's, events pumped by a handler. The code around each one goes on with its
+// windows once it returns, so a session end closes nothing while one runs.
+int nested_event_loops();
+
+// Serves paints and timers (no user input) for a handler that waits; counted by
+// nested_event_loops while it runs.
+void pump_events();
+
 }  // namespace platform

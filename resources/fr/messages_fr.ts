@@ -756,6 +756,10 @@
             <translation>Modifications du projet perdues</translation>
         </message>
         <message>
+            <source>Project not closed</source>
+            <translation>Projet non fermé</translation>
+        </message>
+        <message>
             <source>Project saved elsewhere</source>
             <translation>Projet enregistré ailleurs</translation>
         </message>

@@ -117,7 +117,7 @@ void dor32_win::SetupWindow() {
   timers_->arm(timer_projet_demarrage, 250);
   setFocus();
   prete_ = true;
-  if (fin_demandee_) QTimer::singleShot(0, this, [this] { fin_de_session(); });
+  if (fin_demandee_) QTimer::singleShot(0, this, [this] { etape_fin_session(); });
 }
 
 void dor32_win::affiche_menu(menu_principal m) {
@@ -205,43 +205,65 @@ void dor32_win::quitter() {
   cadre->close();
 }
 
+namespace {
+
+// A modal dialog goes as its Cancel takes it (its own reject, so that the code
+// that opened it sees a cancel and opens nothing after it); one that stays is hidden.
+void ferme_modal(QWidget* modal) {
+  if (auto* d = qobject_cast<QDialog*>(modal)) {
+    d->reject();
+    if (d->isVisible()) d->done(QDialog::Rejected);
+  } else {
+    modal->close();
+  }
+}
+
+}  // namespace
+
 void dor32_win::fin_de_session() {
+  // Nobody is left to answer a box: one open, or one the closing brings, takes
+  // its cautious answer, and a failed save goes to the rescue folder.
+  platform::set_boxes_unattended(true);
+  // One end at a time: its steps come back by themselves until it is over.
+  if (fin_demandee_) return;
+  fin_demandee_ = true;
   // Before the window is set up the request waits for it; a box of the set-up
   // (About) would keep it waiting, so it goes.
   if (!prete_) {
-    fin_demandee_ = true;
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-      if (auto* d = qobject_cast<QDialog*>(modal)) d->done(QDialog::Rejected);
-      else modal->close();
-    }
+    if (QWidget* modal = QApplication::activeModalWidget()) ferme_modal(modal);
     return;
   }
-  // Stop and Close wait for the modal dialogs: they are closed first, and their
-  // loops end once this returns.
+  etape_fin_session();
+}
+
+void dor32_win::etape_fin_session() {
+  const auto reprend = [this] { QTimer::singleShot(25, this, [this] { etape_fin_session(); }); };
+  // Stop and Close wait for the modal dialogs and the open menus (each runs its
+  // own loop): they are closed first, the one in front first.
+  if (QWidget* popup = QApplication::activePopupWidget(); popup && tours_fin_session_++ < 50) {
+    popup->close();
+    return reprend();
+  }
   if (QWidget* modal = QApplication::activeModalWidget(); modal && tours_fin_session_++ < 50) {
-    if (auto* d = qobject_cast<QDialog*>(modal)) d->done(QDialog::Rejected);
-    else modal->close();
-    QTimer::singleShot(0, this, [this] { fin_de_session(); });
-    return;
+    ferme_modal(modal);
+    return reprend();
   }
   // The wait for an external editor runs its own event loop under the handler
-  // that started it (a press on the navigator, a preference): the wait ends first,
-  // and the close comes once that handler has returned, never under it.
+  // that started it (a press on the navigator, a preference): the wait ends first.
   if (platform::editor_waits() > 0 && attentes_fin_session_++ < 200) {
     platform::end_editor_waits();
-    QTimer::singleShot(25, this, [this] { fin_de_session(); });
-    return;
+    return reprend();
   }
+  // A closed dialog's loop returns to the code that opened it, which goes on with
+  // its windows (and deletes the dialog): nothing closes under it until it, and
+  // every loop around it, has returned.
+  if (platform::nested_event_loops() > 0 && attentes_fin_session_++ < 200) return reprend();
   // A Run that is starting or a Stop under way is let reach a state that Stop
   // and Close know; leaving now would skip the close.
   if (en_transition(projet().etat.load()) && projet().etat.load() != etat_run::tache_finie &&
-      attentes_fin_session_++ < 200) {
-    QTimer::singleShot(25, this, [this] { fin_de_session(); });
-    return;
-  }
+      attentes_fin_session_++ < 200)
+    return reprend();
   message_journal("Session end", "", AVIS);
-  // Nobody is left to answer a box: a failed save goes to the rescue folder.
-  platform::set_boxes_unattended(true);
   projet().session_finissante = true;
   timers_->kill(timer_projet_demarrage);
   timers_->kill(timer_run);
@@ -255,8 +277,15 @@ void dor32_win::fin_de_session() {
     projet().fichier.clear();
   }
   if (projet().etat.load() == etat_run::edition && !projet().nom.empty()) ferme_session(true);
-  if (cadre && projet().nom.empty()) cadre->close();
-  else QCoreApplication::quit();
+  if (projet().nom.empty()) {
+    if (cadre) cadre->close();
+    else QCoreApplication::quit();
+    return;
+  }
+  // The project would not close: quit() would ask the window again, which refuses
+  // while a project is open, and the program would never end. The loop ends.
+  message_journal("Session end", "Project not closed", ERREUR);
+  QCoreApplication::exit(0);
 }
 
 bool dor32_win::CanClose() {

@@ -110,6 +110,8 @@ class dor32_win : public QWidget {
   void keyPressEvent(QKeyEvent*) override;
 
  private:
+  // The steps of the session's end, until every dialog has closed and returned.
+  void etape_fin_session();
   int tours_fin_session_ = 0, attentes_fin_session_ = 0;
   // SetupWindow has ended; a session end asked before waits in fin_demandee_.
   bool prete_ = false, fin_demandee_ = false;

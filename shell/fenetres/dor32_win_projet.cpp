@@ -7,6 +7,7 @@
 
 #include "platform/qt/file_dialog.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/session_end.h"
 #include "platform/qt/tr_text.h"
 #include "platform/tr_text.h"
 #include "shell/projet/fichier_sim.h"
@@ -181,7 +182,7 @@ void dor32_win::installe_liaisons_session() {
                                             QString::fromStdString(dossier), tr_(filtre_projets)));
   };
   // Paints and timers go on; no command can start while Open waits.
-  s.pompe = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+  s.pompe = [] { platform::pump_events(); };
   s.construit_navigateur = [this] {
     construit_navigateur();
     selectionne_noeud(VUE_GRAPHIQUES, 0);

@@ -16,27 +16,20 @@
 #include <thread>
 #include <vector>
 
-#include "editors/fonctions/fenetres/enregistre_page_fonction.h"
-#include "editors/grafcet/fenetres/enregistre_page_graphe.h"
-#include "editors/ladder/fenetres/enregistre_liste_ladder.h"
-#include "editors/litteral/fenetres/enregistre_litteral.h"
 #include "platform/gui_post.h"
 #include "platform/qt/document.h"
 #include "platform/qt/message_box.h"
 #include "resources/edition.h"
-#include "runtime/fenetres/scenario.h"
 #include "runtime/run/fil_run.h"
 #include "runtime/run/run_en_cours.h"
 #include "shell/demarrage/demarrage.h"
-#include "shell/fenetres/cnf_app.h"
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/dor32_win.h"
-#include "shell/fenetres/enregistre_page_var.h"
 #include "shell/fenetres/traductions.h"
 #include "shell/fenetres/vues_enregistrees.h"
 #include "shell/instances/session_instance.h"
+#include "shell/main_fenetres.h"
 #include "shell/projet/projet_ouvert.h"
-#include "synoptic/fenetres/enregistre_page_ima.h"
 #include "synoptic/fenetres/page_ima.h"
 #include "synoptic/objets/catalogue_objets.h"
 #include "synoptic/projet_defaut/projet_defaut.h"
@@ -63,14 +56,7 @@ class ProgrammeLance : public ::testing::Test {
     static const bool traduit = edition.traductions && installe_traductions(edition.traductions);
     EXPECT_EQ(traduit, edition.traductions != nullptr);
     choisit_langue_objets(francais() ? langue_objets::francais : langue_objets::anglais);
-    enregistre_page_ima();
-    enregistre_page_graphe();
-    enregistre_page_fonction();
-    enregistre_liste_ladder();
-    enregistre_litteral();
-    enregistre_cnf_app();
-    enregistre_page_var();
-    enregistre_scenario();
+    enregistre_fenetres();
     appli->start();
     fenetre_principale->timers().use_virtual_clock();
     QCoreApplication::processEvents();

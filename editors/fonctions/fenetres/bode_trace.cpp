@@ -13,6 +13,7 @@
 #include "editors/fonctions/fenetres/page_fonction.h"
 #include "editors/fonctions/outil_bode.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/session_end.h"
 #include "runtime/blocs/evaluateur_blocs.h"
 #include "runtime/run/fil_run.h"
 #include "shell/barre_etat/barre_etat.h"
@@ -92,6 +93,8 @@ void balaye(balayage_bode& b) {
   QTimer tranches;
   tranches.setInterval(0);
   QObject::connect(&tranches, &QTimer::timeout, &boucle, [&] {
+    // The end of the session stops the sweep as Esc does: its close waits for this loop.
+    if (platform::session_end_requested()) b.arrete();
     QElapsedTimer temps;
     temps.start();
     while (b.avance(echantillons_par_essai) && temps.elapsed() < tranche_ms) {
