@@ -3,7 +3,30 @@
 #include "platform/process.h"
 #include "shared/zone_echange.h"
 
-bool proprietaire_vivant(const uint8_t* registre, int32_t instance) {
-  if (!registre || !zone_echange::slot_valide(instance)) return true;
-  return platform::process_alive(zone_echange::processus(registre, instance));
+suivi_proprietaire::suivi_proprietaire(const uint8_t* registre)
+    : registre_(registre), suivi_(true), parent_(platform::parent_process_id()) {}
+
+void suivi_proprietaire::note(int32_t instance) {
+  note_ = true;
+  instance_ = instance;
+  par_registre_ = registre_ && zone_echange::slot_valide(instance);
+  if (par_registre_) processus_ = zone_echange::processus(registre_, instance);
+  else if (suivi_ && !registre_ && parent_ > 1) processus_ = parent_;
+  else processus_ = 0;
+}
+
+suivi_proprietaire::etat suivi_proprietaire::verifie(int32_t instance) const {
+  if (!note_) return present;
+  if (instance != instance_) return remplace;
+  if (!suivi_) return present;
+  if (par_registre_) {
+    // A slot freed (process 0) or taken by the next simulator: the noted one is gone.
+    const int maintenant = zone_echange::processus(registre_, instance_);
+    if (maintenant != processus_) return maintenant == 0 ? parti : remplace;
+  }
+  if (processus_ <= 0) return par_registre_ ? parti : present;
+  // Started by the owner: its end shows as a new parent, which a process that
+  // later takes the same id cannot hide.
+  if (processus_ == parent_) return platform::parent_process_id() == parent_ ? present : parti;
+  return platform::process_alive(processus_) ? present : parti;
 }

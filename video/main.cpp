@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
 
   fenetre_video fenetre(table_ecrans_video(platform::monitor_table()));
   fenetre.show();
-  if (registre) fenetre.logique().suit_proprietaire(registre->data());
+  if (bloc) fenetre.logique().suit_proprietaire(registre ? registre->data() : nullptr);
   if (!fenetre.logique().demarre(a, fiche, bloc && !bloc->created())) return 0;
   return appli.exec();
 }

@@ -131,6 +131,16 @@ void visionneuse::rapporte() {
 
 void visionneuse::tic() {
   if (!fiche_ || fermee_) return;
+  // The simulator writes the owner once the viewer has started: it is noted the
+  // first time it is seen. A record another simulator has taken since (the
+  // owner's instance slot taken again after a crash included) is its viewer's:
+  // this one serves none of its commands and leaves it as it is.
+  int32_t proprietaire = get_i32(fiche_ + fv::proprietaire);
+  if (proprietaire != -1 && !proprietaire_.note()) proprietaire_.note(proprietaire);
+  if (fiche_reprise()) {
+    lache();
+    return;
+  }
   fenetre_.barre_valeur(lecteur_vers_dixiemes(lecteur_.position()));
   uint32_t bits = fv::en_vie;
   bool traitees = false;
@@ -194,8 +204,13 @@ void visionneuse::tic() {
     put_i32(fiche_ + fv::temps, 0);
   }
   // A simulator killed or crashed never releases its record: its end counts as the release.
+  proprietaire = get_i32(fiche_ + fv::proprietaire);
+  if (proprietaire == -1 || proprietaire_.verifie(proprietaire) != suivi_proprietaire::present) termine();
+}
+
+bool visionneuse::fiche_reprise() const {
   const int32_t proprietaire = get_i32(fiche_ + fv::proprietaire);
-  if (proprietaire == -1 || !proprietaire_vivant(registre_, proprietaire)) termine();
+  return proprietaire != -1 && proprietaire_.verifie(proprietaire) == suivi_proprietaire::remplace;
 }
 
 // The status word is the viewer's but for two things the simulator owns: the
@@ -216,7 +231,7 @@ void visionneuse::fermeture() {
   if (fermee_) return;
   fermee_ = true;
   fenetre_.minuterie(false);
-  if (!fiche_) return;
+  if (!fiche_ || fiche_reprise()) return;
   mot_partage(fiche_ + fv::etat).store(fv::fermee);
   mot_partage(fiche_ + fv::commandes).store(0);
   for (fv::offset o : {fv::x, fv::y, fv::largeur, fv::hauteur, fv::temps}) put_i32(fiche_ + o, 0);
@@ -226,6 +241,12 @@ void visionneuse::fermeture() {
 
 void visionneuse::termine() {
   fermeture();
+  fenetre_.ferme();
+}
+
+void visionneuse::lache() {
+  fermee_ = true;
+  fenetre_.minuterie(false);
   fenetre_.ferme();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/media_player.h"
+#include "shared/proprietaire_fiche.h"
 #include "video/arguments_video.h"
 #include "video/placement_video.h"
 
@@ -45,8 +46,10 @@ class visionneuse {
   // the viewer is to end at once.
   bool demarre(const arguments_video& arguments, uint8_t* fiche, bool bloc_existait);
   // The record's owner is the process the registry ("Tandoril Exchange", null
-  // when not mapped) names for its instance; the viewer closes once it is gone.
-  void suit_proprietaire(const uint8_t* registre) { registre_ = registre; }
+  // when not mapped) names for its instance when the viewer first finds one:
+  // the viewer closes once it is gone, and lets go without a word to the record
+  // once another has it.
+  void suit_proprietaire(const uint8_t* registre) { proprietaire_ = suivi_proprietaire(registre); }
   // Timer1: every 100 ms while attached.
   void tic();
   // The player has a new file ready.
@@ -73,12 +76,15 @@ class visionneuse {
   void rapporte();
   void ecrit_etat(uint32_t bits, bool commandes_traitees, uint32_t arrivees);
   void termine();
+  // The record is no longer this viewer's: another simulator has it.
+  bool fiche_reprise() const;
+  void lache();
 
   platform::MediaPlayer& lecteur_;
   fenetre_visionneuse& fenetre_;
   ecrans_video ecrans_;
   uint8_t* fiche_ = nullptr;
-  const uint8_t* registre_ = nullptr;
+  suivi_proprietaire proprietaire_;
   std::string dossier_, fichier_;
   int numero_ = -1;
   reglage_place place_;

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/process.h"
 #include "platform/qt/translations.h"
 #include "platform/shared_block.h"
 #include "shared/fiche_3d.h"
@@ -41,15 +40,10 @@ int main(int argc, char** argv) {
   std::unique_ptr<platform::SharedBlock> bloc;
   if (a.slot >= 0) bloc = platform::SharedBlock::open_existing(nom_bloc_3d, fiche_3d::taille_bloc);
   std::unique_ptr<platform::SharedBlock> registre;
-  if (bloc) registre = platform::SharedBlock::open_existing(nom_bloc_echange, zone_echange::taille);
-  if (bloc && registre) {
+  if (bloc) {
+    registre = platform::SharedBlock::open_existing(nom_bloc_echange, zone_echange::taille);
     etat.attache(fiche_3d::dans(bloc->data(), a.slot));
-    etat.suit_proprietaire(registre->data());
-  } else if (bloc) {
-    // Without the registry the simulator is the program that started this one.
-    const int simulateur = platform::parent_process_id();
-    etat.attache(fiche_3d::dans(bloc->data(), a.slot),
-                 [simulateur] { return platform::parent_process_id() == simulateur; });
+    etat.suit_proprietaire(registre ? registre->data() : nullptr);
   }
 
   std::string erreur;

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <filesystem>
 
-#include "shared/proprietaire_fiche.h"
 #include "viewer3d/capture_3d.h"
 
 namespace {
@@ -57,10 +56,9 @@ std::array<float, 3> rotation_angles(int32_t r) {
   return {float(r / 1000000), float((r % 1000000) / 1000), float(r % 1000)};
 }
 
-void visionneuse::attache(fiche_3d fiche, std::function<bool()> simulateur_vivant) {
+void visionneuse::attache(fiche_3d fiche) {
   fiche_ = fiche;
-  proprietaire_ = fiche.proprietaire();
-  simulateur_vivant_ = std::move(simulateur_vivant);
+  proprietaire_.note(fiche.proprietaire());
   masque = (fiche.indicateurs() & fiche_3d::masque) != 0;
   lumiere_ = static_cast<uint32_t>(fiche.couleur_lumiere());
   // So that the first tick also sets the colour box.
@@ -72,7 +70,18 @@ void visionneuse::attache(fiche_3d fiche, std::function<bool()> simulateur_vivan
 
 void visionneuse::suit_proprietaire(const uint8_t* registre) {
   if (!fiche_) return;
-  simulateur_vivant_ = [f = *fiche_, registre] { return proprietaire_vivant(registre, f.proprietaire()); };
+  proprietaire_ = suivi_proprietaire(registre);
+  proprietaire_.note(fiche_->proprietaire());
+}
+
+// Alive, and still its owner's at start-up. A slot released and taken again
+// between two ticks never looks free, and a simulator killed or crashed never
+// clears the alive flag: then its new owner has started a viewer of its own,
+// or nobody will ever end this one. Once let go, the slot stays let go.
+bool visionneuse::fiche_servie() {
+  lachee_ = lachee_ || !(fiche_->indicateurs() & fiche_3d::vivant) ||
+            proprietaire_.verifie(fiche_->proprietaire()) != suivi_proprietaire::present;
+  return !lachee_;
 }
 
 void visionneuse::montre_disques() {
@@ -150,13 +159,7 @@ bool visionneuse::tic() {
   if (!fiche_) return true;
   fiche_3d& f = *fiche_;
   etat.clear();
-  if (!(f.indicateurs() & fiche_3d::vivant)) return false;
-  // Another owner: the slot was given back and taken by another instance between
-  // two ticks, and a viewer of its own serves it now.
-  if (f.proprietaire() != proprietaire_) return false;
-  // A simulator that ended without releasing the slot (killed, crashed) never
-  // will: the viewer ends too instead of holding the block and the slot forever.
-  if (simulateur_vivant_ && !simulateur_vivant_()) return false;
+  if (!fiche_servie()) return false;
   if (change) {
     f.zoom(zoom);
     couleur_echangee_ = static_cast<int32_t>(couleur_boite_);
@@ -185,7 +188,7 @@ bool visionneuse::tic() {
 
 void visionneuse::livre_image(const QImage& vue) {
   image_due_ = false;
-  if (!fiche_) return;
+  if (!fiche_ || lachee_) return;
   if (depose_image(*fiche_, vue, rect_visible(vue), change) == depot_image::occupee) return;
   change = false;
   etat = "Dor32";
@@ -193,7 +196,7 @@ void visionneuse::livre_image(const QImage& vue) {
 
 bool visionneuse::peut_fermer() {
   etat = "Close";
-  return !(fiche_ && (fiche_->indicateurs() & fiche_3d::vivant));
+  return !fiche_ || !fiche_servie();
 }
 
 vue_3d visionneuse::vue(bool avec_disques) const {

@@ -4,13 +4,13 @@
 // attached to a slot of "Tandoril 3D", the clock follows the simulator's values
 // and hands snapshots back; alone, the OK button saves the snapshot as a GIF.
 #include <array>
-#include <functional>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "shared/fiche_3d.h"
+#include "shared/proprietaire_fiche.h"
 #include "viewer3d/scene_3d.h"
 
 class QImage;
@@ -41,10 +41,9 @@ class visionneuse {
   // Stand-alone until attached.
   visionneuse() = default;
   // Start-up on a slot: the hidden flag, the light colour, the zoom and the rotation.
-  // `simulateur_vivant` tells whether the program that gave the slot still runs.
-  void attache(fiche_3d fiche, std::function<bool()> simulateur_vivant = {});
+  void attache(fiche_3d fiche);
   // Once attached: the slot's owner is the process the registry ("Tandoril
-  // Exchange", null when not mapped) names for its instance.
+  // Exchange", null when not mapped) names for its instance now.
   void suit_proprietaire(const uint8_t* registre);
   bool attachee() const { return fiche_.has_value(); }
 
@@ -60,13 +59,14 @@ class visionneuse {
   // The OK button, and a click on the colour box: true when a snapshot is to be saved (alone).
   bool ok();
 
-  // The 50 ms clock: false when the slot is no longer alive (the viewer ends).
+  // The 50 ms clock: false when the slot is no longer this viewer's (the viewer
+  // ends): released, or its owner gone or replaced. It is then never touched again.
   bool tic();
   // Whether the clock asked for a snapshot; taking it clears the request.
   bool image_due() const { return image_due_; }
   // Hands the view (rendered without the disks) to the slot.
   void livre_image(const QImage& vue);
-  // Closing the window is refused while the slot is alive.
+  // Closing the window is refused while the slot is alive and still this viewer's.
   bool peut_fermer();
 
   vue_3d vue(bool avec_disques = true) const;
@@ -93,10 +93,11 @@ class visionneuse {
   void montre_disques();
   void cache_disques();
   void modifie();
+  bool fiche_servie();
 
   std::optional<fiche_3d> fiche_;
-  int32_t proprietaire_ = -1;  // the slot's owner at start-up
-  std::function<bool()> simulateur_vivant_;
+  suivi_proprietaire proprietaire_;  // the slot's owner at start-up
+  bool lachee_ = false;
   uint32_t couleur_boite_ = 0xFFFFFFFFu;
   uint32_t lumiere_ = 0xFFFFFFFFu;
   int32_t couleur_echangee_ = 0x00FFFFFF;

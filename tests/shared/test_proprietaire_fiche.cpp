@@ -4,16 +4,90 @@
 
 #include "tests/shared/proprietaire_essai.h"
 
-// The owner ends a viewer only when the registry names a process that is gone.
-TEST(ProprietaireFiche, OnlyAGoneOwnerProcessCounts) {
-  proprietaire_essai p;
-  ASSERT_GT(p.pid, 0);
-  uint8_t* z = p.registre.data();
-  zone_echange::processus(z, 2, 0);  // a freed slot
-  EXPECT_TRUE(proprietaire_vivant(z, proprietaire_essai::instance));
-  EXPECT_FALSE(proprietaire_vivant(z, 2)) << "its owner left the registry";
-  EXPECT_TRUE(proprietaire_vivant(nullptr, proprietaire_essai::instance)) << "no registry: nothing to tell by";
-  EXPECT_TRUE(proprietaire_vivant(z, 7)) << "no such slot: nothing to tell by";
-  p.termine();
-  EXPECT_FALSE(proprietaire_vivant(z, proprietaire_essai::instance));
+namespace {
+
+using etat = suivi_proprietaire::etat;
+
+}  // namespace
+
+// The owner noted with its process; what became of it since, as the record and
+// the registry show it.
+TEST(SuiviProprietaire, TheOwnerIsPresentGoneOrReplaced) {
+  struct cas {
+    const char* nom;
+    void (*depuis)(proprietaire_essai& simulateur);
+    int32_t proprietaire_fiche;
+    etat attendu;
+  };
+  const int autre = 2;
+  const cas tableau[] = {
+      {"still running", [](proprietaire_essai&) {}, proprietaire_essai::instance, suivi_proprietaire::present},
+      {"its process ended", [](proprietaire_essai& s) { s.termine(); }, proprietaire_essai::instance,
+       suivi_proprietaire::parti},
+      {"it left the registry",
+       [](proprietaire_essai& s) { zone_echange::processus(s.registre.data(), s.instance, 0); },
+       proprietaire_essai::instance, suivi_proprietaire::parti},
+      {"the next simulator took its slot of the registry",
+       [](proprietaire_essai& s) {
+         s.termine();
+         zone_echange::processus(s.registre.data(), s.instance, platform::current_process_id());
+       },
+       proprietaire_essai::instance, suivi_proprietaire::remplace},
+      {"the record names another instance", [](proprietaire_essai&) {}, autre, suivi_proprietaire::remplace},
+  };
+  for (const cas& c : tableau) {
+    SCOPED_TRACE(c.nom);
+    proprietaire_essai simulateur;
+    ASSERT_GT(simulateur.pid, 0);
+    suivi_proprietaire s(simulateur.registre.data());
+    EXPECT_FALSE(s.note());
+    EXPECT_EQ(s.verifie(autre), suivi_proprietaire::present) << "nothing noted yet";
+    s.note(proprietaire_essai::instance);
+    c.depuis(simulateur);
+    EXPECT_EQ(s.verifie(c.proprietaire_fiche), c.attendu);
+  }
+}
+
+TEST(SuiviProprietaire, WithNothingToTellTheProcessByOnlyTheOwnersSlotNumberCounts) {
+  proprietaire_essai simulateur;
+  uint8_t* z = simulateur.registre.data();
+  {
+    SCOPED_TRACE("no such slot in the registry");
+    suivi_proprietaire s(z);
+    s.note(7);
+    EXPECT_EQ(s.verifie(7), suivi_proprietaire::present);
+    EXPECT_EQ(s.verifie(1), suivi_proprietaire::remplace);
+  }
+  {
+    SCOPED_TRACE("the slot number alone");
+    suivi_proprietaire s;
+    s.note(proprietaire_essai::instance);
+    simulateur.termine();
+    EXPECT_EQ(s.verifie(proprietaire_essai::instance), suivi_proprietaire::present);
+    EXPECT_EQ(s.verifie(2), suivi_proprietaire::remplace);
+  }
+}
+
+// The program that started this one stands for the owner when there is no
+// registry, and is followed as the parent when the registry names it too.
+TEST(SuiviProprietaire, TheParentStandsForTheOwnerThatStartedThisProgram) {
+  for (bool avec_registre : {false, true}) {
+    SCOPED_TRACE(avec_registre ? "named by the registry" : "no registry");
+    std::vector<uint8_t> registre(zone_echange::taille);
+    zone_echange::processus(registre.data(), 0, platform::parent_process_id());
+    suivi_proprietaire s(avec_registre ? registre.data() : nullptr);
+    s.note(0);
+    EXPECT_EQ(s.verifie(0), suivi_proprietaire::present);
+    EXPECT_EQ(s.verifie(1), suivi_proprietaire::remplace);
+  }
+}
+
+// A slot of the registry found free at start: its owner had already left.
+TEST(SuiviProprietaire, AnOwnerWhoseRegistrySlotWasFreeAtStartIsGone) {
+  std::vector<uint8_t> registre(zone_echange::taille);
+  suivi_proprietaire s(registre.data());
+  s.note(1);
+  EXPECT_EQ(s.verifie(1), suivi_proprietaire::parti);
+  zone_echange::processus(registre.data(), 1, platform::current_process_id());
+  EXPECT_EQ(s.verifie(1), suivi_proprietaire::remplace);
 }

@@ -17,7 +17,7 @@
 #include "shared/mots_partages.h"
 #include "shared/noms_blocs.h"
 #include "tests/shared/proprietaire_essai.h"
-#include "tests/video/attente_visionneuse.h"
+#include "tests/shared/attente_visionneuse.h"
 #include "tests/video/clip_essai.h"
 
 namespace {

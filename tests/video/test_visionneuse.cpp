@@ -6,9 +6,11 @@
 #include <fstream>
 
 #include "platform/bytes.h"
+#include "platform/process.h"
 #include "platform/text_codec.h"
 #include "shared/fiche_video.h"
 #include "shared/initialisation_blocs.h"
+#include "shared/zone_echange.h"
 #include "tests/shared/proprietaire_essai.h"
 #include "tests/video/lecteur_essai.h"
 #include "tests/nom_temporaire.h"
@@ -44,12 +46,15 @@ struct fenetre_essai : fenetre_visionneuse {
 class Visionneuse : public ::testing::Test {
  protected:
   void SetUp() override {
-    initialise_zone_videos(zone.data());
-    f = fv::fiche(zone.data(), 3);
     dossier = chemin_temporaire("visionneuse_essai");
     std::filesystem::create_directories(dossier);
     std::ofstream(dossier / "Clip.AVI") << "x";
-    // The record as the simulator fills it for a reload.
+    remplit_fiche();
+  }
+  // The record as the simulator fills it for a reload.
+  void remplit_fiche() {
+    initialise_zone_videos(zone.data());
+    f = fv::fiche(zone.data(), 3);
     platform::put_text16(f + fv::dossier, fv::unites_dossier, platform::utf8_to_utf16(dossier.string()));
     platform::put_text16(f + fv::fichier, fv::unites_fichier, u"clip.avi");
     put_i32(f + fv::proprietaire, 0);
@@ -257,6 +262,45 @@ TEST_F(Visionneuse, ItClosesAsReleasedWhenItsOwnerProcessIsGone) {
   EXPECT_EQ(mot(fv::etat), uint32_t{fv::fermee});
   EXPECT_EQ(platform::get_text16(f + fv::fichier, fv::unites_fichier), u"");
   EXPECT_EQ(get_i32(f + fv::proprietaire), proprietaire_essai::instance) << "the owner field is the simulator's";
+}
+
+// A simulator killed without releasing the record, then the next simulator in
+// the same instance slot, or another instance, takes the record for a viewer of
+// its own before this one looks: this one lets go, by the clock or closed by the
+// user, and neither plays the new video nor writes into the record.
+TEST_F(Visionneuse, ItLetsGoOfARecordThatAnotherSimulatorTookWithoutTouchingIt) {
+  for (int instance : {proprietaire_essai::instance, 2}) {
+    for (bool par_horloge : {true, false}) {
+      const bool meme_slot = instance == proprietaire_essai::instance;
+      SCOPED_TRACE(std::string(meme_slot ? "the same instance slot" : "another instance") +
+                   (par_horloge ? ", by the clock" : ", closed by the user"));
+      proprietaire_essai simulateur;
+      ASSERT_GT(simulateur.pid, 0);
+      lecteur_essai l;
+      fenetre_essai w;
+      visionneuse vv(l, w, ecrans);
+      remplit_fiche();
+      put_i32(f + fv::proprietaire, proprietaire_essai::instance);
+      vv.suit_proprietaire(simulateur.registre.data());
+      ASSERT_TRUE(vv.demarre(analyse_arguments({"IDV3"}), f, true));
+      vv.tic();
+      ASSERT_EQ(w.fermetures, 0);
+
+      simulateur.termine();
+      zone_echange::processus(simulateur.registre.data(), instance, platform::current_process_id());
+      put_i32(f + fv::proprietaire, instance);
+      platform::put_text16(f + fv::fichier, fv::unites_fichier, u"autre.avi");
+      commande(fv::recharge | fv::lecture);
+      const std::vector<uint8_t> reprise(f, f + fv::taille);
+      if (par_horloge) vv.tic();
+      vv.fermeture();
+      EXPECT_EQ(w.fermetures, par_horloge ? 1 : 0);
+      EXPECT_FALSE(w.minuterie_active);
+      EXPECT_EQ(l.fichier, (dossier / "Clip.AVI").string()) << "the new video is the new viewer's";
+      EXPECT_FALSE(l.joue);
+      EXPECT_EQ(std::vector<uint8_t>(f, f + fv::taille), reprise) << "the record as its new owner wrote it";
+    }
+  }
 }
 
 TEST_F(Visionneuse, StandAloneItPlaysInItsOwnSizeAndTheTrackBarTogglesPlaying) {

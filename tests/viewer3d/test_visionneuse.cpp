@@ -5,7 +5,10 @@
 #include <QImage>
 #include <vector>
 
+#include "platform/process.h"
+#include "shared/zone_echange.h"
 #include "tests/shared/proprietaire_essai.h"
+#include "tests/viewer3d/fiche_suivie_essai.h"
 
 namespace {
 
@@ -133,24 +136,51 @@ TEST_F(Visionneuse, TheClockFollowsTheSlotAndAnswersItsRequest) {
   EXPECT_TRUE(v.peut_fermer());
 }
 
-TEST_F(Visionneuse, AViewerWhoseSimulatorEndedWithoutReleasingItsSlotEndsToo) {
-  bool simulateur = true;
-  v.attache(f, [&] { return simulateur; });
-  EXPECT_TRUE(v.tic());
-  simulateur = false;
-  EXPECT_FALSE(v.tic()) << "the slot still says alive";
-}
-
-TEST_F(Visionneuse, AViewerWhoseOwnerProcessIsGoneEndsOnItsNextTick) {
-  proprietaire_essai simulateur;
-  ASSERT_GT(simulateur.pid, 0);
-  f.proprietaire(proprietaire_essai::instance);
-  v.attache(f);
-  v.suit_proprietaire(simulateur.registre.data());
-  EXPECT_TRUE(v.tic());
-  EXPECT_TRUE(v.tic());
-  simulateur.termine();
-  EXPECT_FALSE(v.tic()) << "the slot still says alive";
+// A simulator killed or crashed never releases its slot, and the next one may
+// take the same instance slot and the same 3D slot again before the viewer's
+// next tick. Either way the viewer ends, may be closed, and leaves the slot as
+// it finds it, though the user changed the view meanwhile.
+TEST(VisionneuseAttachee, AViewerWhoseOwnerIsGoneOrReplacedEndsAndLeavesTheSlotAsItIs) {
+  // A new simulator, this test's process, takes instance slot `instance` and the 3D slot.
+  static auto reprend = [](proprietaire_essai& s, fiche_3d& fiche, int instance) {
+    zone_echange::processus(s.registre.data(), instance, platform::current_process_id());
+    fiche.proprietaire(instance);
+    fiche.zoom(321);
+    fiche.indicateurs(fiche_3d::vivant | fiche_3d::demande_image);
+  };
+  struct cas {
+    const char* nom;
+    void (*fin)(proprietaire_essai& simulateur, fiche_3d& fiche);
+  };
+  const cas tableau[] = {
+      {"its process ended", [](proprietaire_essai& s, fiche_3d&) { s.termine(); }},
+      {"it left the registry",
+       [](proprietaire_essai& s, fiche_3d&) { zone_echange::processus(s.registre.data(), s.instance, 0); }},
+      {"a new simulator took its instance slot and the slot",
+       [](proprietaire_essai& s, fiche_3d& fiche) {
+         s.termine();
+         reprend(s, fiche, s.instance);
+       }},
+      {"another instance took the slot", [](proprietaire_essai& s, fiche_3d& fiche) { reprend(s, fiche, 2); }},
+  };
+  for (const cas& c : tableau) {
+    SCOPED_TRACE(c.nom);
+    fiche_suivie_essai e;
+    ASSERT_GT(e.simulateur.pid, 0);
+    visionneuse& v = e.etat;
+    const std::vector<uint8_t>& octets = e.octets;
+    ASSERT_TRUE(v.tic());
+    EXPECT_FALSE(v.peut_fermer()) << "refused while the simulator keeps the slot";
+    c.fin(e.simulateur, e.fiche);
+    const std::vector<uint8_t> entete(octets.begin(), octets.begin() + fiche_3d::taille_entete);
+    v.molette(120, false);
+    EXPECT_FALSE(v.tic()) << "the slot still says alive";
+    EXPECT_FALSE(v.image_due());
+    EXPECT_TRUE(v.peut_fermer());
+    EXPECT_FALSE(v.tic());
+    EXPECT_EQ(std::vector<uint8_t>(octets.begin(), octets.begin() + fiche_3d::taille_entete), entete)
+        << "nothing written, no request taken";
+  }
 }
 
 // Given back and taken again by another simulator between two ticks, the slot
@@ -161,6 +191,7 @@ TEST_F(Visionneuse, AViewerWhoseSlotChangedOwnerEnds) {
   EXPECT_TRUE(v.tic());
   f.proprietaire(1);
   EXPECT_FALSE(v.tic()) << "the slot still says alive";
+  EXPECT_TRUE(v.peut_fermer());
 }
 
 TEST_F(Visionneuse, CtrlWheelStepsByTenWithinTenAndTenThousand) {

@@ -15,6 +15,7 @@
 
 #include "platform/qt/translations.h"
 #include "tests/viewer3d/cube_essai.h"
+#include "tests/viewer3d/fiche_suivie_essai.h"
 #include "tests/nom_temporaire.h"
 
 const char* ressource_traductions_fr();
@@ -168,6 +169,30 @@ TEST_F(FenetreDor3d, AttachedItFollowsItsSlotAndEndsWhenTheSlotIsReleased) {
   fiche.indicateurs(0);
   f.tic();
   EXPECT_TRUE(fermee);
+}
+
+// A simulator killed (kill -9) never clears the alive flag: its viewer ends on
+// the next tick, and its close button works from then on.
+TEST_F(FenetreDor3d, AttachedItEndsOnceItsSimulatorIsGoneThoughTheSlotStillSaysAlive) {
+  for (bool par_horloge : {true, false}) {
+    SCOPED_TRACE(par_horloge ? "the clock" : "the close button");
+    fiche_suivie_essai e;
+    ASSERT_GT(e.simulateur.pid, 0);
+    fenetre_dor3d f(cube, std::move(e.etat), (dossier / "cube.GIF").string(), 3);
+    bool fermee = false;
+    f.fermee = [&] { fermee = true; };
+    f.montre_au_demarrage();
+    QApplication::processEvents();
+    f.tic();
+    EXPECT_FALSE(f.close()) << "refused while the simulator runs";
+
+    e.simulateur.termine();
+    if (par_horloge) f.tic();
+    else EXPECT_TRUE(f.close());
+    EXPECT_TRUE(fermee);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(e.fiche.indicateurs(), fiche_3d::vivant) << "the slot as the simulator left it";
+  }
 }
 
 // A French Dor3D installs the program's French translations as they are

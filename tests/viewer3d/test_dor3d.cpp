@@ -1,0 +1,136 @@
+// The program Dor3D itself on slot 3 of a "Tandoril 3D" block the test makes,
+// started as the simulator starts it by a stand-in for the simulator: a shell
+// whose child it is, and which waits for it.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "platform/process.h"
+#include "platform/shared_block.h"
+#include "shared/fiche_3d.h"
+#include "shared/initialisation_blocs.h"
+#include "shared/noms_blocs.h"
+#include "shared/zone_echange.h"
+#include "tests/nom_temporaire.h"
+#include "tests/shared/attente_visionneuse.h"
+#include "tests/viewer3d/cube_essai.h"
+
+namespace {
+
+constexpr int instance = 1, slot = 3;
+
+constexpr int pas_fini = -2;
+
+// The end of a child of this process: its exit code, -1 when a signal ended it,
+// pas_fini when it did not end; an ended one is forgotten.
+int fin(pid_t& pid) {
+  int statut = 0;
+  if (!attend_visionneuse([&] { return ::waitpid(pid, &statut, WNOHANG) == pid; })) return pas_fini;
+  pid = -1;
+  return WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
+}
+
+class Dor3d : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    dossier = chemin_temporaire("dor3d");
+    std::filesystem::create_directories(dossier);
+    modele = cube_essai::obj(dossier).string();
+    bloc = platform::SharedBlock::open_or_create(nom_bloc_3d, fiche_3d::taille_bloc,
+                                                 [](uint8_t* d, size_t) { initialise_zone_3d(d); });
+    ASSERT_TRUE(bloc);
+    fiche = fiche_3d::dans(bloc->data(), slot);
+    fiche.proprietaire(instance);
+    fiche.indicateurs(fiche_3d::vivant | fiche_3d::demande_image);
+    // A viewer whose parent is killed comes to this process, which can then wait for it.
+    ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+  }
+  // A viewer that did not end is ended here, and waited for once it is this process's child.
+  void TearDown() override {
+    if (dor3d > 0) ::kill(dor3d, SIGKILL);
+    if (simulateur > 0 && ::kill(simulateur, SIGKILL) == 0) ::waitpid(simulateur, nullptr, 0);
+    if (dor3d > 0) ::waitpid(dor3d, nullptr, 0);
+    ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+    std::filesystem::remove_all(dossier);
+  }
+
+  // The stand-in registers in the registry (when there is one), starts Dor3D on
+  // the slot and ends with its exit code. Once Dor3D has answered the snapshot
+  // request it follows the slot, and the image is taken as the simulator takes it.
+  void demarre(platform::SharedBlock* registre) {
+    const std::string note = (dossier / "dor3d.pid").string();
+    const std::string ligne =
+        "\"$0\" \"$1\" " + std::to_string(slot) + " & echo $! > \"$2.tmp\" && mv \"$2.tmp\" \"$2\"; wait $!";
+    uint8_t* z = registre ? registre->data() : nullptr;
+    simulateur = ::fork();
+    if (simulateur == 0) {
+      if (z) zone_echange::processus(z, instance, static_cast<int32_t>(::getpid()));
+      ::execl("/bin/sh", "sh", "-c", ligne.c_str(), DOR3D_PROGRAMME, modele.c_str(), note.c_str(), nullptr);
+      ::_exit(127);
+    }
+    ASSERT_GT(simulateur, 0);
+    ASSERT_TRUE(attend_visionneuse([&] { return std::filesystem::exists(note); }));
+    std::ifstream(note) >> dor3d;
+    ASSERT_GT(dor3d, 0);
+    ASSERT_TRUE(attend_visionneuse([&] { return (fiche.indicateurs() & fiche_3d::image_prete) != 0; }));
+    EXPECT_EQ(fiche.indicateurs() & fiche_3d::demande_image, 0u);
+    fiche.retire(fiche_3d::image_prete);
+  }
+
+  std::filesystem::path dossier;
+  std::string modele;
+  std::unique_ptr<platform::SharedBlock> bloc;
+  fiche_3d fiche{nullptr};
+  pid_t simulateur = -1, dor3d = -1;
+};
+
+// kill -9 of the simulator: nothing clears the slot's alive flag, yet the viewer
+// ends by itself, its event loop returning, whether it knows the simulator by
+// the registry or, without one, as the program that started it.
+TEST_F(Dor3d, EndsByItselfWhenItsSimulatorIsKilled) {
+  for (bool avec_registre : {false, true}) {
+    SCOPED_TRACE(avec_registre ? "with the registry" : "without the registry");
+    std::unique_ptr<platform::SharedBlock> registre;
+    if (avec_registre) {
+      registre = platform::SharedBlock::open_or_create(nom_bloc_echange, zone_echange::taille,
+                                                       [](uint8_t* d, size_t) { initialise_zone_echange(d); });
+      ASSERT_TRUE(registre);
+    }
+    fiche.indicateurs(fiche_3d::vivant | fiche_3d::demande_image);
+    std::filesystem::remove(dossier / "dor3d.pid");
+    ASSERT_NO_FATAL_FAILURE(demarre(registre.get()));
+    ASSERT_EQ(::kill(simulateur, SIGKILL), 0);
+    ASSERT_EQ(fin(simulateur), -1);
+    ASSERT_EQ(fin(dor3d), 0) << "it ended by itself";
+    EXPECT_EQ(fiche.indicateurs(), fiche_3d::vivant) << "nobody released the slot";
+  }
+}
+
+// The simulator's instance slot and the 3D slot are taken again by the next
+// simulator before the viewer looks: the old viewer ends and leaves the new
+// owner's request and values as they are.
+TEST_F(Dor3d, EndsWithoutTouchingTheSlotThatTheNextSimulatorTook) {
+  auto registre = platform::SharedBlock::open_or_create(nom_bloc_echange, zone_echange::taille,
+                                                        [](uint8_t* d, size_t) { initialise_zone_echange(d); });
+  ASSERT_TRUE(registre);
+  ASSERT_NO_FATAL_FAILURE(demarre(registre.get()));
+  zone_echange::processus(registre->data(), instance, platform::current_process_id());
+  fiche.zoom(321);
+  fiche.indicateurs(fiche_3d::vivant | fiche_3d::masque | fiche_3d::demande_image);
+  ASSERT_EQ(fin(simulateur), 0) << "the viewer ended by itself";
+  dor3d = -1;
+  EXPECT_EQ(fiche.indicateurs(), fiche_3d::vivant | fiche_3d::masque | fiche_3d::demande_image);
+  EXPECT_EQ(fiche.zoom(), 321);
+}
+
+}  // namespace
