@@ -559,7 +559,7 @@
         </message>
         <message>
             <source>Paste object only[Ctrl][W]</source>
-            <translation>Coller object &amp;seul [Ctrl][W]</translation>
+            <translation>Coller objet &amp;seul [Ctrl][W]</translation>
         </message>
         <message>
             <source>Duplicate+ &amp;Increment [Ctrl][I]</source>

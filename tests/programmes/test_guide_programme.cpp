@@ -6,8 +6,14 @@
 // project, with the variables the guide tells the reader to type (its table of
 // section 3.1, which every other place that gives a variable its row agrees with), or
 // the demo plant, in section 12 and in a paragraph that names it; the fields of the
-// instruction dialogs are listed in the order they are seen.
+// instruction dialogs are listed in the order they are seen; the first project's steps
+// are what a new project does (the programs its Adds make, the value object's check box
+// and sizes as the page draws it); the Stop item names where Esc twice does not stop;
+// the entries typed on a page give the decimal mark the page reads.
 #include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -28,17 +34,34 @@
 #include "enregistrements/bloc_fonction.h"
 #include "enregistrements/fiche_variable.h"
 #include "enregistrements/ligne_programme.h"
+#include "enregistrements/entete_projet.h"
 #include "enregistrements/objet_graphique.h"
+#include "enregistrements/types_objets.h"
+#include "platform/bytes.h"
+#include "shell/codec/texte_operande.h"
 #include "shell/dictionnaire/dictionnaire.h"
 #include "shell/fenetres/dor32_wp.h"
 #include "shell/fenetres/myedt.h"
 #include "shell/fenetres/navigateur.h"
+#include "shell/fenetres/page_var.h"
+#include "shell/menus/commandes.h"
+#include "shell/navigateur/ajout_page.h"
+#include "shell/navigateur/arbre_navigateur.h"
+#include "shell/navigateur/ids_vues.h"
 #include "shell/projet/nouveau_projet.h"
 #include "shell/variables/operandes_defaut.h"
 #include "shell/variables/tables_variables.h"
+#include "synoptic/commandes/saisie_valeur.h"
+#include "synoptic/objets/choix_type.h"
+#include "synoptic/objets/copies_travail.h"
+#include "synoptic/objets/objet_defaut.h"
 #include "synoptic/projet_defaut/projet_defaut.h"
+#include "synoptic/proprietes/regles_proprietes.h"
+#include "synoptic/rendu/contexte_rendu.h"
+#include "synoptic/rendu/prepare_objet.h"
 #include "tests/programmes/programme_lance.h"
 #include "tests/runtime/litteral/guide_utilisateur.h"
+#include "tests/synoptic/fenetres/dessin_essai.h"
 
 namespace {
 
@@ -376,15 +399,19 @@ TEST_F(GuideProgramme, EverySymbolTheGuideUsesIsInTheProjectItDescribes) {
 }
 
 // Section 1 lists the items of the main menu in each state of the application, as
-// the bar shows them: the same names, in the same order.
+// the bar shows them: the same names, in the same order (the training mode's running
+// menu spells its items otherwise than the developer's).
 TEST_F(GuideProgramme, SectionOneListsTheMainMenusAsTheProgramWritesThem) {
-  const bool fr = std::string(edition.langue) == "fr";
+  const bool fr = francais();
   const struct {
     QString etiquette;
     menu_principal menu;
   } etats[] = {{fr ? QStringLiteral("Sans projet :") : QStringLiteral("Without a project:"), MENU_INI},
                {fr ? QStringLiteral("À l'arrêt :") : QStringLiteral("Stopped:"), MENU_STP},
-               {fr ? QStringLiteral("En marche :") : QStringLiteral("Running:"), MENU_RUN}};
+               {fr ? QStringLiteral("En marche :") : QStringLiteral("Running:"), MENU_RUN},
+               {fr ? QStringLiteral("En mode formation (section 10) :")
+                   : QStringLiteral("In the training mode (section 10):"),
+                MENU_RUN_FORM}};
   QString liste;
   for (const paragraphe& p : prose(edition.langue)) {
     const qsizetype debut = p.texte.indexOf(QStringLiteral("**Menus.**"));
@@ -581,4 +608,331 @@ TEST_F(GuideProgramme, EachVariableOfTheExamplesHasOneRowWhereverTheGuideGivesIt
     const auto [o, nouvelle] = occupees.emplace(std::pair{ps.front().type, ps.front().indice}, symbole);
     EXPECT_TRUE(nouvelle) << symbole << " and " << o->second << " on one row";
   }
+}
+
+namespace {
+
+// Step n of the guide's first project ("3. …" up to "4. "), its lines joined.
+QString etape_premier_projet(int n) {
+  const QString titre = std::string(edition.langue) == "fr" ? QStringLiteral("Votre premier projet")
+                                                            : QStringLiteral("Your first project");
+  bool dedans = false;
+  for (const paragraphe& p : prose(edition.langue)) {
+    if (p.titre) {
+      dedans = p.texte == titre;
+      continue;
+    }
+    if (!dedans) continue;
+    const QRegularExpression etape(QStringLiteral("(?:^| )%1\\. (.*?)(?= %2\\. |$)").arg(n).arg(n + 1));
+    if (const auto m = etape.match(p.texte); m.hasMatch()) return m.captured(1);
+  }
+  return {};
+}
+
+// The block of a new project, as New makes it.
+std::vector<uint8_t> bloc_neuf() {
+  std::vector<uint8_t> bloc(taille_bloc_projet);
+  dictionnaire dico;
+  remplit_nouveau_projet(bloc.data(), dico, 1);
+  return bloc;
+}
+
+}  // namespace
+
+// Step 3 of the first project names the program each Programs > Add of a new
+// project makes, in their order ("program 0, `Main`"), and calls only a program
+// the reader added besides the main one.
+TEST_F(GuideProgramme, TheFirstProjectsProgramsAreTheOnesItsAddsMake) {
+  std::vector<uint8_t> neuf = bloc_neuf();
+  std::vector<int32_t> montres;
+  for (const noeud_navigateur& n : construit_liste_navigateur(neuf.data()))
+    if (n.affiche() && n.id > VUE_PROGRAMMES && n.id <= dernier_id_groupe(VUE_PROGRAMMES)) montres.push_back(n.id);
+  std::vector<std::pair<int, QString>> ajouts;
+  for (int k = 0; k < 2; ++k) {
+    const auto place = place_ajout_groupe(VUE_PROGRAMMES, montres);
+    ASSERT_TRUE(place.has_value());
+    montres.insert(place->apres < 0 ? montres.end() : montres.begin() + place->apres + 1, place->id);
+    const int p = place->id - vue_programme(0);
+    ajouts.emplace_back(p, QString::fromStdString(platform::cp1252_to_utf8(
+                               platform::get_text(adresse_nom_programme(neuf.data(), p), taille_nom_page))));
+  }
+
+  const QString etape = etape_premier_projet(3);
+  ASSERT_FALSE(etape.isEmpty());
+  static const QRegularExpression nomme(QStringLiteral("(?:program|programme) (\\d+), `([^`]+)`"));
+  std::vector<std::pair<int, QString>> lus;
+  for (auto it = nomme.globalMatch(etape); it.hasNext();) {
+    const auto m = it.next();
+    lus.emplace_back(m.captured(1).toInt(), m.captured(2));
+  }
+  EXPECT_EQ(lus, ajouts) << "the programs the first and the second Add make, in step 3:\n" << etape.toStdString();
+  static const QRegularExpression appel(QStringLiteral("`Call Sr(\\d+)`"));
+  for (auto it = appel.globalMatch(etape); it.hasNext();) {
+    const int appele = it.next().captured(1).toInt();
+    EXPECT_TRUE(std::any_of(ajouts.begin() + 1, ajouts.end(), [&](const auto& a) { return a.first == appele; }))
+        << "Call Sr" << appele << " calls a program the reader has not added";
+  }
+}
+
+namespace {
+
+// An object drawn as the page draws it, in a picture of its own; true when it draws
+// as the same object whose value is far too wide for it, "<?>". (The picture leaves
+// the open project's folder as it found it.)
+struct dessin_valeur {
+  struct garde_dossier {
+    std::string dossier = projet().dossier;
+    ~garde_dossier() { projet().dossier = dossier; }
+  } garde;
+  toile_essai toile{400, 120, true, garde.dossier};
+
+  QImage dessine(objet_ima_dyn copie, float v) {
+    toile.image.fill(Qt::white);
+    copie.valeur_1(v);
+    toile.dessine(copie);
+    return toile.image.copy();
+  }
+  bool montre_debordement(const objet_ima_dyn& copie, float v) { return dessine(copie, v) == dessine(copie, 1e30f); }
+};
+
+// The working copy the running page prepares from a stored object.
+objet_ima_dyn copie_preparee(const objet_graphique& o, etat_run etat) {
+  objet_ima_dyn c{};
+  rafraichit_copie(c, o, false);
+  contexte_rendu ctx;
+  ctx.etat = etat;
+  ctx.bloc = projet().bloc;
+  rect_zone zone;
+  prepare_objet(ctx, c, zone);
+  return c;
+}
+
+}  // namespace
+
+// Step 4 of the first project: the value object on LEVEL follows it only with the
+// check box the step has the reader tick; at the size Create gives it, which the
+// step names, it shows the overflow mark; at the size the step has it drawn, it
+// shows the values up to the one the step names.
+TEST_F(GuideProgramme, TheFirstProjectsValueObjectShowsTheLevelAtTheSizeTheGuideGives) {
+  const QString etape = etape_premier_projet(4);
+  const qsizetype objet_valeur = etape.indexOf(francais() ? QStringLiteral("VALEUR_T1") : QStringLiteral("VALUE_T1"));
+  ASSERT_GE(objet_valeur, 0) << etape.toStdString();
+  const QString suite = etape.mid(objet_valeur);
+
+  // The object as Create makes it on a new project's page, on LEVEL.
+  std::vector<uint8_t> neuf = bloc_neuf();
+  etat_page e;
+  e.police_defaut = entete(neuf.data()).police_objets();
+  objet_graphique o;
+  objet_defaut(o, e, 0, 0);
+  applique_type(o, OBJ_VALUE_T1, francais() ? langue_objets::francais : langue_objets::anglais);
+  const QString libelle = QString::fromStdU16String(o.libelle());
+  EXPECT_TRUE(suite.contains(libelle)) << "the label Create proposes, " << libelle.toStdString() << ", is the format kept";
+  // LEVEL typed as its first variable (the demo plant's LEVEL is on the guide's row).
+  const guide_md::variable_guide niveau = guide_md::guide(edition.langue).variables.at("LEVEL");
+  std::string tape = "LEVEL";
+  ASSERT_GE(texte_operande(tape, o.variable(0)), 0);
+  ASSERT_EQ(std::make_pair(int(o.variable(0).type()), o.variable(0).valeur()), std::make_pair(niveau.type, niveau.indice));
+  // Stopped, the page reads the initial values.
+  fiche_projet(niveau.type, niveau.indice).initiale(platform::float_bits(12.5f));
+  fiche_projet(niveau.type, niveau.indice).courante(platform::float_bits(12.5f));
+
+  // The check boxes of the properties named in bold after the value object: at least
+  // one makes the running copy follow LEVEL, which it does not without them.
+  static const QRegularExpression gras(QStringLiteral("\\*\\*([^*]+)\\*\\*"));
+  const struct {
+    const char* texte;
+    case_option c;
+    cases_options cochee;  // that box alone ticked on a new object
+  } cases[] = {{"Animation", case_option::animation, {true, false, false}},
+               {"Force", case_option::force, {false, true, false}},
+               {"Dev. Only", case_option::developpeur, {false, false, true}}};
+  o.options(0);
+  EXPECT_NE(copie_preparee(o, etat_run::en_marche).valeur_1(), 12.5f) << "a still object";
+  bool suit = false;
+  for (auto it = gras.globalMatch(suite); it.hasNext();) {
+    const QString nom = it.next().captured(1);
+    for (const auto& k : cases) {
+      if (QCoreApplication::translate("renseigne_obj", k.texte) != nom) continue;
+      o.options(options_des_cases(suit_clic_option(k.cochee, k.c)));
+      suit = suit || copie_preparee(o, etat_run::en_marche).valeur_1() == 12.5f;
+    }
+  }
+  EXPECT_TRUE(suit) << "step 4 ticks no box of the properties that makes the value follow LEVEL:\n"
+                    << suite.toStdString();
+
+  // "W × H": the size it is created with, then the size to give it; "even V" fits.
+  static const QRegularExpression taille(QStringLiteral("(\\d+) × (\\d+)"));
+  std::vector<std::pair<int, int>> tailles;
+  for (auto it = taille.globalMatch(suite); it.hasNext();) {
+    const auto m = it.next();
+    tailles.emplace_back(m.captured(1).toInt(), m.captured(2).toInt());
+  }
+  ASSERT_EQ(tailles.size(), 2u) << "the size Create gives and the size to draw:\n" << suite.toStdString();
+  EXPECT_EQ(tailles[0], std::make_pair(o.xb() - o.xa(), o.yb() - o.ya())) << "the size Create gives";
+  EXPECT_TRUE(suite.contains(QStringLiteral("<?"))) << "the mark it shows at that size";
+  static const QRegularExpression meme(QStringLiteral("(?:even|même) (\\d+\\.\\d+)"));
+  const auto m = meme.match(suite);
+  ASSERT_TRUE(m.hasMatch()) << "the largest value it shows at the size given";
+  const float plus_grande = m.captured(1).toFloat();
+
+  dessin_valeur d;
+  o.options(options_des_cases({true, false, false}));
+  const objet_ima_dyn cree = copie_preparee(o, etat_run::en_marche);
+  for (float v : {0.0f, 12.5f, 100.0f})
+    EXPECT_TRUE(d.montre_debordement(cree, v)) << v << " at " << tailles[0].first << " × " << tailles[0].second;
+  o.xb(o.xa() + tailles[1].first);
+  o.yb(o.ya() + tailles[1].second);
+  const objet_ima_dyn agrandi = copie_preparee(o, etat_run::en_marche);
+  for (float v : {0.0f, 12.5f, 100.0f, 9999.99f, plus_grande})
+    EXPECT_FALSE(d.montre_debordement(agrandi, v)) << v << " at " << tailles[1].first << " × " << tailles[1].second;
+}
+
+namespace {
+
+// The item "- **Name**: …" of a list of the guide's section, up to the next item.
+QString article_liste(int section, const QString& nom) {
+  for (const paragraphe& p : prose(edition.langue)) {
+    if (p.section != section || p.titre) continue;
+    const qsizetype debut = p.texte.indexOf(QStringLiteral("- **") + nom + QStringLiteral("**"));
+    if (debut < 0) continue;
+    const qsizetype fin = p.texte.indexOf(QStringLiteral(" - **"), debut + 1);
+    return p.texte.mid(debut, fin < 0 ? -1 : fin - debut);
+  }
+  return {};
+}
+
+QAction* action_barre(QMenuBar* barre, int commande) {
+  for (QAction* a : barre->actions())
+    if (a->data().toInt() == commande) return a;
+  return nullptr;
+}
+
+void envoie_touche(QWidget* cible, Qt::Key touche) {
+  QKeyEvent e(QEvent::KeyPress, touche, Qt::NoModifier);
+  QApplication::sendEvent(cible, &e);
+}
+
+}  // namespace
+
+// The Stop item of section 8 names the windows where Esc twice does not stop the run
+// (the variables page keeps Esc for its cells and itself), and the menu item that
+// stops it from there.
+TEST_F(GuideProgramme, TheStopItemNamesWhereEscTwiceDoesNotStopAndTheMenuThatDoes) {
+  fenetre_principale->timers().advance(250);
+  ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche; })) << "the demo plant runs";
+  fenetre_principale->affiche_menu(MENU_RUN);
+  QAction* arret = action_barre(cadre->menuBar(), CM_STOP);
+  ASSERT_NE(arret, nullptr);
+  const QString item = article_liste(8, nom_article(arret->text()));
+  ASSERT_FALSE(item.isEmpty()) << "section 8 describes Stop by its menu item " << nom_article(arret->text()).toStdString();
+
+  // Esc, then Esc again within the double-key time, where each window puts the focus.
+  auto echap_deux_fois = [](QWidget* premier) {
+    envoie_touche(premier, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    QWidget* second = QApplication::focusWidget() ? QApplication::focusWidget() : premier;
+    if (!second->isVisible()) second = fenetre_principale;
+    envoie_touche(second, Qt::Key_Escape);
+    fenetre_principale->timers().advance(200);
+    QCoreApplication::processEvents();
+    return projet().etat.load() != etat_run::en_marche;
+  };
+  const struct {
+    const char* fenetre;
+    QString nom_guide;
+    std::function<QWidget*()> ouvre;
+  } fenetres[] = {
+      {"variables page", francais() ? QStringLiteral("page des variables") : QStringLiteral("variables page"),
+       [] {
+         fenetre_principale->affiche_vue(VUE_VARIABLES + 1 + REEL);
+         QCoreApplication::processEvents();
+         page_var* p = page_var_ouverte();
+         if (!p) return static_cast<QWidget*>(nullptr);
+         // A current value being typed over.
+         constexpr int courante = 32, rangee = 6;
+         p->cellule(courante + rangee)->setFocus();
+         p->cellule_gagne_focus(courante + rangee);
+         QKeyEvent un(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+         QApplication::sendEvent(p->cellule(courante + rangee), &un);
+         return static_cast<QWidget*>(p->cellule(courante + rangee));
+       }},
+      {"synoptic page", francais() ? QStringLiteral("page synoptique") : QStringLiteral("synoptic page"),
+       [this] {
+         fenetre_principale->affiche_vue(vue_page_synoptique(usine::PAGE_USINE));
+         QCoreApplication::processEvents();
+         return static_cast<QWidget*>(page());
+       }},
+  };
+  for (const auto& f : fenetres) {
+    SCOPED_TRACE(f.fenetre);
+    if (projet().etat.load() != etat_run::en_marche) {
+      ASSERT_TRUE(attend([] { return projet().etat == etat_run::edition; }));
+      fenetre_principale->EvCommand(CM_RUN);
+      ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche; }));
+    }
+    QWidget* w = f.ouvre();
+    ASSERT_NE(w, nullptr);
+    const bool arrete = echap_deux_fois(w);
+    EXPECT_EQ(item.contains(f.nom_guide), !arrete)
+        << (arrete ? "Esc twice stops" : "Esc twice does not stop") << " while the " << f.fenetre
+        << " has the focus; the guide's Stop item:\n"
+        << item.toStdString();
+    if (!arrete) {
+      // The menu item stops while the window has the focus again.
+      ASSERT_NE(f.ouvre(), nullptr);
+      fenetre_principale->affiche_menu(MENU_RUN);
+      QAction* a = action_barre(cadre->menuBar(), CM_STOP);
+      ASSERT_NE(a, nullptr);
+      a->trigger();
+      EXPECT_TRUE(attend([] { return projet().etat.load() != etat_run::en_marche; })) << "the menu Stop";
+    }
+  }
+}
+
+// A value typed on a running page is read with a decimal point; with a comma it is no
+// number: nothing is written, and no message says so (a value out of range is refused
+// aloud). Where the guide describes such an entry (the in-place entry of section 7,
+// the set point of section 12) it gives both spellings, and the program reads them as
+// it says.
+TEST_F(GuideProgramme, TheEntriesOnAPageSayTheDecimalMarkTheyRead) {
+  struct puits_essai : puits_commandes {
+    std::vector<commande_clic> postes;
+    resultat_poste poste(std::span<const commande_clic> s, const impulsion_clic*) override {
+      postes.insert(postes.end(), s.begin(), s.end());
+      return resultat_poste::poste;
+    }
+  };
+  // The demo plant's set point: a value object taking a real typed on it.
+  const objet_graphique& consigne = objet_bloc(projet().bloc, usine::PAGE_USINE, usine::OBJET_CONSIGNE);
+  ASSERT_EQ(consigne.type_objet(), type_valeur_saisie);
+  const QStringList marques = francais() ? QStringList{QStringLiteral("saisie sur place"), QStringLiteral("**La consigne**")}
+                                         : QStringList{QStringLiteral("in-place entry"), QStringLiteral("**The set point**")};
+  static const QRegularExpression nombre(QStringLiteral("`(-?\\d+[.,]\\d+)`"));
+  int paragraphes = 0;
+  for (const paragraphe& p : prose(edition.langue)) {
+    if (!((p.section == 7 && p.texte.contains(marques[0])) || (p.section == 12 && p.texte.startsWith(marques[1]))))
+      continue;
+    ++paragraphes;
+    bool point = false, virgule = false;
+    for (auto it = nombre.globalMatch(p.texte); it.hasNext();) {
+      const QString n = it.next().captured(1);
+      puits_essai puits;
+      objet_ima_dyn copie = copie_preparee(consigne, etat_run::en_marche);
+      const issue_saisie issue = valide_saisie(puits, copie, n.toStdString(), nullptr, -1, -1);
+      if (n.contains(',')) {
+        virgule = true;
+        EXPECT_EQ(issue, issue_saisie::invalide) << n.toStdString() << ": not read, and nothing said";
+        EXPECT_TRUE(puits.postes.empty()) << n.toStdString();
+      } else {
+        point = true;
+        ASSERT_EQ(issue, issue_saisie::poste) << n.toStdString() << " is read";
+        ASSERT_EQ(puits.postes.size(), 1u);
+        EXPECT_EQ(platform::bits_float(puits.postes[0].valeur), n.toFloat()) << n.toStdString();
+      }
+    }
+    EXPECT_TRUE(point && virgule) << "line " << p.ligne << " gives a value typed with a point and the same with a comma:\n"
+                                  << p.texte.toStdString();
+  }
+  EXPECT_EQ(paragraphes, 2) << "the in-place entry and the set point";
 }

@@ -24,15 +24,17 @@
 //       "A" 3 -> "B" 0 links output 3 of block A to input 0 of block B; the blocks stand
 //       side by side on the first row of the main page
 // The project is a new one with the guide's table of variables typed in (symbol, kind,
-// number); the cycle is 30 ms.
+// number); its cycles last the period of a new project.
 // "expect B=v" holds B at v; "expect B~v" within half a unit of v's last digit, for a
 // value the text gives rounded.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,6 +45,7 @@
 #include "editors/grafcet/saisie_cellule.h"
 #include "platform/bytes.h"
 #include "enregistrements/case_grafcet.h"
+#include "enregistrements/entete_projet.h"
 #include "enregistrements/fiche_variable.h"
 #include "platform/text_codec.h"
 #include "runtime/blocs/evaluateur_blocs.h"
@@ -68,6 +71,14 @@ std::vector<exemple_guide> tous_les_exemples() {
   for (const char* langue : {"en", "fr"})
     for (const exemple_guide& e : guide(langue).exemples) r.push_back(e);
   return r;
+}
+
+// The period of a new project's cycle, in ms.
+int periode_projet_neuf() {
+  std::vector<uint8_t> neuf(taille_bloc_projet);
+  dictionnaire dico;
+  remplit_nouveau_projet(neuf.data(), dico, 1);
+  return entete(neuf.data()).periode();
 }
 
 std::vector<std::string> mots(const std::string& texte) {
@@ -115,6 +126,7 @@ class ExempleGuide : public LitteralEssai, public ::testing::WithParamInterface<
       for (int i = 0; i < 32; ++i)
         fiche_projet(t, i).symbole(reinterpret_cast<const fiche_variable*>(adresse_variable(neuf.data(), t, i))->symbole());
     for (const auto& [symbole, v] : guide(GetParam().langue).variables) LitteralEssai::symbole(v.type, v.indice, symbole.c_str());
+    run().cycle_programmes.dt_cycle = entete(neuf.data()).periode();
   }
 
   // One line of an instruction list as the guide writes it, typed into the dialog's fields.
@@ -296,6 +308,43 @@ TEST(GuideExemples, EveryLanguageShowsTheSameExamplesAndVariables) {
     EXPECT_EQ(fr.variables.at(symbole).type, v.type) << symbole;
     EXPECT_EQ(fr.variables.at(symbole).indice, v.indice) << symbole;
   }
+}
+
+// Where the text before an example counts its cycles in time ("2.1 s (210 cycles of
+// 10 ms"), the cycles are a new project's, and the example runs that many.
+TEST(GuideExemples, TheCyclesTheTextCountsInTimeAreANewProjectsAndTheExampleRunsThem) {
+  const int periode = periode_projet_neuf();
+  const std::regex duree(R"((\d+) cycles (?:of|de) (\d+) ms)");
+  const std::regex secondes(R"((\d+(?:[.,]\d+)?) s \((\d+) cycles)");
+  int comptes = 0;
+  for (const char* langue : {"en", "fr"}) {
+    std::ifstream f(chemin_guide(langue));
+    std::vector<std::string> lignes;
+    for (std::string l; std::getline(f, l);) lignes.push_back(l);
+    size_t depuis = 0;
+    for (const exemple_guide& e : guide(langue).exemples) {
+      // The prose since the example before, its lines joined.
+      std::string texte;
+      for (size_t i = depuis; i + 1 < static_cast<size_t>(e.ligne); ++i) texte += lignes[i] + ' ';
+      depuis = static_cast<size_t>(e.ligne) + std::count(e.texte.begin(), e.texte.end(), '\n');
+      const std::vector<std::string> m = mots(e.entete);
+      const auto run = std::find(m.begin(), m.end(), "run");
+      for (std::sregex_iterator it(texte.begin(), texte.end(), duree), fin; it != fin; ++it) {
+        ++comptes;
+        const int cycles = std::stoi((*it)[1].str()), ms = std::stoi((*it)[2].str());
+        EXPECT_EQ(ms, periode) << langue << ":" << e.ligne << " \"" << (*it)[0].str() << "\": a new project's cycle";
+        ASSERT_TRUE(run != m.end() && run + 1 != m.end()) << langue << ":" << e.ligne;
+        EXPECT_EQ(std::stoi(*(run + 1)), cycles) << langue << ":" << e.ligne << " runs the cycles its text counts";
+      }
+      for (std::sregex_iterator it(texte.begin(), texte.end(), secondes), fin; it != fin; ++it) {
+        std::string s = (*it)[1].str();
+        std::replace(s.begin(), s.end(), ',', '.');
+        EXPECT_NEAR(std::stod(s) * 1000, std::stoi((*it)[2].str()) * periode, 0.5)
+            << langue << ":" << e.ligne << " \"" << (*it)[0].str() << "\"";
+      }
+    }
+  }
+  EXPECT_GE(comptes, 4) << "the timer's list and the function page, in each language";
 }
 
 TEST_P(ExempleGuide, DoesWhatTheGuideSays) {

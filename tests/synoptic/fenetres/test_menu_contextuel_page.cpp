@@ -87,6 +87,8 @@ TEST_F(menu_contextuel, TheFrenchBuildTranslatesAllButTheQuickEdits) {
   EXPECT_EQ(items(p), (std::vector<std::string>{"Coller [Ctrl][V]/[SHIFT][Inser]=20002",
                                                 "Coller objet seul [Ctrl][W]=20008"}));
   EXPECT_EQ(p.menu()->action(CM_PAGE_DEFAIRE)->text().toStdString(), "Défaire (5 niveaux)[Ctrl][Z]");
+  // The Edit menu names the command as the context menu does, with its accelerator.
+  EXPECT_EQ(p.menu()->action(CM_PAGE_COLLER_SEUL)->text().toStdString(), "Coller objet &seul [Ctrl][W]");
   clic(p, 40, 40);
   touche(p, Qt::Key_G);
   EXPECT_EQ(lu(1).libelle(), u"Groupe 1") << "a frame made in the French build";
