@@ -33,6 +33,7 @@
 #include "editors/ladder/fenetres/maliste.h"
 #include "editors/litteral/fenetres/litteral.h"
 #include "editors/litteral/modeles_litteral.h"
+#include "editors/recherche/recherche_programmes.h"
 #include "enregistrements/bloc_fonction.h"
 #include "enregistrements/bloc_projet.h"
 #include "enregistrements/case_grafcet.h"
@@ -244,7 +245,7 @@ class FinSessionDialogue : public ProgrammeLance {
     chaine[0].ouvre();
     return leve;
   }
-  // The view window of kind `genre` once `vue` is shown.
+  // The view window of kind `genre` once view `id` is shown.
   template <class V>
   static V* vue(int32_t id, int genre) {
     fenetre_principale->affiche_vue(id);
@@ -390,6 +391,11 @@ TEST_F(FinSessionDialogue, TheEndOfTheSessionClosesTheOpenDialogsThenStopsSavesA
     auto* f = dynamic_cast<page_fonction*>(fenetre_principale->vues[vue_fonctions].data());
     return f && f->edition().mode == MODE_BODE_BALAYAGE;
   };
+  const auto cherche_litteral = [] {
+    auto* l = FinSessionDialogue::vue<litteral>(vue_programme(usine::PROGRAMME_MODELE), vue_litteral);
+    ASSERT_NE(l, nullptr);
+    l->EvCommand(CM_CHERCHER);
+  };
   const auto boite = [] {
     platform::set_message_box_hook({});
     fenetre_principale->EvCommand(CM_A_PROPOS);
@@ -414,6 +420,7 @@ TEST_F(FinSessionDialogue, TheEndOfTheSessionClosesTheOpenDialogsThenStopsSavesA
           l->EvCommand(CM_INSERE_VARIABLE);
         },
          de_type<page_var>()}}},
+      {"literal program's search", false, {{cherche_litteral, de_type<saisie_txt>()}}},
       {"GRAFCET step", false, {{grafcet, de_type<grf_rens>()}}},
       {"function block", false, {{fonctions(1), de_type<renseigne_fct>()}}},
       {"function block, then its PID variables", false,
@@ -440,6 +447,7 @@ TEST_F(FinSessionDialogue, TheEndOfTheSessionClosesTheOpenDialogsThenStopsSavesA
        {{[] { fenetre_principale->affiche_vue(VUE_ECHANGES); }, de_type<cnf_exch>()}}},
       {"message box", false, {{boite, de_type<QMessageBox>()}}},
       {"instruction", true, {{[] { modifie_ligne(4); }, de_type<lad_instr>()}}},
+      {"literal program's search", true, {{cherche_litteral, de_type<saisie_txt>()}}},
       {"priority", true, {{[] { fenetre_principale->EvCommand(CM_PRIORITE); }, de_type<saisie_txt>()}}},
       {"application configuration", true,
        {{[] { fenetre_principale->affiche_vue(VUE_APPLICATION); }, de_type<cnf_app>()}}},
