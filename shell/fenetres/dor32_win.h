@@ -113,7 +113,8 @@ class dor32_win : public QWidget {
   // The steps of the session's end, until every dialog has closed and returned.
   void etape_fin_session();
   int tours_fin_session_ = 0, attentes_fin_session_ = 0;
-  // SetupWindow has ended; a session end asked before waits in fin_demandee_.
+  // SetupWindow has ended; fin_demandee_: a session end is under way (one asked
+  // before the set-up waits for it).
   bool prete_ = false, fin_demandee_ = false;
   // The view dispatcher's steps.
   void dispatche_vue(int32_t id, etat_run etat);

@@ -182,7 +182,7 @@ void dor32_win::installe_liaisons_session() {
                                             QString::fromStdString(dossier), tr_(filtre_projets)));
   };
   // Paints and timers go on; no command can start while Open waits.
-  s.pompe = [] { platform::pump_events(); };
+  s.pompe = platform::pump_events;
   s.construit_navigateur = [this] {
     construit_navigateur();
     selectionne_noeud(VUE_GRAPHIQUES, 0);
