@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <mutex>
 #include <set>
 #include <string_view>
@@ -90,6 +92,24 @@ void watch(pid_t child) {
 
 }  // namespace
 
+namespace {
+
+std::atomic<int> waits{0};
+std::atomic<bool> waits_ending{false};
+
+}  // namespace
+
+int program_waits() { return waits.load(); }
+
+void end_program_waits() {
+  if (waits.load() > 0) waits_ending = true;
+}
+
+void end_process_now(int status) {
+  std::fflush(nullptr);
+  ::_exit(status);
+}
+
 int run_and_wait(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
                  const std::function<void()>& while_waiting) {
   // Everything the child needs is built before the fork: between fork and exec
@@ -102,14 +122,26 @@ int run_and_wait(const std::string& program, const std::vector<std::string>& arg
     ::execv(program.c_str(), argv.data());
     ::_exit(127);
   }
+  ++waits;
+  int result = -1;
   for (;;) {
     int status = 0;
     pid_t r = ::waitpid(child, &status, WNOHANG);
-    if (r == child) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    if (r < 0 && errno != EINTR) return -1;
+    if (r == child) {
+      result = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      break;
+    }
+    if (r < 0 && errno != EINTR) break;
     if (while_waiting) while_waiting();
+    // Asked while the caller pumped its events: its program is left to end by itself.
+    if (waits_ending.load()) {
+      result = wait_ended;
+      break;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
+  if (--waits == 0) waits_ending = false;
+  return result;
 }
 
 int start_program(const std::string& program, const std::vector<std::string>& args, const std::string& folder,

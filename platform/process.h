@@ -14,9 +14,19 @@ bool process_alive(int pid);
 
 // Runs `program` with its argument vector (no shell line is built) in `folder`
 // and waits for its end, calling `while_waiting` about every 20 ms so that the
-// caller's window stays alive. The exit code; -1 when it could not be started.
+// caller's window stays alive. The exit code; -1 when it could not be started;
+// wait_ended when end_program_waits ended the wait (the program goes on by itself).
+constexpr int wait_ended = -2;
 int run_and_wait(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
                  const std::function<void()>& while_waiting);
+// The run_and_wait calls under way (on any thread).
+int program_waits();
+// Ends the waits under way: each returns wait_ended at its next round.
+void end_program_waits();
+
+// Ends this process at once with `status`, after flushing what stdio holds:
+// no destructor runs, so nothing a thread still uses is taken from under it.
+[[noreturn]] void end_process_now(int status);
 
 // Starts `program` with its argument vector (no shell line is built) in `folder`
 // without waiting. It inherits this program's environment, with the entries of

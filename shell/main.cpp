@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/process.h"
 #include "platform/program_folder.h"
 #include "platform/qt/session_end.h"
 #include "resources/edition.h"
+#include "runtime/run/fil_run.h"
 #include "shell/demarrage/demarrage.h"
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/traductions.h"
@@ -29,5 +31,8 @@ int main(int argc, char** argv) {
   choisit_langue_objets(std::string(edition.langue) == "fr" ? langue_objets::francais : langue_objets::anglais);
   enregistre_fenetres();
   masque_exceptions_flottantes();
-  return appli.run();
+  const int code = appli.run();
+  // Returning destroys the mutexes and blocks a run thread still ending would use.
+  if (fil_run_existe()) platform::end_process_now(code);
+  return code;
 }

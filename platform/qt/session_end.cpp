@@ -39,13 +39,21 @@ void run_handler() {
   if (session_handler) session_handler();
 }
 
+// A logout or a shutdown (SIGTERM), a closed terminal (SIGHUP), Ctrl+C in it (SIGINT).
+constexpr int signals_heard[] = {SIGTERM, SIGHUP, SIGINT};
+
 void set_signals(void (*action)(int)) {
   struct sigaction sa {};
   sa.sa_handler = action;
   sigemptyset(&sa.sa_mask);
   sa.sa_flags = SA_RESTART;
-  ::sigaction(SIGTERM, &sa, nullptr);
-  ::sigaction(SIGHUP, &sa, nullptr);
+  for (int s : signals_heard) {
+    // One ignored by whoever started the program (nohup) stays ignored: it was
+    // inherited that way, and only this code would ever change it.
+    struct sigaction now {};
+    if (::sigaction(s, nullptr, &now) == 0 && now.sa_handler == SIG_IGN) continue;
+    ::sigaction(s, &sa, nullptr);
+  }
 }
 
 bool make_pipe() {

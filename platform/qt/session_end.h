@@ -1,13 +1,14 @@
 #pragma once
-// The end of the user's session as the program sees it: SIGTERM and SIGHUP (a
-// logout, a shutdown, a terminal closed) and the desktop session manager's
-// request to save. Each calls the handler on the GUI thread, from the event loop
+// The end of the user's session as the program sees it: SIGTERM, SIGHUP and
+// SIGINT (a logout, a shutdown, a terminal closed, Ctrl+C in it) and the desktop
+// session manager's request to save. A signal the program was started with
+// ignored (nohup) stays ignored. Each calls the handler on the GUI thread, from the event loop
 // (never from the signal itself), so the handler may stop the run, save and close.
 #include <functional>
 
 namespace platform {
 
-// Catches SIGTERM and SIGHUP from the first moments of the program on: a request
+// Catches those signals from the first moments of the program on: a request
 // that comes before on_session_end is kept and handed to the handler once the
 // event loop runs. Needs nothing else.
 void catch_session_end_signals();

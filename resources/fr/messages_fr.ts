@@ -783,4 +783,27 @@
             <translation>Fichier d&apos;horodatage endommagé copié avant sa réparation</translation>
         </message>
     </context>
+    <context>
+        <name>messages</name>
+        <message>
+            <source>A wait did not end</source>
+            <translation>Une attente n&apos;a pas pris fin</translation>
+        </message>
+        <message>
+            <source>Not waited for: the session ends</source>
+            <translation>Non attendu : la session se termine</translation>
+        </message>
+        <message>
+            <source>Project saved, not closed</source>
+            <translation>Projet enregistré, non fermé</translation>
+        </message>
+        <message>
+            <source>The registry's lock was not had</source>
+            <translation>Verrou du registre non obtenu</translation>
+        </message>
+        <message>
+            <source>The run did not end</source>
+            <translation>Le run ne s&apos;est pas arrêté</translation>
+        </message>
+    </context>
 </TS>

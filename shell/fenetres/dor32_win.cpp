@@ -4,10 +4,14 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QTimer>
+#include <chrono>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/files.h"
 #include "platform/keys.h"
+#include "platform/process.h"
+#include "platform/qt/application.h"
 #include "platform/qt/keyboard.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/printer.h"
@@ -40,7 +44,9 @@
 #include "shell/instances/session_instance.h"
 #include "shell/projet/liaisons_projet.h"
 #include "shell/projet/ouverture_projet.h"
+#include "shell/projet/sauve_projet.h"
 #include "runtime/run/clavier_run.h"
+#include "runtime/run/fil_run.h"
 #include "runtime/run/base_temps.h"
 
 bool fenetre_peinte = false;
@@ -227,6 +233,7 @@ void dor32_win::fin_de_session() {
   // One end at a time: its steps come back by themselves until it is over.
   if (fin_demandee_) return;
   fin_demandee_ = true;
+  echeance_fin_session_ = std::chrono::steady_clock::now() + attente_fin_session;
   // Before the window is set up the request waits for it; a box of the set-up
   // (About) would keep it waiting, so it goes.
   if (!prete_) {
@@ -238,54 +245,79 @@ void dor32_win::fin_de_session() {
 
 void dor32_win::etape_fin_session() {
   const auto reprend = [this] { QTimer::singleShot(25, this, [this] { etape_fin_session(); }); };
-  // Stop and Close wait for the modal dialogs and the open menus (each runs its
-  // own loop): they are closed first, the one in front first.
-  if (QWidget* popup = QApplication::activePopupWidget(); popup && tours_fin_session_++ < 50) {
-    popup->close();
-    return reprend();
+  // Every wait below has one bound, after which the session ends as it can.
+  const bool patience = std::chrono::steady_clock::now() < echeance_fin_session_;
+  if (patience) {
+    // Stop and Close wait for the modal dialogs and the open menus (each runs its
+    // own loop): they are closed first, the one in front first.
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      popup->close();
+      return reprend();
+    }
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      ferme_modal(modal);
+      return reprend();
+    }
+    // The waits for an external editor or for the project's script run under the
+    // handler that started them (a press on the navigator, a preference, Open):
+    // they end first, and the script is left to finish by itself.
+    if (platform::editor_waits() > 0 || platform::program_waits() > 0) {
+      platform::end_editor_waits();
+      platform::end_program_waits();
+      return reprend();
+    }
+    // A closed dialog's loop returns to the code that opened it, which goes on with
+    // its windows (and deletes the dialog): nothing closes under it until it, and
+    // every loop around it, has returned.
+    if (platform::nested_event_loops() > 0) return reprend();
+    // A Run that is starting or a Stop under way is let reach a state that Stop
+    // and Close know; leaving now would skip the close.
+    if (en_transition(projet().etat.load()) && projet().etat.load() != etat_run::tache_finie) return reprend();
   }
-  if (QWidget* modal = QApplication::activeModalWidget(); modal && tours_fin_session_++ < 50) {
-    ferme_modal(modal);
-    return reprend();
+  if (!arret_fin_session_) {
+    arret_fin_session_ = true;
+    message_journal("Session end", "", AVIS);
+    projet().session_finissante = true;
+    timers_->kill(timer_projet_demarrage);
+    timers_->kill(timer_run);
+    // The user lock keeps an operator from stopping the run, not the system.
+    projet().verrou_actif = 0;
+    if (projet().etat.load() == etat_run::en_marche) ordre_stop(*this);
   }
-  // The wait for an external editor runs its own event loop under the handler
-  // that started it (a press on the navigator, a preference): the wait ends first.
-  if (platform::editor_waits() > 0 && attentes_fin_session_++ < 200) {
-    platform::end_editor_waits();
-    return reprend();
-  }
-  // A closed dialog's loop returns to the code that opened it, which goes on with
-  // its windows (and deletes the dialog): nothing closes under it until it, and
-  // every loop around it, has returned.
-  if (platform::nested_event_loops() > 0 && attentes_fin_session_++ < 200) return reprend();
-  // A Run that is starting or a Stop under way is let reach a state that Stop
-  // and Close know; leaving now would skip the close.
-  if (en_transition(projet().etat.load()) && projet().etat.load() != etat_run::tache_finie &&
-      attentes_fin_session_++ < 200)
-    return reprend();
-  message_journal("Session end", "", AVIS);
-  projet().session_finissante = true;
-  timers_->kill(timer_projet_demarrage);
-  timers_->kill(timer_run);
-  // The user lock keeps an operator from stopping the run, not the system.
-  projet().verrou_actif = 0;
-  if (projet().etat.load() == etat_run::en_marche) ordre_stop(*this);
-  if (projet().etat.load() == etat_run::tache_finie) ordre_stop(*this);
+  // A run thread that Stop gave up waiting for (it waits for the registry's lock,
+  // say) is waited for: nothing it uses may go before it has ended.
+  if (projet().etat.load() == etat_run::tache_finie && !fil_run_existe()) ordre_stop(*this);
   // The start-up project's name is known before it is open: only an open one closes.
   if (slot_instance() < 0) {
     projet().nom.clear();
     projet().fichier.clear();
   }
+  // Close gives up when the registry's lock is not had in time: it is tried again.
   if (projet().etat.load() == etat_run::edition && !projet().nom.empty()) ferme_session(true);
-  if (projet().nom.empty()) {
+  const bool sous_une_boucle = platform::nested_event_loops() > 0;
+  if (projet().nom.empty() && !sous_une_boucle) {
     if (cadre) cadre->close();
     else QCoreApplication::quit();
     return;
   }
-  // The project would not close: quit() would ask the window again, which refuses
-  // while a project is open, and the program would never end. The loop ends.
-  message_journal("Session end", "Project not closed", ERREUR);
-  QCoreApplication::exit(0);
+  if (patience) return reprend();
+  fin_session_forcee();
+}
+
+void dor32_win::fin_session_forcee() {
+  if (fil_run_existe()) message_journal("Session end", "The run did not end", ERREUR);
+  else if (platform::nested_event_loops() > 0) message_journal("Session end", "A wait did not end", ERREUR);
+  else message_journal("Session end", "The registry's lock was not had", ERREUR);
+  // The project is saved (or rescued) whatever kept it from closing. The program
+  // then ends here and now: the run thread or the code under an open loop still
+  // uses the project block and the mutexes, which returning from main would free.
+  if (!projet().nom.empty()) {
+    if (sauvegarde_reussie(sauve_projet(SAUVER))) message_journal("Session end", "Project saved, not closed", ERREUR);
+    else message_journal("Session end", "Project not closed", ERREUR);
+  }
+  // A test drives the events itself (no main loop): a quiet end would pass it.
+  if (!platform::main_loop_running()) std::abort();
+  platform::end_process_now(0);
 }
 
 bool dor32_win::CanClose() {

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -110,12 +111,16 @@ class dor32_win : public QWidget {
   void keyPressEvent(QKeyEvent*) override;
 
  private:
-  // The steps of the session's end, until every dialog has closed and returned.
+  // The steps of the session's end, until every dialog has closed and returned,
+  // the run has ended and the project has closed; past the bound, what is left
+  // is saved and the program ends at once.
   void etape_fin_session();
-  int tours_fin_session_ = 0, attentes_fin_session_ = 0;
+  [[noreturn]] void fin_session_forcee();
+  static constexpr std::chrono::seconds attente_fin_session{10};
+  std::chrono::steady_clock::time_point echeance_fin_session_{};
   // SetupWindow has ended; fin_demandee_: a session end is under way (one asked
-  // before the set-up waits for it).
-  bool prete_ = false, fin_demandee_ = false;
+  // before the set-up waits for it); arret_fin_session_: it has asked the run to stop.
+  bool prete_ = false, fin_demandee_ = false, arret_fin_session_ = false;
   // The view dispatcher's steps.
   void dispatche_vue(int32_t id, etat_run etat);
   void montre_vue(int genre, int32_t id, bool nouveau);

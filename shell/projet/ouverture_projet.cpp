@@ -105,7 +105,11 @@ resultat_ouverture ouvre_projet() {
     return resultat_ouverture::non_lu;
   }
 
-  execute_script_ouverture();
+  if (!execute_script_ouverture()) {
+    rend_mutex_instance();
+    oublie_projet();
+    return resultat_ouverture::annule;
+  }
   nouveau_projet();
   if (!lit_projet(true)) {
     // Besides the journal line (in that file's folder), the user sees which file and why.

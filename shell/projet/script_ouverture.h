@@ -3,4 +3,5 @@
 
 // When NAME.BAT lies beside the project: journalled, run by the system's shell in
 // the project folder and waited for (the window keeps painting meanwhile).
-void execute_script_ouverture();
+// False when the session's end ended the wait: the opening goes no further.
+bool execute_script_ouverture();

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -34,6 +36,32 @@ TEST(Process, AScriptRunsInItsFolderWithItsPathAsOneArgumentAndIsWaitedFor) {
   EXPECT_EQ(platform::run_and_wait("/nonexistent/program", {}, dossier.string(), {}), 127);
   std::filesystem::remove_all(dossier);
   (void)appels;
+}
+
+// A wait that is ended (the session ends while the project's script runs) returns
+// at its next round and leaves the script to finish by itself.
+TEST(Process, AnEndedWaitReturnsAtOnceAndLeavesTheProgramRunning) {
+  auto dossier = std::filesystem::temp_directory_path() / ("attente_finie_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dossier);
+  std::ofstream(dossier / "long.BAT") << "echo $$ > pid.tmp && mv pid.tmp pid\nexec sleep 30\n";
+  int vues = -1;
+  const int code = platform::run_and_wait("/bin/sh", {(dossier / "long.BAT").string()}, dossier.string(), [&] {
+    if (!std::filesystem::exists(dossier / "pid")) return;
+    vues = platform::program_waits();
+    platform::end_program_waits();
+  });
+  EXPECT_EQ(code, platform::wait_ended);
+  EXPECT_EQ(vues, 1);
+  EXPECT_EQ(platform::program_waits(), 0);
+  int pid = 0;
+  std::ifstream(dossier / "pid") >> pid;
+  ASSERT_GT(pid, 0);
+  EXPECT_TRUE(platform::process_alive(pid)) << "the script goes on";
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, nullptr, 0);
+  // The next wait is not ended by the last request.
+  EXPECT_EQ(platform::run_and_wait("/bin/sh", {"-c", "exit 4"}, dossier.string(), {}), 4);
+  std::filesystem::remove_all(dossier);
 }
 
 // A started program runs beside the caller in its folder, with its arguments

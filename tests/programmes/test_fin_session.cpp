@@ -468,8 +468,9 @@ TEST_F(FinSessionDialogue, TheEndOfTheSessionClosesTheOpenDialogsThenStopsSavesA
   bool premier = true;
   int rang = 0;
   for (const auto& c : cas) {
-    // A shutdown or a logout, in turn.
-    const int signal = rang++ % 2 ? SIGHUP : SIGTERM;
+    // A shutdown, a logout or Ctrl+C in the terminal, in turn.
+    const int signaux[] = {SIGTERM, SIGHUP, SIGINT};
+    const int signal = signaux[rang++ % 3];
     {
       SCOPED_TRACE(std::string(c.nom) + (c.en_marche ? ", running" : ", stopped") + ", signal " + std::to_string(signal));
       if (!premier) {

@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEventLoop>
 #include <QTimer>
+#include <csignal>
 #include <functional>
 #include <vector>
 
@@ -64,4 +66,33 @@ TEST(SessionEnd, NestedEventLoopsCountWhatRunsAboveTheProgramsOwnLoop) {
   EXPECT_TRUE(boucle);
   EXPECT_FALSE(platform::main_loop_running());
   EXPECT_EQ(dans_la_boucle, (std::vector<int>{0, 1, 2, 0}));
+}
+
+namespace {
+
+void (*disposition(int s))(int) {
+  struct sigaction sa {};
+  ::sigaction(s, nullptr, &sa);
+  return sa.sa_handler;
+}
+
+}  // namespace
+
+// Ctrl+C in the program's terminal ends the session as a logout does; a signal
+// the program was started with ignored (nohup's SIGHUP) is never taken over.
+TEST(SessionEnd, CtrlCEndsTheSessionAndASignalStartedIgnoredStaysIgnored) {
+  ::signal(SIGHUP, SIG_IGN);
+  platform::catch_session_end_signals();
+  int fins = 0;
+  platform::on_session_end([&fins] { ++fins; });
+  EXPECT_EQ(disposition(SIGHUP), SIG_IGN);
+  EXPECT_NE(disposition(SIGTERM), SIG_DFL);
+  std::raise(SIGINT);
+  for (int i = 0; i < 200 && fins == 0; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  EXPECT_EQ(fins, 1);
+  EXPECT_TRUE(platform::session_end_requested());
+  platform::on_session_end({});
+  EXPECT_EQ(disposition(SIGINT), SIG_DFL);
+  EXPECT_EQ(disposition(SIGHUP), SIG_IGN) << "given back as it came";
+  ::signal(SIGHUP, SIG_DFL);
 }

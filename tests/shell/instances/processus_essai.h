@@ -29,8 +29,10 @@ class processus_essai {
  public:
   processus_essai(const std::string& dossier, const std::string& fichier)
       : processus_essai(DOR_INSTANCE_ESSAI, {dossier, fichier}) {}
-  // Any program with its arguments (the real main program, headless).
-  processus_essai(const std::string& programme, const std::vector<std::string>& arguments) {
+  // Any program with its arguments (the real main program, headless), started
+  // with the signals `ignores` ignored (as nohup starts a program).
+  processus_essai(const std::string& programme, const std::vector<std::string>& arguments,
+                  const std::vector<int>& ignores = {}) {
     std::vector<char*> argv{const_cast<char*>(programme.c_str())};
     for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -42,6 +44,7 @@ class processus_essai {
       ::dup2(sortie[1], 1);
       ::close(entree[1]);
       ::close(sortie[0]);
+      for (int s : ignores) ::signal(s, SIG_IGN);
       ::execv(programme.c_str(), argv.data());
       ::_exit(127);
     }

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 
 #include "enregistrements/entete_projet.h"
 #include "enregistrements/liste_surveillance.h"
+#include "platform/named_mutex.h"
+#include "platform/process.h"
 #include "shell/variables/types_donnees.h"
 #include "tests/shell/instances/processus_essai.h"
 #include "tests/shell/variable_gardee.h"
@@ -25,8 +28,9 @@ class ProgrammesParalleles : public InstancesEssai {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ::setenv("DOR32_SANS_A_PROPOS", "1", 1);
   }
-  std::unique_ptr<processus_essai> programme(const std::string& fichier) {
-    return std::make_unique<processus_essai>(DOR32NEXO_EN, std::vector<std::string>{(dossier / fichier).string()});
+  std::unique_ptr<processus_essai> programme(const std::string& fichier, const std::vector<int>& ignores = {}) {
+    return std::make_unique<processus_essai>(DOR32NEXO_EN, std::vector<std::string>{(dossier / fichier).string()},
+                                             ignores);
   }
   // Waits until the journal holds `texte`.
   bool attend_journal(const std::string& texte, int attente_ms = 15000) {
@@ -163,6 +167,71 @@ TEST_F(ProgrammesParalleles, SigtermWhileRunStartsStopsClosesAndEnds) {
   EXPECT_EQ(p->code_sortie(), 0);
   EXPECT_NE(journal().find("Closing Project n°0(1)"), std::string::npos) << journal();
   for (const auto& r : blocs(std::getenv("DOR32_KERNEL_PREFIX"))) ADD_FAILURE() << r;
+}
+
+// Ctrl+C in the terminal the program was started from ends it as a logout does;
+// a hangup it was started to ignore (nohup) stays ignored.
+TEST_F(ProgrammesParalleles, CtrlCEndsTheProgramAsALogoutDoesAndAHangupStartedIgnoredStaysIgnored) {
+  auto p = programme("P0.SIM", {SIGHUP});
+  ASSERT_TRUE(attend_journal("RUNTIME \tRunning"));
+  ::kill(p->pid(), SIGHUP);
+  EXPECT_FALSE(attend_journal("Session end", 1500)) << journal();
+  ::kill(p->pid(), SIGINT);
+  ASSERT_TRUE(p->attend_fin(10000)) << "the program ends";
+  EXPECT_EQ(p->code_sortie(), 0) << "not killed by the signal";
+  EXPECT_NE(journal().find("Session end"), std::string::npos) << journal();
+  EXPECT_NE(journal().find("Closing Project n°0(1)"), std::string::npos) << journal();
+  for (const auto& r : blocs(std::getenv("DOR32_KERNEL_PREFIX"))) ADD_FAILURE() << r;
+}
+
+// The session's end while the project's script (NAME.BAT) still runs: the wait
+// ends at once, the project is not opened, and the program ends by its close,
+// leaving the script to finish by itself.
+TEST_F(ProgrammesParalleles, TheEndOfTheSessionWhileTheProjectsScriptRunsEndsTheWait) {
+  std::ofstream(dossier / "P0.BAT") << "echo $$ > script.tmp && mv script.tmp script.pid\nexec sleep 30\n";
+  auto p = programme("P0.SIM");
+  int script = 0;
+  for (int i = 0; i < 1000 && !(std::ifstream(dossier / "script.pid") >> script); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_GT(script, 0) << journal();
+  ::kill(p->pid(), SIGTERM);
+  const bool fini = p->attend_fin(5000);
+  EXPECT_TRUE(platform::process_alive(script)) << "the script goes on";
+  ::kill(script, SIGKILL);
+  ASSERT_TRUE(fini) << "the program ends without waiting for the script";
+  EXPECT_EQ(p->code_sortie(), 0);
+  EXPECT_EQ(journal().find("Opening Project"), std::string::npos) << journal();
+  for (const auto& r : blocs(std::getenv("DOR32_KERNEL_PREFIX"))) ADD_FAILURE() << r;
+}
+
+// The session's end while another program holds the registry's lock: the run
+// thread's end waits for it, and nothing the thread uses goes before it has
+// ended. Held a moment, the usual close follows once the lock frees; held past
+// the session end's bound (10 s), the project is saved and the program ends all
+// the same, saying so.
+TEST_F(ProgrammesParalleles, TheEndOfTheSessionWaitsForTheRegistrysLockWithinABound) {
+  const struct {
+    int tenu_ms;
+    std::vector<const char*> attendus;
+  } cas[] = {{3000, {"Closing Project n°0(1)"}},
+             {12500, {"The registry's lock was not had", "Project saved, not closed"}}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.tenu_ms);
+    std::filesystem::remove(dossier / "TANDORIL.LOG");
+    auto p = programme("P0.SIM");
+    ASSERT_TRUE(attend_journal("RUNTIME \tRunning"));
+    auto verrou = platform::NamedMutex::open(nom_mutex_registre);
+    ASSERT_TRUE(verrou && verrou->lock_for(std::chrono::milliseconds(5000)));
+    ::kill(p->pid(), SIGTERM);
+    std::this_thread::sleep_for(std::chrono::milliseconds(c.tenu_ms));
+    verrou->unlock();
+    ASSERT_TRUE(p->attend_fin(15000)) << "the program ends";
+    EXPECT_EQ(p->code_sortie(), 0) << "not ended by a fault";
+    const std::string j = journal();
+    for (const char* attendu : c.attendus) EXPECT_NE(j.find(attendu), std::string::npos) << attendu << "\n" << j;
+    EXPECT_TRUE(j.find("Saving Project") != std::string::npos || j.find("No modification found") != std::string::npos)
+        << j;
+  }
 }
 
 // A damaged header's period (here 32767 ms, which the settings never give) is
