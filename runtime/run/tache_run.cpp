@@ -351,6 +351,9 @@ void cycle_rythme() {
 }
 
 void tache_termine() {
+  // What was posted before the stop request (a value Stop took from a field still
+  // being typed) has no cycle left to start, and the next run empties the ring.
+  commandes_execute();
   systeme(ENTIER, entier_cycle).courante(-1);
   // The final pass must run to its end, whatever Stop asked of the interpreters.
   run().cycle_programmes.tache_enregistree = true;

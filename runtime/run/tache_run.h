@@ -12,6 +12,7 @@ void tache_demarre();
 void cycle_execute();
 // Waits for the next period, to an absolute target; a late cycle is not made up.
 void cycle_rythme();
+// After the loop: the commands still in the ring, the final pass, the ending.
 void tache_termine();
 
 // True on the run thread (its posts never open a dialog).

@@ -301,6 +301,9 @@ void ordre_stop(dor32_win& w) {
     run().cycle.sauvegarde_demandee = false;
     liaisons_run().sauve_retenues();
   }
+  // The views' open entries go into the ring while the run can still take them;
+  // closing the views after the thread has ended would post them into nothing.
+  avant_arret();
   if (!stop_demande([&w] { ferme_listes(w); })) return;
   restauration_due = true;
   if (fil_run_existe()) {

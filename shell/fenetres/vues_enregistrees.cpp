@@ -14,6 +14,7 @@ impression_vue impressions[nombre_vues];
 std::vector<std::function<void(dor32_win&, int32_t)>> suites_vue;
 std::vector<std::function<void(dor32_win&)>> suites_pref;
 std::vector<std::function<void()>> avants_sauvegarde;
+std::vector<std::function<void()>> avants_arret;
 std::vector<std::function<void()>> oublis;
 dialogue_couleur_systeme couleur_systeme;
 std::function<void(dor32_win&, int)> faute_run;
@@ -70,6 +71,11 @@ void avant_sauvegarde() {
   for (auto& a : avants_sauvegarde) a();
 }
 
+void enregistre_avant_arret(std::function<void()> avant) { avants_arret.push_back(std::move(avant)); }
+void avant_arret() {
+  for (auto& a : avants_arret) a();
+}
+
 void enregistre_oubli_projet(std::function<void()> oubli) { oublis.push_back(std::move(oubli)); }
 void oublis_projet() {
   for (auto& o : oublis) o();
@@ -94,6 +100,7 @@ void efface_enregistrements_vues() {
   suites_vue.clear();
   suites_pref.clear();
   avants_sauvegarde.clear();
+  avants_arret.clear();
   oublis.clear();
   couleur_systeme = nullptr;
   faute_run = nullptr;

@@ -69,6 +69,12 @@ void suites_preferences(dor32_win& w);
 void enregistre_avant_sauvegarde(std::function<void()> avant);
 void avant_sauvegarde();
 
+// Called by Stop before it asks the run thread to end: a view with an operator
+// entry still open (a value typed in place) hands it to the run, whose thread
+// executes it before it ends.
+void enregistre_avant_arret(std::function<void()> avant);
+void avant_arret();
+
 // Called each time a project's navigator is built: a view module forgets what
 // belonged to the previous project (the program editors' search).
 void enregistre_oubli_projet(std::function<void()> oubli);

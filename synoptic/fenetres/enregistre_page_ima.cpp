@@ -33,6 +33,7 @@
 #include "synoptic/fenetres/liaisons_page_ima.h"
 #include "synoptic/fenetres/page_ima.h"
 #include "synoptic/fenetres/renseigne_obj.h"
+#include "synoptic/fenetres/saisie_page.h"
 #include "shell/page_var/liaisons_page_var.h"
 #include "synoptic/fenetres/service_run_synoptique.h"
 
@@ -45,6 +46,12 @@ void enregistre_page_ima() {
                                       page_synoptique_montree(page->rendu_partage());
                                     suit_zone_vues(fenetre_principale);
                                   }});
+  // Stop takes the value being typed on the page (the list is cancelled), as the
+  // page's closing would, but while the run thread still executes what it posts.
+  enregistre_avant_arret([] {
+    if (!fenetre_principale) return;
+    if (auto* page = dynamic_cast<page_ima*>(fenetre_principale->vues[vue_synoptique].data())) ferme_saisies(*page, 1, 2);
+  });
   installe_service_synoptique();
   installe_liaisons_geometrie();
   installe_impression_page();

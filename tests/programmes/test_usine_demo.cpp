@@ -8,15 +8,21 @@
 #include <QMouseEvent>
 #include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <initializer_list>
 #include <string_view>
 
+#include "enregistrements/bloc_projet.h"
+#include "enregistrements/entete_projet.h"
+#include "platform/files.h"
 #include "platform/qt/back_buffer.h"
 #include "shell/barre_etat/barre_etat.h"
+#include "shell/dictionnaire/dictionnaire.h"
 #include "shell/demarrage/programme_en_cours.h"
 #include "shell/fenetres/dor32_wp.h"
 #include "shell/journal/message_journal.h"
 #include "shell/menus/commandes.h"
+#include "shell/projet/fichier_sim.h"
 #include "shell/variables/tables_variables.h"
 #include "synoptic/projet_defaut/projet_defaut.h"
 #include "tests/programmes/programme_lance.h"
@@ -60,11 +66,13 @@ class UsineDemo : public ProgrammeLance {
     }
   }
   // A click on the set point, then the keys `avant` (Home, Delete...), then `texte`
-  // typed as a user types it (the field opens on the value shown), then Enter.
-  void tape_consigne(const QString& texte, std::initializer_list<Qt::Key> avant = {}) {
+  // typed as a user types it (the field opens on the value shown); the field
+  // stays open.
+  QLineEdit* commence_consigne(const QString& texte, std::initializer_list<Qt::Key> avant = {}) {
     clique(OBJET_CONSIGNE, [this] { return page()->saisie_en_cours != nullptr; });
     auto* champ = qobject_cast<QLineEdit*>(page()->saisie_en_cours.data());
-    ASSERT_NE(champ, nullptr) << "a field opens on the set point";
+    EXPECT_NE(champ, nullptr) << "a field opens on the set point";
+    if (!champ) return nullptr;
     for (Qt::Key k : avant) {
       QKeyEvent touche(QEvent::KeyPress, k, Qt::NoModifier);
       QApplication::sendEvent(champ, &touche);
@@ -73,6 +81,12 @@ class UsineDemo : public ProgrammeLance {
       QKeyEvent touche(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
       QApplication::sendEvent(champ, &touche);
     }
+    return champ;
+  }
+  // The same, then Enter.
+  void tape_consigne(const QString& texte, std::initializer_list<Qt::Key> avant = {}) {
+    QLineEdit* champ = commence_consigne(texte, avant);
+    ASSERT_NE(champ, nullptr);
     QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(champ, &entree);
     EXPECT_EQ(page()->saisie_en_cours, nullptr) << "Enter closes the field";
@@ -209,4 +223,91 @@ TEST_F(UsineDemo, ASetPointTypedOnThePageIsTheOneTheHeatingHolds) {
       << "the batch reaches the drain; temperature " << reel(TEMPERATURE);
   EXPECT_NEAR(reel(TEMPERATURE), 35.0f, 1.5f) << "held at the typed set point";
   EXPECT_LT(maxi, 37.0f);
+}
+
+// A set point typed in place and not confirmed yet when the run ends: each end of
+// the run takes it, as the pointer leaving the field does, and it lands written
+// and forced before the run thread ends: in the table Stop leaves, in the saved
+// project, and at the next Run, which counts it forced (and, when the project
+// does not go back to its initial values at Run, holds the typed value).
+TEST_F(UsineDemo, ASetPointStillBeingTypedWhenTheRunEndsIsKeptForced) {
+  enum class ensuite { rien, run, run_sans_init, fermeture };
+  const struct {
+    const char* nom;
+    bool fin_de_session;
+    ensuite apres;
+  } cas[] = {
+      {"Stop from the menu", false, ensuite::rien},
+      {"Stop, then Run again", false, ensuite::run},
+      {"Stop, then Run again without going back to the initial values", false, ensuite::run_sans_init},
+      {"Stop, then Close", false, ensuite::fermeture},
+      {"the end of the session (SIGTERM)", true, ensuite::rien},
+  };
+  constexpr float tapee = 47.5f;
+  bool premier = true;
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    if (!premier) {
+      TearDown();
+      SetUp();
+    }
+    premier = false;
+    fenetre_principale->timers().advance(250);
+    ASSERT_EQ(projet().nom, nom_projet_defaut);
+    if (c.apres == ensuite::run_sans_init) entete(projet().bloc).initialisation(0);
+    fenetre_principale->timers().advance(250);
+    ASSERT_TRUE(attend([this] { return projet().etat == etat_run::en_marche && page() && run().pages_affichees[0] == 0; }));
+
+    // The page drawn once, as the user sees it before clicking (its first drawing
+    // closes what is open on it).
+    ASSERT_TRUE(attend([this] {
+      platform::BackBuffer::Pass passe(*page()->rendu().tampon, std::chrono::milliseconds(500));
+      return passe && page()->rendu().page_tracee == PAGE_USINE;
+    }));
+    QCoreApplication::processEvents();
+    ASSERT_NE(commence_consigne("47.5"), nullptr);
+    laisse_passer(2);
+    ASSERT_NE(page()->saisie_en_cours, nullptr) << "the field is still open";
+    ASSERT_FLOAT_EQ(reel(CONSIGNE), consigne_initiale) << "nothing taken yet";
+
+    if (c.fin_de_session) {
+      std::raise(SIGTERM);
+      ASSERT_TRUE(attend([] { return fenetre_principale == nullptr; })) << "the program closed";
+    } else {
+      fenetre_principale->menu(MENU_RUN)->command(CM_STOP);
+      ASSERT_TRUE(attend([] { return projet().etat == etat_run::edition; })) << "stopped";
+      EXPECT_FLOAT_EQ(reel(CONSIGNE), tapee) << "written";
+      EXPECT_EQ(fiche_acces(REEL, CONSIGNE)->forcage(), 1) << "and forced";
+      EXPECT_EQ(projet().nombre_forcages.load(), 1);
+    }
+
+    if (c.apres == ensuite::fermeture) {
+      fenetre_principale->menu(MENU_STP)->command(CM_FERMER);
+      ASSERT_TRUE(attend([] { return projet().nom.empty(); })) << "closed";
+    }
+    {
+      SCOPED_TRACE("the saved project");
+      std::unique_ptr<uint8_t[]> relu(alloue_bloc_projet());
+      dictionnaire dico;
+      uint8_t verrou = 0;
+      const auto image = platform::read_file((dossier / nom_projet_defaut).string());
+      ASSERT_TRUE(image && lit_image_sim(*image, relu.get(), dico, &verrou));
+      const auto* reels =
+          reinterpret_cast<const fiche_variable*>(relu.get() + offset_tables_variables + REEL * taille_table_variables);
+      EXPECT_FLOAT_EQ(platform::bits_float(reels[CONSIGNE].courante()), tapee);
+      EXPECT_EQ(reels[CONSIGNE].forcage(), 1);
+    }
+
+    if (c.apres == ensuite::run || c.apres == ensuite::run_sans_init) {
+      fenetre_principale->menu(MENU_STP)->command(CM_RUN);
+      ASSERT_TRUE(attend([this] { return projet().etat == etat_run::en_marche && page(); }));
+      EXPECT_EQ(fiche_acces(REEL, CONSIGNE)->forcage(), 1) << "still forced";
+      fenetre_principale->timers().advance(1000);
+      QApplication::processEvents();
+      EXPECT_NE(lit_gadget(gadget_etat).texte.find("[F1]"), std::string::npos) << lit_gadget(gadget_etat).texte;
+      if (c.apres == ensuite::run_sans_init) {
+        EXPECT_FLOAT_EQ(reel(CONSIGNE), tapee) << "the typed value holds";
+      }
+    }
+  }
 }

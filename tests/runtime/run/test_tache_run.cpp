@@ -158,6 +158,36 @@ TEST_F(RunEssai, FinalPassSeesCycleMinusOneAndTheThreadEnds) {
   EXPECT_EQ(journal_capture().back().texte, "Exit");
 }
 
+// A value the operator gave as Stop began (an in-place entry taken by Stop) lies
+// in the ring when the stop request comes, with no cycle left to start: the
+// thread executes it before its final pass, so it is written and forced in the
+// table that Stop saves, and the final pass sees it. The next Run empties the
+// ring: what is left there is lost.
+TEST_F(RunEssai, ACommandPostedJustBeforeTheStopRequestIsExecutedBeforeTheFinalPass) {
+  L(0, 0).code(LIGNE_LITTERALE);
+  static float vue_finale;
+  vue_finale = 0.0f;
+  liaisons_run().litteral_execute = [] {
+    if (fiche_projet(ENTIER, entier_cycle).courante() == -1)
+      vue_finale = platform::bits_float(fiche_projet(REEL, 2).courante());
+    return int32_t{PAGE_TERMINEE};
+  };
+  fiche_projet(REEL, 2).symbole("SET_POINT");
+  fiche_projet(REEL, 2).initiale(platform::float_bits(60.0f));
+  demarre_run();
+  cycles(2);
+  const operande consigne = op(REEL, 2);
+  ASSERT_EQ(commande_poste(CMD_ECRIT_FORCE, &consigne, platform::float_bits(47.5f)), 1);
+  projet().etat = etat_run::arret_demande;
+  run().cycle_programmes.tache_enregistree = false;
+  tache_termine();
+  EXPECT_EQ(platform::bits_float(var_(REEL, 2).courante()), 47.5f);
+  EXPECT_EQ(var_(REEL, 2).forcage(), 1);
+  EXPECT_EQ(projet().nombre_forcages, 1);
+  EXPECT_EQ(vue_finale, 47.5f) << "the final pass sees it";
+  EXPECT_EQ(projet().etat.load(), etat_run::tache_finie);
+}
+
 TEST_F(RunEssai, LateCycleIsNotMadeUpButTheNextTargetsStay) {
   int n = 0;
   liaisons_run().grafcet_evolution = [&] {
