@@ -8,8 +8,11 @@
 // the demo plant, in section 12 and in a paragraph that names it; the fields of the
 // instruction dialogs are listed in the order they are seen; the first project's steps
 // are what a new project does (the programs its Adds make, the value object's check box
-// and sizes as the page draws it); the Stop item names where Esc twice does not stop;
-// the entries typed on a page give the decimal mark the page reads.
+// and sizes as the page draws it) and are typed as they are printed (the variables page's
+// cells, the operand fields); the Stop item names where Esc twice does not stop;
+// the entries typed on a page give the decimal mark the page reads; the chart's START is
+// set while running where section 5 says; the README's way to end the program ends it,
+// and what it says of a set point left forced is what the next Run does.
 #include <QAction>
 #include <QApplication>
 #include <QImage>
@@ -17,6 +20,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTreeWidget>
 #include <algorithm>
@@ -24,6 +28,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,6 +43,8 @@
 #include "enregistrements/objet_graphique.h"
 #include "enregistrements/types_objets.h"
 #include "platform/bytes.h"
+#include "platform/qt/file_dialog.h"
+#include "shell/barre_etat/barre_etat.h"
 #include "shell/codec/texte_operande.h"
 #include "shell/dictionnaire/dictionnaire.h"
 #include "shell/fenetres/dor32_wp.h"
@@ -53,6 +60,7 @@
 #include "shell/variables/tables_variables.h"
 #include "synoptic/commandes/saisie_valeur.h"
 #include "synoptic/objets/choix_type.h"
+#include "synoptic/fenetres/renseigne_obj.h"
 #include "synoptic/objets/copies_travail.h"
 #include "synoptic/objets/objet_defaut.h"
 #include "synoptic/projet_defaut/projet_defaut.h"
@@ -211,7 +219,20 @@ class GuideProgramme : public ProgrammeLance {
   }
   void TearDown() override {
     ProgrammeLance::TearDown();
+    platform::set_file_dialog_hook({});
     std::filesystem::remove_all(dossier);
+  }
+
+  // As section 1 makes an empty project: Close the demo plant, then New, the file
+  // dialog answered with a project of the test's folder.
+  void nouveau_projet() {
+    fenetre_principale->menu(MENU_STP)->command(CM_FERMER);
+    ASSERT_TRUE(projet().nom.empty());
+    const QString chemin = QString::fromStdString((dossier / "FIRST.SIM").string());
+    platform::set_file_dialog_hook([chemin](const QString&, const QString&) { return chemin; });
+    fenetre_principale->menu(MENU_INI)->command(CM_NOUVEAU);
+    ASSERT_EQ(projet().nom, "FIRST.SIM");
+    ASSERT_EQ(projet().etat.load(), etat_run::edition);
   }
 
   // The menus of each window as the stopped demo plant shows them.
@@ -580,6 +601,8 @@ TEST_F(GuideProgramme, EachVariableOfTheExamplesHasOneRowWhereverTheGuideGivesIt
       const QString segment = p.texte.mid(debut, fin - debut);
       for (auto it = span_code().globalMatch(segment); it.hasNext();) {
         const auto s = it.next();
+        // A value typed into a cell is no symbol.
+        if (s.captured(1).front().isDigit()) continue;
         const std::string symbole = s.captured(1).toStdString();
         const auto r = rangee.match(segment.mid(s.capturedEnd()));
         int indice = -1;
@@ -613,21 +636,7 @@ TEST_F(GuideProgramme, EachVariableOfTheExamplesHasOneRowWhereverTheGuideGivesIt
 namespace {
 
 // Step n of the guide's first project ("3. …" up to "4. "), its lines joined.
-QString etape_premier_projet(int n) {
-  const QString titre = std::string(edition.langue) == "fr" ? QStringLiteral("Votre premier projet")
-                                                            : QStringLiteral("Your first project");
-  bool dedans = false;
-  for (const paragraphe& p : prose(edition.langue)) {
-    if (p.titre) {
-      dedans = p.texte == titre;
-      continue;
-    }
-    if (!dedans) continue;
-    const QRegularExpression etape(QStringLiteral("(?:^| )%1\\. (.*?)(?= %2\\. |$)").arg(n).arg(n + 1));
-    if (const auto m = etape.match(p.texte); m.hasMatch()) return m.captured(1);
-  }
-  return {};
-}
+QString etape_premier_projet(int n) { return QString::fromStdString(guide_md::etape_premier_projet(edition.langue, n)); }
 
 // The block of a new project, as New makes it.
 std::vector<uint8_t> bloc_neuf() {
@@ -635,6 +644,17 @@ std::vector<uint8_t> bloc_neuf() {
   dictionnaire dico;
   remplit_nouveau_projet(bloc.data(), dico, 1);
   return bloc;
+}
+
+// An object of the type as Create makes it on a new project's page, in the language of the build.
+objet_graphique objet_cree(int type) {
+  std::vector<uint8_t> neuf = bloc_neuf();
+  etat_page e;
+  e.police_defaut = entete(neuf.data()).police_objets();
+  objet_graphique o;
+  objet_defaut(o, e, 0, 0);
+  applique_type(o, type, std::string(edition.langue) == "fr" ? langue_objets::francais : langue_objets::anglais);
+  return o;
 }
 
 }  // namespace
@@ -720,12 +740,7 @@ TEST_F(GuideProgramme, TheFirstProjectsValueObjectShowsTheLevelAtTheSizeTheGuide
   const QString suite = etape.mid(objet_valeur);
 
   // The object as Create makes it on a new project's page, on LEVEL.
-  std::vector<uint8_t> neuf = bloc_neuf();
-  etat_page e;
-  e.police_defaut = entete(neuf.data()).police_objets();
-  objet_graphique o;
-  objet_defaut(o, e, 0, 0);
-  applique_type(o, OBJ_VALUE_T1, francais() ? langue_objets::francais : langue_objets::anglais);
+  objet_graphique o = objet_cree(OBJ_VALUE_T1);
   const QString libelle = QString::fromStdU16String(o.libelle());
   EXPECT_TRUE(suite.contains(libelle)) << "the label Create proposes, " << libelle.toStdString() << ", is the format kept";
   // LEVEL typed as its first variable (the demo plant's LEVEL is on the guide's row).
@@ -935,4 +950,368 @@ TEST_F(GuideProgramme, TheEntriesOnAPageSayTheDecimalMarkTheyRead) {
                                   << p.texte.toStdString();
   }
   EXPECT_EQ(paragraphes, 2) << "the in-place entry and the set point";
+}
+
+namespace {
+
+// A character typed as a user types it: a capital letter or "_" with Shift.
+void tape_caractere(QWidget* cible, QChar c) {
+  const bool shift = c.isUpper() || c == '_';
+  QKeyEvent e(QEvent::KeyPress, c.toUpper().unicode(), shift ? Qt::ShiftModifier : Qt::NoModifier, QString(c));
+  QApplication::sendEvent(cible, &e);
+}
+
+void tape_texte(QWidget* cible, const QString& texte) {
+  for (QChar c : texte) tape_caractere(cible, c);
+}
+
+// The text `t` as a whole word.
+QRegularExpression mot_entier(const QString& t) {
+  return QRegularExpression(QStringLiteral("(?<!\\w)") + QRegularExpression::escape(t) + QStringLiteral("(?!\\w)"));
+}
+
+// A click of the left button in the middle of a widget, and what it sets off: first
+// the focus, as the click of a user gives it to a widget that takes it so.
+void clique_widget(QWidget* w) {
+  if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus)) w->setFocus(Qt::MouseFocusReason);
+  const QPointF p(w->width() / 2.0, w->height() / 2.0);
+  for (QEvent::Type genre : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent m(genre, p, w->mapToGlobal(p), Qt::LeftButton,
+                  genre == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &m);
+  }
+  QCoreApplication::processEvents();
+}
+
+// The column of the variables page whose title the text names (the titles above the
+// cells, as the page writes them), -1 when it names none.
+int colonne_nommee(const page_var& p, const QString& texte) {
+  for (const QLabel* titre : p.findChildren<QLabel*>()) {
+    const QString t = titre->text();
+    if (t.size() < 2 || titre->y() >= p.cellule(0)->y()) continue;
+    if (!mot_entier(t).match(texte).hasMatch()) continue;
+    int colonne = -1, ecart = 1 << 30;
+    for (int c = 0; c < 3; ++c) {
+      const int e = std::abs(p.cellule(c * lignes_visibles)->x() - titre->x());
+      if (e < ecart) {
+        ecart = e;
+        colonne = c;
+      }
+    }
+    return colonne;
+  }
+  return -1;
+}
+
+}  // namespace
+
+// Step 2 of the first project typed into the variables page of a new project as the
+// step says: each symbol into its row's symbol cell; an initial value into the cell of
+// the column the step names, clicked, or, where the step says nothing of the way,
+// where Tab after the symbol leads, as a newcomer types it; Enter. Each symbol is on
+// its row, the initial value in its cell, and the page holds no other name.
+TEST_F(GuideProgramme, TheFirstProjectsVariablesLandWhereStepTwoTypesThem) {
+  ASSERT_NO_FATAL_FAILURE(nouveau_projet());
+  const QString etape = etape_premier_projet(2);
+  const guide_md::guide_lu& g = guide_md::guide(edition.langue);
+  static const QRegularExpression sorte(QStringLiteral("\\*\\*Variables > ([^*]+)\\*\\*"));
+  // A value typed, in a code span or after the words "initial value".
+  static const QRegularExpression nombre(QStringLiteral("(?:`|(?:initial value|valeur initiale) )(\\d+\\.\\d+)"));
+  std::vector<QRegularExpressionMatch> sortes;
+  for (auto it = sorte.globalMatch(etape); it.hasNext();) sortes.push_back(it.next());
+  ASSERT_GE(sortes.size(), 4u) << etape.toStdString();
+  struct tapee {
+    int type, ligne;
+    std::string symbole;
+    std::optional<float> initiale;
+  };
+  std::vector<tapee> tapees;
+  for (size_t k = 0; k < sortes.size(); ++k) {
+    const auto genre = guide_md::genres().find(sortes[k].captured(1).trimmed().toStdString());
+    ASSERT_NE(genre, guide_md::genres().end()) << sortes[k].captured(1).toStdString();
+    const qsizetype debut = sortes[k].capturedEnd();
+    const QString segment =
+        etape.mid(debut, (k + 1 < sortes.size() ? sortes[k + 1].capturedStart() : etape.size()) - debut);
+    fenetre_principale->affiche_vue(VUE_VARIABLES + 1 + genre->second);
+    QCoreApplication::processEvents();
+    page_var* p = page_var_ouverte();
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->etat().genre, genre->second);
+    std::vector<QRegularExpressionMatch> symboles;
+    for (auto it = span_code().globalMatch(segment); it.hasNext();) {
+      const auto s = it.next();
+      if (g.variables.count(s.captured(1).toStdString())) symboles.push_back(s);
+    }
+    for (size_t i = 0; i < symboles.size(); ++i) {
+      const std::string symbole = symboles[i].captured(1).toStdString();
+      SCOPED_TRACE(symbole);
+      const guide_md::variable_guide v = g.variables.at(symbole);
+      ASSERT_EQ(v.type, genre->second);
+      const int rangee = v.indice - p->etat().premiere_ligne;
+      ASSERT_TRUE(rangee >= 0 && rangee < lignes_visibles) << "row " << v.indice << " is not shown";
+      myedt* cellule = p->cellule(COLONNE_SYMBOLE * lignes_visibles + rangee);
+      clique_widget(cellule);
+      ASSERT_EQ(QApplication::focusWidget(), cellule);
+      tape_texte(cellule, symboles[i].captured(1));
+      tapee t{v.type, v.indice, symbole, std::nullopt};
+      // What the step says of the variable, up to the next one.
+      const qsizetype fin = i + 1 < symboles.size() ? symboles[i + 1].capturedStart() : segment.size();
+      const QString suite = segment.mid(symboles[i].capturedEnd(), fin - symboles[i].capturedEnd());
+      if (const auto n = nombre.match(suite); n.hasMatch()) {
+        const int colonne = colonne_nommee(*p, suite.left(n.capturedStart()));
+        if (colonne >= 0) {
+          clique_widget(p->cellule(colonne * lignes_visibles + rangee));
+        } else {
+          QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+          QApplication::sendEvent(cellule, &tab);
+          QCoreApplication::processEvents();
+        }
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        tape_texte(QApplication::focusWidget(), n.captured(1));
+        t.initiale = n.captured(1).toFloat();
+      }
+      envoie_touche(QApplication::focusWidget(), Qt::Key_Return);
+      QCoreApplication::processEvents();
+      tapees.push_back(t);
+    }
+  }
+  ASSERT_GE(tapees.size(), 5u) << etape.toStdString();
+  ASSERT_TRUE(std::any_of(tapees.begin(), tapees.end(), [](const tapee& t) { return t.initiale.has_value(); }))
+      << "step 2 gives an initial value";
+
+  std::vector<uint8_t> neuf = bloc_neuf();
+  std::set<int> genres;
+  for (const tapee& t : tapees) {
+    genres.insert(t.type);
+    EXPECT_EQ(fiche_projet(t.type, t.ligne).symbole(), t.symbole) << "kind " << t.type << " row " << t.ligne;
+    if (t.initiale) {
+      EXPECT_EQ(platform::bits_float(fiche_projet(t.type, t.ligne).initiale()), *t.initiale)
+          << t.symbole << "'s initial value";
+    }
+  }
+  for (int type : genres)
+    for (int i = 0; i < 32; ++i) {
+      if (std::any_of(tapees.begin(), tapees.end(), [&](const tapee& t) { return t.type == type && t.ligne == i; }))
+        continue;
+      EXPECT_EQ(fiche_projet(type, i).symbole(),
+                reinterpret_cast<const fiche_variable*>(adresse_variable(neuf.data(), type, i))->symbole())
+          << "kind " << type << " row " << i << " got a name step 2 does not give";
+    }
+}
+
+// Step 4 has the reader type variables into the objects' operand fields, which write
+// capitals by themselves and take Shift with some letters as a prefix. Typed as
+// printed (a capital with Shift, as a typist types it) into the switch's first
+// variable, each gives its symbol.
+TEST_F(GuideProgramme, TheFirstProjectsOperandsGiveTheirSymbolsTypedAsStepFourPrintsThem) {
+  const QString etape = etape_premier_projet(4);
+  const guide_md::guide_lu& g = guide_md::guide(edition.langue);
+  objet_graphique o = objet_cree(OBJ_SWITCH_2P);
+  renseigne_obj proprietes(cadre, &o, 0, 0, 0xFFFFFF);
+  proprietes.show();
+  QCoreApplication::processEvents();
+  myedt* champ = proprietes.champ_variable(0);
+  ASSERT_TRUE(champ->isEnabled());
+  int tapees = 0;
+  for (auto it = span_code().globalMatch(etape); it.hasNext();) {
+    const QString imprime = it.next().captured(1);
+    if (!g.variables.count(imprime.toUpper().toStdString())) continue;
+    ++tapees;
+    champ->clear();
+    champ->setFocus();
+    tape_texte(champ, imprime);
+    EXPECT_EQ(champ->text(), imprime.toUpper()) << "`" << imprime.toStdString() << "` typed as step 4 prints it";
+  }
+  EXPECT_GE(tapees, 2) << "the switch's and the value object's variables:\n" << etape.toStdString();
+  proprietes.reject();
+}
+
+// Section 5's worked chart fires on START, an input no object of a page shows. Its
+// paragraph says where to set it while running (a kind of the variables page and a
+// column of it) and what to type; done so on the running program, the input takes
+// each value typed, unforced, and keeps it while the cycles go on.
+TEST_F(GuideProgramme, TheChartsStartIsSetWhileRunningWhereSectionFiveSays) {
+  QString texte;
+  for (const paragraphe& p : prose(edition.langue))
+    if (p.section == 5 && !p.titre && p.texte.contains(QStringLiteral("`+ START`"))) texte = p.texte;
+  ASSERT_FALSE(texte.isEmpty()) << "section 5 explains its chart's cells";
+  static const QRegularExpression sorte(QStringLiteral("\\*\\*Variables > ([^*]+)\\*\\*"));
+  const auto m = sorte.match(texte);
+  ASSERT_TRUE(m.hasMatch()) << "the chart's paragraph does not say where to set START while running:\n"
+                            << texte.toStdString();
+  const auto genre = guide_md::genres().find(m.captured(1).trimmed().toStdString());
+  ASSERT_NE(genre, guide_md::genres().end()) << m.captured(1).toStdString();
+  const guide_md::variable_guide start = guide_md::guide(edition.langue).variables.at("START");
+  ASSERT_EQ(genre->second, start.type);
+  const QString suite = texte.mid(m.capturedEnd());
+  static const QRegularExpression entier(QStringLiteral("^-?\\d+$"));
+  QStringList valeurs;
+  for (auto it = span_code().globalMatch(suite); it.hasNext();) {
+    const QString v = it.next().captured(1);
+    if (entier.match(v).hasMatch()) valeurs << v;
+  }
+  ASSERT_GE(valeurs.size(), 2) << "the value that sets START and the one that lets it go:\n" << suite.toStdString();
+
+  fenetre_principale->timers().advance(250);
+  ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche; }));
+  fenetre_principale->affiche_vue(VUE_VARIABLES + 1 + genre->second);
+  QCoreApplication::processEvents();
+  page_var* p = page_var_ouverte();
+  ASSERT_NE(p, nullptr);
+  const int colonne = colonne_nommee(*p, suite);
+  ASSERT_GE(colonne, 0) << "the paragraph names the column where the value is typed:\n" << suite.toStdString();
+  const int rangee = start.indice - p->etat().premiere_ligne;
+  ASSERT_TRUE(rangee >= 0 && rangee < lignes_visibles);
+  const fiche_variable* f = fiche_acces(start.type, start.indice);
+  for (const QString& v : valeurs) {
+    SCOPED_TRACE(v.toStdString());
+    myedt* cellule = p->cellule(colonne * lignes_visibles + rangee);
+    clique_widget(cellule);
+    ASSERT_EQ(QApplication::focusWidget(), cellule) << "the cell takes typing while running";
+    tape_texte(cellule, v);
+    envoie_touche(cellule, Qt::Key_Return);
+    EXPECT_TRUE(attend([&] { return f->courante() == v.toInt(); })) << "START is " << f->courante();
+    // It holds while the run's tenths of a second go by.
+    const int32_t depuis = fiche_acces(ENTIER, 0)->courante();
+    ASSERT_TRUE(attend([&] { return fiche_acces(ENTIER, 0)->courante() >= depuis + 3; }));
+    EXPECT_EQ(f->courante(), v.toInt());
+    EXPECT_EQ(f->forcage(), 0);
+  }
+}
+
+namespace {
+
+// The paragraph or list item of the README that holds `marque`, its lines joined.
+QString paragraphe_readme(const QString& marque) {
+  std::ifstream f(std::string(DOSSIER_SOURCE) + "/README.md");
+  QString courant, trouve;
+  auto termine = [&] {
+    if (trouve.isEmpty() && courant.contains(marque)) trouve = courant;
+    courant.clear();
+  };
+  for (std::string l; std::getline(f, l);) {
+    const QString ligne = QString::fromStdString(l).trimmed();
+    if (ligne.isEmpty() || ligne.startsWith(QStringLiteral("- ")) || ligne.startsWith('#')) termine();
+    if (!courant.isEmpty()) courant += ' ';
+    courant += ligne;
+  }
+  termine();
+  return trouve;
+}
+
+}  // namespace
+
+// The README says how to end the program. While it runs the window's close button
+// leaves it running, its project open; the main menu's items the README names, each
+// chosen in the bar the program shows at that moment, in the README's order, end it,
+// its project closed. Once stopped, the close button ends it as well.
+TEST_F(GuideProgramme, TheReadmeEndsTheProgramTheWayItSays) {
+  if (francais()) GTEST_SKIP() << "the README names the English program's menus";
+  const QString item = paragraphe_readme(QStringLiteral("window's close button"));
+  ASSERT_FALSE(item.isEmpty()) << "the README says how to end the program and what the window's close button does";
+  fenetre_principale->timers().advance(250);
+  ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche; }));
+
+  EXPECT_FALSE(cadre->close());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(projet().etat.load(), etat_run::en_marche) << "the close button while running";
+  EXPECT_TRUE(cadre->isVisible());
+  EXPECT_FALSE(projet().nom.empty());
+
+  qsizetype depuis = 0;
+  QStringList choisis;
+  while (fenetre_principale && choisis.size() < 6) {
+    // The first item of the bar shown that the README names after the last one chosen.
+    QAction* suivant = nullptr;
+    qsizetype debut = item.size(), fin = 0;
+    for (QAction* a : cadre->menuBar()->actions()) {
+      const auto m = mot_entier(nom_article(a->text())).match(item, depuis);
+      if (m.hasMatch() && m.capturedStart() < debut) {
+        debut = m.capturedStart();
+        fin = m.capturedEnd();
+        suivant = a;
+      }
+    }
+    if (!suivant) break;
+    depuis = fin;
+    choisis << nom_article(suivant->text());
+    suivant->trigger();
+    attend([] { return !fenetre_principale || projet().etat.load() == etat_run::edition; });
+  }
+  EXPECT_EQ(fenetre_principale, nullptr) << "the program ends after " << choisis.join(QStringLiteral(", ")).toStdString();
+  EXPECT_TRUE(projet().nom.empty()) << "its project closed";
+  EXPECT_GE(choisis.size(), 3) << choisis.join(QStringLiteral(", ")).toStdString();
+
+  // The program again, stopped: its close button closes the project and ends it.
+  TearDown();
+  SetUp();
+  fenetre_principale->timers().advance(250);
+  ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche; }));
+  fenetre_principale->affiche_menu(MENU_RUN);
+  action_barre(cadre->menuBar(), CM_STOP)->trigger();
+  ASSERT_TRUE(attend([] { return projet().etat.load() == etat_run::edition; }));
+  cadre->close();
+  EXPECT_TRUE(attend([] { return fenetre_principale == nullptr; })) << "the close button once stopped";
+  EXPECT_TRUE(projet().nom.empty());
+}
+
+// A set point typed on the demo's page is forced. Left forced, it stays forced in the
+// project Run saves, and since the demo starts from its initial values at each Run,
+// the next Run shows it forced at its initial value. The README and section 12 of the
+// guide say so, naming that value.
+TEST_F(GuideProgramme, ASetPointLeftForcedIsForcedAtItsInitialValueAtTheNextRun) {
+  const QString initiale = QString::number(usine::consigne_initiale, 'f', 1);
+  struct texte_lu {
+    const char* ou;
+    QString texte, marque;
+  };
+  std::vector<texte_lu> textes;
+  if (!francais()) textes.push_back({"README", paragraphe_readme(QStringLiteral("next Run")), QStringLiteral("next Run")});
+  const QString marque = francais() ? QStringLiteral("lancement suivant") : QStringLiteral("next Run");
+  for (const paragraphe& p : prose(edition.langue))
+    if (p.section == 12 && (p.texte.startsWith(QStringLiteral("**The set point**")) ||
+                            p.texte.startsWith(QStringLiteral("**La consigne**"))))
+      textes.push_back({"section 12", p.texte, marque});
+  ASSERT_FALSE(textes.empty());
+  for (const texte_lu& t : textes) {
+    const qsizetype ou = t.texte.indexOf(t.marque);
+    EXPECT_GE(ou, 0) << t.ou << " does not say what the " << t.marque.toStdString() << " does to the set point:\n"
+                     << t.texte.toStdString();
+    if (ou < 0) continue;
+    const QString suite = t.texte.mid(ou);
+    EXPECT_TRUE(suite.contains(initiale)) << t.ou << ": its initial value " << initiale.toStdString();
+    EXPECT_TRUE(suite.contains(francais() ? QStringLiteral("forcée") : QStringLiteral("forced"))) << t.ou;
+  }
+
+  fenetre_principale->timers().advance(250);
+  ASSERT_TRUE(attend([this] { return projet().etat == etat_run::en_marche && page() && run().pages_affichees[0] == 0; }));
+  ASSERT_EQ(entete(projet().bloc).initialisation() & 0xFF, 3) << "the demo starts from its initial values at Run";
+  const fiche_variable* f = fiche_acces(REEL, usine::CONSIGNE);
+  // Typed as the user types it: a click in its middle, the value, Enter.
+  const objet_ima_dyn& c = page()->rendu().etat.copies[usine::OBJET_CONSIGNE];
+  const float e = page()->rendu().geometrie.echelle;
+  const QPointF milieu((c.zone(0) + c.zone(2)) / 2 / e, (c.zone(1) + c.zone(3)) / 2 / e);
+  for (QEvent::Type genre : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent m(genre, milieu, page()->surface()->mapToGlobal(milieu), Qt::LeftButton,
+                  genre == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(page()->surface(), &m);
+  }
+  ASSERT_TRUE(attend([this] { return page()->saisie_en_cours != nullptr; })) << "a field opens on the set point";
+  tape_texte(page()->saisie_en_cours.data(), QStringLiteral("47.5"));
+  envoie_touche(page()->saisie_en_cours.data(), Qt::Key_Return);
+  ASSERT_TRUE(attend([&] { return platform::bits_float(f->courante()) == 47.5f && f->forcage() == 1; }));
+
+  fenetre_principale->affiche_menu(MENU_RUN);
+  QAction* arret = action_barre(cadre->menuBar(), CM_STOP);
+  ASSERT_NE(arret, nullptr);
+  arret->trigger();
+  ASSERT_TRUE(attend([] { return projet().etat.load() == etat_run::edition; }));
+  fenetre_principale->EvCommand(CM_RUN);
+  ASSERT_TRUE(attend([] { return projet().etat.load() == etat_run::en_marche; }));
+  f = fiche_acces(REEL, usine::CONSIGNE);
+  EXPECT_EQ(f->forcage(), 1) << "still forced";
+  EXPECT_EQ(platform::bits_float(f->courante()), usine::consigne_initiale);
+  fenetre_principale->timers().advance(1000);
+  QCoreApplication::processEvents();
+  EXPECT_NE(lit_gadget(gadget_etat).texte.find("[F1]"), std::string::npos) << lit_gadget(gadget_etat).texte;
 }

@@ -93,4 +93,57 @@ inline const guide_lu& guide(const std::string& langue) {
   return it->second;
 }
 
+// The guide's lines, without their ends.
+inline std::vector<std::string> lignes_guide(const std::string& langue) {
+  std::ifstream f(chemin_guide(langue));
+  std::vector<std::string> r;
+  for (std::string l; std::getline(f, l);) r.push_back(l);
+  return r;
+}
+
+// Step n of the guide's first project ("3. …" up to "4. "), its lines joined by
+// blanks; empty when there is none.
+inline std::string etape_premier_projet(const std::string& langue, int n) {
+  const std::string titre = langue == "fr" ? "### Votre premier projet" : "### Your first project";
+  const std::vector<std::string> lignes = lignes_guide(langue);
+  const std::string debut = std::to_string(n) + ". ", suivante = std::to_string(n + 1) + ". ";
+  bool dedans = false, etape = false;
+  std::string r;
+  for (const std::string& l : lignes) {
+    if (l.rfind('#', 0) == 0) {
+      if (dedans) break;
+      dedans = l == titre;
+      continue;
+    }
+    if (!dedans) continue;
+    const size_t texte = l.find_first_not_of(' ');
+    // The list ends at the first blank line after its steps.
+    if (texte == std::string::npos) {
+      if (etape) break;
+      continue;
+    }
+    const std::string ligne = l.substr(texte);
+    if (texte == 0 && ligne.rfind(debut, 0) == 0) {
+      etape = true;
+      r = ligne.substr(debut.size());
+    } else if (texte == 0 && ligne.rfind(suivante, 0) == 0) {
+      break;
+    } else if (etape) {
+      r += ' ' + ligne;
+    }
+  }
+  return r;
+}
+
+// The first example printed under the heading "### <section> " (a section such as "3.2").
+inline const exemple_guide* premier_exemple_section(const std::string& langue, const std::string& section) {
+  const std::vector<std::string> lignes = lignes_guide(langue);
+  for (size_t i = 0; i < lignes.size(); ++i) {
+    if (lignes[i].rfind("### " + section + " ", 0) != 0) continue;
+    for (const exemple_guide& e : guide(langue).exemples)
+      if (e.ligne > static_cast<int>(i) + 1) return &e;
+  }
+  return nullptr;
+}
+
 }  // namespace guide_md

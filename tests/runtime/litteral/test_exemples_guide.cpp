@@ -81,6 +81,20 @@ int periode_projet_neuf() {
   return entete(neuf.data()).periode();
 }
 
+// A new project (its system variables, its steps X_0000...) with the symbols of the
+// guide's table typed in, as the guide tells the reader to make it; its cycles last the
+// period of a new project.
+void projet_du_guide(const std::string& langue) {
+  std::vector<uint8_t> neuf(taille_bloc_projet);
+  dictionnaire dico;
+  remplit_nouveau_projet(neuf.data(), dico, 1);
+  for (int t = 0; t < 7; ++t)
+    for (int i = 0; i < 32; ++i)
+      fiche_projet(t, i).symbole(reinterpret_cast<const fiche_variable*>(adresse_variable(neuf.data(), t, i))->symbole());
+  for (const auto& [symbole, v] : guide(langue).variables) LitteralEssai::symbole(v.type, v.indice, symbole.c_str());
+  run().cycle_programmes.dt_cycle = entete(neuf.data()).periode();
+}
+
 std::vector<std::string> mots(const std::string& texte) {
   std::istringstream s(texte);
   std::vector<std::string> r;
@@ -116,18 +130,7 @@ class ExempleGuide : public LitteralEssai, public ::testing::WithParamInterface<
     return {v, static_cast<int32_t>(std::stol(valeur)), 0};
   }
 
-  // A new project (its system variables, its steps X_0000...) with the symbols of the
-  // guide's table typed in, as the guide tells the reader to make it.
-  void declare_variables() {
-    std::vector<uint8_t> neuf(taille_bloc_projet);
-    dictionnaire dico;
-    remplit_nouveau_projet(neuf.data(), dico, 1);
-    for (int t = 0; t < 7; ++t)
-      for (int i = 0; i < 32; ++i)
-        fiche_projet(t, i).symbole(reinterpret_cast<const fiche_variable*>(adresse_variable(neuf.data(), t, i))->symbole());
-    for (const auto& [symbole, v] : guide(GetParam().langue).variables) LitteralEssai::symbole(v.type, v.indice, symbole.c_str());
-    run().cycle_programmes.dt_cycle = entete(neuf.data()).periode();
-  }
+  void declare_variables() { projet_du_guide(GetParam().langue); }
 
   // One line of an instruction list as the guide writes it, typed into the dialog's fields.
   void ecrit_instruction(int n, const std::string& texte) {
@@ -454,5 +457,92 @@ TEST_P(ExempleGuide, DoesWhatTheGuideSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Guide, ExempleGuide, ::testing::ValuesIn(tous_les_exemples()), nom_exemple);
+
+// The first project of section 1 as its steps make it: the program step 3 types (a
+// program of section 3.2, called from Main when the step says so), FILL_RATE at the
+// initial value step 2 gives it, PUMP held at 1 by the switch step 5 clicks. The value
+// object of step 4 shows LEVEL: its V2 to V5 are its MINIMUM, two thresholds and its
+// MAXIMUM, the colour being the first below MINIMUM, the next below each threshold, the
+// fourth below MAXIMUM and the fifth from MAXIMUM up. Cycle by cycle, at a new project's
+// period, for a minute: the level stays within MINIMUM and MAXIMUM and under the largest
+// value the object shows, it reaches MAXIMUM (the tank full, FULL set), each colour on
+// the way lasts a second at least, so that the eye sees it, and the tank fills in the
+// time step 5 gives.
+class PremierProjet : public LitteralEssai, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(PremierProjet, TheLevelRisesAsItsValueObjectShowsItAndStopsAtTheTop) {
+  const std::string langue = GetParam();
+  SCOPED_TRACE(chemin_guide(langue));
+  std::string etapes[6];
+  for (int n = 2; n <= 5; ++n) {
+    etapes[n] = etape_premier_projet(langue, n);
+    ASSERT_FALSE(etapes[n].empty()) << "step " << n;
+  }
+  std::smatch m;
+  const size_t debit = etapes[2].find("`FILL_RATE`");
+  ASSERT_NE(debit, std::string::npos) << etapes[2];
+  const std::string apres_debit = etapes[2].substr(debit);
+  ASSERT_TRUE(std::regex_search(apres_debit, m, std::regex(R"(\d+\.\d+)"))) << "FILL_RATE's initial value: " << etapes[2];
+  const float taux = std::stof(m[0].str());
+  ASSERT_TRUE(std::regex_search(
+      etapes[4], m, std::regex(R"((\d+\.\d+), (\d+\.\d+), (\d+\.\d+) (?:and|et) (\d+\.\d+) (?:as|en) V2)")))
+      << "V2 to V5 of the value object: " << etapes[4];
+  const float seuils[4] = {std::stof(m[1].str()), std::stof(m[2].str()), std::stof(m[3].str()), std::stof(m[4].str())};
+  ASSERT_TRUE(std::regex_search(etapes[4], m, std::regex(R"((?:even|même) (\d+\.\d+))"))) << etapes[4];
+  const float plus_grande = std::stof(m[1].str());
+  const bool duree = std::regex_search(etapes[5], m, std::regex(R"((\d+(?:[.,]\d+)?) s \((\d+) cycles)"));
+  EXPECT_TRUE(duree) << "step 5 gives the time the tank takes to fill: " << etapes[5];
+  const int cycles_remplissage = duree ? std::stoi(m[2].str()) : -1;
+
+  ASSERT_TRUE(std::regex_search(etapes[3], m, std::regex(R"(section (\d+\.\d+))"))) << etapes[3];
+  const exemple_guide* e = premier_exemple_section(langue, m[1].str());
+  ASSERT_NE(e, nullptr) << "no example in section " << m[1].str();
+  projet_du_guide(langue);
+  if (std::regex_search(etapes[3], m, std::regex(R"(`Call Sr(\d+)`)"))) {
+    const int appele = std::stoi(m[1].str());
+    ASSERT_EQ(programme(appele, ("Sr" + m[1].str()).c_str(), e->texte), 1) << ::testing::PrintToString(messages());
+    ASSERT_EQ(programme(0, "Main", "Call Sr" + m[1].str() + "\n"), 1) << ::testing::PrintToString(messages());
+  } else {
+    ASSERT_EQ(programme(0, "Main", e->texte), 1) << ::testing::PrintToString(messages());
+  }
+  messages();
+
+  const variable_guide niveau = guide(langue).variables.at("LEVEL"), plein = guide(langue).variables.at("FULL");
+  const variable_guide pompe = guide(langue).variables.at("PUMP"), debit_v = guide(langue).variables.at("FILL_RATE");
+  demarre();
+  // Run starts from the initial values; the switch inverts PUMP and forces it.
+  fiche_projet(debit_v.type, debit_v.indice).initiale(platform::float_bits(taux));
+  fiche_projet(debit_v.type, debit_v.indice).courante(platform::float_bits(taux));
+  fiche_projet(pompe.type, pompe.indice).courante(1);
+  fiche_projet(pompe.type, pompe.indice).forcage(1);
+
+  const int periode = run().cycle_programmes.dt_cycle;
+  ASSERT_GT(periode, 0);
+  // The first cycle of each colour, 1 to 5.
+  int premier_cycle[6] = {-1, -1, -1, -1, -1, -1};
+  float lu = 0.0f;
+  for (int c = 1; c <= 60000 / periode; ++c) {
+    cycle();
+    lu = platform::bits_float(courante(niveau.type, niveau.indice));
+    ASSERT_TRUE(lu >= seuils[0] && lu <= seuils[3])
+        << "after " << c << " cycles (" << c * periode << " ms) LEVEL is " << lu << ", outside MINIMUM " << seuils[0]
+        << " to MAXIMUM " << seuils[3] << " that the colours tell";
+    ASSERT_LE(lu, plus_grande) << "after " << c << " cycles";
+    const int couleur = 1 + static_cast<int>(std::count_if(std::begin(seuils), std::end(seuils), [&](float s) { return lu >= s; }));
+    if (premier_cycle[couleur] < 0) premier_cycle[couleur] = c;
+  }
+  EXPECT_EQ(lu, seuils[3]) << "the tank fills up to MAXIMUM";
+  EXPECT_EQ(courante(plein.type, plein.indice), 1) << "FULL";
+  for (int couleur = 2; couleur <= 4; ++couleur) {
+    ASSERT_GE(premier_cycle[couleur], 0) << "colour " << couleur << " is never shown";
+    ASSERT_GT(premier_cycle[couleur + 1], premier_cycle[couleur]) << "colour " << couleur;
+    EXPECT_GE((premier_cycle[couleur + 1] - premier_cycle[couleur]) * periode, 1000)
+        << "colour " << couleur << " shows for " << (premier_cycle[couleur + 1] - premier_cycle[couleur]) << " cycles";
+  }
+  EXPECT_EQ(premier_cycle[5], cycles_remplissage) << "the cycles step 5 says the tank takes to fill";
+  EXPECT_TRUE(journal->lignes().empty()) << "no error while running: " << ::testing::PrintToString(messages());
+}
+
+INSTANTIATE_TEST_SUITE_P(Guide, PremierProjet, ::testing::Values("en", "fr"));
 
 }  // namespace
