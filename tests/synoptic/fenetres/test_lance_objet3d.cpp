@@ -104,6 +104,8 @@ class Objets3d : public FenetreTest {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_TRUE(visionneuses_en_cours().empty());
+    // A failed test leaves no viewer behind it.
+    for (int pid : visionneuses_en_cours()) platform::stop_program(pid, 5000);
     // The registry has three slots: each test gives its own back.
     quitte_registre();
     FenetreTest::TearDown();
