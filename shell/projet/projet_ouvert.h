@@ -55,8 +55,9 @@ struct projet_ouvert {
   std::recursive_timed_mutex* verrou_dessin = nullptr;
 
   // The user's session ends: nobody is left to answer a box, a save that fails
-  // goes to the rescue folder instead (sauvegarde_secours.h), and no companion
-  // program starts for a project about to close. Read by the run's last pass too.
+  // goes to the rescue folder instead (sauvegarde_secours.h), and neither a 3D
+  // viewer nor a box program starts for the project about to close. Set by the
+  // GUI thread before its Stop; read by the run's last pass too.
   std::atomic<bool> session_finissante{false};
   // The file that session's rescue wrote: a later rescue replaces it.
   std::string fichier_secours;
