@@ -30,10 +30,20 @@ bool BinaryFile::open(const std::string& path, Mode mode) {
     case Mode::read: flags |= O_RDONLY; break;
     case Mode::read_write: flags |= O_RDWR; break;
     case Mode::create: flags |= O_RDWR | O_CREAT | O_TRUNC; break;
+    // Without O_NONBLOCK the open of a FIFO waits for a writer.
+    case Mode::read_regular: flags |= O_RDONLY | O_NONBLOCK; break;
   }
   do fd_ = ::open(path.c_str(), flags, 0644);
   while (fd_ < 0 && errno == EINTR);
-  return fd_ >= 0;
+  if (fd_ < 0 || mode != Mode::read_regular) return fd_ >= 0;
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close();
+    errno = EINVAL;
+    return false;
+  }
+  ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+  return true;
 }
 
 void BinaryFile::close() {

@@ -12,7 +12,10 @@ namespace platform {
 
 class BinaryFile {
  public:
-  enum class Mode { read, read_write, create };  // create truncates or makes a new file
+  // create truncates or makes a new file. read_regular reads a regular file
+  // only: a FIFO, a device or a folder is refused at once, where a FIFO without
+  // a writer would hold the open, and a device the reads, for good.
+  enum class Mode { read, read_write, create, read_regular };
 
   BinaryFile() = default;
   ~BinaryFile();

@@ -3,14 +3,17 @@
 #include "platform/process.h"
 #include "shared/zone_echange.h"
 
-suivi_proprietaire::suivi_proprietaire(const uint8_t* registre)
-    : registre_(registre), suivi_(true), parent_(platform::parent_process_id()) {}
+suivi_proprietaire::suivi_proprietaire(const uint8_t* registre, int simulateur)
+    : registre_(registre), suivi_(true), parent_(platform::parent_process_id()), simulateur_(simulateur) {}
 
 void suivi_proprietaire::note(int32_t instance) {
   note_ = true;
   instance_ = instance;
   par_registre_ = registre_ && zone_echange::slot_valide(instance);
-  if (par_registre_) processus_ = zone_echange::processus(registre_, instance);
+  // The simulator named at start is the owner even when it ended before this
+  // program could map the registry, or while it went on starting.
+  if (simulateur_ > 0) processus_ = simulateur_;
+  else if (par_registre_) processus_ = zone_echange::processus(registre_, instance);
   else if (suivi_ && !registre_ && parent_ > 1) processus_ = parent_;
   else processus_ = 0;
 }

@@ -19,7 +19,10 @@ class suivi_proprietaire {
   suivi_proprietaire() = default;
   // `registre`: the mapped "Tandoril Exchange", null when it could not be
   // mapped: the program that started this one then stands for the owner.
-  explicit suivi_proprietaire(const uint8_t* registre);
+  // `simulateur`: the simulator that started this program, as its environment
+  // names it (0 when started by hand): the owner is that process, whether or
+  // not it was still there when this program looked.
+  explicit suivi_proprietaire(const uint8_t* registre, int simulateur = 0);
 
   // The owner as the record names it now, with its process.
   void note(int32_t instance);
@@ -32,7 +35,7 @@ class suivi_proprietaire {
  private:
   const uint8_t* registre_ = nullptr;
   bool suivi_ = false, note_ = false, par_registre_ = false;
-  int parent_ = 0;
+  int parent_ = 0, simulateur_ = 0;
   int32_t instance_ = -1;
   int processus_ = 0;
 };

@@ -18,6 +18,7 @@
 #include "shared/initialisation_blocs.h"
 #include "shared/langue_compagnons.h"
 #include "shared/noms_blocs.h"
+#include "shared/simulateur_compagnons.h"
 #include "shared/zone_echange.h"
 #include "video/fenetres/fenetre_video.h"
 
@@ -65,7 +66,7 @@ int main(int argc, char** argv) {
 
   fenetre_video fenetre(table_ecrans_video(platform::monitor_table()));
   fenetre.show();
-  if (bloc) fenetre.logique().suit_proprietaire(registre ? registre->data() : nullptr);
+  if (bloc) fenetre.logique().suit_proprietaire(registre ? registre->data() : nullptr, simulateur_lanceur());
   if (!fenetre.logique().demarre(a, fiche, bloc && !bloc->created())) return 0;
   return appli.exec();
 }

@@ -45,11 +45,14 @@ class visionneuse {
   // `bloc_existait` says whether the simulator had made the block. False when
   // the viewer is to end at once.
   bool demarre(const arguments_video& arguments, uint8_t* fiche, bool bloc_existait);
-  // The record's owner is the process the registry ("Tandoril Exchange", null
+  // The record's owner is the simulator that started this program (`simulateur`,
+  // 0 when unknown), else the process the registry ("Tandoril Exchange", null
   // when not mapped) names for its instance when the viewer first finds one:
   // the viewer closes once it is gone, and lets go without a word to the record
   // once another has it.
-  void suit_proprietaire(const uint8_t* registre) { proprietaire_ = suivi_proprietaire(registre); }
+  void suit_proprietaire(const uint8_t* registre, int simulateur = 0) {
+    proprietaire_ = suivi_proprietaire(registre, simulateur);
+  }
   // Timer1: every 100 ms while attached.
   void tic();
   // The player has a new file ready.

@@ -14,6 +14,7 @@
 #include "shared/fiche_3d.h"
 #include "shared/langue_compagnons.h"
 #include "shared/noms_blocs.h"
+#include "shared/simulateur_compagnons.h"
 #include "shared/zone_echange.h"
 #include "viewer3d/fenetres/fenetre_dor3d.h"
 #include "viewer3d/modele_3d.h"
@@ -37,13 +38,17 @@ int main(int argc, char** argv) {
 
   visionneuse etat;
   // Only a block the simulator made is followed; without one the viewer runs alone.
+  const int simulateur = simulateur_lanceur();
   std::unique_ptr<platform::SharedBlock> bloc;
   if (a.slot >= 0) bloc = platform::SharedBlock::open_existing(nom_bloc_3d, fiche_3d::taille_bloc);
+  // Started by a simulator that closed its project or ended before this viewer
+  // could attach: nobody would ever end a viewer left alone, so it ends now.
+  if (a.slot >= 0 && !bloc && simulateur > 0) return 0;
   std::unique_ptr<platform::SharedBlock> registre;
   if (bloc) {
     registre = platform::SharedBlock::open_existing(nom_bloc_echange, zone_echange::taille);
     etat.attache(fiche_3d::dans(bloc->data(), a.slot));
-    etat.suit_proprietaire(registre ? registre->data() : nullptr);
+    etat.suit_proprietaire(registre ? registre->data() : nullptr, simulateur);
   }
 
   std::string erreur;

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 
+#include "viewer3d/fichiers_modele.h"
+
 namespace {
 
 couleur_3d gris(float v) { return {v, v, v}; }
@@ -58,6 +60,8 @@ size_t modele_3d::triangles() const {
 
 std::optional<modele_3d> charge_modele(const std::string& chemin, std::string& erreur) {
   Assimp::Importer importeur;
+  // Owned by the importer from here.
+  importeur.SetIOHandler(new fichiers_modele);
   // Points and lines are no surfaces: they are dropped.
   importeur.SetPropertyInteger(AI_CONFIG_PP_SBP_REMOVE, aiPrimitiveType_POINT | aiPrimitiveType_LINE);
   const aiScene* scene =

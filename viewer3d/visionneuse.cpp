@@ -68,9 +68,9 @@ void visionneuse::attache(fiche_3d fiche) {
   angles = rotation_angles(rotation_echangee_);
 }
 
-void visionneuse::suit_proprietaire(const uint8_t* registre) {
+void visionneuse::suit_proprietaire(const uint8_t* registre, int simulateur) {
   if (!fiche_) return;
-  proprietaire_ = suivi_proprietaire(registre);
+  proprietaire_ = suivi_proprietaire(registre, simulateur);
   proprietaire_.note(fiche_->proprietaire());
 }
 

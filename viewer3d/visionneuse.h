@@ -42,9 +42,10 @@ class visionneuse {
   visionneuse() = default;
   // Start-up on a slot: the hidden flag, the light colour, the zoom and the rotation.
   void attache(fiche_3d fiche);
-  // Once attached: the slot's owner is the process the registry ("Tandoril
+  // Once attached: the slot's owner is the simulator that started this program
+  // (`simulateur`, 0 when unknown), else the process the registry ("Tandoril
   // Exchange", null when not mapped) names for its instance now.
-  void suit_proprietaire(const uint8_t* registre);
+  void suit_proprietaire(const uint8_t* registre, int simulateur = 0);
   bool attachee() const { return fiche_.has_value(); }
 
   // The panel.

@@ -73,7 +73,11 @@ void box_init(int32_t a, int32_t b, int32_t* type) {
     put_i32(f + fb::id, b);
     put_i32(f + fb::item_1, 0);
     abandonne_processus(libre);
-    const int pid = platform::start_program(programme_boite(a), {"ID" + std::to_string(libre)}, projet().dossier);
+    // The last pass of the Stop that a session's end makes would start a box on
+    // a block the close is about to unmap: it counts as one that cannot start.
+    const int pid = projet().session_finissante
+                        ? -1
+                        : platform::start_program(programme_boite(a), {"ID" + std::to_string(libre)}, projet().dossier);
     if (pid > 0) processus[libre] = pid;
     resultat = pid > 0 ? libre : -2;
   }

@@ -54,9 +54,11 @@ struct projet_ouvert {
   // its instance slot, cleared when it closes.
   std::recursive_timed_mutex* verrou_dessin = nullptr;
 
-  // The user's session ends: nobody is left to answer a box, and a save that
-  // fails goes to the rescue folder instead (sauvegarde_secours.h).
-  bool session_finissante = false;
+  // The user's session ends: nobody is left to answer a box, a save that fails
+  // goes to the rescue folder instead (sauvegarde_secours.h), and neither a 3D
+  // viewer nor a box program starts for the project about to close. Set by the
+  // GUI thread before its Stop; read by the run's last pass too.
+  std::atomic<bool> session_finissante{false};
   // The file that session's rescue wrote: a later rescue replaces it.
   std::string fichier_secours;
 

@@ -7,9 +7,9 @@
 #include "platform/process.h"
 #include "platform/text_codec.h"
 #include "resources/edition.h"
-#include "shared/langue_compagnons.h"
 #include "shared/fiche_video.h"
 #include "shared/mots_partages.h"
+#include "shared/simulateur_compagnons.h"
 #include "shell/demarrage/programme_en_cours.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/instances/session_instance.h"
@@ -40,8 +40,8 @@ void place(const liaison_video& l, uint8_t* r, int32_t ecran_pos, const objet_im
 }
 
 // The record gets the video and the viewer its command line, and this program's
-// language in its environment; a folder the record cannot hold whole, or a
-// viewer that does not start, leaves the record free.
+// language and process in its environment; a folder the record cannot hold
+// whole, or a viewer that does not start, leaves the record free.
 void demarre_visionneuse(const liaison_video& l, uint8_t* r, int numero, const objet_ima_dyn& c) {
   const std::u16string dossier = platform::utf8_to_utf16(l.dossier_projet);
   if (dossier.size() >= fv::unites_dossier) {
@@ -53,7 +53,7 @@ void demarre_visionneuse(const liaison_video& l, uint8_t* r, int numero, const o
   platform::put_text16(r + fv::fichier, fv::unites_fichier, c.libelle());
   const std::string programme = l.dossier_programme + "/Dor32Video";
   if (!l.demarre || l.demarre(programme, {"IDV" + std::to_string(numero)}, l.dossier_projet,
-                              {entree_langue_compagnons(edition.langue)}) <= 0) {
+                              environnement_compagnons(edition.langue)) <= 0) {
     message_journal("Dor32Video", ("Cannot start " + programme).c_str(), ERREUR);
     return;
   }

@@ -8,8 +8,8 @@
 #include "platform/process.h"
 #include "platform/text_codec.h"
 #include "resources/edition.h"
-#include "shared/langue_compagnons.h"
 #include "shared/fiche_3d.h"
+#include "shared/simulateur_compagnons.h"
 #include "shell/demarrage/programme_en_cours.h"
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/dor32_win.h"
@@ -81,6 +81,9 @@ bool lance_objet3d(int p, int i) {
   reap();
   objet_graphique& o = objet_bloc(projet().bloc, p, i);
   o.police(-1);
+  // The session's end stops the run, which sets the page up again, then closes
+  // the project at once: a viewer started now would find its block gone.
+  if (projet().session_finissante) return false;
   auto refuse = [] {
     char titre[80];
     std::snprintf(titre, sizeof titre, texte("Max %d 3D objects").c_str(), fiche_3d::nombre);
@@ -106,9 +109,10 @@ bool lance_objet3d(int p, int i) {
   o.police(static_cast<int16_t>(s));
   commande.arguments.back() = std::to_string(s);
   // A viewer that cannot start keeps its slot, as one that never answers. Its
-  // command line is fixed: it learns this program's language from its environment.
+  // command line is fixed: it learns this program's language and process from
+  // its environment.
   const int pid = platform::start_program(commande.programme, commande.arguments, projet().dossier,
-                                          {entree_langue_compagnons(::edition.langue)});
+                                          environnement_compagnons(::edition.langue));
   if (pid > 0) lancees.push_back({pid, s});
   if (edition) page->timers().arm(timer_objets_3d, 50);
   return true;
@@ -116,4 +120,5 @@ bool lance_objet3d(int p, int i) {
 
 void installe_lance_objet3d() {
   liaisons_page_ima().lance_objet3d = [](int page, int objet) { lance_objet3d(page, objet); };
+  liaisons_page_ima().arrete_visionneuses_rendues = [] { arrete_visionneuses_rendues(); };
 }

@@ -41,6 +41,10 @@ struct liaisons_page_ima_t {
   liaison<void()> ferme_vue{table, "ferme_vue", fil::graphique, besoin::requise};
   // GUI thread: the 3D viewer of an OBJ3D object started.
   liaison<void(int page, int objet)> lance_objet3d{table, "lance_objet3d", fil::graphique, besoin::requise};
+  // GUI thread: the 3D viewers of the slots this instance gave back end, those
+  // that have not attached yet (and so would never see their slot free) included.
+  liaison<void()> arrete_visionneuses_rendues{table, "arrete_visionneuses_rendues", fil::graphique,
+                                              besoin::requise};
   // GUI thread: the main window runs a modal dialog.
   liaison<bool()> dialogue_principal_ouvert{table, "dialogue_principal_ouvert", fil::graphique, besoin::requise};
   // GUI thread: the view area's size, for the fit of a page to its screen format;

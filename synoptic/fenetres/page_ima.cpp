@@ -288,6 +288,9 @@ void page_ima::visite_objets_fermeture() {
     f.proprietaire(-1);
     f.indicateurs(0);
   }
+  // A viewer still starting would attach after the project closed, when the
+  // block may be gone, and stay alone for good.
+  liaisons_page_ima().arrete_visionneuses_rendues();
 }
 
 void page_ima::CloseWindow() { close(); }

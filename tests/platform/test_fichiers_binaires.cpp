@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -36,6 +38,32 @@ TEST(Directory, ExactNameFirstThenAnyCase) {
   auto noms = list_directory(d);
   std::sort(noms.begin(), noms.end());
   EXPECT_EQ(noms, (std::vector<std::string>{"Chrono", "plant.SIM_symb-history.TXT"}));
+}
+
+// Reading a regular file only: a FIFO nobody writes (whose plain open would wait
+// for a writer), a folder and a device are refused at once; a link to a regular
+// file is read through.
+TEST(BinaryFile, ReadRegularRefusesWhatIsNoRegularFileWithoutWaiting) {
+  const std::string d = dossier_vide();
+  ASSERT_EQ(::mkfifo((d + "/fifo").c_str(), 0600), 0);
+  std::filesystem::create_directories(d + "/dossier");
+  std::ofstream(d + "/fichier") << "abc";
+  std::filesystem::create_symlink(d + "/fichier", d + "/lien");
+  struct cas {
+    std::string chemin;
+    bool lu;
+  };
+  for (const cas& c : {cas{d + "/fifo", false}, cas{d + "/dossier", false}, cas{"/dev/null", false},
+                       cas{d + "/absent", false}, cas{d + "/fichier", true}, cas{d + "/lien", true}}) {
+    SCOPED_TRACE(c.chemin);
+    BinaryFile b;
+    EXPECT_EQ(b.open(c.chemin, BinaryFile::Mode::read_regular), c.lu);
+    EXPECT_EQ(b.is_open(), c.lu);
+    if (!c.lu) continue;
+    char lu[8] = {};
+    EXPECT_EQ(b.read_at(0, lu, sizeof lu), 3);
+    EXPECT_EQ(std::string(lu), "abc");
+  }
 }
 
 TEST(BinaryFile, WritesAndReadsAtOffsets) {

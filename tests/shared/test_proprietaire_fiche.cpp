@@ -91,3 +91,39 @@ TEST(SuiviProprietaire, AnOwnerWhoseRegistrySlotWasFreeAtStartIsGone) {
   zone_echange::processus(registre.data(), 1, platform::current_process_id());
   EXPECT_EQ(s.verifie(1), suivi_proprietaire::remplace);
 }
+
+// A companion whose environment names the simulator that started it: that
+// process is the owner, even when it ended before the companion could look
+// (the registry then gone, or still kept by another program), and a registry
+// slot another process holds is another's.
+TEST(SuiviProprietaire, TheSimulatorNamedAtStartIsTheOwnerEvenWhenItEndedBeforeTheCompanionLooked) {
+  struct cas {
+    const char* nom;
+    bool avec_registre, termine_avant, termine_apres;
+    int32_t processus_registre;  // -1: the simulator's own
+    etat attendu;
+  };
+  const int autre = platform::current_process_id();
+  const cas tableau[] = {
+      {"running, named by the registry", true, false, false, -1, suivi_proprietaire::present},
+      {"running, no registry", false, false, false, -1, suivi_proprietaire::present},
+      {"ended before, no registry", false, true, false, -1, suivi_proprietaire::parti},
+      {"ended before, the registry kept", true, true, false, -1, suivi_proprietaire::parti},
+      {"ended since, no registry", false, false, true, -1, suivi_proprietaire::parti},
+      {"its registry slot is another's", true, false, false, autre, suivi_proprietaire::remplace},
+      {"its registry slot freed", true, false, false, 0, suivi_proprietaire::parti},
+  };
+  for (const cas& c : tableau) {
+    SCOPED_TRACE(c.nom);
+    proprietaire_essai simulateur;
+    ASSERT_GT(simulateur.pid, 0);
+    if (c.processus_registre >= 0)
+      zone_echange::processus(simulateur.registre.data(), proprietaire_essai::instance, c.processus_registre);
+    if (c.termine_avant) simulateur.termine();
+    suivi_proprietaire s(c.avec_registre ? simulateur.registre.data() : nullptr, simulateur.pid);
+    s.note(proprietaire_essai::instance);
+    if (c.termine_apres) simulateur.termine();
+    EXPECT_EQ(s.verifie(proprietaire_essai::instance), c.attendu);
+    EXPECT_EQ(s.verifie(2), suivi_proprietaire::remplace) << "another instance";
+  }
+}

@@ -18,6 +18,7 @@
 #include "shared/noms_blocs.h"
 #include "tests/shared/proprietaire_essai.h"
 #include "tests/shared/attente_visionneuse.h"
+#include "tests/shared/simulateur_differe.h"
 #include "tests/video/clip_essai.h"
 
 namespace {
@@ -118,6 +119,34 @@ TEST_F(Dor32Video, EndsWhenTheSimulatorThatOwnsItsRecordIsGone) {
   simulateur.termine();
   EXPECT_TRUE(attend_visionneuse([&] { return !platform::program_running(pid); })) << "it ends";
   EXPECT_EQ(etat(), uint32_t{fv::fermee});
+}
+
+// The simulator is killed after it started the viewer and before the viewer
+// looked at its blocks: "Tandoril Videos" is kept by another program, the
+// registry is not (or is, naming the dead simulator). The viewer ends by itself
+// instead of serving for good a record that nobody drives.
+TEST_F(Dor32Video, AViewerWhoseSimulatorIsKilledBeforeItAttachesEnds) {
+  for (bool avec_registre : {false, true}) {
+    SCOPED_TRACE(avec_registre ? "the registry kept" : "no registry");
+    std::unique_ptr<platform::SharedBlock> registre;
+    if (avec_registre) {
+      registre = platform::SharedBlock::open_or_create(nom_bloc_echange, zone_echange::taille,
+                                                       [](uint8_t* d, size_t) { initialise_zone_echange(d); });
+      ASSERT_TRUE(registre);
+    }
+    platform::put_text16(f + fv::dossier, fv::unites_dossier, platform::utf8_to_utf16(dossier.string()));
+    platform::put_text16(f + fv::fichier, fv::unites_fichier, u"clip.y4m");
+    put_i32(f + fv::proprietaire, proprietaire_essai::instance);
+    mot_partage(f + fv::commandes).store(fv::recharge | fv::lecture);
+    mot_partage(f + fv::etat).store(fv::commandes_en_attente);
+    simulateur_differe s;
+    ASSERT_TRUE(s.demarre(DOR32VIDEO, {"IDV3"}, dossier, registre ? registre->data() : nullptr,
+                          proprietaire_essai::instance));
+    s.tue();
+    s.ouvre();
+    EXPECT_EQ(s.fin(), 0) << "it ended by itself";
+    EXPECT_EQ(etat(), uint32_t{fv::fermee});
+  }
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "shared/zone_echange.h"
 #include "tests/nom_temporaire.h"
 #include "tests/shared/attente_visionneuse.h"
+#include "tests/shared/simulateur_differe.h"
 #include "tests/viewer3d/cube_essai.h"
 
 namespace {
@@ -131,6 +132,59 @@ TEST_F(Dor3d, EndsWithoutTouchingTheSlotThatTheNextSimulatorTook) {
   dor3d = -1;
   EXPECT_EQ(fiche.indicateurs(), fiche_3d::vivant | fiche_3d::masque | fiche_3d::demande_image);
   EXPECT_EQ(fiche.zoom(), 321);
+}
+
+// The simulator ends (killed, or closing its project) after it started the viewer
+// and before the viewer looked at "Tandoril 3D": with the block gone (nobody
+// kept it), or kept by another program with or without the registry. The
+// viewer ends by itself instead of staying for good, alone or on a slot nobody
+// serves. Started by hand on a slot while the block is gone, it runs alone.
+TEST_F(Dor3d, AViewerWhoseSimulatorEndedBeforeItAttachedEnds) {
+  struct cas {
+    const char* nom;
+    bool bloc_garde, registre;
+  } const tableau[] = {
+      {"the block gone", false, false},
+      {"the block kept without the registry", true, false},
+      {"the block and the registry kept", true, true},
+  };
+  for (const cas& c : tableau) {
+    SCOPED_TRACE(c.nom);
+    if (!bloc) {
+      bloc = platform::SharedBlock::open_or_create(nom_bloc_3d, fiche_3d::taille_bloc,
+                                                   [](uint8_t* d, size_t) { initialise_zone_3d(d); });
+      ASSERT_TRUE(bloc);
+      fiche = fiche_3d::dans(bloc->data(), slot);
+      fiche.proprietaire(instance);
+    }
+    fiche.indicateurs(fiche_3d::vivant | fiche_3d::demande_image);
+    std::unique_ptr<platform::SharedBlock> registre;
+    if (c.registre) {
+      registre = platform::SharedBlock::open_or_create(nom_bloc_echange, zone_echange::taille,
+                                                       [](uint8_t* d, size_t) { initialise_zone_echange(d); });
+      ASSERT_TRUE(registre);
+    }
+    simulateur_differe s;
+    ASSERT_TRUE(s.demarre(DOR3D_PROGRAMME, {modele, std::to_string(slot)}, dossier,
+                          registre ? registre->data() : nullptr, instance));
+    simulateur_differe a_la_main;
+    if (!c.bloc_garde) {
+      std::filesystem::create_directories(dossier / "main");
+      ASSERT_TRUE(a_la_main.demarre(DOR3D_PROGRAMME, {modele, std::to_string(slot)}, dossier / "main", nullptr, instance,
+                                    false));
+    }
+    s.tue();
+    if (!c.bloc_garde) bloc.reset();
+    s.ouvre();
+    a_la_main.ouvre();
+    EXPECT_EQ(s.fin(), 0) << "it ended by itself";
+    if (!c.bloc_garde) {
+      EXPECT_TRUE(platform::process_alive(a_la_main.compagnon)) << "the one started by hand runs alone";
+    } else {
+      EXPECT_EQ(fiche.indicateurs(), fiche_3d::vivant | fiche_3d::demande_image)
+          << "the slot left as the simulator left it";
+    }
+  }
 }
 
 }  // namespace

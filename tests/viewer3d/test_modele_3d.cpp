@@ -2,7 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <future>
+#include <sstream>
+#include <thread>
 
 #include "tests/viewer3d/cube_essai.h"
 #include "tests/nom_temporaire.h"
@@ -38,6 +47,23 @@ maillage_3d boite(std::array<float, 3> lo, std::array<float, 3> hi) {
   m.normales = {{0, 0, 1}, {0, 0, 1}};
   m.materiau.opacite = 0.5f;
   return m;
+}
+
+// charge_modele in a thread of its own. A reader that waits on the FIFO `fifo`
+// (nobody writes it) is let go by opening and closing the other end until it
+// returns, so that the fault fails the test instead of hanging the suite.
+std::optional<modele_3d> charge_gardee(const std::filesystem::path& chemin, const std::filesystem::path& fifo,
+                                       std::string& erreur, bool& a_attendu) {
+  std::packaged_task<std::optional<modele_3d>()> tache([&] { return charge_modele(chemin.string(), erreur); });
+  std::future<std::optional<modele_3d>> resultat = tache.get_future();
+  std::thread lecteur(std::move(tache));
+  a_attendu = resultat.wait_for(std::chrono::seconds(10)) == std::future_status::timeout;
+  while (resultat.wait_for(std::chrono::milliseconds(10)) == std::future_status::timeout) {
+    const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) ::close(fd);
+  }
+  lecteur.join();
+  return resultat.get();
 }
 
 }  // namespace
@@ -85,6 +111,55 @@ TEST_F(Modele3d, AMissingOrDamagedFileIsAnErrorWithAMessage) {
   erreur.clear();
   EXPECT_FALSE(charge_modele((dossier / "vide.obj").string(), erreur));
   EXPECT_FALSE(erreur.empty());
+}
+
+// A model path that names no regular file: a FIFO that nobody writes, a folder,
+// a device. The reader refuses it at once, with the message of a model file that
+// is not there.
+TEST_F(Modele3d, APathThatIsNoRegularFileIsRefusedAtOnceAsAModelThatCannotBeRead) {
+  const std::filesystem::path fifo = dossier / "pipe.obj", absent = dossier / "absent.obj";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_directory(dossier / "dossier.obj");
+  std::string message_absent;
+  ASSERT_FALSE(charge_modele(absent.string(), message_absent));
+  for (const std::filesystem::path& chemin : {fifo, dossier / "dossier.obj", std::filesystem::path("/dev/null")}) {
+    SCOPED_TRACE(chemin.string());
+    std::string erreur, attendu = message_absent;
+    attendu.replace(attendu.find(absent.string()), absent.string().size(), chemin.string());
+    bool a_attendu = false;
+    EXPECT_FALSE(charge_gardee(chemin, fifo, erreur, a_attendu));
+    EXPECT_FALSE(a_attendu) << "the reader waited on it";
+    EXPECT_EQ(erreur, attendu);
+  }
+}
+
+// The files an OBJ names are read the same way: its material file beside it
+// gives the mesh its colour, and a FIFO in its place holds nothing: the model
+// comes as without its material file.
+TEST_F(Modele3d, AnObjMaterialFileIsReadAndAFifoInItsPlaceHoldsNothing) {
+  std::stringstream cube;
+  cube << std::ifstream(cube_essai::obj(dossier)).rdbuf();
+  cube_essai::ecrit(dossier / "rouge.obj", "mtllib rouge.mtl\nusemtl rouge\n" + cube.str());
+  cube_essai::ecrit(dossier / "rouge.mtl", "newmtl rouge\nKd 1 0 0\n");
+  std::string erreur;
+  std::optional<modele_3d> rouge = charge_modele((dossier / "rouge.obj").string(), erreur);
+  ASSERT_TRUE(rouge) << erreur;
+  ASSERT_FALSE(rouge->maillages.empty());
+  EXPECT_FLOAT_EQ(rouge->maillages[0].materiau.diffus.g, 0.0f) << "red, from the material file";
+
+  std::filesystem::remove(dossier / "rouge.mtl");
+  std::optional<modele_3d> sans_fichier = charge_modele((dossier / "rouge.obj").string(), erreur);
+  ASSERT_TRUE(sans_fichier) << erreur;
+  ASSERT_FALSE(sans_fichier->maillages.empty());
+  ASSERT_NE(sans_fichier->maillages[0].materiau.diffus.g, 0.0f);
+  ASSERT_EQ(::mkfifo((dossier / "rouge.mtl").c_str(), 0600), 0);
+  bool a_attendu = false;
+  std::optional<modele_3d> sans = charge_gardee(dossier / "rouge.obj", dossier / "rouge.mtl", erreur, a_attendu);
+  EXPECT_FALSE(a_attendu) << "the reader waited on the material file";
+  ASSERT_TRUE(sans) << erreur;
+  EXPECT_EQ(sans->triangles(), 12u);
+  ASSERT_FALSE(sans->maillages.empty());
+  EXPECT_FLOAT_EQ(sans->maillages[0].materiau.diffus.g, sans_fichier->maillages[0].materiau.diffus.g);
 }
 
 TEST(Normalisation, FitsEveryModelIntoAUnitCubeByItsLargestExtent) {

@@ -211,6 +211,19 @@ TEST_F(FonctionsBoites, AProgramThatCannotStartKeepsItsSlot) {
   EXPECT_EQ(appelle(BOX_INIT, 9, 77).valeur, 12);
 }
 
+// Stop's last pass runs the programs once more; when the session's end made the
+// Stop, the project closes right after and the box would find no block: it is
+// not started, as one that cannot start.
+TEST_F(FonctionsBoites, NoBoxProgramStartsWhileTheSessionEnds) {
+  projet().session_finissante = true;
+  const resultat r = appelle(BOX_INIT, 2, 77);
+  projet().session_finissante = false;
+  EXPECT_EQ(r.valeur, -2);
+  EXPECT_EQ(r.erreur, ERREUR_BOITE);
+  EXPECT_EQ(processus_boite(0), 0) << "no box program started";
+  EXPECT_EQ(mot(0, fb::id), 77);
+}
+
 TEST_F(FonctionsBoites, NoFreeSlot) {
   for (int n = 0; n < fb::nombre; ++n) donne_id(n, 100 + n);
   resultat r = appelle(BOX_INIT, 2, 77);

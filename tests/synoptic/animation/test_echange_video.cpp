@@ -1,6 +1,7 @@
 #include "synoptic/animation/echange_video.h"
 
 #include "platform/bytes.h"
+#include "platform/process.h"
 #include "platform/text_codec.h"
 #include "resources/edition.h"
 #include "shared/fiche_video.h"
@@ -101,12 +102,14 @@ TEST_F(EchangeVideo, AReloadAndPlayOnARecordWithoutOwnerStartsTheViewerThere) {
 }
 
 // The viewer's command line is the record alone, as it has always been; the
-// language of this program reaches it through its environment.
-TEST_F(EchangeVideo, TheViewerIsStartedWithTheRecordAloneAndThisProgramsLanguageInItsEnvironment) {
+// language and the process of this program reach it through its environment.
+TEST_F(EchangeVideo, TheViewerIsStartedWithTheRecordAloneAndThisProgramsLanguageAndProcessInItsEnvironment) {
   demande(0x03);
   ASSERT_EQ(demarrages.size(), 1u);
   EXPECT_EQ(demarrages[0].arguments, std::vector<std::string>{"IDV3"});
-  EXPECT_EQ(demarrages[0].environnement, std::vector<std::string>{"DOR32_LANGUE=" + std::string(edition.langue)});
+  EXPECT_EQ(demarrages[0].environnement,
+            (std::vector<std::string>{"DOR32_LANGUE=" + std::string(edition.langue),
+                                      "DOR32_SIMULATEUR=" + std::to_string(platform::current_process_id())}));
 }
 
 TEST_F(EchangeVideo, WhileTheViewerHasNotTakenTheCommandsOnlyAReloadGoesThrough) {

@@ -12,6 +12,8 @@
 #include <thread>
 
 #include "platform/gui_post.h"
+#include "platform/process.h"
+#include "platform/qt/message_box.h"
 #include "platform/qt/back_buffer.h"
 #include "resources/edition.h"
 #include "enregistrements/commande.h"
@@ -64,8 +66,14 @@ class Objets3d : public FenetreTest {
     cube_essai::obj(dossier);
     if (avec_dor3d) std::filesystem::create_symlink(DOR3D_PROGRAMME, dossier / "Dor3D");
     if (dor3d_note) {
-      // Writes down the language it was given and its arguments, then ends.
-      std::ofstream(dossier / "Dor3D") << "#!/bin/sh\necho \"$DOR32_LANGUE|$*\" > lance.tmp && mv lance.tmp lance.txt\n";
+      // Writes down the language and the simulator it was given and its arguments, then ends.
+      std::ofstream(dossier / "Dor3D")
+          << "#!/bin/sh\necho \"$DOR32_LANGUE|$DOR32_SIMULATEUR|$*\" > lance.tmp && mv lance.tmp lance.txt\n";
+      std::filesystem::permissions(dossier / "Dor3D", std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
+    }
+    if (dor3d_en_attente) {
+      // A viewer that never attaches: it only waits.
+      std::ofstream(dossier / "Dor3D") << "#!/bin/sh\nexec sleep 60\n";
       std::filesystem::permissions(dossier / "Dor3D", std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
     }
     return {(dossier / "objets3d.SIM").string()};
@@ -96,11 +104,15 @@ class Objets3d : public FenetreTest {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_TRUE(visionneuses_en_cours().empty());
+    // A failed test leaves no viewer behind it.
+    for (int pid : visionneuses_en_cours()) platform::stop_program(pid, 5000);
     // The registry has three slots: each test gives its own back.
     quitte_registre();
     FenetreTest::TearDown();
     efface_enregistrements_vues();
     liaisons_page_ima().lance_objet3d = nullptr;
+    liaisons_page_ima().arrete_visionneuses_rendues = nullptr;
+    platform::set_boxes_unattended(false);
     // Work posted by later tests waits for run_posted() again.
     platform::set_gui_poster(nullptr);
   }
@@ -179,9 +191,22 @@ class Objets3d : public FenetreTest {
     return args;
   }
 
+  // Run, until the running page shows.
+  void lance_run() {
+    fenetre_principale->EvCommand(CM_RUN);
+    ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche; }));
+    ASSERT_TRUE(attend([&] { return page() && page()->installee(); }));
+  }
+  // The end of the user's session (a logout), until the program has closed.
+  void fin_de_session() {
+    fenetre_principale->fin_de_session();
+    ASSERT_TRUE(attend([] { return projet().nom.empty() && fenetre_principale == nullptr; }))
+        << "the program closed its project and its window";
+  }
+
   int objets = 1;
   std::vector<std::u16string> libelles;
-  bool avec_dor3d = false, rotation_variable = false, dor3d_note = false;
+  bool avec_dor3d = false, rotation_variable = false, dor3d_note = false, dor3d_en_attente = false;
 };
 
 class DixObjets3d : public Objets3d {
@@ -198,6 +223,14 @@ class VisionneuseNotee : public Objets3d {
  protected:
   void SetUp() override {
     dor3d_note = true;
+    Objets3d::SetUp();
+  }
+};
+
+class VisionneuseEnAttente : public Objets3d {
+ protected:
+  void SetUp() override {
+    dor3d_en_attente = true;
     Objets3d::SetUp();
   }
 };
@@ -294,15 +327,36 @@ TEST_F(Objets3d, ASnapshotHandedBackIsDrawnByThePageAndTheFlagsGoBackToAlive) {
 }
 
 // The viewer's command line is the model and the slot, as it has always been;
-// the language of this program reaches it through its environment.
-TEST_F(VisionneuseNotee, TheViewerGetsTheModelAndSlotAndThisProgramsLanguageInItsEnvironment) {
+// the language and the process of this program reach it through its environment.
+TEST_F(VisionneuseNotee, TheViewerGetsTheModelAndSlotAndThisProgramsLanguageAndProcessInItsEnvironment) {
   ASSERT_NE(ouvre_page(), nullptr);
   ASSERT_EQ(objet_bloc(projet().bloc, 0, premier_objet).police(), 0);
   ASSERT_TRUE(attend([&] { return std::filesystem::exists(dossier / "lance.txt"); }));
   std::ifstream lu(dossier / "lance.txt");
   std::string ligne;
   std::getline(lu, ligne);
-  EXPECT_EQ(ligne, std::string(edition.langue) + "|" + (dossier / "cube.obj").string() + " 0");
+  EXPECT_EQ(ligne, std::string(edition.langue) + "|" + std::to_string(platform::current_process_id()) + "|" +
+                      (dossier / "cube.obj").string() + " 0");
+}
+
+// The session's end while running (a logout): Stop sets the page up again in the
+// edit state, then the project closes at once. No viewer starts for that page,
+// and a viewer started before that has not attached yet (this one never does)
+// is ended with the page window, as it would never see its slot given back.
+TEST_F(VisionneuseEnAttente, TheSessionsEndStartsNoViewerAndLeavesNoneThatHasNotAttached) {
+  ASSERT_NE(ouvre_page(), nullptr);
+  int pendant_la_fin = 0;
+  liaisons_page_ima().lance_objet3d = [&](int page, int objet) {
+    if (lance_objet3d(page, objet) && projet().session_finissante) ++pendant_la_fin;
+  };
+  ASSERT_NO_FATAL_FAILURE(lance_run());
+  ASSERT_EQ(visionneuses_en_cours().size(), 1u) << "the running page's viewer";
+  const int visionneuse = visionneuses_en_cours()[0];
+  ASSERT_NO_FATAL_FAILURE(fin_de_session());
+  EXPECT_EQ(pendant_la_fin, 0) << "a viewer started for the page the Stop set up again";
+  EXPECT_TRUE(attend([] { return visionneuses_en_cours().empty(); }))
+      << visionneuses_en_cours().size() << " viewers left running";
+  EXPECT_FALSE(platform::program_running(visionneuse));
 }
 
 // Dor3D itself: started beside the simulator, its snapshot reaches the page, and
@@ -345,6 +399,18 @@ TEST_F(VisionneuseReelle, TheSimulatorStartsDor3DAndThePageShowsAndTurnsTheModel
   }
   fenetre_principale->EvCommand(CM_STOP);
   ASSERT_TRUE(attend([] { return projet().etat == etat_run::edition; }));
+}
+
+// The session's end while Dor3D follows the running page: once the program has
+// closed, no viewer it started runs, none left alone on its model.
+TEST_F(VisionneuseReelle, NoViewerOutlivesTheSessionsEnd) {
+  ASSERT_NE(ouvre_page(), nullptr);
+  ASSERT_NO_FATAL_FAILURE(lance_run());
+  int i = -1, visionneuse = 0;
+  ASSERT_NO_FATAL_FAILURE(objet3d_suivi(i, visionneuse));
+  ASSERT_NO_FATAL_FAILURE(fin_de_session());
+  EXPECT_TRUE(attend([] { return visionneuses_en_cours().empty(); }))
+      << visionneuses_en_cours().size() << " viewers left running";
 }
 
 // Foreground, Background, Cut then Paste, Change Type and Run give the 3D object
