@@ -47,14 +47,19 @@ class Dor3d : public ::testing::Test {
     dossier = chemin_temporaire("dor3d");
     std::filesystem::create_directories(dossier);
     modele = cube_essai::obj(dossier).string();
+    ouvre_fiche();
+    ASSERT_TRUE(bloc);
+    // A viewer whose parent is killed comes to this process, which can then wait for it.
+    ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+  }
+  // The slot of this stand-in simulator, alive and asking for a snapshot.
+  void ouvre_fiche() {
     bloc = platform::SharedBlock::open_or_create(nom_bloc_3d, fiche_3d::taille_bloc,
                                                  [](uint8_t* d, size_t) { initialise_zone_3d(d); });
-    ASSERT_TRUE(bloc);
+    if (!bloc) return;
     fiche = fiche_3d::dans(bloc->data(), slot);
     fiche.proprietaire(instance);
     fiche.indicateurs(fiche_3d::vivant | fiche_3d::demande_image);
-    // A viewer whose parent is killed comes to this process, which can then wait for it.
-    ::prctl(PR_SET_CHILD_SUBREAPER, 1);
   }
   // A viewer that did not end is ended here, and waited for once it is this process's child.
   void TearDown() override {
@@ -151,11 +156,8 @@ TEST_F(Dor3d, AViewerWhoseSimulatorEndedBeforeItAttachedEnds) {
   for (const cas& c : tableau) {
     SCOPED_TRACE(c.nom);
     if (!bloc) {
-      bloc = platform::SharedBlock::open_or_create(nom_bloc_3d, fiche_3d::taille_bloc,
-                                                   [](uint8_t* d, size_t) { initialise_zone_3d(d); });
+      ouvre_fiche();
       ASSERT_TRUE(bloc);
-      fiche = fiche_3d::dans(bloc->data(), slot);
-      fiche.proprietaire(instance);
     }
     fiche.indicateurs(fiche_3d::vivant | fiche_3d::demande_image);
     std::unique_ptr<platform::SharedBlock> registre;
