@@ -74,6 +74,7 @@ class RunProjetDefaut : public FenetreTest {
           vues[t][i] = fiche_projet(t, i).courante();
           forcages_vus[t][i] = fiche_projet(t, i).forcage();
         }
+      ++pas_animation;
     };
   }
   uint32_t pixel(int x, int y) {
@@ -138,6 +139,10 @@ class RunProjetDefaut : public FenetreTest {
 
   page_ima* page = nullptr;
   bool page_de_la_vue = false;
+  // Animation steps ended: a step comes after its cycle's commands, App Init and
+  // programs, so a command taken in a cycle has had its whole effect once the
+  // count passes its value of then.
+  std::atomic<uint64_t> pas_animation{0};
   std::atomic<int32_t> vues[nombre_types_var][variables_par_type] = {};
   std::atomic<int32_t> forcages_vus[nombre_types_var][variables_par_type] = {};
 };

@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <algorithm>
-#include <mutex>
+#include <atomic>
 #include <chrono>
+#include <cstdint>
+#include <string_view>
 #include <thread>
 
 #include "platform/qt/back_buffer.h"
@@ -262,19 +264,17 @@ void touche_page(QWidget* w, int cle, Qt::KeyboardModifiers m) {
 // as Ctrl+Alt+F9 and Ctrl+Alt+F5 do where they arrive.
 TEST_F(RunProjetDefaut, AltShiftF9ResetsTheForcingsAndAltShiftF5InitialisesTheApplication) {
   using namespace usine;
-  std::mutex verrou_journal;
-  std::vector<std::string> journal;
+  // The cycle that takes the App Init journals it among its commands and
+  // initialises after them (every forcing reset): the init is over once that
+  // cycle's animation step has ended, and only then may the next click come.
+  constexpr uint64_t aucun = UINT64_MAX;
+  std::atomic<uint64_t> pas_a_l_init{aucun};
   installe_temoin_journal([&](const char* t, const char*, int) {
-    std::lock_guard<std::mutex> g(verrou_journal);
-    journal.emplace_back(t);
+    if (std::string_view(t) == "Init Appli") pas_a_l_init = pas_animation.load();
   });
   struct retire_temoin {
     ~retire_temoin() { installe_temoin_journal(nullptr); }
   } retire;
-  auto inits = [&] {
-    std::lock_guard<std::mutex> g(verrou_journal);
-    return std::count(journal.begin(), journal.end(), "Init Appli");
-  };
   fenetre_principale->timers().advance(250);
   ouvre_page();
   fenetre_principale->timers().advance(250);
@@ -293,9 +293,12 @@ TEST_F(RunProjetDefaut, AltShiftF9ResetsTheForcingsAndAltShiftF5InitialisesTheAp
     touche_page(page, Qt::Key_F9, c.m);
     EXPECT_TRUE(attend([&] { return forcage_vu(ENTREE, SELECTEUR_CONTINU) == 0; })) << "F9 resets the forcings";
     EXPECT_TRUE(attend([] { return projet().nombre_forcages == 0; }));
-    const auto vus = inits();
+    pas_a_l_init = aucun;
     touche_page(page, Qt::Key_F5, c.m);
-    EXPECT_TRUE(attend([&] { return inits() == vus + 1; })) << "F5 asks an App Init";
+    EXPECT_TRUE(attend([&] {
+      const uint64_t p = pas_a_l_init.load();
+      return p != aucun && pas_animation.load() > p;
+    })) << "F5 asks an App Init, done in the cycle that takes it";
   }
 }
 
