@@ -47,7 +47,7 @@ int32_t arret_application(int32_t a, int32_t b) {
     case 4: return demande_slot(b, DEMANDE_PREMIER_PLAN);
     case 5: {
       uint8_t* zone = zone_echange_partagee();
-      platform::NamedMutexLock verrou(mutex_registre(), std::chrono::milliseconds(attente_registre_ms));
+      platform::NamedMutexLock verrou(mutex_registre(), attente_registre());
       if (!verrou || !zone) return -1;
       return commande_arret_externe(zone, slot_instance(), b);
     }

@@ -110,7 +110,9 @@ bool stop_demande(const std::function<void()>& fermetures) {
   if (run().role_partage.load() == 1) esclaves_arretes();
   if (fermetures) fermetures();
   // The period of the run, not the header's: the thread writes that one as it ends.
-  fil_run_attend(static_cast<uint32_t>(run().cycle.periode_run) + 1000u);
+  // The session's end waits no longer than its deadline.
+  const auto attente = attente_bornee(std::chrono::milliseconds(run().cycle.periode_run + 1000));
+  fil_run_attend(static_cast<uint32_t>(attente.count()));
   return true;
 }
 

@@ -33,7 +33,7 @@ struct registre {
 issue_role role_reserve(int role) {
   if (role == 0) return issue_role::acceptee;
   registre r;
-  platform::NamedMutexLock verrou(mutex_registre(), 1000ms);
+  platform::NamedMutexLock verrou(mutex_registre(), attente_registre());
   if (!verrou || !r.present()) return issue_role::mutex_absent;
   if (role == ze::role_maitre || role == ze::role_esclave) {
     bool maitre = false;
@@ -47,14 +47,14 @@ issue_role role_reserve(int role) {
 
 void role_libere() {
   registre r;
-  platform::NamedMutexLock verrou(mutex_registre(), 1000ms);
+  platform::NamedMutexLock verrou(mutex_registre(), attente_registre());
   if (r.present()) ze::mot(r.zone, r.slot, static_cast<int16_t>(ze::mot(r.zone, r.slot) & ~ze::masque_role));
 }
 
 bool registre_enregistre() {
   registre r;
   if (!r.present()) return true;  // no registry: nothing to register in
-  platform::NamedMutexLock verrou(mutex_registre(), 1000ms);
+  platform::NamedMutexLock verrou(mutex_registre(), attente_registre());
   if (!verrou) return false;
   ze::mot(r.zone, r.slot, static_cast<int16_t>(run().role_partage.load() | ze::en_run));
   platform::put_i16(r.zone + ze::nombre_run, static_cast<int16_t>(platform::get_i16(r.zone + ze::nombre_run) + 1));
@@ -69,7 +69,7 @@ void registre_retire() {
   registre r;
   if (!r.present()) return;
   // The registry is put right even when the mutex is not had in time.
-  platform::NamedMutexLock verrou(mutex_registre(), 1000ms);
+  platform::NamedMutexLock verrou(mutex_registre(), attente_registre());
   // The external-stop bit stays for Stop to clear.
   ze::mot(r.zone, r.slot, static_cast<int16_t>(ze::mot(r.zone, r.slot) & ze::arret_externe));
   const int16_t n = platform::get_i16(r.zone + ze::nombre_run);
@@ -87,7 +87,7 @@ bool registre_arret_externe() {
 void arret_externe_fait() {
   registre r;
   if (!r.present()) return;
-  platform::NamedMutexLock verrou(mutex_registre(), 1000ms);
+  platform::NamedMutexLock verrou(mutex_registre(), attente_registre());
   ze::mot(r.zone, r.slot, static_cast<int16_t>(ze::mot(r.zone, r.slot) & ~ze::arret_externe));
 }
 
@@ -97,7 +97,7 @@ void esclaves_arretes(uint32_t pas_ms, int essais) {
   bool attendus[ze::nombre_slots] = {};
   for (int s = 0; s < ze::nombre_slots; ++s) {
     if (s == r.slot || !(ze::mot(r.zone, s) & 0x02)) continue;
-    platform::NamedMutexLock verrou(mutex_registre(), 1000ms);
+    platform::NamedMutexLock verrou(mutex_registre(), attente_registre());
     ze::mot(r.zone, s, static_cast<int16_t>(ze::mot(r.zone, s) | ze::arret_externe));
     attendus[s] = true;
   }
@@ -105,8 +105,9 @@ void esclaves_arretes(uint32_t pas_ms, int essais) {
     bool reste = false;
     for (int s = 0; s < ze::nombre_slots; ++s)
       if (attendus[s] && (ze::mot(r.zone, s) & ze::arret_externe)) reste = true;
-    if (!reste) return;
-    platform::sleep_ms(pas_ms);
+    // The session's end waits for them no longer than its deadline.
+    if (!reste || echeance_fin_passee()) return;
+    platform::sleep_ms(static_cast<uint32_t>(attente_bornee(std::chrono::milliseconds(pas_ms)).count()));
   }
 }
 
@@ -118,7 +119,7 @@ void partage_tables_run() {
   if (run().role_partage.load() == ze::role_maitre) {
     {
       // The copy is made even when the mutex is not had in time.
-      platform::NamedMutexLock verrou(mutex_registre(), 1000ms);
+      platform::NamedMutexLock verrou(mutex_registre(), attente_registre());
       std::memcpy(tables, projet().bloc + offset_tables_variables, ze::taille_tables);
     }
     message_journal("Data share initialization", "", AVIS);

@@ -233,7 +233,7 @@ void dor32_win::fin_de_session() {
   // One end at a time: its steps come back by themselves until it is over.
   if (fin_demandee_) return;
   fin_demandee_ = true;
-  echeance_fin_session_ = std::chrono::steady_clock::now() + attente_fin_session;
+  projet().echeance_fin = (std::chrono::steady_clock::now() + attente_fin_session).time_since_epoch().count();
   // Before the window is set up the request waits for it; a box of the set-up
   // (About) would keep it waiting, so it goes.
   if (!prete_) {
@@ -244,9 +244,13 @@ void dor32_win::fin_de_session() {
 }
 
 void dor32_win::etape_fin_session() {
-  const auto reprend = [this] { QTimer::singleShot(25, this, [this] { etape_fin_session(); }); };
-  // Every wait below has one bound, after which the session ends as it can.
-  const bool patience = std::chrono::steady_clock::now() < echeance_fin_session_;
+  // Every wait of the end, this pause between its steps included, takes no more
+  // than what is left of its bound (attente_bornee), after which the session ends
+  // as it can.
+  const auto reprend = [this] {
+    QTimer::singleShot(attente_bornee(std::chrono::milliseconds(25)), this, [this] { etape_fin_session(); });
+  };
+  const bool patience = !echeance_fin_passee();
   if (patience) {
     // Stop and Close wait for the modal dialogs and the open menus (each runs its
     // own loop): they are closed first, the one in front first.
@@ -300,7 +304,8 @@ void dor32_win::etape_fin_session() {
     else QCoreApplication::quit();
     return;
   }
-  if (patience) return reprend();
+  // The waits of this step may have reached the bound: the end then comes now.
+  if (!echeance_fin_passee()) return reprend();
   fin_session_forcee();
 }
 

@@ -117,7 +117,6 @@ class dor32_win : public QWidget {
   void etape_fin_session();
   [[noreturn]] void fin_session_forcee();
   static constexpr std::chrono::seconds attente_fin_session{10};
-  std::chrono::steady_clock::time_point echeance_fin_session_{};
   // SetupWindow has ended; fin_demandee_: a session end is under way (one asked
   // before the set-up waits for it); arret_fin_session_: it has asked the run to stop.
   bool prete_ = false, fin_demandee_ = false, arret_fin_session_ = false;

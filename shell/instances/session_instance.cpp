@@ -44,8 +44,9 @@ std::unique_ptr<platform::SharedBlock> ouvre_bloc(const char* nom, size_t taille
 
 class verrou_registre {
  public:
+  // Never past the session end's deadline.
   explicit verrou_registre(int attente_ms)
-      : obtenu_(registre && registre->lock_for(std::chrono::milliseconds(attente_ms))) {}
+      : obtenu_(registre && registre->lock_for(attente_bornee(std::chrono::milliseconds(attente_ms)))) {}
   ~verrou_registre() { libere(); }
   void libere() {
     if (obtenu_) registre->unlock();
@@ -89,6 +90,8 @@ uint8_t* zone_3d() { return donnees(bloc_3d); }
 uint8_t* zone_boites() { return donnees(bloc_boites); }
 uint8_t* zone_videos() { return donnees(bloc_videos); }
 uint8_t* zone_echange_partagee() { return donnees(bloc_echange); }
+std::chrono::milliseconds attente_registre() { return attente_bornee(std::chrono::milliseconds(attente_registre_ms)); }
+
 platform::NamedMutex* mutex_registre() { return registre.get(); }
 int slot_instance() { return slot; }
 

@@ -1,6 +1,7 @@
 #pragma once
 // This instance's side of the registry: the mutex "Dor32Mutex", the four shared
 // blocks, its slot, and what it asks of other instances or answers them.
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,6 +11,9 @@ class NamedMutex;
 }
 
 constexpr int attente_registre_ms = 1000;
+// How long the registry's lock is waited for: attente_registre_ms, and never past
+// the session end's deadline.
+std::chrono::milliseconds attente_registre();
 
 // The blocks as this instance has them mapped; null when not mapped.
 uint8_t* zone_3d();

@@ -53,7 +53,7 @@ void ferme_session(bool fin_de_session) {
   // while the views close and the project saves: other instances would wait.
   {
     platform::NamedMutex* m = mutex_registre();
-    if (!m || !m->lock_for(std::chrono::milliseconds(attente_registre_ms))) return;
+    if (!m || !m->lock_for(attente_registre())) return;
     int n = nombre_instances_registre();
     char titre[200];
     std::snprintf(titre, sizeof titre, ">>> DOR32 %s : Closing Project n°%d(%d)", programme().version.c_str(),

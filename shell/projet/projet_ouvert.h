@@ -4,6 +4,7 @@
 // One per program; the run thread reaches it through projet() as cheaply as a
 // global, and a test makes a fresh one with projet_neuf().
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -61,6 +62,10 @@ struct projet_ouvert {
   std::atomic<bool> session_finissante{false};
   // The file that session's rescue wrote: a later rescue replaces it.
   std::string fichier_secours;
+  // The session end's one deadline, set as the end begins (steady clock ticks; 0
+  // before): every wait of the end, in whichever thread, takes no more than what
+  // is left of it (attente_bornee), so that the end keeps its bound.
+  std::atomic<std::chrono::steady_clock::rep> echeance_fin{0};
 
   // A zeroed block of its own (null when memory is short).
   uint8_t* alloue_bloc();
@@ -75,3 +80,12 @@ inline projet_ouvert& projet() { return *detail::projet_courant; }
 
 // Replaces the open project by an empty one (no block, no name, edit state).
 projet_ouvert& projet_neuf();
+
+// A wait of `voulue` as the session's end allows it: whole before the end; during
+// it, no more than what is left until the deadline, and nothing once that has
+// passed (a lock is then only tried).
+std::chrono::milliseconds attente_bornee(std::chrono::milliseconds voulue);
+std::chrono::milliseconds attente_bornee(std::chrono::milliseconds voulue, std::chrono::steady_clock::time_point echeance,
+                                         std::chrono::steady_clock::time_point maintenant);
+// The session's end has begun and its deadline has passed.
+bool echeance_fin_passee();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -204,11 +205,26 @@ TEST_F(ProgrammesParalleles, TheEndOfTheSessionWhileTheProjectsScriptRunsEndsThe
   for (const auto& r : blocs(std::getenv("DOR32_KERNEL_PREFIX"))) ADD_FAILURE() << r;
 }
 
+// The time of day, in ms, of the journal's first line with this title and text; -1 when none.
+long long instant_journal(const std::string& j, const std::string& titre, const std::string& texte) {
+  const size_t p = j.find(" \t" + titre + " \t" + texte + "\n");
+  if (p == std::string::npos) return -1;
+  const size_t debut = j.rfind('\n', p) == std::string::npos ? 0 : j.rfind('\n', p) + 1;
+  // "NAME \tdd/mm/yyyy-hh:mm:ss:mmm(n) \t..."
+  const size_t date = j.find(" \t", debut);
+  int h = 0, m = 0, s = 0, ms = 0;
+  if (date == std::string::npos || std::sscanf(j.c_str() + date + 2 + 11, "%d:%d:%d:%d", &h, &m, &s, &ms) != 4)
+    return -1;
+  return ((h * 60LL + m) * 60 + s) * 1000 + ms;
+}
+
 // The session's end while another program holds the registry's lock: the run
 // thread's end waits for it, and nothing the thread uses goes before it has
 // ended. Held a moment, the usual close follows once the lock frees; held past
 // the session end's bound (10 s), the project is saved and the program ends all
-// the same, saying so.
+// the same, saying so. Every wait of the end (Stop's, the run thread's, the
+// close's) takes no more than what is left of the bound: the end gives up within
+// it, the save after it aside.
 TEST_F(ProgrammesParalleles, TheEndOfTheSessionWaitsForTheRegistrysLockWithinABound) {
   const struct {
     int tenu_ms;
@@ -231,6 +247,16 @@ TEST_F(ProgrammesParalleles, TheEndOfTheSessionWaitsForTheRegistrysLockWithinABo
     for (const char* attendu : c.attendus) EXPECT_NE(j.find(attendu), std::string::npos) << attendu << "\n" << j;
     EXPECT_TRUE(j.find("Saving Project") != std::string::npos || j.find("No modification found") != std::string::npos)
         << j;
+    if (c.tenu_ms < 10000) continue;
+    const long long debut = instant_journal(j, "Session end", "");
+    const long long abandon = instant_journal(j, "Session end", "The registry's lock was not had");
+    ASSERT_GE(debut, 0) << j;
+    ASSERT_GE(abandon, 0) << j;
+    const long long duree = (abandon - debut + 86'400'000) % 86'400'000;
+    RecordProperty("session_end_gives_up_ms", static_cast<int>(duree));
+    // What the thread that gives up needs to write its line once its last wait has returned.
+    constexpr long long ecriture_ms = 300;
+    EXPECT_LE(duree, 10'000 + ecriture_ms) << j;
   }
 }
 
