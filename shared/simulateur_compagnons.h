@@ -19,3 +19,16 @@ std::vector<std::string> environnement_compagnons(std::string_view langue);
 int simulateur_lanceur(const char* valeur);
 // The same from this program's own environment.
 int simulateur_lanceur();
+
+// The simulator that started this companion, followed from the companion's start,
+// for what the companion does before it has a record to follow (a box of its
+// start-up). Started by hand, the companion has nobody to follow.
+class suivi_simulateur {
+ public:
+  explicit suivi_simulateur(int simulateur);
+  // Still there, or started by hand.
+  bool present() const;
+
+ private:
+  int simulateur_ = 0, parent_ = 0;
+};

@@ -31,6 +31,8 @@ QString tr_(const char* t) { return QCoreApplication::translate("Dor32Video", t)
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Noted first: the simulator may end while this program starts.
+  const suivi_simulateur lanceur(simulateur_lanceur());
   QApplication appli(argc, argv);
   platform::install_qt_gui_poster();
   platform::Translations francais;
@@ -46,8 +48,9 @@ int main(int argc, char** argv) {
   }
   const arguments_video a = analyse_arguments(arguments);
   if (a.genre == genre_lancement::refuse) {
+    // Started by a simulator, the box goes with it.
     platform::message_box(nullptr, tr_("Please use with TANDORIL V12.05"), QStringLiteral("Dor32Video"),
-                          platform::MB_OK | platform::MB_ICONERROR);
+                          platform::MB_OK | platform::MB_ICONERROR, [&lanceur] { return lanceur.present(); });
     return 1;
   }
 

@@ -3,12 +3,13 @@
 // started alone, OK saves the snapshot beside the model as a GIF.
 #include <QApplication>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QLocale>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/qt/message_box.h"
 #include "platform/qt/translations.h"
 #include "platform/shared_block.h"
 #include "shared/fiche_3d.h"
@@ -54,7 +55,13 @@ int main(int argc, char** argv) {
   std::string erreur;
   std::optional<modele_3d> modele = charge_modele(a.modele, erreur);
   if (!modele) {
-    QMessageBox::critical(nullptr, "Dor3D", QString::fromStdString(a.modele + "\n" + erreur));
+    // Also on the standard error, for a viewer started from a terminal.
+    std::fprintf(stderr, "Dor3D: %s\n%s\n", a.modele.c_str(), erreur.c_str());
+    // The box of a viewer on its slot goes as the viewer's window would: with
+    // its simulator, or once its slot is let go.
+    platform::message_box(nullptr, QString::fromStdString(a.modele + "\n" + erreur), QStringLiteral("Dor3D"),
+                          platform::MB_OK | platform::MB_ICONERROR,
+                          [&etat] { return !etat.attachee() || !etat.peut_fermer(); });
     return 1;
   }
   normalise(*modele);

@@ -1,6 +1,7 @@
 #include "platform/qt/message_box.h"
 
 #include <QMessageBox>
+#include <QTimer>
 #include <cstdio>
 
 namespace platform {
@@ -24,6 +25,11 @@ void set_message_box_hook(MessageBoxHook hook) { crochet = std::move(hook); }
 void set_boxes_unattended(bool on) { unattended = on; }
 
 int message_box(QWidget* parent, const QString& text, const QString& caption, unsigned flags) {
+  return message_box(parent, text, caption, flags, {});
+}
+
+int message_box(QWidget* parent, const QString& text, const QString& caption, unsigned flags,
+                const std::function<bool()>& wanted) {
   if (unattended) {
     std::fprintf(stderr, "%s: %s\n", caption.toLocal8Bit().constData(), text.toLocal8Bit().constData());
     return unattended_answer(flags);
@@ -45,9 +51,19 @@ int message_box(QWidget* parent, const QString& text, const QString& caption, un
     case MB_YESNO: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     default: box.setStandardButtons(QMessageBox::Ok); break;
   }
-  const int r = box.exec();
-  // Closed by the end of the session rather than by a click.
-  if (unattended) return unattended_answer(flags);
+  bool let_go = wanted && !wanted();
+  QTimer watch;
+  if (wanted && !let_go) {
+    QObject::connect(&watch, &QTimer::timeout, &box, [&] {
+      if (wanted()) return;
+      let_go = true;
+      box.done(0);
+    });
+    watch.start(100);
+  }
+  const int r = let_go ? 0 : box.exec();
+  // Closed by the end of the session, or no longer wanted, rather than by a click.
+  if (unattended || let_go) return unattended_answer(flags);
   switch (r) {
     case QMessageBox::Ok: return IDOK;
     case QMessageBox::Yes: return IDYES;

@@ -15,6 +15,11 @@ enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 
 // Modal; returns the button pressed (IDCANCEL when the box is closed otherwise).
 int message_box(QWidget* parent, const QString& text, const QString& caption, unsigned flags);
+// The same box, kept only while `wanted` says so (asked every 100 ms): once it
+// says no, the box closes by itself with the cautious answer, as at the end of
+// the session (a companion's box goes with the simulator that started it).
+int message_box(QWidget* parent, const QString& text, const QString& caption, unsigned flags,
+                const std::function<bool()>& wanted);
 
 // While on (the user's session is ending), no box is shown: its text goes to the
 // standard error and the answer that changes nothing is given (OK, No, Cancel),

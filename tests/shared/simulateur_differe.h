@@ -5,7 +5,8 @@
 // companion is held back until the test opens a gate, so that the test can end
 // the stand-in first: a simulator killed, or closing, while its companion was
 // still starting. The test process takes the orphaned companion as its child
-// (a subreaper), so that it can wait for it.
+// (a subreaper), so that it can wait for it. The companion's standard error goes
+// to `compagnon.err` in its folder.
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -37,7 +39,7 @@ struct simulateur_differe {
     std::filesystem::remove(note);
     std::string ligne = "( while [ ! -e \"$1\" ]; do sleep 0.01; done; exec";
     for (size_t i = 0; i < arguments.size() + 1; ++i) ligne += " \"$" + std::to_string(i + 3) + "\"";
-    ligne += " ) & echo $! > \"$2.tmp\" && mv \"$2.tmp\" \"$2\"; wait $!";
+    ligne += " 2> compagnon.err ) & echo $! > \"$2.tmp\" && mv \"$2.tmp\" \"$2\"; wait $!";
     std::vector<std::string> mots{"sh", "-c", ligne, "sh", porte_.string(), note.string(), programme};
     mots.insert(mots.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
@@ -67,6 +69,11 @@ struct simulateur_differe {
   }
   // The companion goes on starting.
   void ouvre() const { std::ofstream(porte_) << ""; }
+  // What the companion wrote on its standard error so far.
+  std::string erreurs() const {
+    std::ifstream f(porte_.parent_path() / "compagnon.err");
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  }
   // Its exit code once it ended, -1 when a signal ended it, -2 when it goes on.
   int fin() {
     int statut = 0;

@@ -149,4 +149,15 @@ TEST_F(Dor32Video, AViewerWhoseSimulatorIsKilledBeforeItAttachesEnds) {
   }
 }
 
+// The refusal of a command line made for another version of the simulator is a
+// box; started by a simulator, the box goes with it, as the viewer's window
+// would (here the simulator is killed before the viewer shows it).
+TEST_F(Dor32Video, TheBoxOfARefusedCommandLineEndsWithItsSimulator) {
+  simulateur_differe s;
+  ASSERT_TRUE(s.demarre(DOR32VIDEO, {"ID3"}, dossier, nullptr, proprietaire_essai::instance));
+  s.tue();
+  s.ouvre();
+  EXPECT_EQ(s.fin(), 1) << "it ended with its box";
+}
+
 }  // namespace

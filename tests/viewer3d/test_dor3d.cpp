@@ -5,6 +5,7 @@
 
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -187,6 +188,48 @@ TEST_F(Dor3d, AViewerWhoseSimulatorEndedBeforeItAttachedEnds) {
           << "the slot left as the simulator left it";
     }
   }
+}
+
+// A model Dor3D refuses (junk, a FIFO) leaves the viewer showing its box, with
+// no window yet to follow the slot. The box follows it: the simulator killed
+// (kill -9) while the box shows, or before the viewer could read the model,
+// takes the viewer and its box with it. Started by hand, the box stays.
+TEST_F(Dor3d, AViewerShowingTheBoxOfARefusedModelEndsWithItsSimulator) {
+  const std::filesystem::path rebut = dossier / "rebut.obj", fifo = dossier / "fifo.obj";
+  std::string octets(300, '\0');
+  for (size_t i = 0; i < octets.size(); ++i) octets[i] = static_cast<char>((i * 37 + 11) % 256);
+  std::ofstream(rebut, std::ios::binary) << octets;
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_directories(dossier / "main");
+  simulateur_differe a_la_main;
+  ASSERT_TRUE(a_la_main.demarre(DOR3D_PROGRAMME, {rebut.string()}, dossier / "main", nullptr, instance, false));
+  a_la_main.ouvre();
+  const struct {
+    const char* nom;
+    std::filesystem::path modele;
+    bool tue_pendant_la_boite;
+  } cas[] = {
+      {"junk, killed while the box shows", rebut, true},
+      {"a FIFO, killed before the viewer read it", fifo, false},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    fiche.indicateurs(fiche_3d::vivant);
+    simulateur_differe s;
+    ASSERT_TRUE(s.demarre(DOR3D_PROGRAMME, {c.modele.string(), std::to_string(slot)}, dossier, nullptr, instance));
+    if (c.tue_pendant_la_boite) {
+      s.ouvre();
+      ASSERT_TRUE(attend_visionneuse([&] { return s.erreurs().find("Dor3D: " + c.modele.string()) != std::string::npos; }))
+          << "the viewer refuses the model: " << s.erreurs();
+      s.tue();
+    } else {
+      s.tue();
+      s.ouvre();
+    }
+    EXPECT_EQ(s.fin(), 1) << "it ended with its box, refusing the model";
+  }
+  ASSERT_TRUE(attend_visionneuse([&] { return a_la_main.erreurs().find("Dor3D: ") != std::string::npos; }));
+  EXPECT_TRUE(platform::process_alive(a_la_main.compagnon)) << "the one started by hand keeps its box";
 }
 
 }  // namespace
