@@ -1,6 +1,7 @@
 #include "shared/proprietaire_fiche.h"
 
 #include "platform/process.h"
+#include "shared/simulateur_compagnons.h"
 #include "shared/zone_echange.h"
 
 suivi_proprietaire::suivi_proprietaire(const uint8_t* registre, int simulateur)
@@ -28,8 +29,5 @@ suivi_proprietaire::etat suivi_proprietaire::verifie(int32_t instance) const {
     if (maintenant != processus_) return maintenant == 0 ? parti : remplace;
   }
   if (processus_ <= 0) return par_registre_ ? parti : present;
-  // Started by the owner: its end shows as a new parent, which a process that
-  // later takes the same id cannot hide.
-  if (processus_ == parent_) return platform::parent_process_id() == parent_ ? present : parti;
-  return platform::process_alive(processus_) ? present : parti;
+  return processus_suivi_present(processus_, parent_) ? present : parti;
 }

@@ -25,10 +25,9 @@ int simulateur_lanceur() { return simulateur_lanceur(std::getenv(variable_simula
 suivi_simulateur::suivi_simulateur(int simulateur)
     : simulateur_(simulateur), parent_(platform::parent_process_id()) {}
 
-bool suivi_simulateur::present() const {
-  if (simulateur_ <= 0) return true;
-  // Its child: its end shows as a new parent, which a process that later takes
-  // the same id cannot hide.
-  if (simulateur_ == parent_) return platform::parent_process_id() == parent_;
-  return platform::process_alive(simulateur_);
+bool processus_suivi_present(int processus, int parent) {
+  if (processus == parent) return platform::parent_process_id() == parent;
+  return platform::process_alive(processus);
 }
+
+bool suivi_simulateur::present() const { return simulateur_ <= 0 || processus_suivi_present(simulateur_, parent_); }

@@ -20,6 +20,11 @@ int simulateur_lanceur(const char* valeur);
 // The same from this program's own environment.
 int simulateur_lanceur();
 
+// Whether `processus` is still there, this companion's parent having been `parent`
+// when it began to follow it: a process that started the companion is gone once
+// the parent changes, which a process that later takes the same id cannot hide.
+bool processus_suivi_present(int processus, int parent);
+
 // The simulator that started this companion, followed from the companion's start,
 // for what the companion does before it has a record to follow (a box of its
 // start-up). Started by hand, the companion has nobody to follow.

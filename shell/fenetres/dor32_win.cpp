@@ -233,7 +233,7 @@ void dor32_win::fin_de_session() {
   // One end at a time: its steps come back by themselves until it is over.
   if (fin_demandee_) return;
   fin_demandee_ = true;
-  projet().echeance_fin = (std::chrono::steady_clock::now() + attente_fin_session).time_since_epoch().count();
+  fixe_echeance_fin(std::chrono::steady_clock::now() + attente_fin_session);
   // Before the window is set up the request waits for it; a box of the set-up
   // (About) would keep it waiting, so it goes.
   if (!prete_) {

@@ -37,6 +37,8 @@ std::optional<horloge::time_point> echeance_fin() {
 }
 }  // namespace
 
+void fixe_echeance_fin(horloge::time_point echeance) { projet().echeance_fin = echeance.time_since_epoch().count(); }
+
 std::chrono::milliseconds attente_bornee(std::chrono::milliseconds voulue, horloge::time_point echeance,
                                          horloge::time_point maintenant) {
   // Rounded down: a wait never ends past the deadline.

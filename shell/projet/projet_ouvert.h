@@ -81,6 +81,8 @@ inline projet_ouvert& projet() { return *detail::projet_courant; }
 // Replaces the open project by an empty one (no block, no name, edit state).
 projet_ouvert& projet_neuf();
 
+// The session's end begins: its waits are bounded by `echeance` from now on.
+void fixe_echeance_fin(std::chrono::steady_clock::time_point echeance);
 // A wait of `voulue` as the session's end allows it: whole before the end; during
 // it, no more than what is left until the deadline, and nothing once that has
 // passed (a lock is then only tried).

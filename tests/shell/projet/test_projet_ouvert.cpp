@@ -32,7 +32,7 @@ TEST(AttenteBornee, AWaitIsWholeBeforeTheEndAndOnlyTriesPastItsDeadline) {
   projet_neuf();
   EXPECT_EQ(attente_bornee(1000ms), 1000ms);
   EXPECT_FALSE(echeance_fin_passee());
-  projet().echeance_fin = (horloge::now() - 1s).time_since_epoch().count();
+  fixe_echeance_fin(horloge::now() - 1s);
   EXPECT_EQ(attente_bornee(1000ms), 0ms);
   EXPECT_TRUE(echeance_fin_passee());
   projet_neuf();
