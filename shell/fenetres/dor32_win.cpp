@@ -233,7 +233,10 @@ void dor32_win::fin_de_session() {
   // One end at a time: its steps come back by themselves until it is over.
   if (fin_demandee_) return;
   fin_demandee_ = true;
-  fixe_echeance_fin(std::chrono::steady_clock::now() + attente_fin_session);
+  // The bound counts from the signal, which may have come while this thread was
+  // in a wait (Stop's, for the run thread); an end asked otherwise counts from now.
+  fixe_echeance_fin(platform::session_end_requested_at().value_or(std::chrono::steady_clock::now()) +
+                    attente_fin_session);
   // Before the window is set up the request waits for it; a box of the set-up
   // (About) would keep it waiting, so it goes.
   if (!prete_) {
