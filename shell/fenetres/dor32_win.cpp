@@ -359,11 +359,17 @@ void dor32_win::timer_principal(int id) {
       timers_->kill(id);
       message_gadget("", couleur_gadget_initiale);
       return;
-    case timer_projet_demarrage:
+    case timer_projet_demarrage: {
       timers_->kill(id);
-      if (!projet().nom.empty() && fenetre_peinte &&
-          platform::file_exists(projet().dossier + "/" + projet().fichier) &&
-          ouvre_projet_demarrage()) {
+      const bool a_ouvrir = !projet().nom.empty() && platform::file_exists(projet().dossier + "/" + projet().fichier);
+      // Windows paints a new window before its first timer fires; a busy desktop
+      // may paint it later: the start-up project waits for that paint instead of
+      // being dropped, which left the program idle on no project.
+      if (a_ouvrir && !fenetre_peinte) {
+        timers_->arm(timer_projet_demarrage, 250);
+        return;
+      }
+      if (a_ouvrir && ouvre_projet_demarrage()) {
         timers_->arm(timer_run, 250);
       } else {
         projet().nom.clear();
@@ -373,6 +379,7 @@ void dor32_win::timer_principal(int id) {
       // is open: what no window installed is said there.
       journalise_liaisons_manquantes();
       return;
+    }
     default:
       if (timer_session(id)) return;
       timer_controle_run(*this, id);
