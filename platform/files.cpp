@@ -1,10 +1,10 @@
 #include "platform/files.h"
 
 #include "platform/directory.h"
+#include "platform/process.h"
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -134,7 +134,7 @@ long temporary_writer(const std::string& entry, const std::vector<std::string>& 
 
 bool writer_gone(long pid) {
   if (pid <= 0 || pid == static_cast<long>(::getpid())) return false;
-  return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+  return !process_alive(static_cast<int>(pid));
 }
 
 }  // namespace

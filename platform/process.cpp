@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <set>
 #include <string_view>
@@ -25,9 +26,33 @@ int current_process_id() { return static_cast<int>(::getpid()); }
 
 int parent_process_id() { return static_cast<int>(::getppid()); }
 
+namespace {
+
+// A process that has ended but that its parent has not collected yet (a zombie,
+// or one being reaped) still answers kill(pid, 0). Linux gives its state in
+// /proc/<pid>/stat, after the name in parentheses; unreadable, nothing is known.
+bool ended_not_collected(int pid) {
+  char path[32];
+  std::snprintf(path, sizeof path, "/proc/%d/stat", pid);
+  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  char stat[256];
+  const ssize_t n = ::read(fd, stat, sizeof stat - 1);
+  ::close(fd);
+  if (n <= 0) return false;
+  stat[n] = '\0';
+  // The name may hold ')' itself; the fields after it are numbers.
+  const char* name_end = std::strrchr(stat, ')');
+  if (!name_end || name_end[1] != ' ') return false;
+  return name_end[2] == 'Z' || name_end[2] == 'X';
+}
+
+}  // namespace
+
 bool process_alive(int pid) {
   if (pid <= 0) return false;
-  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+  if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM) return false;
+  return !ended_not_collected(pid);
 }
 
 namespace {

@@ -9,7 +9,8 @@ namespace platform {
 int current_process_id();
 // The process that started this one; it changes when that process ends.
 int parent_process_id();
-// True while a process with that id exists (ids above 0 only).
+// True while a process with that id runs (ids above 0 only): one that has ended
+// and that its parent has not collected yet is no longer alive.
 bool process_alive(int pid);
 
 // Runs `program` with its argument vector (no shell line is built) in `folder`

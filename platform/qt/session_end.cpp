@@ -6,10 +6,13 @@
 #include <QSocketNotifier>
 #include <QThread>
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/socket.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "platform/qt/application.h"
@@ -18,23 +21,39 @@ namespace platform {
 
 namespace {
 
-// The signal handler only writes a byte; the GUI thread reads it.
+// The signal handler only notes the time and writes a byte; the GUI thread reads it.
 int pipe_ends[2] = {-1, -1};
 std::function<void()> session_handler;
 QSocketNotifier* notifier = nullptr;
 QMetaObject::Connection save_request;
 bool requested = false;
+std::chrono::steady_clock::time_point requested_at;
 int pumps = 0;
 
+// The steady clock's count (CLOCK_MONOTONIC's nanoseconds) of the first signal
+// the GUI thread has not taken yet; 0: none. The GUI thread may be in a long wait
+// when the signal comes: the end counts from the signal, not from that wait's end.
+std::atomic<std::int64_t> signal_time{0};
+static_assert(std::atomic<std::int64_t>::is_always_lock_free, "read and written by a signal handler");
+
 void on_signal(int) {
-  const char byte = 1;
   const int saved = errno;
+  timespec now{};
+  if (::clock_gettime(CLOCK_MONOTONIC, &now) == 0) {
+    std::int64_t none = 0;
+    signal_time.compare_exchange_strong(none, std::max<std::int64_t>(1, now.tv_sec * 1'000'000'000LL + now.tv_nsec));
+  }
+  const char byte = 1;
   ssize_t ignored = ::write(pipe_ends[1], &byte, 1);
   (void)ignored;
   errno = saved;
 }
 
 void run_handler() {
+  const std::int64_t signalled = signal_time.exchange(0);
+  if (!requested)
+    requested_at = signalled ? std::chrono::steady_clock::time_point(std::chrono::nanoseconds(signalled))
+                             : std::chrono::steady_clock::now();
   requested = true;
   if (session_handler) session_handler();
 }
@@ -91,6 +110,11 @@ void on_session_end(std::function<void()> handler) {
 }
 
 bool session_end_requested() { return requested; }
+
+std::optional<std::chrono::steady_clock::time_point> session_end_requested_at() {
+  if (!requested) return std::nullopt;
+  return requested_at;
+}
 
 int nested_event_loops() {
   // The program's own loop (QApplication::exec) is not one of them; tests run none.

@@ -4,7 +4,9 @@
 // session manager's request to save. A signal the program was started with
 // ignored (nohup) stays ignored. Each calls the handler on the GUI thread, from the event loop
 // (never from the signal itself), so the handler may stop the run, save and close.
+#include <chrono>
 #include <functional>
+#include <optional>
 
 namespace platform {
 
@@ -20,6 +22,11 @@ void on_session_end(std::function<void()> handler);
 // True once the session's end was asked: a long wait of the GUI thread (a sweep
 // run under its own loop) ends early.
 bool session_end_requested();
+
+// When the end was asked, on the steady clock: the moment the first signal came
+// (the handler notes it, however long the GUI thread takes to hear it), else when
+// the desktop's request was taken. None until the end is asked.
+std::optional<std::chrono::steady_clock::time_point> session_end_requested_at();
 
 // The event loops run under a handler that has not returned yet: a modal dialog's,
 // a wait's, events pumped by a handler. The code around each one goes on with its

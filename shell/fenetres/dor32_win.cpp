@@ -233,7 +233,10 @@ void dor32_win::fin_de_session() {
   // One end at a time: its steps come back by themselves until it is over.
   if (fin_demandee_) return;
   fin_demandee_ = true;
-  fixe_echeance_fin(std::chrono::steady_clock::now() + attente_fin_session);
+  // The bound counts from the signal, which may have come while this thread was
+  // in a wait (Stop's, for the run thread); an end asked otherwise counts from now.
+  fixe_echeance_fin(platform::session_end_requested_at().value_or(std::chrono::steady_clock::now()) +
+                    attente_fin_session);
   // Before the window is set up the request waits for it; a box of the set-up
   // (About) would keep it waiting, so it goes.
   if (!prete_) {
@@ -356,11 +359,17 @@ void dor32_win::timer_principal(int id) {
       timers_->kill(id);
       message_gadget("", couleur_gadget_initiale);
       return;
-    case timer_projet_demarrage:
+    case timer_projet_demarrage: {
       timers_->kill(id);
-      if (!projet().nom.empty() && fenetre_peinte &&
-          platform::file_exists(projet().dossier + "/" + projet().fichier) &&
-          ouvre_projet_demarrage()) {
+      const bool a_ouvrir = !projet().nom.empty() && platform::file_exists(projet().dossier + "/" + projet().fichier);
+      // Windows paints a new window before its first timer fires; a busy desktop
+      // may paint it later: the start-up project waits for that paint instead of
+      // being dropped, which left the program idle on no project.
+      if (a_ouvrir && !fenetre_peinte) {
+        timers_->arm(timer_projet_demarrage, 250);
+        return;
+      }
+      if (a_ouvrir && ouvre_projet_demarrage()) {
         timers_->arm(timer_run, 250);
       } else {
         projet().nom.clear();
@@ -370,6 +379,7 @@ void dor32_win::timer_principal(int id) {
       // is open: what no window installed is said there.
       journalise_liaisons_manquantes();
       return;
+    }
     default:
       if (timer_session(id)) return;
       timer_controle_run(*this, id);

@@ -18,6 +18,31 @@ TEST(Process, LivenessOfProcessIds) {
   EXPECT_FALSE(platform::process_alive(-1));
 }
 
+// A program that has ended is no owner, even while its parent has not collected
+// it: a killed simulator's registry slot was held as that of a living one.
+TEST(Process, AnEndedChildNotYetCollectedIsNotAlive) {
+  for (const bool tue : {false, true}) {
+    SCOPED_TRACE(tue ? "killed" : "exited");
+    const pid_t enfant = ::fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+      if (!tue) ::_exit(0);
+      for (;;) ::pause();
+    }
+    if (tue) {
+      EXPECT_TRUE(platform::process_alive(enfant));
+      ::kill(enfant, SIGKILL);
+    }
+    // Waits for its end without collecting it.
+    siginfo_t info{};
+    ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(enfant), &info, WEXITED | WNOWAIT), 0);
+    EXPECT_EQ(::kill(enfant, 0), 0) << "still there, not collected";
+    EXPECT_FALSE(platform::process_alive(enfant));
+    ::waitpid(enfant, nullptr, 0);
+    EXPECT_FALSE(platform::process_alive(enfant));
+  }
+}
+
 TEST(Process, AScriptRunsInItsFolderWithItsPathAsOneArgumentAndIsWaitedFor) {
   auto dossier = std::filesystem::temp_directory_path() / ("process_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dossier);
@@ -120,9 +145,10 @@ TEST(Process, AStartedProgramGetsTheGivenEnvironmentOverItsOwn) {
 TEST(Process, AStartedProgramThatEndsLeavesNoZombie) {
   const int pid = platform::start_program("/bin/true", {}, "");
   ASSERT_GT(pid, 0);
-  // A zombie still answers kill(pid, 0); the deadline only keeps a broken run from hanging.
-  for (int i = 0; i < 5000 && platform::process_alive(pid); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  // A zombie still answers kill(pid, 0): only a reaped child fails it. The
+  // deadline only keeps a broken run from hanging.
+  for (int i = 0; i < 5000 && ::kill(pid, 0) == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  EXPECT_NE(::kill(pid, 0), 0) << "reaped";
   EXPECT_FALSE(platform::process_alive(pid));
   EXPECT_FALSE(platform::program_running(pid));
   EXPECT_TRUE(platform::stop_program(pid, 0));

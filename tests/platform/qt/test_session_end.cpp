@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QTimer>
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <vector>
@@ -87,11 +88,24 @@ TEST(SessionEnd, CtrlCEndsTheSessionAndASignalStartedIgnoredStaysIgnored) {
   platform::on_session_end([&fins] { ++fins; });
   EXPECT_EQ(disposition(SIGHUP), SIG_IGN);
   EXPECT_NE(disposition(SIGTERM), SIG_DFL);
+  EXPECT_FALSE(platform::session_end_requested_at());
+  // The end counts from the signal, not from when the GUI thread hears it.
+  const auto avant = std::chrono::steady_clock::now();
   std::raise(SIGINT);
+  const auto apres = std::chrono::steady_clock::now();
   for (int i = 0; i < 200 && fins == 0; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   EXPECT_EQ(fins, 1);
   EXPECT_TRUE(platform::session_end_requested());
+  const auto demandee = platform::session_end_requested_at();
+  ASSERT_TRUE(demandee);
+  EXPECT_GE(*demandee, avant);
+  EXPECT_LE(*demandee, apres);
+  // A second signal ends nothing more and keeps the first one's time.
+  std::raise(SIGTERM);
+  for (int i = 0; i < 200 && fins == 1; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  EXPECT_EQ(platform::session_end_requested_at(), demandee);
   platform::on_session_end({});
+  EXPECT_FALSE(platform::session_end_requested_at());
   EXPECT_EQ(disposition(SIGINT), SIG_DFL);
   EXPECT_EQ(disposition(SIGHUP), SIG_IGN) << "given back as it came";
   ::signal(SIGHUP, SIG_DFL);

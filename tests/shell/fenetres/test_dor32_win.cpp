@@ -34,6 +34,12 @@
 #include "shell/projet/fermeture_projet.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/demarrage/programme_en_cours.h"
+#include "shell/dictionnaire/dictionnaire.h"
+#include "shell/instances/session_instance.h"
+#include "shell/projet/fichier_sim.h"
+#include "shell/projet/nouveau_projet.h"
+#include "enregistrements/bloc_projet.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -383,6 +389,44 @@ TEST_F(FenetreRunwin, RunwinStartsNormallyAndEveryStartRunsInMode1) {
   EXPECT_EQ(programme().mode_lancement, lancement::run_formation);
   EXPECT_EQ(projet().nom, "P.SIM");
   EXPECT_TRUE(cadre->isVisible());
+}
+
+namespace {
+// Started on a project of its folder, as the command line gives one.
+class FenetreDemarrage : public FenetreTest {
+ protected:
+  noms_isoles_test noms{"demarrage"};
+  std::vector<std::string> arguments() override {
+    std::vector<uint8_t> bloc(taille_bloc_projet, 0);
+    dictionnaire dico;
+    remplit_nouveau_projet(bloc.data(), dico, 1);
+    const std::vector<uint8_t> image = image_sim(bloc.data(), dico);
+    const std::string chemin = (dossier / "Depart.SIM").string();
+    EXPECT_EQ(platform::write_file_atomic(chemin, image.data(), image.size()), platform::WriteResult::done);
+    return {chemin};
+  }
+  void TearDown() override {
+    if (!projet().nom.empty() && slot_instance() >= 0) ferme_session();
+    FenetreTest::TearDown();
+  }
+};
+}  // namespace
+
+// A busy desktop may paint the window after the start-up timer has fired: the
+// project waits for the first paint, then opens and runs, instead of being dropped.
+TEST_F(FenetreDemarrage, TheStartUpProjectWaitsForTheWindowsFirstPaint) {
+  fenetre_peinte = false;
+  fenetre_principale->timers().advance(250);
+  EXPECT_EQ(projet().nom, "DEPART.SIM") << "kept";
+  EXPECT_EQ(slot_instance(), -1) << "not open before the paint";
+  EXPECT_EQ(fenetre_principale->timers().period(40000), 250) << "tried again";
+  fenetre_principale->repaint();
+  ASSERT_TRUE(fenetre_peinte);
+  fenetre_principale->timers().advance(250);
+  EXPECT_GE(slot_instance(), 0) << "open once painted";
+  EXPECT_EQ(projet().nom, "DEPART.SIM");
+  EXPECT_EQ(fenetre_principale->timers().period(40000), -1);
+  EXPECT_EQ(fenetre_principale->timers().period(35000), 250) << "Run follows";
 }
 
 TEST(Demarrage, TheAboutBoxIsShownAtStartAndClosingItKeepsTheProgramRunning) {

@@ -223,40 +223,60 @@ long long instant_journal(const std::string& j, const std::string& titre, const 
 // ended. Held a moment, the usual close follows once the lock frees; held past
 // the session end's bound (10 s), the project is saved and the program ends all
 // the same, saying so. Every wait of the end (Stop's, the run thread's, the
-// close's) takes no more than what is left of the bound: the end gives up within
-// it, the save after it aside.
+// close's) takes no more than what is left of the bound, which counts from the
+// signal: also when the signal comes while the window's thread is in Stop's wait
+// (the lock taken before Run, the run cannot enter the registry and stops itself).
 TEST_F(ProgrammesParalleles, TheEndOfTheSessionWaitsForTheRegistrysLockWithinABound) {
   const struct {
-    int tenu_ms;
+    const char* nom;
+    int16_t periode_ms;           // of the run; 0: the new project's
+    const char* verrou_pris_a;    // the journal line after which the lock is taken
+    const char* signal_envoye_a;  // and the one after which SIGTERM is sent
+    int tenu_ms;                  // how long the lock is held from the signal
     std::vector<const char*> attendus;
-  } cas[] = {{3000, {"Closing Project n°0(1)"}},
-             {12500, {"The registry's lock was not had", "Project saved, not closed"}}};
+  } cas[] = {
+      {"running, held a moment", 0, "RUNTIME \tRunning", "RUNTIME \tRunning", 3000, {"Closing Project n°0(1)"}},
+      {"running, held past the bound", 0, "RUNTIME \tRunning", "RUNTIME \tRunning", 12500,
+       {"The registry's lock was not had", "Project saved, not closed"}},
+      // Stop waits a period and a second for the run thread.
+      {"in Stop's wait, held past the bound", 999, "Opening Project n°0(1)", "Stop Order", 12500,
+       {"The registry's lock was not had", "Project saved, not closed"}}};
   for (const auto& c : cas) {
-    SCOPED_TRACE(c.tenu_ms);
+    SCOPED_TRACE(c.nom);
     std::filesystem::remove(dossier / "TANDORIL.LOG");
+    if (c.periode_ms > 0) ecrit_projet("P0.SIM", [&c](uint8_t* bloc) { entete(bloc).periode(c.periode_ms); });
     auto p = programme("P0.SIM");
-    ASSERT_TRUE(attend_journal("RUNTIME \tRunning"));
+    ASSERT_TRUE(attend_journal(c.verrou_pris_a)) << journal();
     auto verrou = platform::NamedMutex::open(nom_mutex_registre);
     ASSERT_TRUE(verrou && verrou->lock_for(std::chrono::milliseconds(5000)));
+    ASSERT_TRUE(attend_journal(c.signal_envoye_a)) << journal();
+    const auto signal = std::chrono::steady_clock::now();
     ::kill(p->pid(), SIGTERM);
-    std::this_thread::sleep_for(std::chrono::milliseconds(c.tenu_ms));
+    const bool fini_tenu = p->attend_fin(c.tenu_ms);
+    const auto fin = std::chrono::steady_clock::now();
     verrou->unlock();
-    ASSERT_TRUE(p->attend_fin(15000)) << "the program ends";
+    EXPECT_EQ(fini_tenu, c.tenu_ms > 10'000) << "the program waits for the lock, within the bound";
+    ASSERT_TRUE(fini_tenu || p->attend_fin(15000)) << "the program ends";
     EXPECT_EQ(p->code_sortie(), 0) << "not ended by a fault";
     const std::string j = journal();
     for (const char* attendu : c.attendus) EXPECT_NE(j.find(attendu), std::string::npos) << attendu << "\n" << j;
     EXPECT_TRUE(j.find("Saving Project") != std::string::npos || j.find("No modification found") != std::string::npos)
         << j;
-    if (c.tenu_ms < 10000) continue;
+    if (!fini_tenu) continue;
+    // From the signal to the end: the bound, then the save and the exit.
+    const auto duree = std::chrono::duration_cast<std::chrono::milliseconds>(fin - signal).count();
+    RecordProperty(std::string("session_end_ms_") + (c.periode_ms > 0 ? "in_stop" : "running"), static_cast<int>(duree));
+    constexpr long long sauvegarde_et_sortie_ms = 1500;
+    EXPECT_LE(duree, 10'000 + sauvegarde_et_sortie_ms) << j;
     const long long debut = instant_journal(j, "Session end", "");
     const long long abandon = instant_journal(j, "Session end", "The registry's lock was not had");
     ASSERT_GE(debut, 0) << j;
     ASSERT_GE(abandon, 0) << j;
-    const long long duree = (abandon - debut + 86'400'000) % 86'400'000;
-    RecordProperty("session_end_gives_up_ms", static_cast<int>(duree));
+    const long long abandon_ms = (abandon - debut + 86'400'000) % 86'400'000;
+    RecordProperty("session_end_gives_up_ms", static_cast<int>(abandon_ms));
     // What the thread that gives up needs to write its line once its last wait has returned.
     constexpr long long ecriture_ms = 300;
-    EXPECT_LE(duree, 10'000 + ecriture_ms) << j;
+    EXPECT_LE(abandon_ms, 10'000 + ecriture_ms) << j;
   }
 }
 
