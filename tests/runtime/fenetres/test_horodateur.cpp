@@ -21,6 +21,7 @@
 #include "shell/fenetres/traductions.h"
 #include "shell/demarrage/programme_en_cours.h"
 #include "shell/fenetres/navigateur.h"
+#include "tests/attente_programme.h"
 #include "tests/runtime/fenetres/horodateur_essai.h"
 #include "tests/shell/fenetres/impression_essai.h"
 
@@ -310,8 +311,10 @@ TEST_F(Horodateur, ALiveChartFollowsTheRing) {
 // second, a decimal comma, the forced mark; the editor gets the file.
 TEST_F(Horodateur, TheDayExportOfASmallFile) {
   ecrit_jour({{500, 1, platform::float_bits(3.25f), 1}, {1500, 0, 8}});
-  const std::string script = (dossier / "editeur.sh").string();
-  std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << (dossier / "arguments").string() << "'\n";
+  // The editor, started on its own, notes its arguments whole under their name.
+  const std::string script = (dossier / "editeur.sh").string(), arguments = (dossier / "arguments").string();
+  std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << arguments << ".tmp' && mv '" << arguments
+                        << ".tmp' '" << arguments << "'\n";
   fs::permissions(script, fs::perms::owner_all);
   setenv("VISUAL", script.c_str(), 1);
   horodateur* h = ouvre();
@@ -326,7 +329,8 @@ TEST_F(Horodateur, TheDayExportOfASmallFile) {
             "2026\t03\t14\t10:00:00\t500\tDEBIT\t3,25\tFORC\n"
             "2026\t03\t14\t10:00:01\t999\tNIVEAU\t7,0\t\n"
             "2026\t03\t14\t10:00:02\t000\tNIVEAU\t8,0\t\n");
-  EXPECT_TRUE(attend([&] { return lit((dossier / "arguments").string()) == texte + "\n"; }));
+  EXPECT_TRUE(attend_programme([&] { return fs::exists(arguments); })) << "the editor did not note its arguments";
+  EXPECT_EQ(lit(arguments), texte + "\n");
   EXPECT_EQ(h->etat_export, EXPORT_AUCUN);
   EXPECT_TRUE(boites.empty());
   unsetenv("VISUAL");

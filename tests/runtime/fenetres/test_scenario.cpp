@@ -53,11 +53,20 @@ class Scenario : public FenetreTest {
     retire_traductions();
     FenetreTest::TearDown();
   }
-  // A fake editor: notes its arguments, waits, then changes the text.
-  void editeur(const std::string& attente, const std::string& changement) {
+  // A fake editor: notes its arguments (whole under their name), waits for the
+  // file `feu` when it is given one, then changes the text. It fails when `feu`
+  // does not come within a minute, so that a broken run ends.
+  void editeur(const std::string& changement, const fs::path& feu = {}) {
     const fs::path script = dossier / "editeur.sh";
-    std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << (dossier / "arguments").string() << "'\nsleep "
-                          << attente << "\n" << changement << "\n";
+    const std::string arguments = (dossier / "arguments").string();
+    std::ofstream s(script);
+    s << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << arguments << ".tmp' && mv '" << arguments << ".tmp' '"
+      << arguments << "'\n";
+    if (!feu.empty())
+      s << "limite=$(($(date +%s) + 60))\nwhile [ ! -e '" << feu.string()
+        << "' ]; do\n  [ \"$(date +%s)\" -ge \"$limite\" ] && exit 1\n  sleep 0.01\ndone\n";
+    s << changement << "\n";
+    s.close();
     fs::permissions(script, fs::perms::owner_all);
     setenv("VISUAL", script.string().c_str(), 1);
   }
@@ -78,7 +87,9 @@ TEST_F(Scenario, EditRunsTheUsersEditorWithoutStoppingTheWindowAndTakesItsTextBa
   ASSERT_TRUE(texte_vers_scenario((dossier_projet / "T.TXT").string(), scenario::chemin_scenario()));
   ecrit(dossier_projet / "T.TXT", "h\n00:00:01\t000\tLEVEL\t42\n");
   ASSERT_TRUE(texte_vers_scenario((dossier_projet / "T.TXT").string(), scenario::chemin_scenario()));
-  editeur("0.4", "sed -i 's/LEVEL\\t42/LEVEL\\t43/' \"$1\"");
+  // The editor changes the text once the window has gone on for a few beats.
+  const fs::path feu = dossier / "feu";
+  editeur("sed -i 's/LEVEL\\t42/LEVEL\\t43/' \"$1\"", feu);
 
   int tics = 0;
   bool occupe_pendant = false, fermeture_refusee = false;
@@ -87,6 +98,7 @@ TEST_F(Scenario, EditRunsTheUsersEditorWithoutStoppingTheWindowAndTakesItsTextBa
     ++tics;
     occupe_pendant |= vue->occupe();
     fermeture_refusee |= !liaisons_projet().ferme_vues();
+    if (tics == 4) ecrit(feu, "");
   });
   horloge.start(20);
   w->vues[vue_scenario]->setFocus();
@@ -105,7 +117,7 @@ TEST_F(Scenario, EditRunsTheUsersEditorWithoutStoppingTheWindowAndTakesItsTextBa
 }
 
 TEST_F(Scenario, LoadTakesAChosenTextAndReportsIt) {
-  editeur("0", "true");
+  editeur("true");
   const fs::path choisi = dossier_projet / "T_essai.TXT";
   ecrit(choisi, "Time\tMilliSecond\tSymbol\tValue\tForçage\n00:00:01\t000\tPUMP\t1\tFORC\n00:00:02\t000\tLEVEL\t5\n");
   QString titre;

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ class FichiersFonctions : public ::testing::Test {
 
   void ecrit(const std::string& nom, const std::string& contenu) {
     std::ofstream(dossier_ / nom, std::ios::binary) << contenu;
+  }
+  std::string lit(const std::string& nom) const {
+    std::ifstream f(dossier_ / nom, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
   }
   std::string chemin(const std::string& nom) const { return (dossier_ / nom).string(); }
 

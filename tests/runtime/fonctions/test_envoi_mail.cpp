@@ -2,15 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <thread>
 
 #include "platform/clock.h"
 #include "runtime/fonctions/lignes_bornees.h"
 #include "shell/journal/horloge.h"
 #include "shell/preferences/preferences.h"
+#include "tests/attente_programme.h"
 #include "tests/runtime/fonctions/fichiers_fonctions_essai.h"
 #include "shell/demarrage/programme_en_cours.h"
 
@@ -41,11 +40,11 @@ class EnvoiMail : public FichiersFonctions {
     ecrit("sendmail.exe", "#!/bin/sh\nfor a in \"$@\"; do printf '%s|' \"$a\"; done > recu.tmp && mv recu.tmp recu.txt\n");
     std::filesystem::permissions(dossier_ / "sendmail.exe", std::filesystem::perms::owner_all);
   }
+  // What the sender was given, once it has written it (whole, by its rename).
   std::string recu() {
-    for (int i = 0; i < 500 && !std::filesystem::exists(dossier_ / "recu.txt"); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::ifstream f(dossier_ / "recu.txt");
-    return std::string(std::istreambuf_iterator<char>(f), {});
+    EXPECT_TRUE(attend_programme([&] { return std::filesystem::exists(dossier_ / "recu.txt"); }))
+        << "the sender did not write what it was given";
+    return lit("recu.txt");
   }
   bool journal_sans_secret() const {
     for (const auto& l : journal_capture())

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "runtime/fonctions/commande_programme.h"
+#include "tests/attente_programme.h"
 #include "tests/runtime/fonctions/fichiers_fonctions_essai.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/demarrage/programme_en_cours.h"
@@ -12,12 +11,6 @@
 namespace {
 
 constexpr int code_winexec = 122;
-
-// The started program writes its mark; waited for as a file, not as a time.
-bool attend_fichier(const std::filesystem::path& p) {
-  for (int i = 0; i < 500 && !std::filesystem::exists(p); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  return std::filesystem::exists(p);
-}
 
 }  // namespace
 
@@ -45,7 +38,8 @@ TEST_F(FichiersFonctions, CommandSplitIntoArguments) {
 }
 
 TEST_F(FichiersFonctions, WinExecStartsTheProjectProgram) {
-  ecrit("marque.sh", "#!/bin/sh\necho \"$1\" > \"$2\"\n");
+  // The mark is written whole under its name: once it is there, so is its text.
+  ecrit("marque.sh", "#!/bin/sh\necho \"$1\" > \"$2.tmp\" && mv \"$2.tmp\" \"$2\"\n");
   std::filesystem::permissions(dossier_ / "marque.sh", std::filesystem::perms::owner_all);
   ecrit("DOR32_WinExec_3.txt", "<REPAPPLI>marque.sh \"a b\" <REPAPPLI>fait.txt\r\nignored second line\n");
   EXPECT_EQ(appelle(code_winexec, 3, 1), 33);
@@ -53,7 +47,9 @@ TEST_F(FichiersFonctions, WinExecStartsTheProjectProgram) {
   EXPECT_EQ(journal_capture()[0].titre, "WinExec");
   EXPECT_EQ(journal_capture()[0].texte, "" + projet().dossier + "/marque.sh \"a b\" " + projet().dossier + "/fait.txt");
   EXPECT_EQ(journal_capture()[0].couleur, 14);
-  ASSERT_TRUE(attend_fichier(dossier_ / "fait.txt"));
+  ASSERT_TRUE(attend_programme([&] { return std::filesystem::exists(dossier_ / "fait.txt"); }))
+      << "the started program did not write its mark";
+  EXPECT_EQ(lit("fait.txt"), "a b\n") << "the quoted argument reaches the program whole";
 }
 
 TEST_F(FichiersFonctions, WinExecFailures) {

@@ -60,21 +60,26 @@ class FonctionsBoites : public ::testing::Test {
     projet().dossier = dossier.string();
   }
   void TearDown() override {
-    for (int n = 0; n < fb::nombre; ++n) platform::stop_program(processus_boite(n), 5000);
+    // A box program still running would close its slot in the next test's block.
+    for (int n = 0; n < fb::nombre; ++n)
+      EXPECT_TRUE(platform::stop_program(processus_boite(n), 30000)) << "the box program of slot " << n << " did not end";
     std::filesystem::remove_all(dossier);
   }
 
   int32_t mot(int n, size_t offset) { return get_i32(fb::fiche(zone, n) + offset); }
   void donne_id(int n, int32_t id) { put_i32(fb::fiche(zone, n) + fb::id, id); }
 
-  // BoxInit(2; id) on the first free slot, then the program attached.
+  // BoxInit(2; id) on the first free slot, then the program attached. Its
+  // attachment writes the window word, then the status: the attachment is whole
+  // once its loop has run, copying the box id into item 12.
   int demarre_boite(int32_t id) {
     resultat r = appelle(BOX_INIT, 2, id);
     EXPECT_EQ(r.erreur, 0);
     const int slot = r.valeur;
     EXPECT_TRUE(fb::numero_valide(slot));
     if (!fb::numero_valide(slot)) return -1;
-    EXPECT_TRUE(attend_boite([&] { return mot(slot, fb::fenetre) != 0; }));
+    EXPECT_TRUE(attend_boite([&] { return mot(slot, fb::fenetre) != 0 && mot(slot, fb::offset_item(12)) == id; }))
+        << "the box program of slot " << slot << " did not attach and run";
     EXPECT_EQ(mot(slot, fb::fenetre), processus_boite(slot));
     return slot;
   }
@@ -102,7 +107,8 @@ TEST_F(FonctionsBoites, SelectReadWriteExchangeWithTheBoxProgram) {
   EXPECT_EQ(appelle(BOX_SEL_READ, 1, 0).valeur, 5);
   EXPECT_EQ(appelle(BOX_SEL_READ, 0, 0).valeur, 77);
   EXPECT_EQ(appelle(BOX_SEL_WRITE, 10, 21).valeur, 10);
-  EXPECT_TRUE(attend_boite([&] { return appelle(BOX_SEL_READ, 11, 0).valeur == 42; }));
+  EXPECT_TRUE(attend_boite([&] { return appelle(BOX_SEL_READ, 11, 0).valeur == 42; }))
+      << "the box program did not double item 10 into item 11";
 
   resultat r = appelle(BOX_SEL_WRITE, 12, 5);
   EXPECT_EQ(r.valeur, 12);
@@ -169,7 +175,7 @@ TEST_F(FonctionsBoites, CloseAsksTheBoxProgramToEndAndFreesTheSlot) {
   EXPECT_TRUE(platform::program_running(pid));
   EXPECT_EQ(appelle(BOX_CLOSE, -1, 77).valeur, -1);
   // Close waits for the program; on a loaded machine it may take longer still.
-  EXPECT_TRUE(attend_boite([&] { return !platform::program_running(pid); }));
+  EXPECT_TRUE(attend_boite([&] { return !platform::program_running(pid); })) << "the box program did not end";
   EXPECT_EQ(mot(slot, fb::id), -1);
   EXPECT_EQ(mot(slot, fb::item_1), 0);
   EXPECT_EQ(mot(slot, fb::fenetre), 0);
@@ -272,7 +278,8 @@ TEST_F(FonctionsBoites, BoxProgramOfTheProjectFolderComesFirst) {
   EXPECT_EQ(slot, 0);
   resultat r = appelle(BOX_INIT, 3, 78);
   EXPECT_EQ(r.valeur, 1) << "program 3 exists only beside the simulator";
-  EXPECT_TRUE(attend_boite([&] { return std::filesystem::exists(simulateur / "Dor32Box3.marque"); }));
+  EXPECT_TRUE(attend_boite([&] { return std::filesystem::exists(simulateur / "Dor32Box3.marque"); }))
+      << "program 3 did not leave its mark";
   EXPECT_FALSE(std::filesystem::exists(simulateur / "Dor32Box2.marque"));
   EXPECT_EQ(appelle(BOX_INIT, 4, 79).valeur, -2) << "in neither folder";
 }
