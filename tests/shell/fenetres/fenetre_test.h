@@ -73,14 +73,18 @@ class FenetreTest : public ::testing::Test {
   virtual std::vector<std::string> arguments() { return {}; }
   // Status texts need the instance's drawing lock, which a project open creates.
   void donne_verrou_dessin() { projet().verrou_dessin = &verrou; }
-  // Waits on the machine's clock for what the run thread does (never a timing check).
+  // Waits on the machine's clock for what the run thread or a started program does
+  // (never a timing check). The deadline only keeps a broken run from hanging: a
+  // loaded machine may take seconds to start a program.
   template <class F>
-  bool attend(F condition) {
-    for (int i = 0; i < 500 && !condition(); ++i) {
+  bool attend(F condition, int secondes = 30) {
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(secondes);
+    while (!condition()) {
+      if (std::chrono::steady_clock::now() > limite) return false;
       QCoreApplication::processEvents();
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    return condition();
+    return true;
   }
 
   std::filesystem::path dossier;

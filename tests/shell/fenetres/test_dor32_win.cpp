@@ -29,6 +29,7 @@
 #include "shell/menus/commandes.h"
 #include "fenetre_test.h"
 #include "noms_isoles.h"
+#include "programme_factice.h"
 #include "tests/shell/variable_gardee.h"
 #include "shell/navigateur/ids_vues.h"
 #include "shell/projet/fermeture_projet.h"
@@ -289,15 +290,15 @@ TEST_F(FenetrePrincipale, HelpWithoutAPdfViewerSaysWhatToInstall) {
             "The manual is the file\n" +
                 QString::fromStdString(manuel));
 
-  // Without xdg-open, an installed viewer opens it (here a stand-in that leaves a mark).
-  const std::filesystem::path evince = dossier / "evince";
-  std::ofstream(evince) << "#!/bin/sh\necho \"$@\" > \"" << (dossier / "ouvert").string() << "\"\n";
-  std::filesystem::permissions(evince, std::filesystem::perms::owner_all);
+  // Without xdg-open, an installed viewer opens it (here a stand-in that notes its arguments).
+  const std::filesystem::path ouvert = dossier / "ouvert";
+  ecrit_script(dossier / "evince", ecrit_entier("echo \"$@\"", ouvert));
   boites.clear();
   EXPECT_TRUE(platform::pdf_viewer_installed());
   fenetre_principale->EvCommand(CM_SOMMAIRE_PDF);
   EXPECT_TRUE(boites.empty());
-  EXPECT_TRUE(attend([&] { return std::filesystem::exists(dossier / "ouvert"); }));
+  ASSERT_TRUE(attend([&] { return std::filesystem::exists(ouvert); })) << "the viewer never started";
+  EXPECT_EQ(lit_fichier(ouvert), "-i 1 " + manuel + "\n") << "the manual at its first page";
 }
 
 TEST_F(FenetrePrincipale, PriorityIsClampedToOneToSix) {

@@ -28,6 +28,7 @@
 #include "fenetre_test.h"
 #include "shell/journal/message_journal.h"
 #include "noms_isoles.h"
+#include "programme_factice.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/demarrage/programme_en_cours.h"
 #include "runtime/run/run_en_cours.h"
@@ -166,8 +167,7 @@ TEST_F(DictionnaireFenetre, ExportWritesTheChosenRowsAndImportTakesThemBack) {
 
   // The journal of the import opens in the user's text editor, which is waited for.
   const std::filesystem::path editeur = dossier / "editeur.sh", ouvert = dossier / "ouvert";
-  std::ofstream(editeur) << "#!/bin/sh\necho \"$1\" > '" << ouvert.string() << "'\n";
-  std::filesystem::permissions(editeur, std::filesystem::perms::owner_all);
+  ecrit_script(editeur, ecrit_entier("echo \"$1\"", ouvert));
   const QByteArray visuel = qgetenv("VISUAL");
   qputenv("VISUAL", QByteArray::fromStdString(editeur.string()));
   choisi = QString::fromStdString((dossier / "D.TXT").string());

@@ -3,17 +3,18 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <regex>
-#include <sstream>
 
 #include "shell/demarrage/programme_en_cours.h"
 #include "shell/fenetres/dor32_win.h"
 #include "shell/journal/message_journal.h"
 #include "shell/navigateur/ids_vues.h"
 #include "tests/shell/fenetres/fenetre_test.h"
+#include "tests/shell/fenetres/programme_factice.h"
 
 namespace fs = std::filesystem;
 
@@ -41,44 +42,46 @@ class EditeurTexte : public FenetreTest {
     }
     FenetreTest::TearDown();
   }
-  fs::path script(const std::string& nom, const std::string& corps) {
-    const fs::path p = dossier / "bin" / nom;
-    std::ofstream(p) << "#!/bin/sh\n" << corps;
-    fs::permissions(p, fs::perms::owner_all);
-    return p;
-  }
+  fs::path script(const std::string& nom, const std::string& corps) { return ecrit_script(dossier / "bin" / nom, corps); }
   // Vim's way: without a terminal it refuses (here at once) and says why.
   fs::path editeur_terminal() {
-    return script("vim", "if [ ! -t 0 ] || [ ! -t 1 ]; then echo 'Vim: Warning: Input is not from a terminal' >&2; exit 3; fi\n"
-                         "printf '%s\\n' \"$1\" > '" + (dossier / "vu").string() + "'\n");
+    return script("vim", "if [ ! -t 0 ] || [ ! -t 1 ]; then echo 'Vim: Warning: Input is not from a terminal' >&2; exit 3; fi\n" +
+                             ecrit_entier("printf '%s\\n' \"$1\"", dossier / "vu"));
   }
   // A terminal emulator: runs the command after -e on a pseudo-terminal.
   fs::path terminal() {
     return script("terminal", "[ \"$1\" = -e ] && shift\nexec /usr/bin/script -qec \"$*\" /dev/null\n");
   }
-  // A graphical editor that notes its file, then stays until the test says (ten seconds at most).
+  // A graphical editor that notes its file, then stays until the test says (two
+  // minutes at most, should the test never say).
   fs::path editeur_graphique() {
-    return script("kate", "printf '%s\\n' \"$@\" > '" + (dossier / "vu").string() + "'\nn=0\nwhile [ ! -e '" +
-                              (dossier / "fin").string() + "' ] && [ $n -lt 200 ]; do sleep 0.05; n=$((n+1)); done\n" +
+    return script("kate", ecrit_entier("printf '%s\\n' \"$@\"", dossier / "vu") + "n=0\nwhile [ ! -e '" +
+                              (dossier / "fin").string() + "' ] && [ $n -lt 2400 ]; do sleep 0.05; n=$((n+1)); done\n" +
                               "touch '" + (dossier / "fini").string() + "'\n");
   }
-  std::string lit(const fs::path& p) {
-    std::ifstream f(p);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-  }
+  // The graphical editor runs: it has noted its file.
+  bool editeur_demarre() const { return fs::exists(dossier / "vu"); }
   static QWidget* fenetre_attente() {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->objectName() == QLatin1String(platform::editor_wait_name) && w->isVisible()) return w;
     return nullptr;
   }
-  // Runs `pendant` on a timer of the event loop while the main window waits.
-  void pendant_attente(std::function<bool(QWidget*)> pendant) {
+  // Runs `pendant` on a timer of the event loop while the main window waits, until
+  // it has done its part. Should what it waits for (`quoi`) never come, the wait's
+  // window is closed after a minute and the test fails saying so.
+  void pendant_attente(const char* quoi, std::function<bool(QWidget*)> pendant) {
     auto* minuterie = new QTimer(fenetre_principale);
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     QObject::connect(minuterie, &QTimer::timeout, [=, this] {
       ++battements;
-      if (QWidget* f = fenetre_attente(); f && pendant(f)) minuterie->stop();
+      QWidget* f = fenetre_attente();
+      if (f && pendant(f)) {
+        minuterie->stop();
+      } else if (std::chrono::steady_clock::now() > limite) {
+        minuterie->stop();
+        ADD_FAILURE() << quoi << " did not come during the wait";
+        if (f) f->close();
+      }
     });
     minuterie->start(10);
   }
@@ -100,7 +103,7 @@ TEST_F(EditeurTexte, ATerminalEditorRunsInATerminal) {
   qputenv("EDITOR", QByteArray::fromStdString(editeur_terminal().string()));
   qputenv("TERMINAL", QByteArray::fromStdString(terminal().string()));
   fenetre_principale->affiche_vue(VUE_MESSAGES);
-  EXPECT_EQ(lit(dossier / "vu"), chemin_journal() + "\n") << "the editor had its terminal";
+  EXPECT_EQ(lit_fichier(dossier / "vu"), chemin_journal() + "\n") << "the editor had its terminal";
   EXPECT_TRUE(boites.empty());
   EXPECT_TRUE(fenetre_principale->isEnabled());
   EXPECT_EQ(fenetre_attente(), nullptr);
@@ -112,8 +115,9 @@ TEST_F(EditeurTexte, TheWaitForAGraphicalEditorCanBeStopped) {
   qputenv("VISUAL", QByteArray::fromStdString(editeur_graphique().string()));
   bool desactivee = false, bouton_visible = false;
   QString texte_bouton;
-  pendant_attente([&](QWidget* f) {
-    if (battements < 5) return false;
+  // Stopped once timers have fired and the editor runs.
+  pendant_attente("the editor's start", [&](QWidget* f) {
+    if (battements < 5 || !editeur_demarre()) return false;
     desactivee = !fenetre_principale->isEnabled();
     auto* bouton = f->findChild<QPushButton*>(QLatin1String(platform::editor_wait_button));
     if (!bouton) return false;
@@ -130,23 +134,23 @@ TEST_F(EditeurTexte, TheWaitForAGraphicalEditorCanBeStopped) {
   EXPECT_TRUE(fenetre_principale->isEnabled());
   EXPECT_EQ(fenetre_attente(), nullptr);
   EXPECT_FALSE(fs::exists(dossier / "fini")) << "stopping the wait does not end the editor";
-  EXPECT_EQ(lit(dossier / "vu"), chemin_journal() + "\n");
+  EXPECT_EQ(lit_fichier(dossier / "vu"), chemin_journal() + "\n");
   EXPECT_TRUE(boites.empty());
   std::ofstream(dossier / "fin");
-  EXPECT_TRUE(attend([&] { return fs::exists(dossier / "fini"); }));
+  EXPECT_TRUE(attend([&] { return fs::exists(dossier / "fini"); })) << "the editor did not end when told";
 }
 
 // Closing the wait's window by its title bar ends the wait as its button does.
 TEST_F(EditeurTexte, ClosingTheWaitWindowEndsTheWait) {
   qputenv("VISUAL", QByteArray::fromStdString(editeur_graphique().string()));
-  pendant_attente([](QWidget* f) { return f->close(); });
+  pendant_attente("the editor's start", [this](QWidget* f) { return editeur_demarre() && f->close(); });
   fenetre_principale->affiche_vue(VUE_MESSAGES);
   EXPECT_FALSE(fs::exists(dossier / "fini")) << "the wait ended before the editor";
   EXPECT_EQ(platform::editor_waits(), 0);
   EXPECT_TRUE(fenetre_principale->isEnabled());
   EXPECT_EQ(fenetre_attente(), nullptr);
   std::ofstream(dossier / "fin");
-  EXPECT_TRUE(attend([&] { return fs::exists(dossier / "fini"); }));
+  EXPECT_TRUE(attend([&] { return fs::exists(dossier / "fini"); })) << "the editor did not end when told";
 }
 
 // Every editor start that fails says which editor was tried and why: a box and
@@ -209,12 +213,12 @@ TEST_F(EditeurTexte, TheNetworkItemsAreReadBackWhenTheUserIsDone) {
   qputenv("PATH", QByteArray::fromStdString((dossier / "bin").string()));
   const std::string ini = (dossier / "TANDORIL.INI").string();
   QString texte_bouton;
-  pendant_attente([&](QWidget* f) {
+  pendant_attente("the Done button", [&](QWidget* f) {
     auto* bouton = f->findChild<QPushButton*>(QLatin1String(platform::editor_wait_button));
     if (!bouton || bouton->text() != "Done") return false;
     texte_bouton = bouton->text();
     // The user saves the file in the editor the opener chose, then says so.
-    const std::string t = std::regex_replace(lit(ini), std::regex("Network\\.SendMail\\.Profil\\.1=[^\n]*\n"), "");
+    const std::string t = std::regex_replace(lit_fichier(ini), std::regex("Network\\.SendMail\\.Profil\\.1=[^\n]*\n"), "");
     std::ofstream(ini) << "Network.SendMail.Profil.1=office\n" << t;
     bouton->click();
     return true;

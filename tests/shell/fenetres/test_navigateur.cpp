@@ -25,6 +25,7 @@
 #include "shell/variables/tables_variables.h"
 #include "enregistrements/objet_graphique.h"
 #include "fenetre_test.h"
+#include "programme_factice.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/demarrage/programme_en_cours.h"
 
@@ -388,12 +389,12 @@ TEST_F(Navigateur, MessagesWithoutAnEditorSaySo) {
 TEST_F(Navigateur, JournalOpensInTheTextEditorWhileTheEventLoopRuns) {
   construit();
   // The editor writes its arguments, one per line, and ends only once the
-  // window's event loop has run a timer during the wait.
+  // window's event loop has run a timer during the wait (or after two minutes,
+  // should the test never get there).
   const std::filesystem::path script = dossier / "editeur.sh", arguments = dossier / "arguments",
                               signal = dossier / "signal";
-  std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\" >> '" << arguments.string()
-                        << "'; done\nwhile [ ! -f '" << signal.string() << "' ]; do sleep 0.01; done\n";
-  std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+  ecrit_script(script, ecrit_entier("for a in \"$@\"; do echo \"$a\"; done", arguments) + "n=0\nwhile [ ! -f '" +
+                           signal.string() + "' ] && [ $n -lt 12000 ]; do sleep 0.01; n=$((n+1)); done\n");
   const QByteArray visuel = qgetenv("VISUAL");
   qputenv("VISUAL", QByteArray::fromStdString(script.string()));
   bool desactivee = false;

@@ -2,10 +2,9 @@
 #include <QCheckBox>
 #include <QTimer>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "fenetre_test.h"
+#include "programme_factice.h"
 #include "shell/dictionnaire/dictionnaire.h"
 #include "shell/fenetres/dossier_choix.h"
 #include "shell/fenetres/rapport_xref.h"
@@ -32,18 +31,10 @@ class RapportXref : public FenetreTest {
     fiche_projet(BIT, 6).symbole("SPARE");
     editeur = dossier / "editeur.sh";
     arguments_vus = dossier / "arguments.txt";
-    std::ofstream(editeur) << "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\" >> '" << arguments_vus.string() << "'; done\n";
-    std::filesystem::permissions(editeur, std::filesystem::perms::owner_all);
+    ecrit_script(editeur, ecrit_entier("for a in \"$@\"; do echo \"$a\"; done", arguments_vus));
     ::setenv("VISUAL", (editeur.string() + " --new-window").c_str(), 1);
     ::unsetenv("EDITOR");
   }
-  std::string lit(const std::filesystem::path& p) {
-    std::ifstream f(p);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-  }
-
   variable_gardee visual{"VISUAL"}, editor{"EDITOR"};
   dictionnaire dico;
   std::filesystem::path plante, editeur, arguments_vus;
@@ -61,11 +52,11 @@ TEST_F(RapportXref, TheCrossRefBoxWritesTheReportAndOpensItInTheUsersEditor) {
   fenetre_principale->affiche_vue(VUE_RAPPORT);
   const std::filesystem::path rapport = plante / "Plant.XREF";
   ASSERT_TRUE(std::filesystem::exists(rapport));
-  EXPECT_EQ(lit(rapport).substr(0, 36), "XREF file of project  :  PLANT.SIM\n\n");
-  EXPECT_NE(lit(rapport).find("B0006:\tSPARE\n"), std::string::npos);
+  EXPECT_EQ(lit_fichier(rapport).substr(0, 36), "XREF file of project  :  PLANT.SIM\n\n");
+  EXPECT_NE(lit_fichier(rapport).find("B0006:\tSPARE\n"), std::string::npos);
   EXPECT_EQ(projet().masque_impression, 0);
-  ASSERT_TRUE(attend([&] { return lit(arguments_vus).size() >= 14 + rapport.string().size(); }));
-  EXPECT_EQ(lit(arguments_vus), "--new-window\n" + rapport.string() + "\n")
+  ASSERT_TRUE(attend([&] { return std::filesystem::exists(arguments_vus); })) << "the editor never noted its arguments";
+  EXPECT_EQ(lit_fichier(arguments_vus), "--new-window\n" + rapport.string() + "\n")
       << "the path is one argument, whatever its characters";
 }
 
@@ -76,6 +67,11 @@ TEST_F(RapportXref, NothingIsStartedWhenTheReportCannotBeWritten) {
   EXPECT_EQ(projet().masque_impression, 0x02) << "only its own bit goes";
   QApplication::processEvents();
   EXPECT_FALSE(std::filesystem::exists(arguments_vus));
+  // An editor started would note its arguments later, on a loaded machine well
+  // after this check; a missing editor tried would say so at once.
+  ::setenv("VISUAL", (dossier / "absent").c_str(), 1);
+  EXPECT_FALSE(rapport_xref(fenetre_principale));
+  EXPECT_TRUE(boites.empty()) << "no editor was tried";
 }
 
 // A terminal editor (here one that refuses to start without a terminal) gets
@@ -83,10 +79,8 @@ TEST_F(RapportXref, NothingIsStartedWhenTheReportCannotBeWritten) {
 TEST_F(RapportXref, ATerminalEditorOpensTheReportInATerminal) {
   variable_gardee terminal_garde{"TERMINAL"}, choix{"DOR32_EDITOR_TERMINAL"};
   const std::filesystem::path vu = dossier / "vu.txt", vim = dossier / "vim", terminal = dossier / "terminal";
-  std::ofstream(vim) << "#!/bin/sh\nif [ ! -t 0 ]; then echo 'not a terminal' >&2; exit 3; fi\nprintf '%s\\n' \"$1\" > '"
-                     << vu.string() << "'\n";
-  std::ofstream(terminal) << "#!/bin/sh\n[ \"$1\" = -e ] && shift\nexec /usr/bin/script -qec \"$*\" /dev/null\n";
-  for (const auto& p : {vim, terminal}) std::filesystem::permissions(p, std::filesystem::perms::owner_all);
+  ecrit_script(vim, "if [ ! -t 0 ]; then echo 'not a terminal' >&2; exit 3; fi\n" + ecrit_entier("printf '%s\\n' \"$1\"", vu));
+  ecrit_script(terminal, "[ \"$1\" = -e ] && shift\nexec /usr/bin/script -qec \"$*\" /dev/null\n");
   ::unsetenv("VISUAL");
   ::unsetenv("DOR32_EDITOR_TERMINAL");
   ::setenv("EDITOR", vim.c_str(), 1);
@@ -94,6 +88,7 @@ TEST_F(RapportXref, ATerminalEditorOpensTheReportInATerminal) {
   projet().dossier = dossier.string();
   projet().masque_impression = masque_rapport_xref;
   EXPECT_TRUE(rapport_xref(fenetre_principale));
-  EXPECT_TRUE(attend([&] { return lit(vu) == (dossier / "Plant.XREF").string() + "\n"; })) << lit(vu);
+  ASSERT_TRUE(attend([&] { return std::filesystem::exists(vu); })) << "the editor never noted its file";
+  EXPECT_EQ(lit_fichier(vu), (dossier / "Plant.XREF").string() + "\n");
   EXPECT_TRUE(boites.empty());
 }
