@@ -74,9 +74,14 @@ class FenetreTest : public ::testing::Test {
   // Status texts need the instance's drawing lock, which a project open creates.
   void donne_verrou_dessin() { projet().verrou_dessin = &verrou; }
   // Waits on the machine's clock for what the run thread does (never a timing check).
+  // The bound only keeps a broken run from hanging; a wait for another process (a
+  // companion the program started) gives a longer one, as a loaded machine is slow
+  // to start it. A condition that has come is not asked again: one that moves the
+  // virtual clock on would move it past what it waited for.
   template <class F>
-  bool attend(F condition) {
-    for (int i = 0; i < 500 && !condition(); ++i) {
+  bool attend(F condition, int secondes = 5) {
+    for (int i = 0; i < secondes * 100; ++i) {
+      if (condition()) return true;
       QCoreApplication::processEvents();
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
