@@ -31,8 +31,11 @@
 #include "enregistrements/fiche_variable.h"
 #include "shell/variables/lecture_operande.h"
 #include "shell/variables/operandes_defaut.h"
+#include "shell/variables/tables_variables.h"
+#include "synoptic/animation/images_3d.h"
 #include "synoptic/fenetres/enregistre_page_ima.h"
 #include "synoptic/fenetres/menus_page.h"
+#include "synoptic/fenetres/outils_page.h"
 #include "synoptic/fenetres/page_ima.h"
 #include "synoptic/objets/etat_page.h"
 #include "synoptic/objets/liste_objets.h"
@@ -149,6 +152,24 @@ class Objets3d : public FenetreTest {
     return s.str();
   }
   fiche_3d fiche(int n) { return fiche_3d::dans(zone_3d(), n); }
+  // Page 0 open, and the viewer's core in this process on the first object's
+  // slot (0), with the cube beside the project as Dor3D shows it.
+  void ouvre_page_et_coeur() {
+    ASSERT_NE(ouvre_page(), nullptr);
+    ASSERT_EQ(objet_bloc(projet().bloc, 0, premier_objet).police(), 0);
+    std::string erreur;
+    cube = charge_modele((dossier / "cube.obj").string(), erreur);
+    ASSERT_TRUE(cube) << erreur;
+    normalise(*cube);
+    coeur.attache(fiche(0));
+  }
+  // The core hands its view back through the slot, as Dor3D's clock does.
+  void repond() {
+    QImage image(1024, 768, QImage::Format_ARGB32);
+    rasteriseur r;
+    rend_scene(*cube, coeur.vue(false), r, image);
+    coeur.livre_image(image);
+  }
   // The first OBJ3D object of page 0, -1 when none.
   static int objet3d_page() {
     for (int i = 0; i < compte_objets(projet().bloc, 0); ++i)
@@ -226,6 +247,8 @@ class Objets3d : public FenetreTest {
 
   int objets = 1;
   std::vector<std::u16string> libelles;
+  std::optional<modele_3d> cube;
+  visionneuse coeur;
   bool avec_dor3d = false, rotation_variable = false, dor3d_note = false, dor3d_en_attente = false;
 };
 
@@ -251,6 +274,15 @@ class VisionneuseEnAttente : public Objets3d {
  protected:
   void SetUp() override {
     dor3d_en_attente = true;
+    Objets3d::SetUp();
+  }
+};
+
+// The model turned by the integer variable, with the viewer's core in this process.
+class ObjetTourne : public Objets3d {
+ protected:
+  void SetUp() override {
+    rotation_variable = true;
     Objets3d::SetUp();
   }
 };
@@ -318,22 +350,12 @@ TEST_F(Objets3d, ACreated3dObjectTakesTheNextFreeSlot) {
 // The viewer's core answers through the slot as Dor3D does: flags 0x41, which the
 // page window's timer draws and brings back to 0x01.
 TEST_F(Objets3d, ASnapshotHandedBackIsDrawnByThePageAndTheFlagsGoBackToAlive) {
-  page_ima* p = ouvre_page();
-  ASSERT_NE(p, nullptr);
-  const int n = objet_bloc(projet().bloc, 0, premier_objet).police();
-  ASSERT_EQ(n, 0);
-  std::string erreur;
-  std::optional<modele_3d> cube = charge_modele((dossier / "cube.obj").string(), erreur);
-  ASSERT_TRUE(cube) << erreur;
-  normalise(*cube);
-  visionneuse v;
-  v.attache(fiche(n));
-  ASSERT_TRUE(v.tic());
-  ASSERT_TRUE(v.image_due());
-  QImage image(1024, 768, QImage::Format_ARGB32);
-  rasteriseur r;
-  rend_scene(*cube, v.vue(false), r, image);
-  v.livre_image(image);
+  ASSERT_NO_FATAL_FAILURE(ouvre_page_et_coeur());
+  page_ima* p = page();
+  const int n = 0;
+  ASSERT_TRUE(coeur.tic());
+  ASSERT_TRUE(coeur.image_due());
+  repond();
   ASSERT_EQ(fiche(n).indicateurs(), fiche_3d::vivant | fiche_3d::image_prete);
   EXPECT_EQ(pixel(x_objet + 24, y_objet + 24), fond()) << "no snapshot drawn yet";
 
@@ -344,6 +366,67 @@ TEST_F(Objets3d, ASnapshotHandedBackIsDrawnByThePageAndTheFlagsGoBackToAlive) {
   EXPECT_GT((vert >> 8) & 0xFF, 0xC0u);
   // The object's zone is the snapshot's: about 48 pixels for a unit cube at 100 %.
   EXPECT_NEAR(objet_bloc(projet().bloc, 0, premier_objet).xb() - x_objet, 50, 3);
+}
+
+// Newer values (turned 45 degrees about Y) come while an older snapshot waits in
+// the slot to be drawn: the request for them outlives the drawing of that
+// snapshot, and the viewer answers it once the slot is free again. Before, the
+// drawing cleared the request, or the viewer took it and its answer found no
+// room, and the page kept the older view.
+TEST_F(ObjetTourne, NewerValuesAreShownThoughAnOlderSnapshotWaitedToBeDrawn) {
+  ASSERT_NO_FATAL_FAILURE(ouvre_page_et_coeur());
+  page_ima* p = page();
+  const int n = 0;
+  const uint32_t page_vide = fond();
+  // The edit state shows the variable's initial value.
+  auto tourne = [](int32_t rotation) { fiche_acces(ENTIER, entier_rotation)->initiale(rotation); };
+  struct cas {
+    const char* nom;
+    bool demandee_avant;  // the run's animation asks before the drawing (else the drawing asks)
+    bool tic_avant;       // the viewer's clock passes before the drawing
+  } const table[] = {
+      {"asked by the drawing of the older snapshot", false, false},
+      {"asked before that drawing", true, false},
+      {"asked before, the viewer's clock passing first", true, true},
+  };
+  for (const cas& c : table) {
+    SCOPED_TRACE(c.nom);
+    // Face on, drawn, nothing asked: the drawing that writes the new value asks
+    // again, and the next round answers it.
+    tourne(0);
+    fiche(n).pose(fiche_3d::demande_image);
+    for (int tour = 0; tour < 2; ++tour) {
+      ASSERT_TRUE(coeur.tic());
+      if (coeur.image_due()) repond();
+      p->timer(timer_objets_3d);
+    }
+    ASSERT_EQ(fiche(n).indicateurs(), fiche_3d::vivant);
+
+    // The whole page drawn again asks for a snapshot, which the viewer hands
+    // back; the values change while it waits to be drawn.
+    retrace_page_entiere(*p);
+    ASSERT_TRUE(coeur.tic());
+    ASSERT_TRUE(coeur.image_due());
+    repond();
+    ASSERT_EQ(fiche(n).indicateurs(), fiche_3d::vivant | fiche_3d::image_prete);
+    tourne(45000);
+    if (c.demandee_avant) demande_image_3d(zone_3d(), p->rendu().etat.copies[premier_objet]);
+    if (c.tic_avant) {
+      ASSERT_TRUE(coeur.tic());
+      if (coeur.image_due()) repond();
+    }
+    p->timer(timer_objets_3d);
+    EXPECT_EQ(fiche(n).rotation(), 45000);
+    EXPECT_EQ(fiche(n).indicateurs(), fiche_3d::vivant | fiche_3d::demande_image) << "the newer request waits";
+    EXPECT_EQ(pixel(x_objet + 57, y_objet + 24), page_vide) << "the older snapshot drawn, face on";
+
+    ASSERT_TRUE(coeur.tic());
+    ASSERT_TRUE(coeur.image_due());
+    repond();
+    p->timer(timer_objets_3d);
+    EXPECT_EQ(fiche(n).indicateurs(), fiche_3d::vivant);
+    EXPECT_NE(pixel(x_objet + 57, y_objet + 24), page_vide) << "turned 45 degrees about Y, the cube is wider";
+  }
 }
 
 // The viewer's command line is the model and the slot, as it has always been;
