@@ -169,7 +169,10 @@ bool visionneuse::tic() {
     image_due_ = true;
     return true;
   }
-  if (f.indicateurs() & fiche_3d::demande_image) {
+  // A snapshot the simulator has not drawn yet holds the slot: the request waits
+  // until it is drawn, as its answer would find no room and be lost.
+  const uint32_t drapeaux = f.indicateurs();
+  if ((drapeaux & fiche_3d::demande_image) && !(drapeaux & (fiche_3d::image_prete | fiche_3d::image_trop_grande))) {
     f.retire(fiche_3d::demande_image);
     image_due_ = true;
   }

@@ -148,6 +148,8 @@ void dessine_obj3d(trace_type& t, const objet_ima_dyn& o) {
     return;
   }
   fiche_3d f = fiche_3d::dans(bloc, n);
+  const bool demande_en_cours = f.indicateurs() & fiche_3d::demande_image;
+  const int32_t zoom = f.zoom(), rotation = f.rotation(), couleur = f.couleur_lumiere();
   if (f.indicateurs() & fiche_3d::change_par_utilisateur) {
     // The user turned or zoomed the model in the viewer: the object follows.
     ecrit_operande_objet(f.page(), f.objet(), 0, f.zoom(), 10);
@@ -157,12 +159,18 @@ void dessine_obj3d(trace_type& t, const objet_ima_dyn& o) {
   } else {
     demande_image_3d(bloc, o);
   }
+  // A request made since the viewer took its last one (before this drawing, or by
+  // it with other values) asks for a newer view than the snapshot drawn now: it
+  // stays for the viewer, or the page would keep showing the older view.
+  const bool plus_recente =
+      demande_en_cours || f.zoom() != zoom || f.rotation() != rotation || f.couleur_lumiere() != couleur;
+  const uint32_t reste = fiche_3d::vivant | fiche_3d::masque | (plus_recente ? fiche_3d::demande_image : 0u);
   const uint32_t drapeaux = f.indicateurs();
   if (drapeaux & fiche_3d::image_trop_grande) {
-    f.garde(fiche_3d::vivant | fiche_3d::masque);
+    f.garde(reste);
     message_barre("3D", "object too large", ERREUR);
   } else if (drapeaux & fiche_3d::image_prete) {
-    f.garde(fiche_3d::vivant | fiche_3d::masque);
+    f.garde(reste);
     t.page.graphique.draw_snapshot(f.image(), f.largeur(), f.hauteur(), f.pas(), fiche_3d::taille_image, o.xa(),
                                    o.ya());
   }

@@ -75,7 +75,9 @@ class FenetreTest : public ::testing::Test {
   void donne_verrou_dessin() { projet().verrou_dessin = &verrou; }
   // Waits on the machine's clock for what the run thread or a started program does
   // (never a timing check). The deadline only keeps a broken run from hanging: a
-  // loaded machine may take seconds to start a program.
+  // loaded machine may take seconds to start a program. A condition that has come
+  // is not asked again: one that moves the virtual clock on would move it past
+  // what it waited for.
   template <class F>
   bool attend(F condition, int secondes = 30) {
     const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(secondes);

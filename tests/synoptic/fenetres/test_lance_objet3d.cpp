@@ -9,7 +9,6 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
-#include <thread>
 
 #include "platform/gui_post.h"
 #include "platform/process.h"
@@ -18,6 +17,7 @@
 #include "resources/edition.h"
 #include "enregistrements/commande.h"
 #include "runtime/run/file_commandes.h"
+#include "runtime/run/fil_run.h"
 #include "shared/fiche_3d.h"
 #include "shell/dictionnaire/dictionnaire.h"
 #include "shell/fenetres/dor32_win.h"
@@ -31,8 +31,11 @@
 #include "enregistrements/fiche_variable.h"
 #include "shell/variables/lecture_operande.h"
 #include "shell/variables/operandes_defaut.h"
+#include "shell/variables/tables_variables.h"
+#include "synoptic/animation/images_3d.h"
 #include "synoptic/fenetres/enregistre_page_ima.h"
 #include "synoptic/fenetres/menus_page.h"
+#include "synoptic/fenetres/outils_page.h"
 #include "synoptic/fenetres/page_ima.h"
 #include "synoptic/objets/etat_page.h"
 #include "synoptic/objets/liste_objets.h"
@@ -50,6 +53,9 @@ constexpr int premier_objet = usine::NOMBRE_OBJETS_USINE;
 constexpr int x_objet = 340, y_objet = 100;
 // The integer variable that turns the model in the running test.
 constexpr int entier_rotation = 20;
+// The bound of a wait for what a viewer or the run does, in seconds: it only keeps
+// a broken run from hanging (a loaded machine is slow to start Dor3D).
+constexpr int delai = 30;
 
 // The default plant with OBJ3D objects on page 0, written as a project file with
 // the cube beside it; the simulator opens it at start.
@@ -97,13 +103,13 @@ class Objets3d : public FenetreTest {
   void TearDown() override {
     // The page window gives this instance's slots back as it closes (a page that
     // Stop opens again comes through the event loop), and the viewers then end.
-    for (int i = 0; i < 300; ++i) {
-      QApplication::processEvents();
-      if (fenetre_principale && page()) page()->close();
-      if (visionneuses_en_cours().empty()) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_TRUE(visionneuses_en_cours().empty());
+    EXPECT_TRUE(attend(
+        [&] {
+          if (fenetre_principale && page()) page()->close();
+          return visionneuses_en_cours().empty();
+        },
+        delai))
+        << visionneuses_en_cours().size() << " viewers still run after the page window closed";
     // A failed test leaves no viewer behind it.
     for (int pid : visionneuses_en_cours()) platform::stop_program(pid, 5000);
     // The registry has three slots: each test gives its own back.
@@ -129,10 +135,14 @@ class Objets3d : public FenetreTest {
     return page();
   }
   page_ima* page() { return dynamic_cast<page_ima*>(fenetre_principale->vues[vue_synoptique].data()); }
+  // The page's pixel; 0xFFFFFFFF, which no drawn colour is, without a page. The
+  // run thread draws under the drawing lock: it is waited for, as a lock not had
+  // in time would read as a colour.
   uint32_t pixel(int x, int y) {
     page_ima* p = page();
     if (!p) return 0xFFFFFFFF;
-    platform::BackBuffer::Pass passe(*p->rendu().tampon, std::chrono::milliseconds(500));
+    platform::BackBuffer::Pass passe(*p->rendu().tampon, std::chrono::seconds(delai));
+    if (!passe) ADD_FAILURE() << "the page's drawing lock stayed taken for " << delai << " s";
     return passe ? platform::to_colorref(passe.image().pixelColor(x, y)) : 0xFFFFFFFF;
   }
   std::string journal() {
@@ -142,6 +152,24 @@ class Objets3d : public FenetreTest {
     return s.str();
   }
   fiche_3d fiche(int n) { return fiche_3d::dans(zone_3d(), n); }
+  // Page 0 open, and the viewer's core in this process on the first object's
+  // slot (0), with the cube beside the project as Dor3D shows it.
+  void ouvre_page_et_coeur() {
+    ASSERT_NE(ouvre_page(), nullptr);
+    ASSERT_EQ(objet_bloc(projet().bloc, 0, premier_objet).police(), 0);
+    std::string erreur;
+    cube = charge_modele((dossier / "cube.obj").string(), erreur);
+    ASSERT_TRUE(cube) << erreur;
+    normalise(*cube);
+    coeur.attache(fiche(0));
+  }
+  // The core hands its view back through the slot, as Dor3D's clock does.
+  void repond() {
+    QImage image(1024, 768, QImage::Format_ARGB32);
+    rasteriseur r;
+    rend_scene(*cube, coeur.vue(false), r, image);
+    coeur.livre_image(image);
+  }
   // The first OBJ3D object of page 0, -1 when none.
   static int objet3d_page() {
     for (int i = 0; i < compte_objets(projet().bloc, 0); ++i)
@@ -155,9 +183,12 @@ class Objets3d : public FenetreTest {
     ASSERT_GE(i, 0);
     const int n = objet_bloc(projet().bloc, 0, i).police();
     ASSERT_GE(n, 0);
-    ASSERT_EQ(visionneuses_en_cours().size(), 1u);
+    // The viewer of a slot given back is asked to end, not waited for.
+    ASSERT_TRUE(attend([] { return visionneuses_en_cours().size() == 1u; }, delai))
+        << visionneuses_en_cours().size() << " viewers, one of them for a slot given back";
     visionneuse = visionneuses_en_cours()[0];
-    ASSERT_TRUE(attend([&] { return !(fiche(n).indicateurs() & fiche_3d::demande_image); }));
+    ASSERT_TRUE(attend([&] { return !(fiche(n).indicateurs() & fiche_3d::demande_image); }, delai))
+        << "the viewer never took the snapshot request of slot " << n;
   }
   // Object i alone selected.
   void selectionne(int i) {
@@ -194,18 +225,30 @@ class Objets3d : public FenetreTest {
   // Run, until the running page shows.
   void lance_run() {
     fenetre_principale->EvCommand(CM_RUN);
-    ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche; }));
-    ASSERT_TRUE(attend([&] { return page() && page()->installee(); }));
+    ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche; }, delai)) << "the run started";
+    ASSERT_TRUE(attend([&] { return page() && page()->installee(); }, delai)) << "the running page set up";
+  }
+  // Stop, until the edit state is back. A run thread slow to end (a loaded
+  // machine) is waited for; Stop then goes on at the main window's next timer,
+  // whose clock is the test's. The clock moves that far only: the Run that follows
+  // the opening of the project given on the command line is still due on it.
+  void arrete_run() {
+    fenetre_principale->EvCommand(CM_STOP);
+    ASSERT_TRUE(attend([] { return !fil_run_existe(); }, delai)) << "the run thread ended";
+    if (projet().etat != etat_run::edition) fenetre_principale->timers().advance(100);
+    ASSERT_EQ(projet().etat.load(), etat_run::edition) << "the run stopped\n" << journal();
   }
   // The end of the user's session (a logout), until the program has closed.
   void fin_de_session() {
     fenetre_principale->fin_de_session();
-    ASSERT_TRUE(attend([] { return projet().nom.empty() && fenetre_principale == nullptr; }))
+    ASSERT_TRUE(attend([] { return projet().nom.empty() && fenetre_principale == nullptr; }, delai))
         << "the program closed its project and its window";
   }
 
   int objets = 1;
   std::vector<std::u16string> libelles;
+  std::optional<modele_3d> cube;
+  visionneuse coeur;
   bool avec_dor3d = false, rotation_variable = false, dor3d_note = false, dor3d_en_attente = false;
 };
 
@@ -231,6 +274,15 @@ class VisionneuseEnAttente : public Objets3d {
  protected:
   void SetUp() override {
     dor3d_en_attente = true;
+    Objets3d::SetUp();
+  }
+};
+
+// The model turned by the integer variable, with the viewer's core in this process.
+class ObjetTourne : public Objets3d {
+ protected:
+  void SetUp() override {
+    rotation_variable = true;
     Objets3d::SetUp();
   }
 };
@@ -298,22 +350,12 @@ TEST_F(Objets3d, ACreated3dObjectTakesTheNextFreeSlot) {
 // The viewer's core answers through the slot as Dor3D does: flags 0x41, which the
 // page window's timer draws and brings back to 0x01.
 TEST_F(Objets3d, ASnapshotHandedBackIsDrawnByThePageAndTheFlagsGoBackToAlive) {
-  page_ima* p = ouvre_page();
-  ASSERT_NE(p, nullptr);
-  const int n = objet_bloc(projet().bloc, 0, premier_objet).police();
-  ASSERT_EQ(n, 0);
-  std::string erreur;
-  std::optional<modele_3d> cube = charge_modele((dossier / "cube.obj").string(), erreur);
-  ASSERT_TRUE(cube) << erreur;
-  normalise(*cube);
-  visionneuse v;
-  v.attache(fiche(n));
-  ASSERT_TRUE(v.tic());
-  ASSERT_TRUE(v.image_due());
-  QImage image(1024, 768, QImage::Format_ARGB32);
-  rasteriseur r;
-  rend_scene(*cube, v.vue(false), r, image);
-  v.livre_image(image);
+  ASSERT_NO_FATAL_FAILURE(ouvre_page_et_coeur());
+  page_ima* p = page();
+  const int n = 0;
+  ASSERT_TRUE(coeur.tic());
+  ASSERT_TRUE(coeur.image_due());
+  repond();
   ASSERT_EQ(fiche(n).indicateurs(), fiche_3d::vivant | fiche_3d::image_prete);
   EXPECT_EQ(pixel(x_objet + 24, y_objet + 24), fond()) << "no snapshot drawn yet";
 
@@ -326,12 +368,74 @@ TEST_F(Objets3d, ASnapshotHandedBackIsDrawnByThePageAndTheFlagsGoBackToAlive) {
   EXPECT_NEAR(objet_bloc(projet().bloc, 0, premier_objet).xb() - x_objet, 50, 3);
 }
 
+// Newer values (turned 45 degrees about Y) come while an older snapshot waits in
+// the slot to be drawn: the request for them outlives the drawing of that
+// snapshot, and the viewer answers it once the slot is free again. Before, the
+// drawing cleared the request, or the viewer took it and its answer found no
+// room, and the page kept the older view.
+TEST_F(ObjetTourne, NewerValuesAreShownThoughAnOlderSnapshotWaitedToBeDrawn) {
+  ASSERT_NO_FATAL_FAILURE(ouvre_page_et_coeur());
+  page_ima* p = page();
+  const int n = 0;
+  const uint32_t page_vide = fond();
+  // The edit state shows the variable's initial value.
+  auto tourne = [](int32_t rotation) { fiche_acces(ENTIER, entier_rotation)->initiale(rotation); };
+  struct cas {
+    const char* nom;
+    bool demandee_avant;  // the run's animation asks before the drawing (else the drawing asks)
+    bool tic_avant;       // the viewer's clock passes before the drawing
+  } const table[] = {
+      {"asked by the drawing of the older snapshot", false, false},
+      {"asked before that drawing", true, false},
+      {"asked before, the viewer's clock passing first", true, true},
+  };
+  for (const cas& c : table) {
+    SCOPED_TRACE(c.nom);
+    // Face on, drawn, nothing asked: the drawing that writes the new value asks
+    // again, and the next round answers it.
+    tourne(0);
+    fiche(n).pose(fiche_3d::demande_image);
+    for (int tour = 0; tour < 2; ++tour) {
+      ASSERT_TRUE(coeur.tic());
+      if (coeur.image_due()) repond();
+      p->timer(timer_objets_3d);
+    }
+    ASSERT_EQ(fiche(n).indicateurs(), fiche_3d::vivant);
+
+    // The whole page drawn again asks for a snapshot, which the viewer hands
+    // back; the values change while it waits to be drawn.
+    retrace_page_entiere(*p);
+    ASSERT_TRUE(coeur.tic());
+    ASSERT_TRUE(coeur.image_due());
+    repond();
+    ASSERT_EQ(fiche(n).indicateurs(), fiche_3d::vivant | fiche_3d::image_prete);
+    tourne(45000);
+    if (c.demandee_avant) demande_image_3d(zone_3d(), p->rendu().etat.copies[premier_objet]);
+    if (c.tic_avant) {
+      ASSERT_TRUE(coeur.tic());
+      if (coeur.image_due()) repond();
+    }
+    p->timer(timer_objets_3d);
+    EXPECT_EQ(fiche(n).rotation(), 45000);
+    EXPECT_EQ(fiche(n).indicateurs(), fiche_3d::vivant | fiche_3d::demande_image) << "the newer request waits";
+    EXPECT_EQ(pixel(x_objet + 57, y_objet + 24), page_vide) << "the older snapshot drawn, face on";
+
+    ASSERT_TRUE(coeur.tic());
+    ASSERT_TRUE(coeur.image_due());
+    repond();
+    p->timer(timer_objets_3d);
+    EXPECT_EQ(fiche(n).indicateurs(), fiche_3d::vivant);
+    EXPECT_NE(pixel(x_objet + 57, y_objet + 24), page_vide) << "turned 45 degrees about Y, the cube is wider";
+  }
+}
+
 // The viewer's command line is the model and the slot, as it has always been;
 // the language and the process of this program reach it through its environment.
 TEST_F(VisionneuseNotee, TheViewerGetsTheModelAndSlotAndThisProgramsLanguageAndProcessInItsEnvironment) {
   ASSERT_NE(ouvre_page(), nullptr);
   ASSERT_EQ(objet_bloc(projet().bloc, 0, premier_objet).police(), 0);
-  ASSERT_TRUE(attend([&] { return std::filesystem::exists(dossier / "lance.txt"); }));
+  ASSERT_TRUE(attend([&] { return std::filesystem::exists(dossier / "lance.txt"); }, delai))
+      << "the viewer wrote down what it was given";
   std::ifstream lu(dossier / "lance.txt");
   std::string ligne;
   std::getline(lu, ligne);
@@ -350,11 +454,13 @@ TEST_F(VisionneuseEnAttente, TheSessionsEndStartsNoViewerAndLeavesNoneThatHasNot
     if (lance_objet3d(page, objet) && projet().session_finissante) ++pendant_la_fin;
   };
   ASSERT_NO_FATAL_FAILURE(lance_run());
-  ASSERT_EQ(visionneuses_en_cours().size(), 1u) << "the running page's viewer";
+  // The edit state's viewer is asked to end as its slot is given back.
+  ASSERT_TRUE(attend([] { return visionneuses_en_cours().size() == 1u; }, delai))
+      << visionneuses_en_cours().size() << " viewers, not the running page's one alone";
   const int visionneuse = visionneuses_en_cours()[0];
   ASSERT_NO_FATAL_FAILURE(fin_de_session());
   EXPECT_EQ(pendant_la_fin, 0) << "a viewer started for the page the Stop set up again";
-  EXPECT_TRUE(attend([] { return visionneuses_en_cours().empty(); }))
+  EXPECT_TRUE(attend([] { return visionneuses_en_cours().empty(); }, delai))
       << visionneuses_en_cours().size() << " viewers left running";
   EXPECT_FALSE(platform::program_running(visionneuse));
 }
@@ -369,16 +475,17 @@ TEST_F(VisionneuseReelle, TheSimulatorStartsDor3DAndThePageShowsAndTurnsTheModel
   const auto depart = std::chrono::steady_clock::now();
   const uint32_t page_vide = fond();
   auto cube_visible = [&] { return pixel(x_objet + 24, y_objet + 24) != page_vide; };
-  ASSERT_TRUE(attend(cube_visible)) << "the snapshot reached the page";
-  const auto delai = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - depart);
+  ASSERT_TRUE(attend(cube_visible, delai)) << "the snapshot reached the page";
+  const auto premier = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - depart);
   // Recorded, not bounded: a loaded machine takes longer (the benchmarks measure speed).
-  RecordProperty("first_snapshot_ms", int(delai.count()));
+  RecordProperty("first_snapshot_ms", int(premier.count()));
 
   // Run: the views are made again, with a viewer of their own (hidden: flags 7).
   fenetre_principale->EvCommand(CM_RUN);
-  ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche; }));
-  ASSERT_TRUE(attend([&] { return page() && page()->installee(); }));
-  ASSERT_TRUE(attend([&] { return page() && page()->rendu().page_vue == 0 && cube_visible(); }));
+  ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche; }, delai)) << "the run started";
+  ASSERT_TRUE(attend([&] { return page() && page()->installee(); }, delai)) << "the running page set up";
+  ASSERT_TRUE(attend([&] { return page() && page()->rendu().page_vue == 0 && cube_visible(); }, delai))
+      << "the running page's viewer's snapshot reached the page";
   ASSERT_EQ(page()->rendu().geometrie.echelle, 1.0f);
   const int n = objet_bloc(projet().bloc, 0, premier_objet).police();
   ASSERT_GE(n, 0);
@@ -390,15 +497,14 @@ TEST_F(VisionneuseReelle, TheSimulatorStartsDor3DAndThePageShowsAndTurnsTheModel
   operande rotation{};
   init_operande(rotation, 2, ENTIER, 0, entier_rotation);
   ASSERT_EQ(commande_poste(CMD_ECRIT, &rotation, 45000), 1);
-  EXPECT_TRUE(attend([&] { return pixel(x_objet + 57, y_objet + 24) != page_vide; }))
+  EXPECT_TRUE(attend([&] { return pixel(x_objet + 57, y_objet + 24) != page_vide; }, delai))
       << "turned 45 degrees about Y, the cube is wider";
   {
-    platform::BackBuffer::Pass passe(*page()->rendu().tampon, std::chrono::milliseconds(500));
-    ASSERT_TRUE(passe);
+    platform::BackBuffer::Pass passe(*page()->rendu().tampon, std::chrono::seconds(delai));
+    ASSERT_TRUE(passe) << "the page's drawing lock stayed taken";
     passe.image().copy(0, 0, 460, 220).save(DOSSIER_CONSTRUCTION "/page_objet3d.png");
   }
-  fenetre_principale->EvCommand(CM_STOP);
-  ASSERT_TRUE(attend([] { return projet().etat == etat_run::edition; }));
+  ASSERT_NO_FATAL_FAILURE(arrete_run());
 }
 
 // The session's end while Dor3D follows the running page: once the program has
@@ -409,7 +515,7 @@ TEST_F(VisionneuseReelle, NoViewerOutlivesTheSessionsEnd) {
   int i = -1, visionneuse = 0;
   ASSERT_NO_FATAL_FAILURE(objet3d_suivi(i, visionneuse));
   ASSERT_NO_FATAL_FAILURE(fin_de_session());
-  EXPECT_TRUE(attend([] { return visionneuses_en_cours().empty(); }))
+  EXPECT_TRUE(attend([] { return visionneuses_en_cours().empty(); }, delai))
       << visionneuses_en_cours().size() << " viewers left running";
 }
 
@@ -438,10 +544,10 @@ TEST_F(VisionneuseReelle, ACommandThatStartsTheViewerAgainLeavesTheObjectExactly
     selectionne(i);
     for (int id : ids) id == CM_RUN ? fenetre_principale->EvCommand(id) : page()->EvCommand(id);
     if (ids[0] == CM_RUN) {
-      ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche; }));
-      ASSERT_TRUE(attend([&] { return page() && page()->installee(); }));
+      ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche; }, delai)) << "the run started";
+      ASSERT_TRUE(attend([&] { return page() && page()->installee(); }, delai)) << "the running page set up";
     }
-    EXPECT_TRUE(attend([] { return visionneuses_en_cours().size() == 1u; }))
+    EXPECT_TRUE(attend([] { return visionneuses_en_cours().size() == 1u; }, delai))
         << visionneuses_en_cours().size() << " viewers";
     const std::vector<int> apres = visionneuses_en_cours();
     EXPECT_EQ(std::ranges::find(apres, ancienne), apres.end()) << "the viewer of the slot given back ended";
@@ -454,8 +560,7 @@ TEST_F(VisionneuseReelle, ACommandThatStartsTheViewerAgainLeavesTheObjectExactly
     EXPECT_NE(fiche(s).indicateurs() & fiche_3d::vivant, 0u);
   }
   liaisons_page_ima().choix_type = nullptr;
-  fenetre_principale->EvCommand(CM_STOP);
-  ASSERT_TRUE(attend([] { return projet().etat == etat_run::edition; }));
+  ASSERT_NO_FATAL_FAILURE(arrete_run());
 }
 
 // Undo writes the page back and the 3D slots follow it: undoing a Paste ends the
@@ -479,22 +584,23 @@ TEST_F(VisionneuseReelle, UndoLeavesEach3dObjectOfThePageItsOwnSlotAndOneViewer)
     SCOPED_TRACE(c.nom);
     int i = -1, avant = 0;
     ASSERT_NO_FATAL_FAILURE(objet3d_suivi(i, avant));
-    ASSERT_TRUE(attend(cube_visible));
+    ASSERT_TRUE(attend(cube_visible, delai)) << "the viewer's snapshot reached the page";
     selectionne(i);
     for (int id : c.ids) p->EvCommand(id);
-    ASSERT_TRUE(attend([&] { return visionneuses_en_cours().size() == c.visionneuses; }));
+    ASSERT_TRUE(attend([&] { return visionneuses_en_cours().size() == c.visionneuses; }, delai))
+        << visionneuses_en_cours().size() << " viewers after the command, not " << c.visionneuses;
 
     p->EvCommand(CM_PAGE_DEFAIRE);
     ASSERT_EQ(objet3d_page(), i) << "the page as it was";
     EXPECT_EQ(compte_objets(projet().bloc, 0), i + 1);
     ASSERT_NO_FATAL_FAILURE(slot_de_l_objet(i));
     EXPECT_EQ(slots_tenus(), 1) << "no slot left to an object the undo took away";
-    EXPECT_TRUE(attend([] { return visionneuses_en_cours().size() == 1u; }))
+    EXPECT_TRUE(attend([] { return visionneuses_en_cours().size() == 1u; }, delai))
         << visionneuses_en_cours().size() << " viewers";
     if (c.meme_visionneuse && !visionneuses_en_cours().empty()) {
       EXPECT_EQ(visionneuses_en_cours()[0], avant) << "an object the undo left alone keeps its viewer";
     }
-    EXPECT_TRUE(attend(cube_visible)) << "the viewer's snapshot is drawn";
+    EXPECT_TRUE(attend(cube_visible, delai)) << "the viewer's snapshot is drawn";
   }
 }
 
@@ -529,10 +635,13 @@ TEST_F(VisionneuseReelle, AModelChangedInThePropertiesDialogGetsItsOwnViewerAtOn
     p->EvCommand(c.commande);
     const objet_graphique& o = objet_bloc(projet().bloc, 0, i);
     ASSERT_EQ(o.libelle(), c.modele);
-    EXPECT_TRUE(attend([&] {
-      const std::vector<int> v = visionneuses_en_cours();
-      return v.size() == 1u && (v[0] == avant) == c.meme_visionneuse;
-    })) << visionneuses_en_cours().size() << " viewers; "
+    EXPECT_TRUE(attend(
+        [&] {
+          const std::vector<int> v = visionneuses_en_cours();
+          return v.size() == 1u && (v[0] == avant) == c.meme_visionneuse;
+        },
+        delai))
+        << visionneuses_en_cours().size() << " viewers; "
         << (c.meme_visionneuse ? "the viewer kept" : "the old model's viewer ended and a new one started");
     ASSERT_NO_FATAL_FAILURE(slot_de_l_objet(i));
     EXPECT_EQ(slots_tenus(), 1) << "the old model's slot given back";

@@ -37,12 +37,13 @@ struct rapide : page_editee {
 // The label names a text file of the project folder, which opens in the user's
 // editor ($VISUAL), started on its own: the window goes on at once.
 TEST_F(rapide, ModifyTextOpensTheLabelsFileOfTheProjectFolderInTheUsersEditor) {
-  // The editor waits for the test's go (at most ten seconds) before it writes what it opened.
+  // The editor waits for the test's go (at most ten seconds) before it writes down
+  // what it opened, whole at once: the file is there with its content or not at all.
   const std::filesystem::path editeur = dossier / "editeur.sh", vu = dossier / "vu.txt", va = dossier / "va";
   {
     std::ofstream s(editeur);
     s << "#!/bin/sh\nn=0\nwhile [ ! -e '" << va.string() << "' ] && [ $n -lt 200 ]; do sleep 0.05; n=$((n+1)); done\n"
-      << "printf '%s' \"$1\" > '" << vu.string() << "'\n";
+      << "printf '%s' \"$1\" > '" << vu.string() << ".tmp' && mv '" << vu.string() << ".tmp' '" << vu.string() << "'\n";
   }
   std::filesystem::permissions(editeur, std::filesystem::perms::owner_all);
   setenv("VISUAL", editeur.c_str(), 1);
@@ -57,7 +58,12 @@ TEST_F(rapide, ModifyTextOpensTheLabelsFileOfTheProjectFolderInTheUsersEditor) {
   std::string ligne;
   std::getline(f, ligne);
   EXPECT_EQ(ligne, "Votre texte...") << "a missing file is made";
-  for (int i = 0; i < 300 && !std::filesystem::exists(vu); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  // The editor runs on its own: its write is waited for. The bound only keeps a
+  // broken run from hanging.
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!std::filesystem::exists(vu) && std::chrono::steady_clock::now() < limite)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(std::filesystem::exists(vu)) << "the editor did not write down the file it opened";
   std::ifstream lu_par_editeur(vu);
   std::getline(lu_par_editeur, ligne);
   EXPECT_EQ(ligne, (dossier / "NOTES.TXT").string());
