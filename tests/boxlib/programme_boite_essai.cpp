@@ -30,8 +30,9 @@ int main(int argc, char** argv) {
   if (!boite.complete()) return 4;
   if (!boite.init(slot, static_cast<int32_t>(::getpid()), 5)) return 2;
   const pid_t parent = ::getppid();
-  // Never outlives a test that went away.
-  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  // Never outlives a test that went away, nor one stuck for good (a slow test on
+  // a loaded machine is neither).
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(10);
   while (!fin_demandee && boite.lit(slot, 0) != -1 && ::getppid() == parent &&
          std::chrono::steady_clock::now() < limite) {
     boite.ecrit(slot, 11, 2 * boite.lit(slot, 10));

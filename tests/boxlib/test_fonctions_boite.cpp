@@ -153,13 +153,17 @@ TEST_F(FonctionsBoite, OnlyTheFourFunctionsAreExported) {
 class ProgrammeBoite : public FonctionsBoite {
  protected:
   void TearDown() override {
-    if (pid > 0) platform::stop_program(pid, 5000);
+    if (pid > 0) platform::stop_program(pid, 30000);
   }
   void demarre(int slot) {
     put_i32(fb::fiche(zone, slot) + fb::id, 77);
     pid = platform::start_program(DOR32BOX_PROGRAMME_ESSAI, {"ID" + std::to_string(slot)}, "");
     ASSERT_GT(pid, 0);
-    ASSERT_TRUE(attend_boite([&] { return mot(slot, fb::fenetre) == pid; }));
+    // Init writes the handle and the status one after the other: the program has
+    // attached once both are there.
+    ASSERT_TRUE(attend_boite([&] { return mot(slot, fb::fenetre) != 0 && mot(slot, fb::item_1) != 0; }))
+        << "the box program did not attach";
+    EXPECT_EQ(mot(slot, fb::fenetre), pid);
     EXPECT_EQ(mot(slot, fb::item_1), 5);
   }
   int pid = -1;
@@ -168,9 +172,9 @@ class ProgrammeBoite : public FonctionsBoite {
 TEST_F(ProgrammeBoite, ExchangesItemsAndEndsOnItsCloseRequest) {
   demarre(4);
   put_i32(fb::fiche(zone, 4) + fb::items_10, 21);
-  EXPECT_TRUE(attend_boite([&] { return mot(4, fb::items_10 + 4) == 42; }));
-  EXPECT_TRUE(attend_boite([&] { return mot(4, fb::items_10 + 8) == 77; }));
-  EXPECT_TRUE(platform::stop_program(pid, 5000));
+  EXPECT_TRUE(attend_boite([&] { return mot(4, fb::items_10 + 4) == 42; })) << "item 11 is twice item 10";
+  EXPECT_TRUE(attend_boite([&] { return mot(4, fb::items_10 + 8) == 77; })) << "item 12 is the box id";
+  EXPECT_TRUE(platform::stop_program(pid, 30000)) << "the box program did not end";
   pid = -1;
   EXPECT_EQ(mot(4, fb::fenetre), 0);
   EXPECT_EQ(mot(4, fb::id), -1);
@@ -180,7 +184,7 @@ TEST_F(ProgrammeBoite, ExchangesItemsAndEndsOnItsCloseRequest) {
 TEST_F(ProgrammeBoite, EndsWhenItsBoxIdIsFreed) {
   demarre(11);
   put_i32(fb::fiche(zone, 11) + fb::id, -1);
-  EXPECT_TRUE(attend_boite([&] { return !platform::program_running(pid); }));
+  EXPECT_TRUE(attend_boite([&] { return !platform::program_running(pid); })) << "the box program did not end";
   pid = -1;
   EXPECT_EQ(mot(11, fb::fenetre), 0);
 }

@@ -11,10 +11,18 @@ export QT_QPA_PLATFORM=offscreen DOR32_SANS_A_PROPOS=1
 export DOR32_KERNEL_PREFIX="demarre$$_" XDG_RUNTIME_DIR="$dossier"
 "$programme" "$dossier/essai.sim" &
 pid=$!
-for _ in $(seq 100); do
-  grep -q "ESSAI.SIM	MonitorInfos	Screen1 WorkSize:" "$dossier/TANDORIL.LOG" 2>/dev/null && break
+# The monitor lines are written once the frame is built. The minute only keeps a
+# broken run from hanging: a loaded machine may take tens of seconds to get there.
+cadre="ESSAI.SIM	MonitorInfos	Screen1 WorkSize:"
+for _ in $(seq 600); do
+  grep -q "$cadre" "$dossier/TANDORIL.LOG" 2>/dev/null && break
+  kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
 done
+if ! grep -q "$cadre" "$dossier/TANDORIL.LOG" 2>/dev/null && kill -0 "$pid" 2>/dev/null; then
+  kill -9 "$pid"; wait "$pid"
+  echo "no frame built within a minute (no monitor line in the journal)"; exit 1
+fi
 sleep 0.5
 if ! kill -0 "$pid" 2>/dev/null; then
   echo "the program ended by itself"; exit 1

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QString>
 #include <chrono>
 #include <filesystem>
@@ -17,11 +18,13 @@
 #include <vector>
 
 #include "platform/gui_post.h"
+#include "platform/qt/back_buffer.h"
 #include "platform/qt/document.h"
 #include "platform/qt/message_box.h"
 #include "resources/edition.h"
 #include "runtime/run/fil_run.h"
 #include "runtime/run/run_en_cours.h"
+#include "shell/barre_etat/barre_etat.h"
 #include "shell/demarrage/demarrage.h"
 #include "shell/fenetres/dor32_appli.h"
 #include "shell/fenetres/dor32_win.h"
@@ -94,16 +97,64 @@ class ProgrammeLance : public ::testing::Test {
     platform::set_gui_poster(nullptr);
   }
   // Waits on the machine's clock for what the run thread does (never a timing check).
+  // The deadline only keeps a broken run from hanging: on a machine loaded many
+  // times over, the run thread may take tens of seconds to get there.
   template <class F>
-  bool attend(F condition, int secondes = 10) {
+  bool attend(F condition, int secondes = 60) {
     for (int i = 0; i < secondes * 100 && !condition(); ++i) {
       QCoreApplication::processEvents();
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return condition();
   }
+  // Waits for what the main window's clock carries on, while that clock (the
+  // test's own) goes on 100 ms a round: a Stop whose run thread has not ended
+  // when it asked (a loaded machine) comes back at each 100 ms of it until it has.
+  template <class F>
+  bool attend_horloge_en_marche(F condition) {
+    return attend([&] {
+      if (condition()) return true;
+      if (fenetre_principale) fenetre_principale->timers().advance(100);
+      return false;
+    });
+  }
+  // The run's figures on the status bar ("<time> [F<forcings>] Uc[<load>]") as the
+  // next second of the main window's clock writes them. The bar drops a write that
+  // cannot take the drawing lock within 50 ms (the run thread drawing the page,
+  // long on a loaded machine): the second goes while the test holds that lock,
+  // which the bar then shares, being on the same thread.
+  std::string figures_du_run() {
+    {
+      std::unique_lock<std::recursive_timed_mutex> dessin(*projet().verrou_dessin, std::chrono::seconds(60));
+      if (!dessin.owns_lock()) {
+        ADD_FAILURE() << "the drawing never let go";
+        return {};
+      }
+      fenetre_principale->timers().advance(1000);
+    }
+    QCoreApplication::processEvents();
+    return lit_gadget(gadget_etat).texte;
+  }
   page_ima* page() {
     return fenetre_principale ? dynamic_cast<page_ima*>(fenetre_principale->vues[vue_synoptique].data()) : nullptr;
+  }
+  // A mouse event sent to the shown page. The page drops a press that cannot see
+  // what lies under it within 200 ms (the run thread drawing it, long on a loaded
+  // machine): the event goes while the test holds the drawing pass, which the
+  // page then shares, being on the same thread.
+  void envoie_a_la_page(QMouseEvent& e) {
+    platform::BackBuffer::Pass passe(*page()->rendu().tampon, std::chrono::seconds(60));
+    ASSERT_TRUE(passe) << "the page's drawing never let go";
+    QCoreApplication::sendEvent(page()->surface(), &e);
+  }
+  // The page shown drawn once by the run thread, as the user sees it before
+  // clicking: its first drawing closes what is open on it.
+  bool attend_page_tracee(int numero) {
+    return attend([this, numero] {
+      if (!page()) return false;
+      platform::BackBuffer::Pass passe(*page()->rendu().tampon, std::chrono::milliseconds(500));
+      return passe && page()->rendu().page_tracee == numero;
+    });
   }
 
   std::unique_ptr<dor32_appli> appli;

@@ -882,7 +882,7 @@ TEST_F(GuideProgramme, TheStopItemNamesWhereEscTwiceDoesNotStopAndTheMenuThatDoe
   for (const auto& f : fenetres) {
     SCOPED_TRACE(f.fenetre);
     if (projet().etat.load() != etat_run::en_marche) {
-      ASSERT_TRUE(attend([] { return projet().etat == etat_run::edition; }));
+      ASSERT_TRUE(attend_horloge_en_marche([] { return projet().etat == etat_run::edition; }));
       fenetre_principale->EvCommand(CM_RUN);
       ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche; }));
     }
@@ -1236,7 +1236,7 @@ TEST_F(GuideProgramme, TheReadmeEndsTheProgramTheWayItSays) {
     depuis = fin;
     choisis << nom_article(suivant->text());
     suivant->trigger();
-    attend([] { return !fenetre_principale || projet().etat.load() == etat_run::edition; });
+    attend_horloge_en_marche([] { return !fenetre_principale || projet().etat.load() == etat_run::edition; });
   }
   EXPECT_EQ(fenetre_principale, nullptr) << "the program ends after " << choisis.join(QStringLiteral(", ")).toStdString();
   EXPECT_TRUE(projet().nom.empty()) << "its project closed";
@@ -1249,7 +1249,7 @@ TEST_F(GuideProgramme, TheReadmeEndsTheProgramTheWayItSays) {
   ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche; }));
   fenetre_principale->affiche_menu(MENU_RUN);
   action_barre(cadre->menuBar(), CM_STOP)->trigger();
-  ASSERT_TRUE(attend([] { return projet().etat.load() == etat_run::edition; }));
+  ASSERT_TRUE(attend_horloge_en_marche([] { return projet().etat.load() == etat_run::edition; }));
   cadre->close();
   EXPECT_TRUE(attend([] { return fenetre_principale == nullptr; })) << "the close button once stopped";
   EXPECT_TRUE(projet().nom.empty());
@@ -1285,6 +1285,8 @@ TEST_F(GuideProgramme, ASetPointLeftForcedIsForcedAtItsInitialValueAtTheNextRun)
 
   fenetre_principale->timers().advance(250);
   ASSERT_TRUE(attend([this] { return projet().etat == etat_run::en_marche && page() && run().pages_affichees[0] == 0; }));
+  ASSERT_TRUE(attend_page_tracee(usine::PAGE_USINE));
+  QCoreApplication::processEvents();
   ASSERT_EQ(entete(projet().bloc).initialisation() & 0xFF, 3) << "the demo starts from its initial values at Run";
   const fiche_variable* f = fiche_acces(REEL, usine::CONSIGNE);
   // Typed as the user types it: a click in its middle, the value, Enter.
@@ -1294,7 +1296,7 @@ TEST_F(GuideProgramme, ASetPointLeftForcedIsForcedAtItsInitialValueAtTheNextRun)
   for (QEvent::Type genre : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
     QMouseEvent m(genre, milieu, page()->surface()->mapToGlobal(milieu), Qt::LeftButton,
                   genre == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(page()->surface(), &m);
+    envoie_a_la_page(m);
   }
   ASSERT_TRUE(attend([this] { return page()->saisie_en_cours != nullptr; })) << "a field opens on the set point";
   tape_texte(page()->saisie_en_cours.data(), QStringLiteral("47.5"));
@@ -1305,13 +1307,12 @@ TEST_F(GuideProgramme, ASetPointLeftForcedIsForcedAtItsInitialValueAtTheNextRun)
   QAction* arret = action_barre(cadre->menuBar(), CM_STOP);
   ASSERT_NE(arret, nullptr);
   arret->trigger();
-  ASSERT_TRUE(attend([] { return projet().etat.load() == etat_run::edition; }));
+  ASSERT_TRUE(attend_horloge_en_marche([] { return projet().etat.load() == etat_run::edition; }));
   fenetre_principale->EvCommand(CM_RUN);
   ASSERT_TRUE(attend([] { return projet().etat.load() == etat_run::en_marche; }));
   f = fiche_acces(REEL, usine::CONSIGNE);
   EXPECT_EQ(f->forcage(), 1) << "still forced";
   EXPECT_EQ(platform::bits_float(f->courante()), usine::consigne_initiale);
-  fenetre_principale->timers().advance(1000);
-  QCoreApplication::processEvents();
-  EXPECT_NE(lit_gadget(gadget_etat).texte.find("[F1]"), std::string::npos) << lit_gadget(gadget_etat).texte;
+  const std::string figures = figures_du_run();
+  EXPECT_NE(figures.find("[F1]"), std::string::npos) << "status bar: \"" << figures << '"';
 }

@@ -44,12 +44,16 @@ int pages_pdf(const std::string& octets) {
   return pages;
 }
 
-// The text of one page of the PDF, as poppler reads it.
+// The text of one page of the PDF, as poppler reads it. The minute only keeps a
+// broken run from hanging.
 std::string texte_page(const std::filesystem::path& pdf, int page) {
   QProcess p;
   p.start("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), "-layout",
                         QString::fromStdString(pdf.string()), "-"});
-  if (!p.waitForFinished(20000)) return {};
+  if (!p.waitForFinished(60000)) {
+    ADD_FAILURE() << "pdftotext did not end on page " << page << ": " << p.errorString().toStdString();
+    return {};
+  }
   return p.readAllStandardOutput().toStdString();
 }
 

@@ -59,7 +59,7 @@ class UsineDemo : public ProgrammeLance {
     for (QEvent::Type genre : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
       QMouseEvent m(genre, p, page()->surface()->mapToGlobal(p), bouton,
                     genre == QEvent::MouseButtonRelease ? Qt::NoButton : bouton, Qt::NoModifier);
-      QApplication::sendEvent(page()->surface(), &m);
+      envoie_a_la_page(m);
       if (genre == QEvent::MouseButtonPress) {
         EXPECT_TRUE(attend(pendant_appui)) << "held while the button is down";
       }
@@ -124,10 +124,14 @@ TEST_F(UsineDemo, StartFillsTheTankOnThePageAndTheTrendsFollow) {
   // A faster time base keeps the test short; the plant and its pictures are the same.
   fiche_projet(ENTIER, 3).courante(400);
 
-  clique(OBJET_BOUTON_MARCHE, [] { return valeur(ENTREE, BOUTON_MARCHE) == 1; });
+  // START held, as the user holds it, until the plant has taken it: a press let go
+  // before a cycle of the plant's program saw it starts nothing.
+  clique(OBJET_BOUTON_MARCHE, [] { return valeur(ENTREE, BOUTON_MARCHE) == 1 && valeur(BIT, EN_MARCHE) == 1; });
   ASSERT_TRUE(attend([] { return valeur(BIT, EN_MARCHE) == 1 && valeur(SORTIE, POMPE) == 1 && reel(NIVEAU) > 45.0f; }))
-      << "the level rises while the pump runs";
-  EXPECT_EQ(valeur(ENTREE, BOUTON_MARCHE), 0) << "the push button lets go of START";
+      << "the level rises while the pump runs: RUNNING " << valeur(BIT, EN_MARCHE) << ", PUMP " << valeur(SORTIE, POMPE)
+      << ", level " << reel(NIVEAU) << ", run time " << valeur(ENTIER, 0);
+  // The run takes the release in a cycle of its own, which may come after the level rose.
+  EXPECT_TRUE(attend([] { return valeur(ENTREE, BOUTON_MARCHE) == 0; })) << "the push button lets go of START";
   // What the page shows: the pump running, the inlet valve open, liquid in the
   // tank, the filling step lit.
   fiche_projet(ENTIER, 3).courante(0);
@@ -141,7 +145,7 @@ TEST_F(UsineDemo, StartFillsTheTankOnThePageAndTheTrendsFollow) {
   fiche_projet(ENTIER, 3).courante(400);
   clique(OBJET_VERS_COURBES, [] { return valeur(BIT, VOIR_COURBES) == 1; });
   ASSERT_TRUE(attend([this] { return page() && run().pages_affichees[0] == PAGE_COURBES; })) << "the trends page shows";
-  ASSERT_TRUE(attend([] { return valeur(SORTIE, CHAUFFAGE) == 1 && reel(TEMPERATURE) > 40.0f; }, 20));
+  ASSERT_TRUE(attend([] { return valeur(SORTIE, CHAUFFAGE) == 1 && reel(TEMPERATURE) > 40.0f; }));
   fiche_projet(ENTIER, 3).courante(0);
   capture("demo_trends");
   // The three curves are drawn from the trend buffer: their colours are on the plot.
@@ -155,7 +159,7 @@ TEST_F(UsineDemo, StartFillsTheTankOnThePageAndTheTrendsFollow) {
         temperature |= c == 0x0000FFu;
       }
     return niveau && temperature;
-  }, 5)) << "blue and red curves on the plot";
+  })) << "blue and red curves on the plot";
 }
 
 // The set point typed on the page, as the guides tell the user: a value of 20 to
@@ -175,6 +179,8 @@ TEST_F(UsineDemo, ASetPointTypedOnThePageIsTheOneTheHeatingHolds) {
   ASSERT_EQ(projet().nom, nom_projet_defaut);
   fenetre_principale->timers().advance(250);
   ASSERT_TRUE(attend([this] { return projet().etat == etat_run::en_marche && page() && run().pages_affichees[0] == 0; }));
+  ASSERT_TRUE(attend_page_tracee(PAGE_USINE));
+  QCoreApplication::processEvents();
   ASSERT_FLOAT_EQ(reel(CONSIGNE), consigne_initiale);
 
   // Typed over the 60.0 shown, 50 replaces it (it made 60.050 after it).
@@ -189,9 +195,8 @@ TEST_F(UsineDemo, ASetPointTypedOnThePageIsTheOneTheHeatingHolds) {
   EXPECT_TRUE(attend([] { return reel(CONSIGNE) == 35.0f; })) << "the typed set point is written";
   EXPECT_EQ(fiche_acces(REEL, CONSIGNE)->forcage(), 1) << "and forced";
   EXPECT_EQ(refusees.load(), 0);
-  fenetre_principale->timers().advance(1000);
-  QApplication::processEvents();
-  EXPECT_NE(lit_gadget(gadget_etat).texte.find("[F1]"), std::string::npos) << lit_gadget(gadget_etat).texte;
+  const std::string figures = figures_du_run();
+  EXPECT_NE(figures.find("[F1]"), std::string::npos) << "status bar: \"" << figures << '"';
 
   // Above the range, and 0 below it: refused, nothing written.
   for (const char* hors : {"95", "0"}) {
@@ -212,14 +217,14 @@ TEST_F(UsineDemo, ASetPointTypedOnThePageIsTheOneTheHeatingHolds) {
   // A batch, faster: the heating brings the liquid to 35 degrees, not to 60, and
   // holds it there the five seconds before the drain.
   fiche_projet(ENTIER, 3).courante(400);
-  clique(OBJET_BOUTON_MARCHE, [] { return valeur(ENTREE, BOUTON_MARCHE) == 1; });
+  clique(OBJET_BOUTON_MARCHE, [] { return valeur(ENTREE, BOUTON_MARCHE) == 1 && valeur(BIT, EN_MARCHE) == 1; });
   float maxi = 0.0f;
   ASSERT_TRUE(attend(
       [&] {
         maxi = std::max(maxi, reel(TEMPERATURE));
         return active(VIDANGE);
       },
-      30))
+      180))
       << "the batch reaches the drain; temperature " << reel(TEMPERATURE);
   EXPECT_NEAR(reel(TEMPERATURE), 35.0f, 1.5f) << "held at the typed set point";
   EXPECT_LT(maxi, 37.0f);
@@ -258,12 +263,7 @@ TEST_F(UsineDemo, ASetPointStillBeingTypedWhenTheRunEndsIsKeptForced) {
     fenetre_principale->timers().advance(250);
     ASSERT_TRUE(attend([this] { return projet().etat == etat_run::en_marche && page() && run().pages_affichees[0] == 0; }));
 
-    // The page drawn once, as the user sees it before clicking (its first drawing
-    // closes what is open on it).
-    ASSERT_TRUE(attend([this] {
-      platform::BackBuffer::Pass passe(*page()->rendu().tampon, std::chrono::milliseconds(500));
-      return passe && page()->rendu().page_tracee == PAGE_USINE;
-    }));
+    ASSERT_TRUE(attend_page_tracee(PAGE_USINE));
     QCoreApplication::processEvents();
     ASSERT_NE(commence_consigne("47.5"), nullptr);
     laisse_passer(2);
@@ -275,7 +275,7 @@ TEST_F(UsineDemo, ASetPointStillBeingTypedWhenTheRunEndsIsKeptForced) {
       ASSERT_TRUE(attend([] { return fenetre_principale == nullptr; })) << "the program closed";
     } else {
       fenetre_principale->menu(MENU_RUN)->command(CM_STOP);
-      ASSERT_TRUE(attend([] { return projet().etat == etat_run::edition; })) << "stopped";
+      ASSERT_TRUE(attend_horloge_en_marche([] { return projet().etat == etat_run::edition; })) << "stopped";
       EXPECT_FLOAT_EQ(reel(CONSIGNE), tapee) << "written";
       EXPECT_EQ(fiche_acces(REEL, CONSIGNE)->forcage(), 1) << "and forced";
       EXPECT_EQ(projet().nombre_forcages.load(), 1);
@@ -302,9 +302,8 @@ TEST_F(UsineDemo, ASetPointStillBeingTypedWhenTheRunEndsIsKeptForced) {
       fenetre_principale->menu(MENU_STP)->command(CM_RUN);
       ASSERT_TRUE(attend([this] { return projet().etat == etat_run::en_marche && page(); }));
       EXPECT_EQ(fiche_acces(REEL, CONSIGNE)->forcage(), 1) << "still forced";
-      fenetre_principale->timers().advance(1000);
-      QApplication::processEvents();
-      EXPECT_NE(lit_gadget(gadget_etat).texte.find("[F1]"), std::string::npos) << lit_gadget(gadget_etat).texte;
+      const std::string figures = figures_du_run();
+      EXPECT_NE(figures.find("[F1]"), std::string::npos) << "status bar: \"" << figures << '"';
       if (c.apres == ensuite::run_sans_init) {
         EXPECT_FLOAT_EQ(reel(CONSIGNE), tapee) << "the typed value holds";
       }

@@ -1,6 +1,8 @@
 #pragma once
 // A stand-in for a simulator instance: a registry block whose slot names a
 // child process that the test ends (as a killed simulator would end).
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <vector>
 
@@ -16,6 +18,7 @@ struct proprietaire_essai {
   ~proprietaire_essai() { termine(); }
   // Ends and reaps it: its id then names no process.
   void termine() {
-    if (pid > 0 && platform::program_running(pid)) platform::stop_program(pid, 10000);
+    if (pid > 0 && platform::program_running(pid) && !platform::stop_program(pid, 60000))
+      ADD_FAILURE() << "the stand-in simulator " << pid << " did not end";
   }
 };

@@ -52,7 +52,8 @@ class Dor32Video : public ::testing::Test {
   uint32_t etat() { return mot_partage(f + fv::etat).load(); }
   // As the simulator hands commands over: the word first, then the pending bit.
   void commande(uint32_t c) {
-    ASSERT_TRUE(attend_visionneuse([&] { return !(etat() & fv::commandes_en_attente); }));
+    ASSERT_TRUE(attend_visionneuse([&] { return !(etat() & fv::commandes_en_attente); }))
+        << "the viewer did not take the last commands";
     mot_partage(f + fv::commandes).store(c);
     mot_partage(f + fv::etat).fetch_or(fv::commandes_en_attente);
   }
@@ -60,7 +61,7 @@ class Dor32Video : public ::testing::Test {
   int32_t temps_rapporte() {
     mot_partage(f + fv::etat).fetch_and(~uint32_t{fv::position_rapportee});
     commande(mot_partage(f + fv::commandes).load() | fv::rapporte_position);
-    EXPECT_TRUE(attend_visionneuse([&] { return (etat() & fv::temps_rapporte) != 0; }));
+    EXPECT_TRUE(attend_visionneuse([&] { return (etat() & fv::temps_rapporte) != 0; })) << "no time reported";
     return get_i32(f + fv::temps);
   }
 
@@ -76,7 +77,8 @@ TEST_F(Dor32Video, PlaysTheClipToItsEndLoopsAndClosesWhenItsRecordIsReleased) {
   pid = platform::start_program(DOR32VIDEO, {"IDV3"}, dossier.string());
   ASSERT_GT(pid, 0);
 
-  ASSERT_TRUE(attend_visionneuse([&] { return (etat() & (fv::en_vie | fv::en_lecture)) == (fv::en_vie | fv::en_lecture); }));
+  ASSERT_TRUE(attend_visionneuse([&] { return (etat() & (fv::en_vie | fv::en_lecture)) == (fv::en_vie | fv::en_lecture); }))
+      << "the viewer never said it lives and plays";
   EXPECT_TRUE(attend_visionneuse([&] { return get_i32(f + fv::largeur) == 64 && get_i32(f + fv::hauteur) == 36; }))
       << "placed in the clip's own size once it is loaded";
   ASSERT_TRUE(attend_visionneuse([&] { return (etat() & fv::a_la_fin) != 0; })) << "played to its end";
@@ -92,7 +94,7 @@ TEST_F(Dor32Video, PlaysTheClipToItsEndLoopsAndClosesWhenItsRecordIsReleased) {
     revenu = revenu || (dernier >= 7 && t < dernier);
     dernier = t;
     return revenu;
-  }));
+  })) << "the time never came back; last reported " << dernier;
   EXPECT_TRUE(etat() & fv::en_lecture);
 
   put_i32(f + fv::proprietaire, -1);
@@ -114,7 +116,7 @@ TEST_F(Dor32Video, EndsWhenTheSimulatorThatOwnsItsRecordIsGone) {
   mot_partage(f + fv::etat).store(fv::commandes_en_attente);
   pid = platform::start_program(DOR32VIDEO, {"IDV3"}, dossier.string());
   ASSERT_GT(pid, 0);
-  ASSERT_TRUE(attend_visionneuse([&] { return (etat() & fv::en_vie) != 0; }));
+  ASSERT_TRUE(attend_visionneuse([&] { return (etat() & fv::en_vie) != 0; })) << "the viewer never said it lives";
 
   simulateur.termine();
   EXPECT_TRUE(attend_visionneuse([&] { return !platform::program_running(pid); })) << "it ends";

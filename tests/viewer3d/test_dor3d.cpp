@@ -4,15 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/process.h"
@@ -40,6 +43,32 @@ int fin(pid_t& pid) {
   pid = -1;
   return WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
 }
+
+// Tells when a program has read a file and closed it: a viewer reads its model
+// only once it has passed the checks of its start, and decided to stay.
+class lecture_guettee {
+ public:
+  explicit lecture_guettee(const std::filesystem::path& fichier) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    if (fd_ >= 0 && ::inotify_add_watch(fd_, fichier.c_str(), IN_CLOSE_NOWRITE) < 0) {
+      ::close(fd_);
+      fd_ = -1;
+    }
+  }
+  ~lecture_guettee() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  lecture_guettee(const lecture_guettee&) = delete;
+  lecture_guettee& operator=(const lecture_guettee&) = delete;
+  bool guette() const { return fd_ >= 0; }
+  // Whether it was read since the last call.
+  bool lu() const {
+    alignas(inotify_event) char evenements[sizeof(inotify_event) + NAME_MAX + 1];
+    return fd_ >= 0 && ::read(fd_, evenements, sizeof evenements) > 0;
+  }
+
+ private:
+  int fd_;
+};
 
 class Dor3d : public ::testing::Test {
  protected:
@@ -86,10 +115,11 @@ class Dor3d : public ::testing::Test {
       ::_exit(127);
     }
     ASSERT_GT(simulateur, 0);
-    ASSERT_TRUE(attend_visionneuse([&] { return std::filesystem::exists(note); }));
+    ASSERT_TRUE(attend_visionneuse([&] { return std::filesystem::exists(note); })) << "the stand-in started nothing";
     std::ifstream(note) >> dor3d;
     ASSERT_GT(dor3d, 0);
-    ASSERT_TRUE(attend_visionneuse([&] { return (fiche.indicateurs() & fiche_3d::image_prete) != 0; }));
+    ASSERT_TRUE(attend_visionneuse([&] { return (fiche.indicateurs() & fiche_3d::image_prete) != 0; }))
+        << "the viewer handed no snapshot";
     EXPECT_EQ(fiche.indicateurs() & fiche_3d::demande_image, 0u);
     fiche.retire(fiche_3d::image_prete);
   }
@@ -171,10 +201,14 @@ TEST_F(Dor3d, AViewerWhoseSimulatorEndedBeforeItAttachedEnds) {
     ASSERT_TRUE(s.demarre(DOR3D_PROGRAMME, {modele, std::to_string(slot)}, dossier,
                           registre ? registre->data() : nullptr, instance));
     simulateur_differe a_la_main;
+    std::optional<lecture_guettee> modele_lu;
     if (!c.bloc_garde) {
       std::filesystem::create_directories(dossier / "main");
-      ASSERT_TRUE(a_la_main.demarre(DOR3D_PROGRAMME, {modele, std::to_string(slot)}, dossier / "main", nullptr, instance,
-                                    false));
+      const std::filesystem::path le_sien = cube_essai::obj(dossier / "main");
+      modele_lu.emplace(le_sien);
+      ASSERT_TRUE(modele_lu->guette());
+      ASSERT_TRUE(a_la_main.demarre(DOR3D_PROGRAMME, {le_sien.string(), std::to_string(slot)}, dossier / "main", nullptr,
+                                    instance, false));
     }
     s.tue();
     if (!c.bloc_garde) bloc.reset();
@@ -182,6 +216,7 @@ TEST_F(Dor3d, AViewerWhoseSimulatorEndedBeforeItAttachedEnds) {
     a_la_main.ouvre();
     EXPECT_EQ(s.fin(), 0) << "it ended by itself";
     if (!c.bloc_garde) {
+      ASSERT_TRUE(attend_visionneuse([&] { return modele_lu->lu(); })) << "the one started by hand never read its model";
       EXPECT_TRUE(platform::process_alive(a_la_main.compagnon)) << "the one started by hand runs alone";
     } else {
       EXPECT_EQ(fiche.indicateurs(), fiche_3d::vivant | fiche_3d::demande_image)
@@ -228,7 +263,8 @@ TEST_F(Dor3d, AViewerShowingTheBoxOfARefusedModelEndsWithItsSimulator) {
     }
     EXPECT_EQ(s.fin(), 1) << "it ended with its box, refusing the model";
   }
-  ASSERT_TRUE(attend_visionneuse([&] { return a_la_main.erreurs().find("Dor3D: ") != std::string::npos; }));
+  ASSERT_TRUE(attend_visionneuse([&] { return a_la_main.erreurs().find("Dor3D: ") != std::string::npos; }))
+      << "the one started by hand never refused its model";
   EXPECT_TRUE(platform::process_alive(a_la_main.compagnon)) << "the one started by hand keeps its box";
 }
 

@@ -1,18 +1,20 @@
 // A headless instance of the program's project session, for the tests that need
 // several processes: it opens the project named on its command line, serves its
 // one-second timer, and obeys lines on its standard input ("ferme" closes the
-// project and ends, "occupe N" keeps it busy N ms as a window in a dialog would).
-// It tells what happens on its standard output, one line per event.
+// project and ends; "occupe" keeps it busy, serving no timer, as a window in a
+// dialog would, until "libre" comes). It tells what happens on its standard
+// output, one line per event ("occupe" once it is busy, "libre" once it is not;
+// "attente <ms> fermeture <ms>" after the opening when it gives up).
 #include <poll.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/text_codec.h"
 #include "platform/timers.h"
@@ -39,6 +41,12 @@ class minuterie : public platform::TimerSet {
   void kill(int id) override {
     std::lock_guard<std::mutex> g(m_);
     armes_.erase(id);
+  }
+  // The period `id` is armed with; 0 when it is not armed.
+  int periode(int id) {
+    std::lock_guard<std::mutex> g(m_);
+    const auto it = armes_.find(id);
+    return it == armes_.end() ? 0 : static_cast<int>(it->second.first.count());
   }
   // The ids due now, re-armed for their next period.
   std::vector<int> echus() {
@@ -88,13 +96,25 @@ int main(int argc, char** argv) {
   minuterie_principale = &timers;
   liaisons_projet().taille_fenetre = [](int& l, int& h) { l = 800, h = 600; };
   liaisons_session().execute_demande = [](demande_fenetre d) { dit("demande " + std::to_string(d)); };
+  // The waits the session asks for are waited for, and added up.
+  int attendu_ms = 0;
+  liaisons_session().patiente = [&attendu_ms](int ms) {
+    attendu_ms += ms;
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  };
 
   resultat_ouverture r = ouvre_projet();
   dit(std::string("ouverture ") + nom_resultat(r) + " " + std::to_string(slot_instance()));
+  // An instance that gives up says how long the session asked it to wait and when
+  // it closes: what the program asks for, not how long the machine took.
+  if (const int fermeture = timers.periode(45000))
+    dit("attente " + std::to_string(attendu_ms) + " fermeture " + std::to_string(fermeture));
 
   std::string entree;
+  bool occupe = false;
   for (;;) {
-    for (int id : timers.echus()) {
+    // Busy, it serves no timer: what falls due meanwhile is served once it is free.
+    for (int id : occupe ? std::vector<int>{} : timers.echus()) {
       if (id == 30005) {
         rafraichit_horloge();
         reponse_test_plantage();
@@ -118,9 +138,9 @@ int main(int argc, char** argv) {
         dit("ferme " + std::to_string(slot_instance()));
         return 0;
       }
-      if (commande.rfind("occupe ", 0) == 0) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(commande.c_str() + 7)));
-        dit("libre");
+      if (commande == "occupe" || commande == "libre") {
+        occupe = commande == "occupe";
+        dit(commande);
       }
     }
   }

@@ -24,12 +24,13 @@ TEST_F(InstancesEssai, SecondInstanceOnTheSameProjectBringsTheFirstForwardAndEnd
   auto debut = std::chrono::steady_clock::now();
   auto seconde = lance("P0.SIM");
   EXPECT_EQ(seconde->ligne(), "ouverture deja_ouvert -1");
+  // 1,100 ms of test and 200 ms before the close, as the program asks them
+  // (how long they take on the machine's clock depends on its load).
+  EXPECT_EQ(seconde->ligne(), "attente 1100 fermeture 200");
   EXPECT_EQ(seconde->ligne(), "fin");
   ASSERT_TRUE(seconde->attend_fin());
   auto duree = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - debut);
   RecordProperty("second_instance_ms", static_cast<int>(duree.count()));
-  // 1,100 ms of test and 200 ms before the close; a loaded machine gets slack.
-  EXPECT_LT(duree.count(), 4000);
 
   EXPECT_EQ(premiere->ligne(), "demande 0") << "asked to come to the front";
   std::string j = journal();
@@ -44,12 +45,15 @@ TEST_F(InstancesEssai, SecondInstanceOnTheSameProjectBringsTheFirstForwardAndEnd
   EXPECT_EQ(premiere->ligne(), "ferme -1");
 }
 
+// The owner stays in its dialog until the second instance has decided.
 TEST_F(InstancesEssai, AnOwnerBusyInADialogKeepsItsProject) {
   auto premiere = lance("P0.SIM");
   ASSERT_EQ(premiere->ligne(), "ouverture ouvert 0");
-  premiere->ordonne("occupe 2500");
+  premiere->ordonne("occupe");
+  ASSERT_EQ(premiere->ligne(), "occupe") << "in its dialog";
   auto seconde = lance("P0.SIM");
   EXPECT_EQ(seconde->ligne(), "ouverture deja_ouvert -1");
+  premiere->ordonne("libre");
   EXPECT_EQ(premiere->ligne(), "libre");
   EXPECT_EQ(premiere->ligne(), "demande 0");
   EXPECT_EQ(journal().find("Project is cleaned from memory"), std::string::npos);
@@ -82,6 +86,7 @@ TEST_F(InstancesEssai, AFourthInstanceFindsNoRoom) {
   }
   auto quatrieme = lance("P3.SIM");
   EXPECT_EQ(quatrieme->ligne(), "ouverture trop_de_projets -1");
+  EXPECT_EQ(quatrieme->ligne(), "attente 0 fermeture 200") << "no owner to wait for";
   EXPECT_EQ(quatrieme->ligne(), "fin");
   EXPECT_TRUE(quatrieme->attend_fin());
   EXPECT_NE(journal().find("Too much opened projects (3)"), std::string::npos);

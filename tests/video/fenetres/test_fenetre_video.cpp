@@ -82,10 +82,13 @@ TEST(FenetreVideo, WithLibmpvTheLoadedClipGivesTheTrackBarItsDurationAndTheWindo
   fenetre_video fenetre(un_ecran);
   fenetre.show();
   ASSERT_TRUE(fenetre.logique().demarre(analyse_arguments({clip.string(), "P1"}), nullptr, false));
-  for (int i = 0; i < 500 && fenetre.barre()->maximum() == 0; ++i) {
+  // libmpv loads in threads of its own; the deadline only keeps a broken run from hanging.
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (fenetre.barre()->maximum() == 0 && std::chrono::steady_clock::now() < limite) {
     QApplication::processEvents();
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
+  ASSERT_NE(fenetre.barre()->maximum(), 0) << "the clip never loaded";
   EXPECT_EQ(fenetre.barre()->maximum(), 10);
   EXPECT_EQ(fenetre.size(), QSize(64, 36));
   EXPECT_EQ(fenetre.lecteur().size().width, 64);

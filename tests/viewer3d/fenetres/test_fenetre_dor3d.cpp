@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <QWheelEvent>
 #include <filesystem>
 #include <vector>
@@ -55,6 +56,15 @@ bool texte_entier(const QLabel* l) {
   const int drapeaux = static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
   const QRect r = l->fontMetrics().boundingRect(l->contentsRect(), drapeaux, l->text());
   return l->contentsRect().contains(r);
+}
+
+// An attached window's own 50 ms clock stopped, so that the test alone ticks it:
+// a tick of the machine's clock while the test pumps events (late on a loaded
+// machine) would take the snapshot that the test's own tick is there to take.
+void horloge_du_test(fenetre_dor3d& f) {
+  const auto horloges = f.findChildren<QTimer*>(Qt::FindDirectChildrenOnly);
+  ASSERT_EQ(horloges.size(), 1);
+  horloges.front()->stop();
 }
 
 }  // namespace
@@ -146,6 +156,7 @@ TEST_F(FenetreDor3d, AttachedItFollowsItsSlotAndEndsWhenTheSlotIsReleased) {
   visionneuse etat;
   etat.attache(fiche);
   fenetre_dor3d f(cube, std::move(etat), (dossier / "cube.GIF").string(), 3);
+  ASSERT_NO_FATAL_FAILURE(horloge_du_test(f));
   bool fermee = false;
   f.fermee = [&] { fermee = true; };
   f.montre_au_demarrage();
@@ -179,6 +190,7 @@ TEST_F(FenetreDor3d, AttachedItEndsOnceItsSimulatorIsGoneThoughTheSlotStillSaysA
     fiche_suivie_essai e;
     ASSERT_GT(e.simulateur.pid, 0);
     fenetre_dor3d f(cube, std::move(e.etat), (dossier / "cube.GIF").string(), 3);
+    ASSERT_NO_FATAL_FAILURE(horloge_du_test(f));
     bool fermee = false;
     f.fermee = [&] { fermee = true; };
     f.montre_au_demarrage();
