@@ -11,7 +11,7 @@
 #include "shared/fiche_boite.h"
 #include "shared/initialisation_blocs.h"
 #include "shared/noms_blocs.h"
-#include "tests/boxlib/attente_boite.h"
+#include "tests/attente_programme.h"
 #include "tests/boxlib/bibliotheque_boite.h"
 
 namespace fb = fiche_boite;
@@ -161,7 +161,7 @@ class ProgrammeBoite : public FonctionsBoite {
     ASSERT_GT(pid, 0);
     // Init writes the handle and the status one after the other: the program has
     // attached once both are there.
-    ASSERT_TRUE(attend_boite([&] { return mot(slot, fb::fenetre) != 0 && mot(slot, fb::item_1) != 0; }))
+    ASSERT_TRUE(attend_programme([&] { return mot(slot, fb::fenetre) != 0 && mot(slot, fb::item_1) != 0; }))
         << "the box program did not attach";
     EXPECT_EQ(mot(slot, fb::fenetre), pid);
     EXPECT_EQ(mot(slot, fb::item_1), 5);
@@ -172,8 +172,8 @@ class ProgrammeBoite : public FonctionsBoite {
 TEST_F(ProgrammeBoite, ExchangesItemsAndEndsOnItsCloseRequest) {
   demarre(4);
   put_i32(fb::fiche(zone, 4) + fb::items_10, 21);
-  EXPECT_TRUE(attend_boite([&] { return mot(4, fb::items_10 + 4) == 42; })) << "item 11 is twice item 10";
-  EXPECT_TRUE(attend_boite([&] { return mot(4, fb::items_10 + 8) == 77; })) << "item 12 is the box id";
+  EXPECT_TRUE(attend_programme([&] { return mot(4, fb::items_10 + 4) == 42; })) << "item 11 is twice item 10";
+  EXPECT_TRUE(attend_programme([&] { return mot(4, fb::items_10 + 8) == 77; })) << "item 12 is the box id";
   EXPECT_TRUE(platform::stop_program(pid, 30000)) << "the box program did not end";
   pid = -1;
   EXPECT_EQ(mot(4, fb::fenetre), 0);
@@ -184,7 +184,7 @@ TEST_F(ProgrammeBoite, ExchangesItemsAndEndsOnItsCloseRequest) {
 TEST_F(ProgrammeBoite, EndsWhenItsBoxIdIsFreed) {
   demarre(11);
   put_i32(fb::fiche(zone, 11) + fb::id, -1);
-  EXPECT_TRUE(attend_boite([&] { return !platform::program_running(pid); })) << "the box program did not end";
+  EXPECT_TRUE(attend_programme([&] { return !platform::program_running(pid); })) << "the box program did not end";
   pid = -1;
   EXPECT_EQ(mot(11, fb::fenetre), 0);
 }

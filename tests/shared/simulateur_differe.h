@@ -22,7 +22,7 @@
 
 #include "shared/simulateur_compagnons.h"
 #include "shared/zone_echange.h"
-#include "tests/shared/attente_visionneuse.h"
+#include "tests/attente_programme.h"
 
 struct simulateur_differe {
   pid_t simulateur = -1, compagnon = -1;
@@ -56,7 +56,7 @@ struct simulateur_differe {
       ::execv("/bin/sh", argv.data());
       ::_exit(127);
     }
-    if (simulateur <= 0 || !attend_visionneuse([&] { return std::filesystem::exists(note); })) return false;
+    if (simulateur <= 0 || !attend_programme([&] { return std::filesystem::exists(note); })) return false;
     std::ifstream(note) >> compagnon;
     return compagnon > 0;
   }
@@ -77,7 +77,7 @@ struct simulateur_differe {
   // Its exit code once it ended, -1 when a signal ended it, -2 when it goes on.
   int fin() {
     int statut = 0;
-    if (compagnon <= 0 || !attend_visionneuse([&] { return ::waitpid(compagnon, &statut, WNOHANG) == compagnon; }))
+    if (compagnon <= 0 || !attend_programme([&] { return ::waitpid(compagnon, &statut, WNOHANG) == compagnon; }))
       return -2;
     compagnon = -1;
     return WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;

@@ -17,7 +17,7 @@
 #include "shared/mots_partages.h"
 #include "shared/noms_blocs.h"
 #include "tests/shared/proprietaire_essai.h"
-#include "tests/shared/attente_visionneuse.h"
+#include "tests/attente_programme.h"
 #include "tests/shared/simulateur_differe.h"
 #include "tests/video/clip_essai.h"
 
@@ -52,7 +52,7 @@ class Dor32Video : public ::testing::Test {
   uint32_t etat() { return mot_partage(f + fv::etat).load(); }
   // As the simulator hands commands over: the word first, then the pending bit.
   void commande(uint32_t c) {
-    ASSERT_TRUE(attend_visionneuse([&] { return !(etat() & fv::commandes_en_attente); }))
+    ASSERT_TRUE(attend_programme([&] { return !(etat() & fv::commandes_en_attente); }))
         << "the viewer did not take the last commands";
     mot_partage(f + fv::commandes).store(c);
     mot_partage(f + fv::etat).fetch_or(fv::commandes_en_attente);
@@ -61,7 +61,7 @@ class Dor32Video : public ::testing::Test {
   int32_t temps_rapporte() {
     mot_partage(f + fv::etat).fetch_and(~uint32_t{fv::position_rapportee});
     commande(mot_partage(f + fv::commandes).load() | fv::rapporte_position);
-    EXPECT_TRUE(attend_visionneuse([&] { return (etat() & fv::temps_rapporte) != 0; })) << "no time reported";
+    EXPECT_TRUE(attend_programme([&] { return (etat() & fv::temps_rapporte) != 0; })) << "no time reported";
     return get_i32(f + fv::temps);
   }
 
@@ -77,11 +77,11 @@ TEST_F(Dor32Video, PlaysTheClipToItsEndLoopsAndClosesWhenItsRecordIsReleased) {
   pid = platform::start_program(DOR32VIDEO, {"IDV3"}, dossier.string());
   ASSERT_GT(pid, 0);
 
-  ASSERT_TRUE(attend_visionneuse([&] { return (etat() & (fv::en_vie | fv::en_lecture)) == (fv::en_vie | fv::en_lecture); }))
+  ASSERT_TRUE(attend_programme([&] { return (etat() & (fv::en_vie | fv::en_lecture)) == (fv::en_vie | fv::en_lecture); }))
       << "the viewer never said it lives and plays";
-  EXPECT_TRUE(attend_visionneuse([&] { return get_i32(f + fv::largeur) == 64 && get_i32(f + fv::hauteur) == 36; }))
+  EXPECT_TRUE(attend_programme([&] { return get_i32(f + fv::largeur) == 64 && get_i32(f + fv::hauteur) == 36; }))
       << "placed in the clip's own size once it is loaded";
-  ASSERT_TRUE(attend_visionneuse([&] { return (etat() & fv::a_la_fin) != 0; })) << "played to its end";
+  ASSERT_TRUE(attend_programme([&] { return (etat() & fv::a_la_fin) != 0; })) << "played to its end";
   EXPECT_EQ(temps_rapporte(), 10) << "the end of a one-second clip";
 
   // Rewound and looping: it keeps playing, and the reported time comes back
@@ -89,7 +89,7 @@ TEST_F(Dor32Video, PlaysTheClipToItsEndLoopsAndClosesWhenItsRecordIsReleased) {
   commande(fv::lecture | fv::boucle | fv::rembobine);
   int32_t dernier = -1;
   bool revenu = false;
-  ASSERT_TRUE(attend_visionneuse([&] {
+  ASSERT_TRUE(attend_programme([&] {
     const int32_t t = temps_rapporte();
     revenu = revenu || (dernier >= 7 && t < dernier);
     dernier = t;
@@ -98,7 +98,7 @@ TEST_F(Dor32Video, PlaysTheClipToItsEndLoopsAndClosesWhenItsRecordIsReleased) {
   EXPECT_TRUE(etat() & fv::en_lecture);
 
   put_i32(f + fv::proprietaire, -1);
-  EXPECT_TRUE(attend_visionneuse([&] { return !platform::program_running(pid); })) << "it ends";
+  EXPECT_TRUE(attend_programme([&] { return !platform::program_running(pid); })) << "it ends";
   EXPECT_EQ(etat(), uint32_t{fv::fermee});
   EXPECT_EQ(platform::get_text16(f + fv::fichier, fv::unites_fichier), u"");
 }
@@ -116,10 +116,10 @@ TEST_F(Dor32Video, EndsWhenTheSimulatorThatOwnsItsRecordIsGone) {
   mot_partage(f + fv::etat).store(fv::commandes_en_attente);
   pid = platform::start_program(DOR32VIDEO, {"IDV3"}, dossier.string());
   ASSERT_GT(pid, 0);
-  ASSERT_TRUE(attend_visionneuse([&] { return (etat() & fv::en_vie) != 0; })) << "the viewer never said it lives";
+  ASSERT_TRUE(attend_programme([&] { return (etat() & fv::en_vie) != 0; })) << "the viewer never said it lives";
 
   simulateur.termine();
-  EXPECT_TRUE(attend_visionneuse([&] { return !platform::program_running(pid); })) << "it ends";
+  EXPECT_TRUE(attend_programme([&] { return !platform::program_running(pid); })) << "it ends";
   EXPECT_EQ(etat(), uint32_t{fv::fermee});
 }
 

@@ -25,7 +25,7 @@
 #include "shared/noms_blocs.h"
 #include "shared/zone_echange.h"
 #include "tests/nom_temporaire.h"
-#include "tests/shared/attente_visionneuse.h"
+#include "tests/attente_programme.h"
 #include "tests/shared/simulateur_differe.h"
 #include "tests/viewer3d/cube_essai.h"
 
@@ -39,7 +39,7 @@ constexpr int pas_fini = -2;
 // pas_fini when it did not end; an ended one is forgotten.
 int fin(pid_t& pid) {
   int statut = 0;
-  if (!attend_visionneuse([&] { return ::waitpid(pid, &statut, WNOHANG) == pid; })) return pas_fini;
+  if (!attend_programme([&] { return ::waitpid(pid, &statut, WNOHANG) == pid; })) return pas_fini;
   pid = -1;
   return WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
 }
@@ -115,10 +115,10 @@ class Dor3d : public ::testing::Test {
       ::_exit(127);
     }
     ASSERT_GT(simulateur, 0);
-    ASSERT_TRUE(attend_visionneuse([&] { return std::filesystem::exists(note); })) << "the stand-in started nothing";
+    ASSERT_TRUE(attend_programme([&] { return std::filesystem::exists(note); })) << "the stand-in started nothing";
     std::ifstream(note) >> dor3d;
     ASSERT_GT(dor3d, 0);
-    ASSERT_TRUE(attend_visionneuse([&] { return (fiche.indicateurs() & fiche_3d::image_prete) != 0; }))
+    ASSERT_TRUE(attend_programme([&] { return (fiche.indicateurs() & fiche_3d::image_prete) != 0; }))
         << "the viewer handed no snapshot";
     EXPECT_EQ(fiche.indicateurs() & fiche_3d::demande_image, 0u);
     fiche.retire(fiche_3d::image_prete);
@@ -216,7 +216,7 @@ TEST_F(Dor3d, AViewerWhoseSimulatorEndedBeforeItAttachedEnds) {
     a_la_main.ouvre();
     EXPECT_EQ(s.fin(), 0) << "it ended by itself";
     if (!c.bloc_garde) {
-      ASSERT_TRUE(attend_visionneuse([&] { return modele_lu->lu(); })) << "the one started by hand never read its model";
+      ASSERT_TRUE(attend_programme([&] { return modele_lu->lu(); })) << "the one started by hand never read its model";
       EXPECT_TRUE(platform::process_alive(a_la_main.compagnon)) << "the one started by hand runs alone";
     } else {
       EXPECT_EQ(fiche.indicateurs(), fiche_3d::vivant | fiche_3d::demande_image)
@@ -254,7 +254,7 @@ TEST_F(Dor3d, AViewerShowingTheBoxOfARefusedModelEndsWithItsSimulator) {
     ASSERT_TRUE(s.demarre(DOR3D_PROGRAMME, {c.modele.string(), std::to_string(slot)}, dossier, nullptr, instance));
     if (c.tue_pendant_la_boite) {
       s.ouvre();
-      ASSERT_TRUE(attend_visionneuse([&] { return s.erreurs().find("Dor3D: " + c.modele.string()) != std::string::npos; }))
+      ASSERT_TRUE(attend_programme([&] { return s.erreurs().find("Dor3D: " + c.modele.string()) != std::string::npos; }))
           << "the viewer refuses the model: " << s.erreurs();
       s.tue();
     } else {
@@ -263,7 +263,7 @@ TEST_F(Dor3d, AViewerShowingTheBoxOfARefusedModelEndsWithItsSimulator) {
     }
     EXPECT_EQ(s.fin(), 1) << "it ended with its box, refusing the model";
   }
-  ASSERT_TRUE(attend_visionneuse([&] { return a_la_main.erreurs().find("Dor3D: ") != std::string::npos; }))
+  ASSERT_TRUE(attend_programme([&] { return a_la_main.erreurs().find("Dor3D: ") != std::string::npos; }))
       << "the one started by hand never refused its model";
   EXPECT_TRUE(platform::process_alive(a_la_main.compagnon)) << "the one started by hand keeps its box";
 }

@@ -17,7 +17,7 @@
 #include "shell/demarrage/programme_en_cours.h"
 #include "shell/instances/session_instance.h"
 #include "shell/variables/erreur_execution.h"
-#include "tests/boxlib/attente_boite.h"
+#include "tests/attente_programme.h"
 #include "tests/platform/prefixe_noms.h"
 #include "runtime/run/installation_run.h"
 #include "runtime/run/run_en_cours.h"
@@ -78,7 +78,7 @@ class FonctionsBoites : public ::testing::Test {
     const int slot = r.valeur;
     EXPECT_TRUE(fb::numero_valide(slot));
     if (!fb::numero_valide(slot)) return -1;
-    EXPECT_TRUE(attend_boite([&] { return mot(slot, fb::fenetre) != 0 && mot(slot, fb::offset_item(12)) == id; }))
+    EXPECT_TRUE(attend_programme([&] { return mot(slot, fb::fenetre) != 0 && mot(slot, fb::offset_item(12)) == id; }))
         << "the box program of slot " << slot << " did not attach and run";
     EXPECT_EQ(mot(slot, fb::fenetre), processus_boite(slot));
     return slot;
@@ -107,7 +107,7 @@ TEST_F(FonctionsBoites, SelectReadWriteExchangeWithTheBoxProgram) {
   EXPECT_EQ(appelle(BOX_SEL_READ, 1, 0).valeur, 5);
   EXPECT_EQ(appelle(BOX_SEL_READ, 0, 0).valeur, 77);
   EXPECT_EQ(appelle(BOX_SEL_WRITE, 10, 21).valeur, 10);
-  EXPECT_TRUE(attend_boite([&] { return appelle(BOX_SEL_READ, 11, 0).valeur == 42; }))
+  EXPECT_TRUE(attend_programme([&] { return appelle(BOX_SEL_READ, 11, 0).valeur == 42; }))
       << "the box program did not double item 10 into item 11";
 
   resultat r = appelle(BOX_SEL_WRITE, 12, 5);
@@ -175,7 +175,7 @@ TEST_F(FonctionsBoites, CloseAsksTheBoxProgramToEndAndFreesTheSlot) {
   EXPECT_TRUE(platform::program_running(pid));
   EXPECT_EQ(appelle(BOX_CLOSE, -1, 77).valeur, -1);
   // Close waits for the program; on a loaded machine it may take longer still.
-  EXPECT_TRUE(attend_boite([&] { return !platform::program_running(pid); })) << "the box program did not end";
+  EXPECT_TRUE(attend_programme([&] { return !platform::program_running(pid); })) << "the box program did not end";
   EXPECT_EQ(mot(slot, fb::id), -1);
   EXPECT_EQ(mot(slot, fb::item_1), 0);
   EXPECT_EQ(mot(slot, fb::fenetre), 0);
@@ -278,7 +278,7 @@ TEST_F(FonctionsBoites, BoxProgramOfTheProjectFolderComesFirst) {
   EXPECT_EQ(slot, 0);
   resultat r = appelle(BOX_INIT, 3, 78);
   EXPECT_EQ(r.valeur, 1) << "program 3 exists only beside the simulator";
-  EXPECT_TRUE(attend_boite([&] { return std::filesystem::exists(simulateur / "Dor32Box3.marque"); }))
+  EXPECT_TRUE(attend_programme([&] { return std::filesystem::exists(simulateur / "Dor32Box3.marque"); }))
       << "program 3 did not leave its mark";
   EXPECT_FALSE(std::filesystem::exists(simulateur / "Dor32Box2.marque"));
   EXPECT_EQ(appelle(BOX_INIT, 4, 79).valeur, -2) << "in neither folder";
