@@ -32,9 +32,8 @@ namespace {
 // or one being reaped) still answers kill(pid, 0). Linux gives its state in
 // /proc/<pid>/stat, after the name in parentheses; unreadable, nothing is known.
 bool ended_not_collected(int pid) {
-  char path[32];
-  std::snprintf(path, sizeof path, "/proc/%d/stat", pid);
-  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  const std::string path = "/proc/" + std::to_string(pid) + "/stat";
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   char stat[256];
   const ssize_t n = ::read(fd, stat, sizeof stat - 1);
