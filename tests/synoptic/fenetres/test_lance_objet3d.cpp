@@ -368,6 +368,35 @@ TEST_F(Objets3d, ASnapshotHandedBackIsDrawnByThePageAndTheFlagsGoBackToAlive) {
   EXPECT_NEAR(objet_bloc(projet().bloc, 0, premier_objet).xb() - x_objet, 50, 3);
 }
 
+// The user zooms out in the viewer while the page is edited: the smaller snapshot
+// is drawn, and where the larger one lay beyond it is the page again.
+TEST_F(Objets3d, ASmallerSnapshotLeavesNothingOfTheLargerOne) {
+  ASSERT_NO_FATAL_FAILURE(ouvre_page_et_coeur());
+  page_ima* p = page();
+  const uint32_t page_vide = fond();
+  ASSERT_TRUE(coeur.tic());
+  repond();
+  p->timer(timer_objets_3d);
+  const int large = objet_bloc(projet().bloc, 0, premier_objet).xb();
+  std::vector<uint32_t> rangee;
+  for (int x = x_objet; x < large; ++x) rangee.push_back(pixel(x, y_objet + 24));
+
+  for (int i = 0; i < 5; ++i) coeur.molette(-1, true);
+  ASSERT_TRUE(coeur.tic());
+  ASSERT_TRUE(coeur.image_due());
+  repond();
+  p->timer(timer_objets_3d);
+  const int etroit = objet_bloc(projet().bloc, 0, premier_objet).xb();
+  ASSERT_LT(etroit, large - 10) << "half the zoom, half the width";
+  int vus = 0;
+  for (int x = etroit + 4; x < large; ++x) {
+    if (rangee[static_cast<size_t>(x - x_objet)] == page_vide) continue;
+    ++vus;
+    EXPECT_EQ(pixel(x, y_objet + 24), page_vide) << "x " << x - x_objet << " of the larger snapshot is left";
+  }
+  EXPECT_GT(vus, 0) << "the larger snapshot reached beyond the smaller one";
+}
+
 // Newer values (turned 45 degrees about Y) come while an older snapshot waits in
 // the slot to be drawn: the request for them outlives the drawing of that
 // snapshot, and the viewer answers it once the slot is free again. Before, the
