@@ -55,6 +55,7 @@
 #include "synoptic/fenetres/renseigne_obj.h"
 #include "shell/dictionnaire/dictionnaire.h"
 #include "shell/fenetres/navigateur.h"
+#include "shell/navigateur/etat_vues.h"
 #include "shell/navigateur/ids_vues.h"
 #include "shell/projet/fichier_sim.h"
 #include "shell/projet/nouveau_projet.h"
@@ -188,6 +189,10 @@ class FinSessionDialogue : public ProgrammeLance {
     if (en_marche) {
       fenetre_principale->timers().advance(250);
       ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche; }));
+      // The run thread's first drawing of the chart Run showed closes an instruction
+      // dialog open by then, as it does for the user; the user sees the chart drawn first.
+      ASSERT_TRUE(attend([] { return run().demandes_redessin[ACTIVE_GRAFCET].load() <= 0; }))
+          << "the run never drew the chart";
     }
     // A change made after the last save, which the end of the session must keep.
     platform::put_text(adresse_nom_page_grafcet(projet().bloc, 7), taille_nom_page, "Ending");
@@ -210,13 +215,16 @@ class FinSessionDialogue : public ProgrammeLance {
   // once the last is in front; returns once the first opener has returned.
   bool ouvre_puis_signal(const std::vector<dialogue_ouvert>& chaine, int signal) {
     bool leve = false;
+    vus.clear();
     std::vector<std::unique_ptr<QTimer>> minuteries;
     for (size_t i = 1; i <= chaine.size(); ++i) {
       auto t = std::make_unique<QTimer>();
       t->setInterval(5);
       QTimer* brut = t.get();
-      QObject::connect(brut, &QTimer::timeout, [&chaine, &leve, i, brut, signal] {
-        if (!chaine[i - 1].est(QApplication::activeModalWidget())) return;
+      QObject::connect(brut, &QTimer::timeout, [this, &chaine, &leve, i, brut, signal] {
+        QWidget* devant = QApplication::activeModalWidget();
+        if (devant && (vus.empty() || vus.back() != devant)) vus.push_back(devant);
+        if (!chaine[i - 1].est(devant)) return;
         brut->stop();
         if (i < chaine.size()) {
           chaine[i].ouvre();
@@ -244,6 +252,13 @@ class FinSessionDialogue : public ProgrammeLance {
     garde.start(1000);
     chaine[0].ouvre();
     return leve;
+  }
+  // What ouvre_puis_signal saw, for a failure's message.
+  std::string constat() const {
+    std::string t = "run state " + std::to_string(numero(projet().etat.load())) + ", dialogs in front:";
+    for (const QPointer<QWidget>& w : vus) t += w ? std::string(" ") + typeid(*w).name() : std::string(" (gone)");
+    for (const QString& b : boites) t += "\nmessage box answered: " + b.toStdString();
+    return t + "\n" + journal();
   }
   // The view window of kind `genre` once view `id` is shown.
   template <class V>
@@ -274,6 +289,7 @@ class FinSessionDialogue : public ProgrammeLance {
   }
 
   fs::path dossier;
+  std::vector<QPointer<QWidget>> vus;
 };
 
 // The instruction list "Interlocks" with its line `ligne` selected, then Enter.
@@ -480,7 +496,7 @@ TEST_F(FinSessionDialogue, TheEndOfTheSessionClosesTheOpenDialogsThenStopsSavesA
       premier = false;
       lance(c.en_marche);
       if (HasFatalFailure()) return;
-      EXPECT_TRUE(ouvre_puis_signal(c.chaine, signal)) << "the dialogs opened";
+      EXPECT_TRUE(ouvre_puis_signal(c.chaine, signal)) << "the dialogs opened; " << constat();
       if (!attend([] { return fenetre_principale == nullptr; })) {
         ADD_FAILURE() << "the program did not close its window";
         continue;
