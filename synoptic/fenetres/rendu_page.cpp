@@ -17,6 +17,7 @@
 #include "synoptic/objets/liste_objets.h"
 #include "synoptic/rendu/formats_ecran.h"
 #include "synoptic/rendu/prepare_objet.h"
+#include "synoptic/rendu/zone_objet.h"
 #include "enregistrements/types_objets.h"
 #include "runtime/run/run_en_cours.h"
 
@@ -247,15 +248,13 @@ void retrace_objet(rendu_page& r, int indice, bool voisins) {
   const contexte_rendu ctx = r.contexte();
   platform::Dc dc(passe.image());
   rect_zone zone;
-  const rect_zone avant{e.copies[indice].zone(0), e.copies[indice].zone(1), e.copies[indice].zone(2),
-                        e.copies[indice].zone(3)};
+  const rect_zone avant = zone_de(e.copies[indice]);
   const bool dessinable = rafraichit_et_prepare(r, ctx, indice, zone);
   objet_ima_dyn& c = e.copies[indice];
   // A 3D object takes the size of its snapshot: where a larger one was drawn is
   // cleared too, or it would stay on the page beside the smaller one.
   if (voisins && c.type_objet() == OBJ_OBJ3D && avant.droite > avant.gauche && avant.bas > avant.haut)
-    zone = {std::min(zone.gauche, avant.gauche), std::min(zone.haut, avant.haut), std::max(zone.droite, avant.droite),
-            std::max(zone.bas, avant.bas)};
+    zone = reunion(zone, avant);
   clip_zone(dc, zone);
   if (voisins) {
     dc.fill_rect(zone.gauche, zone.haut, zone.droite, zone.bas, platform::Brush::make_solid(e.couleur_page));

@@ -1,17 +1,11 @@
 #pragma once
 // What the run-time refresh draws through: the page window's back buffer, the
 // zone and drawing of one object, and the copy to the screen.
-#include <algorithm>
 #include <cstdint>
 
 #include "synoptic/rendu/zone_objet.h"
 
 struct objet_ima_dyn;
-
-// Smallest left and top, largest right and bottom.
-inline rect_zone reunion(const rect_zone& a, const rect_zone& b) {
-  return {std::min(a.gauche, b.gauche), std::min(a.haut, b.haut), std::max(a.droite, b.droite), std::max(a.bas, b.bas)};
-}
 
 class support_rafraichissement {
  public:

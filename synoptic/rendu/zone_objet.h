@@ -1,6 +1,7 @@
 #pragma once
 // The zone an object covers in back-buffer coordinates, the reference point of
 // a picture and the rotation of a point.
+#include <algorithm>
 #include <cstdint>
 
 #include "synoptic/rendu/contexte_rendu.h"
@@ -27,4 +28,8 @@ void zone_vers(objet_ima_dyn& copie, const rect_zone& zone);
 // Strict overlap on all four sides.
 inline bool zones_se_coupent(const rect_zone& a, const rect_zone& b) {
   return a.gauche < b.droite && b.gauche < a.droite && a.haut < b.bas && b.haut < a.bas;
+}
+// Smallest left and top, largest right and bottom.
+inline rect_zone reunion(const rect_zone& a, const rect_zone& b) {
+  return {std::min(a.gauche, b.gauche), std::min(a.haut, b.haut), std::max(a.droite, b.droite), std::max(a.bas, b.bas)};
 }
