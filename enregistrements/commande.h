@@ -39,3 +39,9 @@ enum code_commande : int16_t {
   CMD_ECRIT_FORCE = 491, CMD_FORCE = 495, CMD_DEFORCE = 496, CMD_CLIC_LIBRE = 497, CMD_ECRIT = 498,
   CMD_CLIC = 499, CMD_INIT_TEMPS = 530, CMD_INIT_APPLI = 531, CMD_INIT_GRAFCET = 532, CMD_RAZ_FORCAGE = 535
 };
+
+// How a queued command stands to an object held by the mouse: the press that
+// holds it, the release that lets it go. The ring keeps a release for the next
+// cycle when its press ran in the same drain, so that the programs see a click
+// shorter than a cycle.
+enum class tenue_commande : uint8_t { aucune, appui, relache };

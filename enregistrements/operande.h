@@ -33,4 +33,9 @@ struct operande {
   void modificateur(uint8_t v) { octets[MODIFICATEUR] = v; }
 };
 static_assert(sizeof(operande) == 7);
+
+// Same kind and index: the same variable, whatever the mask and modifier.
+inline bool meme_variable(const operande& a, const operande& b) {
+  return a.type() == b.type() && a.valeur() == b.valeur();
+}
 static_assert(alignof(operande) == 1);

@@ -88,10 +88,11 @@ int places_libres() {
 }
 
 // Under the posting lock, with a free entry.
-void ecrit(commande c) {
+void ecrit(commande c, tenue_commande tenue = tenue_commande::aucune) {
   const int32_t poste = run().file_commandes.index_poste.load(std::memory_order_relaxed);
   c.temps(run().cycle.temps_simule.load(std::memory_order_relaxed));
   run().file_commandes.entrees[poste] = c;
+  run().file_commandes.tenues[poste] = tenue;
   run().file_commandes.index_poste.store((poste + 1) % taille_file_commandes, std::memory_order_release);
 }
 
@@ -119,7 +120,7 @@ int commande_poste_sequence(std::span<const commande_demandee> sequence, const c
   }
   std::lock_guard<std::mutex> g(run().file_commandes.postes);
   if (places_libres() < static_cast<int>(sequence.size())) return 0;
-  for (size_t k = 0; k < sequence.size(); ++k) ecrit(preparees[k]);
+  for (size_t k = 0; k < sequence.size(); ++k) ecrit(preparees[k], sequence[k].tenue);
   if (impulsion) impulsion_ajoute_tenue(impulsion->variable, static_cast<int16_t>(impulsion->valeur));
   return 1;
 }
@@ -130,12 +131,32 @@ void file_commandes_vide() {
   run().file_commandes.index_lu.store(0, std::memory_order_release);
 }
 
-void commandes_execute() {
-  int32_t lu = run().file_commandes.index_lu.load(std::memory_order_relaxed);
-  while (lu != run().file_commandes.index_poste.load(std::memory_order_acquire)) {
-    const commande c = run().file_commandes.entrees[lu];
+namespace {
+
+// A press and its release posted within one cycle would otherwise both run before
+// any program reads the variable, and the click would be lost.
+void execute_file(bool garde_relaches) {
+  file_commandes_t& f = run().file_commandes;
+  operande appuis[taille_file_commandes];
+  int nb_appuis = 0;
+  int32_t lu = f.index_lu.load(std::memory_order_relaxed);
+  while (lu != f.index_poste.load(std::memory_order_acquire)) {
+    const commande c = f.entrees[lu];
+    const tenue_commande tenue = f.tenues[lu];
+    if (garde_relaches && tenue == tenue_commande::relache) {
+      const operande v = c.variable();
+      for (int k = 0; k < nb_appuis; ++k)
+        if (meme_variable(appuis[k], v)) return;
+    }
     lu = (lu + 1) % taille_file_commandes;
-    run().file_commandes.index_lu.store(lu, std::memory_order_release);
+    f.index_lu.store(lu, std::memory_order_release);
     commande_execute(c);
+    if (tenue == tenue_commande::appui) appuis[nb_appuis++] = c.variable();
   }
 }
+
+}  // namespace
+
+void commandes_execute() { execute_file(true); }
+
+void commandes_execute_toutes() { execute_file(false); }

@@ -12,6 +12,8 @@ constexpr int taille_file_commandes = 8;
 
 struct file_commandes_t {
   commande entrees[taille_file_commandes];
+  // Written with its entry, before index_poste moves past it.
+  tenue_commande tenues[taille_file_commandes] = {};
   std::atomic<int32_t> index_poste{0};
   std::atomic<int32_t> index_lu{0};
   // Two threads may post: they take turns; the run thread reads without it.
@@ -32,12 +34,17 @@ struct commande_demandee {
   int code = 0;
   operande variable{};
   int32_t valeur = 0;
+  tenue_commande tenue = tenue_commande::aucune;
 };
 int commande_poste_sequence(std::span<const commande_demandee> sequence, const commande_demandee* impulsion = nullptr);
 
 // Run thread: pending commands dropped when the thread starts.
 void file_commandes_vide();
-// Run thread: executes every pending command, in order.
+// Run thread, at the start of a cycle: executes the pending commands in order,
+// up to the release of an object whose press it executed in this same call; that
+// release and what follows it wait for the next cycle.
 void commandes_execute();
+// Run thread, when it ends: every pending command, releases included.
+void commandes_execute_toutes();
 // Executes one command (run thread).
 void commande_execute(const commande& c);

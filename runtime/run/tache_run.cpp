@@ -353,7 +353,8 @@ void cycle_rythme() {
 void tache_termine() {
   // What was posted before the stop request (a value Stop took from a field still
   // being typed) has no cycle left to start, and the next run empties the ring.
-  commandes_execute();
+  // A release kept for a next cycle goes too: the variable is not left held.
+  commandes_execute_toutes();
   systeme(ENTIER, entier_cycle).courante(-1);
   // The final pass must run to its end, whatever Stop asked of the interpreters.
   run().cycle_programmes.tache_enregistree = true;

@@ -17,7 +17,7 @@ void commande_objet(contexte_clic& x, const objet_ima_dyn& copie, int32_t i, int
     x.puits.poste({&c, 1});
     return;
   }
-  const commande_clic c = edite(v1, b);
+  commande_clic c = edite(v1, b);
   if (m >= 100) {
     const impulsion_clic p{v1, m};
     if (x.puits.poste({&c, 1}, &p) == resultat_poste::impulsions_pleines)
@@ -25,7 +25,9 @@ void commande_objet(contexte_clic& x, const objet_ima_dyn& copie, int32_t i, int
     return;
   }
   // A push button is held only when its press went into the ring.
-  if (x.puits.poste({&c, 1}) == resultat_poste::poste && m == 1 && b == 1) x.maintien.tiens(i, v1);
+  const bool tenu = m == 1 && b == 1;
+  if (tenu) c.tenue = tenue_commande::appui;
+  if (x.puits.poste({&c, 1}) == resultat_poste::poste && tenu) x.maintien.tiens(i, v1);
 }
 
 void relache_objet(contexte_clic& x) {
@@ -35,6 +37,6 @@ void relache_objet(contexte_clic& x) {
   if ((code_type_donnees(v.type()) & 1) == 0) return;
   const fiche_variable* f = fiche_acces(v.type(), v.valeur());
   if (!f) return;
-  const commande_clic c{f->forcage() ? CLIC_EDITE : CLIC_LIBRE, v, 0};
+  const commande_clic c{f->forcage() ? CLIC_EDITE : CLIC_LIBRE, v, 0, tenue_commande::relache};
   x.puits.poste({&c, 1});
 }

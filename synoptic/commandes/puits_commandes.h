@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "enregistrements/commande.h"
 #include "enregistrements/operande.h"
 
 // Command codes of object clicks.
@@ -15,6 +16,8 @@ struct commande_clic {
   int16_t code = 0;
   operande variable{};
   int32_t valeur = 0;
+  // A push button's press and its release.
+  tenue_commande tenue = tenue_commande::aucune;
 };
 
 // A pulse timer started with the click that inverts its variable.

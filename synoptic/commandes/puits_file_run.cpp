@@ -5,7 +5,7 @@
 resultat_poste puits_file_run::poste(std::span<const commande_clic> sequence, const impulsion_clic* impulsion) {
   commande_demandee s[taille_file_commandes];
   if (sequence.size() >= taille_file_commandes) return resultat_poste::refuse;
-  for (size_t k = 0; k < sequence.size(); ++k) s[k] = {sequence[k].code, sequence[k].variable, sequence[k].valeur};
+  for (size_t k = 0; k < sequence.size(); ++k) s[k] = {sequence[k].code, sequence[k].variable, sequence[k].valeur, sequence[k].tenue};
   commande_demandee p;
   if (impulsion) p = {0, impulsion->variable, impulsion->duree_ms};
   const int r = commande_poste_sequence({s, sequence.size()}, impulsion ? &p : nullptr);

@@ -19,9 +19,6 @@ inline double nombre(const operande& o) {
   const bool livre_reel = (o.masque() & 15) == 15 || (code_type_donnees(o.type()) & T_FLOAT) != 0;
   return livre_reel ? static_cast<double>(reel(o)) : static_cast<double>(val(o));
 }
-inline bool meme_variable(const operande& a, const operande& b) {
-  return a.type() == b.type() && a.valeur() == b.valeur();
-}
 
 // A value for a write of this variable: float bits for a real, else truncated
 // (NaN and out-of-range values to the nearest int32 end, NaN to 0).

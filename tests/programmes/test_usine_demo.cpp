@@ -11,6 +11,7 @@
 #include <csignal>
 #include <initializer_list>
 #include <string_view>
+#include <thread>
 
 #include "enregistrements/bloc_projet.h"
 #include "enregistrements/entete_projet.h"
@@ -104,10 +105,48 @@ class UsineDemo : public ProgrammeLance {
     EXPECT_TRUE(cadre->grab().save(QString::fromStdString(chemin)));
   }
 
+  // A press and a release 1 ms apart in the middle of an object, as a touchpad tap
+  // or a quick click gives them: both reach the run before its next cycle (the
+  // run thread waits for the drawing the test holds).
+  void clic_court(int objet) {
+    const objet_ima_dyn& c = page()->rendu().etat.copies[objet];
+    const float e = page()->rendu().geometrie.echelle;
+    const QPointF p((c.zone(0) + c.zone(2)) / 2 / e, (c.zone(1) + c.zone(3)) / 2 / e);
+    platform::BackBuffer::Pass passe(*page()->rendu().tampon, std::chrono::seconds(60));
+    ASSERT_TRUE(passe) << "the page's drawing never let go";
+    QMouseEvent appui(QEvent::MouseButtonPress, p, page()->surface()->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(page()->surface(), &appui);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    QMouseEvent relache(QEvent::MouseButtonRelease, p, page()->surface()->mapToGlobal(p), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(page()->surface(), &relache);
+  }
+
   std::filesystem::path dossier;
 };
 
 }  // namespace
+
+// A click shorter than a cycle of the plant's program still reaches it: START
+// starts the filling, and Trends >> (taken when it is let go) shows the trends.
+TEST_F(UsineDemo, AClickShorterThanACycleReachesThePlant) {
+  fenetre_principale->timers().advance(250);
+  ASSERT_EQ(projet().nom, nom_projet_defaut);
+  fenetre_principale->timers().advance(250);
+  ASSERT_TRUE(attend([this] { return projet().etat == etat_run::en_marche && page() && run().pages_affichees[0] == 0; }));
+  ASSERT_TRUE(attend_page_tracee(PAGE_USINE));
+  ASSERT_TRUE(active(ATTENTE));
+
+  clic_court(OBJET_BOUTON_MARCHE);
+  EXPECT_TRUE(attend([] { return active(REMPLISSAGE); })) << "FILLING; RUNNING " << valeur(BIT, EN_MARCHE);
+  EXPECT_TRUE(attend([] { return valeur(ENTREE, BOUTON_MARCHE) == 0 && fiche_acces(ENTREE, BOUTON_MARCHE)->forcage() == 0; }))
+      << "START is let go and left unforced";
+
+  clic_court(OBJET_VERS_COURBES);
+  EXPECT_TRUE(attend([this] { return page() && run().pages_affichees[0] == PAGE_COURBES; })) << "the trends page shows";
+  EXPECT_EQ(projet().nombre_forcages.load(), 0);
+}
 
 TEST_F(UsineDemo, StartFillsTheTankOnThePageAndTheTrendsFollow) {
   fenetre_principale->timers().advance(250);
@@ -124,8 +163,7 @@ TEST_F(UsineDemo, StartFillsTheTankOnThePageAndTheTrendsFollow) {
   // A faster time base keeps the test short; the plant and its pictures are the same.
   fiche_projet(ENTIER, 3).courante(400);
 
-  // START held, as the user holds it, until the plant has taken it: a press let go
-  // before a cycle of the plant's program saw it starts nothing.
+  // START held, as the user holds it, until the plant has taken it.
   clique(OBJET_BOUTON_MARCHE, [] { return valeur(ENTREE, BOUTON_MARCHE) == 1 && valeur(BIT, EN_MARCHE) == 1; });
   ASSERT_TRUE(attend([] { return valeur(BIT, EN_MARCHE) == 1 && valeur(SORTIE, POMPE) == 1 && reel(NIVEAU) > 45.0f; }))
       << "the level rises while the pump runs: RUNNING " << valeur(BIT, EN_MARCHE) << ", PUMP " << valeur(SORTIE, POMPE)

@@ -1,4 +1,6 @@
+#include <initializer_list>
 #include <thread>
+#include <vector>
 
 #include "runtime/run/liaisons_run.h"
 #include "tests/runtime/run/run_essai.h"
@@ -143,6 +145,97 @@ TEST_F(FileCommandes, TwoPostersAndTheRunThread) {
     EXPECT_EQ(v, dernier + 1);
     dernier = v;
   }
+}
+
+// A push button clicked faster than a cycle: its press and its release wait in
+// the ring together. The programs see the press for one whole cycle; the release
+// and what was posted after it run in the next cycle, in order.
+class ClicCourt : public FileCommandes {
+ public:
+  void SetUp() override {
+    FileCommandes::SetUp();
+    fiche_projet(ENTREE, 3).symbole("START");
+    fiche_projet(ENTIER, 25).symbole("N");
+    liaisons_run().grafcet_evolution = [this] { vus.push_back(var_(ENTREE, 3).courante()); };
+    demarre_run();
+    cycles(1);
+    vus.clear();
+  }
+  // As the page posts them: the press of the acting button, then its release.
+  void clic(std::initializer_list<commande_demandee> apres = {}) {
+    const commande_demandee appui{CMD_CLIC, op(ENTREE, 3), 0, tenue_commande::appui};
+    const commande_demandee relache{CMD_CLIC_LIBRE, op(ENTREE, 3), 0, tenue_commande::relache};
+    ASSERT_EQ(commande_poste_sequence({&appui, 1}), 1);
+    ASSERT_EQ(commande_poste_sequence({&relache, 1}), 1);
+    for (const commande_demandee& c : apres) ASSERT_EQ(commande_poste_sequence({&c, 1}), 1);
+  }
+  std::vector<int32_t> vus;
+};
+
+TEST_F(ClicCourt, ThePressIsSeenForOneCycleAndTheReleaseInTheNext) {
+  clic();
+  cycles(1);
+  EXPECT_EQ(var_(ENTREE, 3).forcage(), 1) << "the press forces it";
+  EXPECT_EQ(en_attente(), 1) << "the release waits";
+  cycles(2);
+  EXPECT_EQ(vus, (std::vector<int32_t>{1, 0, 0}));
+  EXPECT_EQ(var_(ENTREE, 3).forcage(), 0) << "the release unforces it";
+  EXPECT_EQ(projet().nombre_forcages, 0);
+}
+
+TEST_F(ClicCourt, WhatFollowsTheReleaseRunsWithItInOrder) {
+  // The third command writes the button's variable after the release: the order shows.
+  clic({{CMD_ECRIT, op(ENTIER, 25), 7}, {CMD_ECRIT, op(ENTREE, 3), 1}});
+  cycles(1);
+  EXPECT_EQ(var_(ENTIER, 25).courante(), 0) << "posted after the release, it waits with it";
+  cycles(1);
+  EXPECT_EQ(var_(ENTIER, 25).courante(), 7);
+  EXPECT_EQ(vus, (std::vector<int32_t>{1, 1}));
+  EXPECT_EQ(en_attente(), 0);
+}
+
+TEST_F(ClicCourt, OnlyTheReleaseOfAPressOfTheSameDrainWaits) {
+  struct cas {
+    const char* nom;
+    tenue_commande premier;
+    operande variable_appui;
+  };
+  const cas table[] = {
+      {"a plain click, no press", tenue_commande::aucune, op(ENTREE, 3)},
+      {"the press of another variable", tenue_commande::appui, op(ENTREE, 4)},
+  };
+  for (const cas& c : table) {
+    file_commandes_vide();
+    vus.clear();
+    var_(ENTREE, 3).courante(0);
+    const commande_demandee premier{CMD_CLIC, c.variable_appui, 0, c.premier};
+    const commande_demandee relache{CMD_CLIC_LIBRE, op(ENTREE, 3), 0, tenue_commande::relache};
+    ASSERT_EQ(commande_poste_sequence({&premier, 1}), 1);
+    ASSERT_EQ(commande_poste_sequence({&relache, 1}), 1);
+    cycles(1);
+    EXPECT_EQ(en_attente(), 0) << c.nom;
+  }
+  // A release whose press ran in an earlier cycle runs at once.
+  file_commandes_vide();
+  const commande_demandee appui{CMD_CLIC, op(ENTREE, 3), 0, tenue_commande::appui};
+  const commande_demandee relache{CMD_CLIC_LIBRE, op(ENTREE, 3), 0, tenue_commande::relache};
+  ASSERT_EQ(commande_poste_sequence({&appui, 1}), 1);
+  cycles(1);
+  ASSERT_EQ(commande_poste_sequence({&relache, 1}), 1);
+  cycles(1);
+  EXPECT_EQ(en_attente(), 0);
+}
+
+// At the stop there is no next cycle: the release runs with its press, and the
+// variable is not left held and forced in the saved table.
+TEST_F(ClicCourt, AtTheStopTheReleaseRunsWithItsPress) {
+  clic();
+  projet().etat = etat_run::arret_demande;
+  run().cycle_programmes.tache_enregistree = false;
+  tache_termine();
+  EXPECT_EQ(en_attente(), 0);
+  EXPECT_EQ(var_(ENTREE, 3).courante(), 0);
+  EXPECT_EQ(var_(ENTREE, 3).forcage(), 0);
 }
 
 }  // namespace
