@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <set>
@@ -132,6 +133,11 @@ void end_program_waits() {
 void end_process_now(int status) {
   std::fflush(nullptr);
   ::_exit(status);
+}
+
+void call_on_exit(void (*handler)(int status)) {
+  // glibc's on_exit hands the status to the handler, which atexit does not.
+  ::on_exit([](int status, void* h) { reinterpret_cast<void (*)(int)>(h)(status); }, reinterpret_cast<void*>(handler));
 }
 
 int run_and_wait(const std::string& program, const std::vector<std::string>& args, const std::string& folder,

@@ -29,6 +29,11 @@ void end_program_waits();
 // no destructor runs, so nothing a thread still uses is taken from under it.
 [[noreturn]] void end_process_now(int status);
 
+// Calls `handler` with the status when the process ends through exit() (a
+// library's own included), before the objects with static storage built before
+// this call are destroyed; it may end the process itself (end_process_now).
+void call_on_exit(void (*handler)(int status));
+
 // Starts `program` with its argument vector (no shell line is built) in `folder`
 // without waiting. It inherits this program's environment, with the entries of
 // `environment` ("NAME=value") set over it. Its process id, or -1 when it could

@@ -80,7 +80,7 @@ ITEMS_MENU = [
     (re.compile(r'(MenuKind::\w+\s*,\s*[^,{}]+,\s*)' + LITTERAL), r'\1QT_TRANSLATE_NOOP(%s, \2)'),
 ]
 # The journal's title and text are shown in the status bar, translated there.
-MESSAGES = re.compile(r'\b(message_journal|message_barre|erreur_type|boite_projet)\(\s*' + LITTERAL + r'(\s*,\s*)' + LITTERAL + r'?')
+MESSAGES = re.compile(r'\b(message_journal|message_barre|erreur_type|boite_projet|sauve_avant_fin)\(\s*' + LITTERAL + r'(\s*,\s*)' + LITTERAL + r'?')
 
 
 def contexte_menus(chemin, textes):

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -31,6 +32,11 @@ class serveur_x_essai {
   serveur_x_essai(const serveur_x_essai&) = delete;
   serveur_x_essai& operator=(const serveur_x_essai&) = delete;
   bool pret() const { return pret_; }
+  // The server killed, as a display that goes away at once.
+  void tue() {
+    if (pid_ > 0) ::kill(pid_, SIGKILL);
+    pid_ = -1;
+  }
 
  private:
   void demarre(const char* xvfb) {

@@ -806,4 +806,19 @@
             <translation>Le run ne s&apos;est pas arrêté</translation>
         </message>
     </context>
+    <context>
+        <name>messages</name>
+        <message>
+            <source>Program end</source>
+            <translation>Fin du programme</translation>
+        </message>
+        <message>
+            <source>The display was lost</source>
+            <translation>L&apos;affichage a été perdu</translation>
+        </message>
+        <message>
+            <source>The program was ended while running</source>
+            <translation>Le programme a été arrêté pendant le run</translation>
+        </message>
+    </context>
 </TS>

@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/keys.h"
 #include "platform/process.h"
+#include "platform/tr_text.h"
 #include "platform/qt/application.h"
 #include "platform/qt/keyboard.h"
 #include "platform/qt/message_box.h"
@@ -44,7 +45,7 @@
 #include "shell/instances/session_instance.h"
 #include "shell/projet/liaisons_projet.h"
 #include "shell/projet/ouverture_projet.h"
-#include "shell/projet/sauve_projet.h"
+#include "shell/projet/sauvegarde_secours.h"
 #include "runtime/run/clavier_run.h"
 #include "runtime/run/fil_run.h"
 #include "runtime/run/base_temps.h"
@@ -313,16 +314,13 @@ void dor32_win::etape_fin_session() {
 }
 
 void dor32_win::fin_session_forcee() {
-  if (fil_run_existe()) message_journal("Session end", "The run did not end", ERREUR);
-  else if (platform::nested_event_loops() > 0) message_journal("Session end", "A wait did not end", ERREUR);
-  else message_journal("Session end", "The registry's lock was not had", ERREUR);
+  const char* raison = fil_run_existe()                     ? UI_TEXT("messages", "The run did not end")
+                       : platform::nested_event_loops() > 0 ? UI_TEXT("messages", "A wait did not end")
+                                                            : UI_TEXT("messages", "The registry's lock was not had");
   // The project is saved (or rescued) whatever kept it from closing. The program
   // then ends here and now: the run thread or the code under an open loop still
   // uses the project block and the mutexes, which returning from main would free.
-  if (!projet().nom.empty()) {
-    if (sauvegarde_reussie(sauve_projet(SAUVER))) message_journal("Session end", "Project saved, not closed", ERREUR);
-    else message_journal("Session end", "Project not closed", ERREUR);
-  }
+  sauve_avant_fin("Session end", raison);
   // A test drives the events itself (no main loop): a quiet end would pass it.
   if (!platform::main_loop_running()) std::abort();
   platform::end_process_now(0);

@@ -11,6 +11,7 @@
 #include "shell/projet/fichier_projet.h"
 #include "shell/projet/fichier_sim.h"
 #include "shell/projet/projet_ouvert.h"
+#include "shell/projet/sauve_projet.h"
 
 namespace {
 
@@ -67,4 +68,12 @@ std::string sauve_secours() {
   }
   dit(UI_TEXT("messages", "Project changes lost"), chemin_projet() + ": " + platform::error_text(platform::last_write_error()), ERREUR);
   return {};
+}
+
+void sauve_avant_fin(const char* titre, const char* raison) {
+  message_journal(titre, raison, ERREUR);
+  if (projet().nom.empty()) return;
+  projet().session_finissante = true;
+  if (sauvegarde_reussie(sauve_projet(SAUVER))) message_journal(titre, UI_TEXT("messages", "Project saved, not closed"), ERREUR);
+  else message_journal(titre, UI_TEXT("messages", "Project not closed"), ERREUR);
 }
