@@ -140,6 +140,20 @@ void call_on_exit(void (*handler)(int status)) {
   ::on_exit([](int status, void* h) { reinterpret_cast<void (*)(int)>(h)(status); }, reinterpret_cast<void*>(handler));
 }
 
+namespace {
+
+struct exit_guard {
+  void (*handler)() = nullptr;
+  ~exit_guard() {
+    if (handler) handler();
+  }
+};
+thread_local exit_guard first_at_exit;
+
+}  // namespace
+
+void call_first_at_exit(void (*handler)()) { first_at_exit.handler = handler; }
+
 int run_and_wait(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
                  const std::function<void()>& while_waiting) {
   // Everything the child needs is built before the fork: between fork and exec

@@ -33,6 +33,10 @@ void end_program_waits();
 // library's own included), before the objects with static storage built before
 // this call are destroyed; it may end the process itself (end_process_now).
 void call_on_exit(void (*handler)(int status));
+// Calls `handler` when this thread calls exit() (a library's own included), before
+// any object with static storage is destroyed (C++ destroys the calling thread's
+// own objects first), and when this thread ends. One handler a thread.
+void call_first_at_exit(void (*handler)());
 
 // Starts `program` with its argument vector (no shell line is built) in `folder`
 // without waiting. It inherits this program's environment, with the entries of

@@ -3,6 +3,7 @@
 #include "shell/main_programme.h"
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -34,9 +35,26 @@ void affichage_perdu() {
   platform::end_process_now(1);
 }
 
-// Any other exit() while the run thread lives (a library's own) ends the same way,
-// with the status it was given.
-void sortie_pendant_run(int statut) {
+// A library's exit() on this thread while the run thread lives: before anything
+// with static storage is destroyed (the run thread would meet it), the run is
+// stopped and waited for, then the project is saved.
+constexpr uint32_t attente_arret_sortie_ms = 5000;
+bool sauve_a_la_sortie = false;
+
+void avant_sortie() {
+  if (!fil_run_existe() || fin_immediate.exchange(true)) return;
+  fil_run_demande_arret();
+  const bool arrete = fil_run_attend(attente_arret_sortie_ms);
+  sauve_avant_fin("Program end", "The program was ended while running");
+  // A run thread that has not ended still uses what exit() is about to destroy.
+  if (!arrete) platform::end_process_now(1);
+  sauve_a_la_sortie = true;
+}
+
+// The program then ends with the status exit() was given. An exit() from another
+// thread while the run lives ends the same way, the run left going.
+void apres_sortie(int statut) {
+  if (sauve_a_la_sortie) platform::end_process_now(statut);
   if (!fil_run_existe()) return;
   if (!fin_immediate.exchange(true)) sauve_avant_fin("Program end", "The program was ended while running");
   platform::end_process_now(statut);
@@ -61,7 +79,8 @@ int programme_principal(int argc, char** argv) {
   enregistre_fenetres();
   // After what main builds, so that it runs before their destruction.
   platform::on_display_lost(&affichage_perdu);
-  platform::call_on_exit(&sortie_pendant_run);
+  platform::call_first_at_exit(&avant_sortie);
+  platform::call_on_exit(&apres_sortie);
   masque_exceptions_flottantes();
   const int code = appli.run();
   // Returning destroys the mutexes and blocks a run thread still ending would use.
