@@ -53,10 +53,14 @@ class UsineDemo : public ProgrammeLance {
   uint32_t pixel(int x, int y) { return platform::to_colorref(tampon().pixelColor(x, y)); }
   static bool active(int etape) { return (valeur(ETAPE, etape) & 0xFF) != 0; }
   // A press and a release of a mouse button in the middle of an object of the shown page.
-  void clique(int objet, const std::function<bool()>& pendant_appui, Qt::MouseButton bouton = Qt::LeftButton) {
+  // The middle of an object of the shown page, in the page's own coordinates.
+  QPointF centre(int objet) {
     const objet_ima_dyn& c = page()->rendu().etat.copies[objet];
     const float e = page()->rendu().geometrie.echelle;
-    const QPointF p((c.zone(0) + c.zone(2)) / 2 / e, (c.zone(1) + c.zone(3)) / 2 / e);
+    return QPointF((c.zone(0) + c.zone(2)) / 2 / e, (c.zone(1) + c.zone(3)) / 2 / e);
+  }
+  void clique(int objet, const std::function<bool()>& pendant_appui, Qt::MouseButton bouton = Qt::LeftButton) {
+    const QPointF p = centre(objet);
     for (QEvent::Type genre : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
       QMouseEvent m(genre, p, page()->surface()->mapToGlobal(p), bouton,
                     genre == QEvent::MouseButtonRelease ? Qt::NoButton : bouton, Qt::NoModifier);
@@ -109,9 +113,7 @@ class UsineDemo : public ProgrammeLance {
   // or a quick click gives them: both reach the run before its next cycle (the
   // run thread waits for the drawing the test holds).
   void clic_court(int objet) {
-    const objet_ima_dyn& c = page()->rendu().etat.copies[objet];
-    const float e = page()->rendu().geometrie.echelle;
-    const QPointF p((c.zone(0) + c.zone(2)) / 2 / e, (c.zone(1) + c.zone(3)) / 2 / e);
+    const QPointF p = centre(objet);
     platform::BackBuffer::Pass passe(*page()->rendu().tampon, std::chrono::seconds(60));
     ASSERT_TRUE(passe) << "the page's drawing never let go";
     QMouseEvent appui(QEvent::MouseButtonPress, p, page()->surface()->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
