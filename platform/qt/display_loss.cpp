@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <QGuiApplication>
+#include <QThread>
 #include <atomic>
 
 namespace platform {
@@ -13,13 +14,21 @@ std::atomic<void (*)()> handler_{nullptr};
 std::atomic<bool> heard_{false};
 QtMessageHandler previous_ = nullptr;
 
+bool on_gui_thread() {
+  const QCoreApplication* app = QCoreApplication::instance();
+  return app && QThread::currentThread() == app->thread();
+}
+
 // Qt warns before it ends the program on a broken connection; the connection's
-// own state says whether that is what the warning means.
+// own state says whether that is what the warning means. Qt ends it from the GUI
+// thread only: a warning another thread gives meanwhile (the run thread's
+// drawing, say) is left for it, so that the handler never runs beside the GUI
+// thread's own work (a save under way) nor has Qt's exit cut it short.
 void on_message(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (previous_) previous_(type, context, text);
   if (type == QtDebugMsg || type == QtInfoMsg) return;
   void (*handler)() = handler_.load();
-  if (!handler || !display_connection_broken() || heard_.exchange(true)) return;
+  if (!handler || !on_gui_thread() || !display_connection_broken() || heard_.exchange(true)) return;
   handler();
 }
 

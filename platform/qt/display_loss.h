@@ -5,8 +5,8 @@
 
 namespace platform {
 
-// Installs `handler` (null: none), called once on the thread that hears of the
-// loss, before Qt ends the program. It should end the program itself
+// Installs `handler` (null: none), called once on the GUI thread as it hears of
+// the loss, before Qt ends the program. It should end the program itself
 // (end_process_now); when it returns, Qt goes on to its exit.
 void on_display_lost(void (*handler)());
 

@@ -790,6 +790,10 @@
             <translation>Une attente n&apos;a pas pris fin</translation>
         </message>
         <message>
+            <source>No project open</source>
+            <translation>Aucun projet ouvert</translation>
+        </message>
+        <message>
             <source>Not waited for: the session ends</source>
             <translation>Non attendu : la session se termine</translation>
         </message>

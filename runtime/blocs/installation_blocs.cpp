@@ -4,6 +4,7 @@
 #include "runtime/blocs/liens_blocs.h"
 #include "runtime/run/liaisons_run.h"
 #include "runtime/run/run_en_cours.h"
+#include "shell/projet/liaisons_projet.h"
 #include "shell/projet/projet_ouvert.h"
 
 namespace {
@@ -21,5 +22,8 @@ void blocs_installe() {
   liaisons_run().liens_restaure = [] {
     liens_restaure(table_blocs_projet(), nombre_projet());
     run().liens_indices = false;
+  };
+  liaisons_projet().forme_edition = [](uint8_t* copie) {
+    if (run().liens_indices.load()) liens_restaure(&bloc_fonction_bloc(copie, 0), nombre_blocs_table(copie));
   };
 }

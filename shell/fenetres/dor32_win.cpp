@@ -45,7 +45,7 @@
 #include "shell/instances/session_instance.h"
 #include "shell/projet/liaisons_projet.h"
 #include "shell/projet/ouverture_projet.h"
-#include "shell/projet/sauvegarde_secours.h"
+#include "shell/projet/sauvegarde_fin.h"
 #include "runtime/run/clavier_run.h"
 #include "runtime/run/fil_run.h"
 #include "runtime/run/base_temps.h"

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QThread>
 #include <cctype>
 
 #include "platform/qt/file_dialog.h"
@@ -148,6 +149,10 @@ void dor32_win::installe_liaisons_session() {
     hauteur = height();
   };
   p.ferme_vues = [this] { return ferme_vues_fenetres(true); };
+  // The widgets belong to the GUI thread; an end from another thread saves what the block holds.
+  p.garde_saisies = [] {
+    if (QThread::currentThread() == QCoreApplication::instance()->thread()) avant_sauvegarde();
+  };
   p.dialogue_sauvegarde = [this](const std::string&, const std::string& chemin) {
     return choix(platform::save_file_dialog(this, QCoreApplication::translate("dor32_win", "Save as..."),
                                             QString::fromStdString(chemin), tr_(filtre_projets), "SIM"));

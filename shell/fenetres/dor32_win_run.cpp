@@ -69,6 +69,7 @@ bool ferme_pour_run() {
   if (!ferme_projet(false)) return false;
   projet().nom = nom;
   projet().fichier = fichier;
+  projet().lu_et_ouvert = true;
   entete(projet().bloc).texte_version(version);
   return true;
 }

@@ -76,6 +76,11 @@ void ferme_mutex_journal() {
   mutex_journal.reset();
 }
 
+bool mutex_journal_ouvert() {
+  std::lock_guard<std::mutex> g(garde_mutex);
+  return mutex_journal != nullptr;
+}
+
 void installe_traducteur_message(traducteur_message t) {
   std::lock_guard<std::mutex> g(garde_afficheur);
   traducteur = std::move(t);

@@ -24,6 +24,8 @@ void journal_valeur(const char* texte, int valeur);
 // (Tests give another name, so that they never contend with a running program.)
 bool ouvre_mutex_journal(const std::string& nom = "Dor32fileUse");
 void ferme_mutex_journal();
+// The journal mutex is open: journal lines are written.
+bool mutex_journal_ouvert();
 
 // "%s\TANDORIL.LOG" of the project folder, of the program folder without one.
 std::string chemin_journal();

@@ -41,6 +41,7 @@ bool ferme_projet(bool fermeture, bool fin_de_session) {
   ihm.installe_menu(MENU_SANS_PROJET);
   ihm.titre_sans_projet();
   ihm.detruit_vues();
+  projet().lu_et_ouvert = false;
   projet().nom.clear();
   projet().fichier.clear();
   e.texte_version("");

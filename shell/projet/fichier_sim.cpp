@@ -294,6 +294,15 @@ bool lit_image_sim(const std::vector<uint8_t>& octets, uint8_t* bloc, dictionnai
   return lu;
 }
 
+std::vector<uint8_t> image_projet_ouvert(size_t* position_dat) {
+  if (projet().etat.load() == etat_run::edition) return image_sim(projet().bloc, projet().dico, position_dat);
+  const std::unique_ptr<uint8_t[]> copie(alloue_bloc_projet());
+  if (!copie) return image_sim(projet().bloc, projet().dico, position_dat);
+  std::memcpy(copie.get(), projet().bloc, taille_bloc_projet);
+  liaisons_projet().forme_edition(copie.get());
+  return image_sim(copie.get(), projet().dico, position_dat);
+}
+
 bool lit_projet(bool marque_litteraux) {
   dernier_refus = {};
   std::string chemin = projet().dossier + "/" + projet().fichier;

@@ -31,6 +31,11 @@ struct liaisons_projet_t {
   // GUI thread: every open view asked to close; false when one has a dialog of
   // its own open.
   liaison<bool()> ferme_vues{table, "ferme_vues", fil::graphique, besoin::requise};
+  // Any thread, doing nothing but on the GUI thread: every open view puts into
+  // the block what the user typed or did there and has not validated, asking
+  // nothing and drawing nothing, so that an end the program does not choose
+  // saves it (sauvegarde_fin.h).
+  liaison<void()> garde_saisies{table, "garde_saisies", fil::appelant, besoin::requise};
   // GUI thread: the Save dialog, from the project folder and the current project path.
   liaison<choix_fichier(const std::string& dossier, const std::string& chemin)> dialogue_sauvegarde{
       table, "dialogue_sauvegarde", fil::graphique, besoin::requise};
@@ -61,6 +66,10 @@ struct liaisons_projet_t {
   // (saving the project first when not running); true when a label changed.
   liaison<bool(const std::string& de, const std::string& vers, bool en_marche)> traduit_application{
       table, "traduit_application", fil::graphique, besoin::requise};
+  // Any thread: a copy of the block, about to be written while a run holds the
+  // block, put back in the edit state's form (the function blocks' links hold
+  // table indexes while running), so that it is saved as Stop leaves it.
+  liaison<void(uint8_t* copie)> forme_edition{table, "forme_edition", fil::appelant, besoin::requise};
   // GUI thread: the upgrade of an older project file, continuing the read from
   // the lecteur's position (just after the header) into the block. Without it,
   // older files are refused.

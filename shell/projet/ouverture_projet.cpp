@@ -94,6 +94,7 @@ void avertit_taille_ecran() {
 
 resultat_ouverture ouvre_projet() {
   liaisons_session_t& ihm = liaisons_session();
+  projet().lu_et_ouvert = false;
   dossier_courant();
   if (projet().nom.empty() && !choisit_projet()) return resultat_ouverture::annule;
 
@@ -147,6 +148,7 @@ resultat_ouverture ouvre_projet() {
   avertit_taille_ecran();
   ihm.construit_navigateur();
   ihm.installe_menu(MENU_ARRET);
+  projet().lu_et_ouvert = true;
   return resultat_ouverture::ouvert;
 }
 

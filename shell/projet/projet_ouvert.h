@@ -27,6 +27,10 @@ struct projet_ouvert {
   std::string nom;
   // The same file name as it is on disk: files are always opened by this one.
   std::string fichier;
+  // Set once the project has been read whole and opened, cleared as it closes and
+  // as another opening begins: the names are known before the file is read, and
+  // an end the program does not choose saves only a project that was read.
+  std::atomic<bool> lu_et_ouvert{false};
 
   std::atomic<etat_run> etat{etat_run::edition};
   std::atomic<uint8_t> verrou_actif{0};  // the application lock

@@ -60,7 +60,7 @@ void signale_echec(const std::string& cible, const std::string& raison) {
 
 int ecrit_projet(const std::string& cible) {
   size_t position = 0;
-  std::vector<uint8_t> image = image_sim(projet().bloc, projet().dico, &position);
+  std::vector<uint8_t> image = image_projet_ouvert(&position);
   switch (platform::write_file_atomic(cible, image.data(), image.size())) {
     case platform::WriteResult::done:
       note_ecriture_complete(position);

@@ -11,7 +11,6 @@
 #include "shell/projet/fichier_projet.h"
 #include "shell/projet/fichier_sim.h"
 #include "shell/projet/projet_ouvert.h"
-#include "shell/projet/sauve_projet.h"
 
 namespace {
 
@@ -49,7 +48,7 @@ std::string dossier_secours() { return platform::user_data_folder() + "/tandoril
 
 std::string sauve_secours() {
   if (!projet().bloc || projet().fichier.empty()) return {};
-  const std::vector<uint8_t> image = image_sim(projet().bloc, projet().dico);
+  const std::vector<uint8_t> image = image_projet_ouvert();
   const auto sur_disque = platform::read_file(chemin_projet());
   if (sur_disque && *sur_disque == image) return {};
   // Stop and Close both save at the session's end: one rescue file holds the
@@ -68,12 +67,4 @@ std::string sauve_secours() {
   }
   dit(UI_TEXT("messages", "Project changes lost"), chemin_projet() + ": " + platform::error_text(platform::last_write_error()), ERREUR);
   return {};
-}
-
-void sauve_avant_fin(const char* titre, const char* raison) {
-  message_journal(titre, raison, ERREUR);
-  if (projet().nom.empty()) return;
-  projet().session_finissante = true;
-  if (sauvegarde_reussie(sauve_projet(SAUVER))) message_journal(titre, UI_TEXT("messages", "Project saved, not closed"), ERREUR);
-  else message_journal(titre, UI_TEXT("messages", "Project not closed"), ERREUR);
 }

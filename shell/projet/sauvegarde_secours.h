@@ -13,8 +13,3 @@ std::string dossier_secours();
 // (then the loss is said).
 std::string sauve_secours();
 
-// The program is about to end without closing its project (the session's end past
-// its bound, the display lost): the journal says why under `titre`, then the open
-// project is saved where it lives, or rescued, and the journal says which. Nobody
-// is asked anything. The caller ends the program.
-void sauve_avant_fin(const char* titre, const char* raison);

@@ -1,9 +1,20 @@
 // The English program itself (its own body, programme_principal), with a driver
-// inside it: once its demo plant runs on its page, the driver types a set point
-// there as a user does (a click on the value, the keys, Enter), waits until the
-// run has written and forced it, and says "typed" on its standard output. What
-// happens next is the test's: it takes the display away, or writes "exit <n>" on
-// the standard input, and the program calls exit(n) as a library would.
+// inside it that acts as a user does and says on its standard output when it is
+// done; what happens next is the test's: it takes the display away, or writes
+// "exit <n>" on the standard input, and the program calls exit(n) as a library
+// would. DOR32_PILOTE chooses what the driver does:
+// - unset: once its demo plant runs on its page, a set point typed there (a
+//   click on the value, the keys, Enter), "typed" once the run has written and
+//   forced it;
+// - "about": "about" while the About box is up, before any project is open;
+// - "literal": the run stopped (menu Stop), the plant model's literal program
+//   opened and a line typed at its end, not validated, then "typed";
+// - "none": nothing.
+// With DOR32_PILOTE_AVERTIT=1, the window's thread is busy when the display goes
+// (as with a save or a compilation), and another thread gives a warning as soon
+// as the display's connection has broken, as the run thread's drawing may; the
+// window's thread goes back to its events once that warning is under way.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -12,15 +23,22 @@
 #include <QTimer>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "platform/bytes.h"
 #include "platform/qt/back_buffer.h"
+#include "platform/qt/display_loss.h"
 #include "shell/fenetres/dor32_appli.h"
+#include "editors/litteral/fenetres/litteral.h"
+#include "editors/litteral/fenetres/myeditor.h"
 #include "shell/fenetres/dor32_win.h"
+#include "shell/menus/commandes.h"
+#include "shell/navigateur/ids_vues.h"
 #include "shell/main_programme.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/variables/tables_variables.h"
@@ -64,6 +82,29 @@ void tape(QLineEdit* champ) {
   QCoreApplication::sendEvent(champ, &entree);
 }
 
+void dit(const char* texte) {
+  std::printf("%s\n", texte);
+  std::fflush(stdout);
+}
+
+std::atomic<bool> avertissement{false};
+
+void avertit_a_la_perte() {
+  std::thread([] {
+    while (!platform::display_connection_broken()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    avertissement = true;
+    qWarning("a warning from another thread once the display is gone");
+  }).detach();
+}
+
+// The bound only keeps a broken run from hanging.
+void occupe_jusqu_a_l_avertissement() {
+  if (qgetenv("DOR32_PILOTE_AVERTIT") != "1") return;
+  const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!avertissement.load() && std::chrono::steady_clock::now() < fin)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
 // One step each time it is called; true once the value has landed.
 bool avance() {
   static bool envoyee = false;
@@ -71,8 +112,8 @@ bool avance() {
   if (envoyee) {
     const fiche_variable* consigne = fiche_acces(REEL, usine::CONSIGNE);
     if (!consigne || !consigne->forcage() || platform::bits_float(consigne->courante()) != tapee) return false;
-    std::printf("typed\n");
-    std::fflush(stdout);
+    dit("typed");
+    occupe_jusqu_a_l_avertissement();
     return true;
   }
   if (auto* champ = qobject_cast<QLineEdit*>(page()->saisie_en_cours.data())) {
@@ -82,6 +123,42 @@ bool avance() {
     clique_consigne();
   }
   return false;
+}
+
+bool a_propos_montre() {
+  if (QApplication::activeModalWidget() == nullptr || projet().lu_et_ouvert.load()) return false;
+  dit("about");
+  return true;
+}
+
+constexpr const char* ligne_tapee = "(* typed, not validated *)";
+
+bool litteral_tape() {
+  static bool arret_demande = false;
+  if (!fenetre_principale || !projet().lu_et_ouvert.load()) return false;
+  if (!arret_demande) {
+    if (projet().etat.load() != etat_run::en_marche) return false;
+    fenetre_principale->EvCommand(CM_STOP);
+    arret_demande = true;
+    return false;
+  }
+  if (projet().etat.load() != etat_run::edition) return false;
+  litteral* l = litteral_ouvert();
+  if (!l || l->programme_charge != usine::PROGRAMME_MODELE) {
+    fenetre_principale->affiche_vue(vue_programme(usine::PROGRAMME_MODELE));
+    return false;
+  }
+  myeditor* e = l->editeur();
+  QKeyEvent fin(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+  QCoreApplication::sendEvent(e, &fin);
+  QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(e, &entree);
+  for (QChar c : QString::fromLatin1(ligne_tapee)) {
+    QKeyEvent touche(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(e, &touche);
+  }
+  dit("typed");
+  return true;
 }
 
 void ecoute_ordres() {
@@ -101,9 +178,13 @@ void ecoute_ordres() {
 
 void installe_pilote() {
   ecoute_ordres();
+  if (qgetenv("DOR32_PILOTE_AVERTIT") == "1") avertit_a_la_perte();
+  const QByteArray mode = qgetenv("DOR32_PILOTE");
+  if (mode == "none") return;
+  bool (*etape)() = mode == "about" ? a_propos_montre : mode == "literal" ? litteral_tape : avance;
   auto* t = new QTimer(QCoreApplication::instance());
-  QObject::connect(t, &QTimer::timeout, t, [t] {
-    if (avance()) t->stop();
+  QObject::connect(t, &QTimer::timeout, t, [t, etape] {
+    if (etape()) t->stop();
   });
   t->start(50);
 }
