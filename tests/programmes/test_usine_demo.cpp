@@ -17,6 +17,7 @@
 #include "enregistrements/bloc_projet.h"
 #include "enregistrements/entete_projet.h"
 #include "platform/files.h"
+#include "platform/keys.h"
 #include "platform/qt/back_buffer.h"
 #include "shell/barre_etat/barre_etat.h"
 #include "shell/dictionnaire/dictionnaire.h"
@@ -40,6 +41,7 @@ class UsineDemo : public ProgrammeLance {
     demarre(dossier);
   }
   void TearDown() override {
+    platform::set_modifiers(false, false, false);
     ProgrammeLance::TearDown();
     std::filesystem::remove_all(dossier);
   }
@@ -221,16 +223,23 @@ TEST_F(UsineDemo, APushButtonIsNeverLeftHeldOrForcedByTheUsersClicks) {
     } else {
       souris(QEvent::MouseButtonPress, marche);
       ASSERT_TRUE(attend([] { return valeur(ENTREE, BOUTON_MARCHE) == 1 && fiche_acces(ENTREE, BOUTON_MARCHE)->forcage() == 1; }))
-          << "START held";
+          << "START held: " << valeur(ENTREE, BOUTON_MARCHE) << " forced " << int(fiche_acces(ENTREE, BOUTON_MARCHE)->forcage())
+          << ", keys down: Alt " << platform::key_down(platform::VK_MENU) << " Shift " << platform::key_down(platform::VK_SHIFT);
     }
     if (c.m == maniere::alt || c.m == maniere::alt_shift) {
-      // The keys go down over the page (Alt+Tab away, say), then the mouse button comes up.
-      const Qt::KeyboardModifiers touches = c.m == maniere::alt ? Qt::AltModifier : Qt::AltModifier | Qt::ShiftModifier;
-      touche(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
-      if (c.m == maniere::alt_shift) touche(QEvent::KeyPress, Qt::Key_Shift, touches);
+      // The keys go down over the page (Alt+Tab away, say), then the mouse button
+      // comes up. A modifier key's event carries the keys as they were before it, as
+      // the display gives them.
+      const bool shift = c.m == maniere::alt_shift;
+      const Qt::KeyboardModifiers touches = shift ? Qt::AltModifier | Qt::ShiftModifier : Qt::AltModifier;
+      touche(QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
+      if (shift) touche(QEvent::KeyPress, Qt::Key_Shift, Qt::AltModifier);
+      ASSERT_TRUE(platform::key_down(platform::VK_MENU)) << "Alt down";
+      ASSERT_EQ(platform::key_down(platform::VK_SHIFT), shift);
       souris(QEvent::MouseButtonRelease, marche, touches);
-      if (c.m == maniere::alt_shift) touche(QEvent::KeyRelease, Qt::Key_Shift, Qt::AltModifier);
-      touche(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+      if (shift) touche(QEvent::KeyRelease, Qt::Key_Shift, touches);
+      touche(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+      EXPECT_FALSE(platform::key_down(platform::VK_MENU)) << "Alt up";
       EXPECT_TRUE(attend(laisse)) << "START " << valeur(ENTREE, BOUTON_MARCHE) << " forced "
                                   << int(fiche_acces(ENTREE, BOUTON_MARCHE)->forcage());
     }
