@@ -1,5 +1,7 @@
 #include "runtime/run/file_commandes.h"
 
+#include <algorithm>
+
 #include "platform/keys.h"
 #include "runtime/run/etat_cycle.h"
 #include "runtime/run/tache_run.h"
@@ -47,9 +49,10 @@ bool valeur_a_demander(const operande& v, int touches) {
 namespace {
 
 // What a post checks and asks before the ring (keys, lock, value dialog); false
-// when the command is refused.
-bool prepare(int code, const operande* variable, int32_t valeur, commande& c) {
-  if (projet().verrou_actif.load()) return false;
+// when the command is refused. A release ends a press the ring took, whatever
+// the lock that came meanwhile.
+bool prepare(int code, const operande* variable, int32_t valeur, commande& c, bool relache = false) {
+  if (projet().verrou_actif.load() && !relache) return false;
   int touches = TOUCHE_AUCUNE;
   if (code != CMD_CLIC_LIBRE && code != CMD_ECRIT) {
     touches = touches_du_clavier(code);
@@ -81,11 +84,15 @@ bool prepare(int code, const operande* variable, int32_t valeur, commande& c) {
 }
 
 // Under the posting lock. One entry always stays empty: a full ring would look empty.
-int places_libres() {
+int places_vides() {
   const int32_t poste = run().file_commandes.index_poste.load(std::memory_order_relaxed);
   const int32_t lu = run().file_commandes.index_lu.load(std::memory_order_acquire);
   return (lu - poste - 1 + taille_file_commandes) % taille_file_commandes;
 }
+
+// Under the posting lock: the empty entries that a command may take, those kept
+// for releases aside (there are always at least as many empty ones as kept ones).
+int places_libres() { return places_vides() - run().file_commandes.places_gardees; }
 
 // Under the posting lock, with a free entry.
 void ecrit(commande c, tenue_commande tenue = tenue_commande::aucune) {
@@ -103,7 +110,7 @@ int commande_poste(int code, const operande* variable, int32_t valeur) {
   if (!prepare(code, variable, valeur, c)) return 0;
   std::lock_guard<std::mutex> g(run().file_commandes.postes);
   // A full ring refuses and keeps what it holds.
-  if (places_libres() == 0) return 0;
+  if (places_libres() <= 0) return 0;
   ecrit(c);
   return 1;
 }
@@ -111,15 +118,24 @@ int commande_poste(int code, const operande* variable, int32_t valeur) {
 int commande_poste_sequence(std::span<const commande_demandee> sequence, const commande_demandee* impulsion) {
   if (sequence.size() >= taille_file_commandes) return 0;
   commande preparees[taille_file_commandes];
-  for (size_t k = 0; k < sequence.size(); ++k)
-    if (!prepare(sequence[k].code, &sequence[k].variable, sequence[k].valeur, preparees[k])) return 0;
+  int appuis = 0, relaches = 0;
+  for (size_t k = 0; k < sequence.size(); ++k) {
+    const bool relache = sequence[k].tenue == tenue_commande::relache;
+    if (!prepare(sequence[k].code, &sequence[k].variable, sequence[k].valeur, preparees[k], relache)) return 0;
+    appuis += sequence[k].tenue == tenue_commande::appui;
+    relaches += relache;
+  }
   std::unique_lock<std::mutex> impulsions(run().verrou_impulsions, std::defer_lock);
   if (impulsion) {
     impulsions.lock();
     if (run().cycle.nb_impulsions >= impulsions_max) return -1;
   }
-  std::lock_guard<std::mutex> g(run().file_commandes.postes);
-  if (places_libres() < static_cast<int>(sequence.size())) return 0;
+  file_commandes_t& f = run().file_commandes;
+  std::lock_guard<std::mutex> g(f.postes);
+  // The releases come into the places kept for them; each press keeps one more.
+  const int prises = std::min(relaches, f.places_gardees);
+  if (places_libres() < static_cast<int>(sequence.size()) - prises + appuis) return 0;
+  f.places_gardees += appuis - prises;
   for (size_t k = 0; k < sequence.size(); ++k) ecrit(preparees[k], sequence[k].tenue);
   if (impulsion) impulsion_ajoute_tenue(impulsion->variable, static_cast<int16_t>(impulsion->valeur));
   return 1;
@@ -129,6 +145,7 @@ void file_commandes_vide() {
   std::lock_guard<std::mutex> g(run().file_commandes.postes);
   run().file_commandes.index_poste.store(0, std::memory_order_relaxed);
   run().file_commandes.index_lu.store(0, std::memory_order_release);
+  run().file_commandes.places_gardees = 0;
 }
 
 namespace {

@@ -18,18 +18,24 @@ struct file_commandes_t {
   std::atomic<int32_t> index_lu{0};
   // Two threads may post: they take turns; the run thread reads without it.
   std::mutex postes;
+  // Under `postes`: the free entries kept for the releases of the presses the ring
+  // took whose release has not come yet. No other command takes them.
+  int32_t places_gardees = 0;
 };
 
 // 1 when queued, 0 when not (locked, refused modifiers, cancelled value, bad kind,
-// or the ring full: a full ring keeps what it holds). An integer or real
-// click-edit asks the operator for its value (liaisons_run().demande_valeur);
-// without that link the caller's value is kept.
+// or the ring full: a full ring keeps what it holds, and the places it keeps for
+// releases are not free). An integer or real click-edit asks the operator for its
+// value (liaisons_run().demande_valeur); without that link the caller's value is kept.
 int commande_poste(int code, const operande* variable, int32_t valeur);
 
 // The commands of one operator action, queued together or not at all: a click
 // that needs more room than the ring has left is refused whole. With `impulsion`
 // (its variable, and its duration in ms as value) a pulse starts with them.
 // 1 queued; 0 refused (as commande_poste, or no room); -1 the ten pulses run.
+// A press (tenue appui) needs a second free place, which the ring keeps for its
+// release; a release (tenue relache) takes a kept place when there is one, and is
+// not refused for the lock: a press the ring took always gets its release.
 struct commande_demandee {
   int code = 0;
   operande variable{};

@@ -50,6 +50,9 @@ int32_t objet_clique(const etat_page& page, int32_t x, int32_t y) {
 
 suite_clic presse_run(contexte_clic& x, const objet_ima_dyn* copie, int32_t i, int32_t px, int32_t py, bool actif,
                       bool shift, bool liste_permise) {
+  // An acting press while an object is still held: the release of the earlier
+  // press never came to the page (another window took it). It is let go first.
+  if (actif) relache_objet(x);
   if (!copie) return actif || !liste_permise ? suite_clic::rien : suite_clic::liste_variables;
   const int b = actif && !(copie->mode() == MODE_INTER_3P && shift) ? 1 : 0;
   return clic_run(x, *copie, i, px, py, b);

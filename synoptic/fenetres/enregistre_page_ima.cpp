@@ -46,9 +46,12 @@ void enregistre_page_ima() {
                                       page_synoptique_montree(page->rendu_partage());
                                     suit_zone_vues(fenetre_principale);
                                   }});
-  // Stop takes the value being typed on the page (the list is cancelled), as the
-  // page's closing would, but while the run thread still executes what it posts.
+  // Stop lets go of a push button the mouse still holds, as a page change does,
+  // and takes the value being typed on the page (the list is cancelled), as the
+  // page's closing would, but while the run thread still executes what they post.
+  // The release touches no window: it is let go even when the display is gone.
   enregistre_avant_arret([] {
+    lache_objet_tenu();
     if (!fenetre_principale) return;
     if (auto* page = dynamic_cast<page_ima*>(fenetre_principale->vues[vue_synoptique].data())) ferme_saisies(*page, 1, 2);
   });

@@ -210,7 +210,8 @@ void page_ima::SetupWindow() {
   for (int32_t& p : e.pages_annulation) p = -1;
   e.annulation_recente = e.annulation_reference = -1;
   numero_cherche = -1;
-  maintien_run().relache();
+  // The page set up anew holds nothing: a push button still held gets its release.
+  lache_objet_tenu();
   e.nb_selection = 0;
   if (!surfaces_faites_) cree_surfaces();
   rendu_->copie_ecran_due = false;

@@ -137,6 +137,10 @@ void page_synoptique_montree(std::shared_ptr<rendu_page> rendu) {
   // A page shown or closed holds nothing any more: a push button still held is
   // released as the mouse would have done (its release never comes to it), so
   // that its variable does not stay forced.
+  lache_objet_tenu();
+}
+
+void lache_objet_tenu() {
   contexte_clic clic{puits_run(), maintien_run()};
   relache_objet(clic);
 }

@@ -23,3 +23,7 @@ std::shared_ptr<rendu_page> page_synoptique_courante();
 
 // The object held by a run-mode click of the page window.
 maintien_objet& maintien_run();
+// Lets go of the object held, as the mouse button's release does: a push button's
+// release goes into the run's ring (into the place the ring kept for it). For a
+// page shown or closed, and for Stop before the run thread is asked to end.
+void lache_objet_tenu();

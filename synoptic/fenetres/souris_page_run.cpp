@@ -72,10 +72,11 @@ bool souris_presse_run(page_ima& page, int32_t x, int32_t y, bool gauche, bool s
 bool souris_relache_run(page_ima& page, bool gauche) {
   const etat_run etat = projet().etat.load();
   if (etat == etat_run::edition) return false;
-  if (etat != etat_run::en_marche || !bouton_actif(gauche)) return true;
-  contexte_clic clic{puits_run(), maintien_run()};
-  relache_objet(clic);
-  page.unsetCursor();
+  if (!bouton_actif(gauche)) return true;
+  // Whatever the run's state: a push button still held is let go (Stop has let go
+  // of it already, before the run thread's last drain).
+  lache_objet_tenu();
+  if (etat == etat_run::en_marche) page.unsetCursor();
   return true;
 }
 

@@ -2,7 +2,8 @@
 // The mouse on the page window while the application runs: the press on an
 // object becomes its operator commands, the release ends a held button, a move
 // drags a held cursor. Each returns false in the edit state, where the editing
-// handlers apply; in the other run states the event is taken and does nothing.
+// handlers apply; in the other run states the event is taken and does nothing,
+// but for the release, which lets go of an object still held.
 #include <cstdint>
 
 class page_ima;

@@ -12,10 +12,12 @@
 #include <initializer_list>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 #include "enregistrements/bloc_projet.h"
 #include "enregistrements/entete_projet.h"
 #include "platform/files.h"
+#include "platform/keys.h"
 #include "platform/qt/back_buffer.h"
 #include "shell/barre_etat/barre_etat.h"
 #include "shell/dictionnaire/dictionnaire.h"
@@ -39,6 +41,7 @@ class UsineDemo : public ProgrammeLance {
     demarre(dossier);
   }
   void TearDown() override {
+    platform::set_modifiers(false, false, false);
     ProgrammeLance::TearDown();
     std::filesystem::remove_all(dossier);
   }
@@ -125,10 +128,143 @@ class UsineDemo : public ProgrammeLance {
     QCoreApplication::sendEvent(page()->surface(), &relache);
   }
 
+  // A button of the mouse in the middle of an object, with the keys `touches` down.
+  void souris(QEvent::Type genre, QPointF p, Qt::KeyboardModifiers touches = Qt::NoModifier) {
+    QMouseEvent m(genre, p, page()->surface()->mapToGlobal(p), Qt::LeftButton,
+                  genre == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, touches);
+    envoie_a_la_page(m);
+  }
+  // A key pressed or let up on the page, as the keyboard gives it.
+  void touche(QEvent::Type genre, int cle, Qt::KeyboardModifiers touches = Qt::NoModifier) {
+    QKeyEvent k(genre, cle, touches);
+    QApplication::sendEvent(page(), &k);
+  }
+  // START as the saved project holds it: its value and its forcing.
+  std::pair<int32_t, int> marche_sauvee() {
+    std::unique_ptr<uint8_t[]> relu(alloue_bloc_projet());
+    dictionnaire dico;
+    uint8_t verrou = 0;
+    const auto image = platform::read_file((dossier / nom_projet_defaut).string());
+    EXPECT_TRUE(image && lit_image_sim(*image, relu.get(), dico, &verrou)) << "the saved project reads";
+    if (!image) return {-1, -1};
+    const auto* entrees =
+        reinterpret_cast<const fiche_variable*>(relu.get() + offset_tables_variables + ENTREE * taille_table_variables);
+    return {entrees[BOUTON_MARCHE].courante(), entrees[BOUTON_MARCHE].forcage()};
+  }
+
   std::filesystem::path dossier;
 };
 
 }  // namespace
+
+// A push button is never left held or forced by the user's own clicks: START held
+// while the run stops (Stop from the menu, Esc twice, the end of the session) and
+// let go after, let go with Alt or Alt+Shift down, or clicked with keys between
+// faster than the cycles take them (the test holds the page's drawing, which the
+// run thread waits for, so that the ring fills): START ends let go and unforced,
+// in the table Stop leaves and in the saved project.
+TEST_F(UsineDemo, APushButtonIsNeverLeftHeldOrForcedByTheUsersClicks) {
+  enum class maniere { stop, echap, alt, alt_shift, file_pleine, clic_court_stop, fin_de_session };
+  const struct {
+    const char* nom;
+    maniere m;
+  } cas[] = {
+      {"held while Stop is chosen, let go after", maniere::stop},
+      {"held while Esc twice stops the run, let go after", maniere::echap},
+      {"let go with Alt down", maniere::alt},
+      {"let go with Alt+Shift down", maniere::alt_shift},
+      {"quick clicks and keys faster than the cycles", maniere::file_pleine},
+      {"a quick click, then Stop at once", maniere::clic_court_stop},
+      {"held at the end of the session (SIGTERM)", maniere::fin_de_session},
+  };
+  bool premier = true;
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    if (!premier) {
+      TearDown();
+      SetUp();
+    }
+    premier = false;
+    fenetre_principale->timers().advance(250);
+    ASSERT_EQ(projet().nom, nom_projet_defaut);
+    fenetre_principale->timers().advance(250);
+    ASSERT_TRUE(attend([this] { return projet().etat == etat_run::en_marche && page() && run().pages_affichees[0] == 0; }));
+    ASSERT_TRUE(attend_page_tracee(PAGE_USINE));
+    const QPointF marche = centre(OBJET_BOUTON_MARCHE);
+    auto laisse = [] { return valeur(ENTREE, BOUTON_MARCHE) == 0 && fiche_acces(ENTREE, BOUTON_MARCHE)->forcage() == 0; };
+
+    if (c.m == maniere::file_pleine) {
+      {
+        // Five keys, then START pressed (the ring keeps a place for its release),
+        // keys the ring refuses, START let go, then two quick clicks and a key eight times.
+        platform::BackBuffer::Pass passe(*page()->rendu().tampon, std::chrono::seconds(60));
+        ASSERT_TRUE(passe) << "the page's drawing never let go";
+        auto f1 = [this] {
+          touche(QEvent::KeyPress, Qt::Key_F1);
+          touche(QEvent::KeyRelease, Qt::Key_F1);
+        };
+        for (int k = 0; k < 5; ++k) f1();
+        souris(QEvent::MouseButtonPress, marche);
+        for (int k = 0; k < 3; ++k) f1();
+        souris(QEvent::MouseButtonRelease, marche);
+        for (int tour = 0; tour < 8; ++tour) {
+          for (int clic = 0; clic < 2; ++clic) {
+            souris(QEvent::MouseButtonPress, marche);
+            souris(QEvent::MouseButtonRelease, marche);
+          }
+          f1();
+        }
+      }
+      EXPECT_TRUE(attend([&] { return valeur(BIT, EN_MARCHE) == 1 && laisse(); }))
+          << "the plant took START, which is let go: START " << valeur(ENTREE, BOUTON_MARCHE) << " forced "
+          << int(fiche_acces(ENTREE, BOUTON_MARCHE)->forcage()) << ", RUNNING " << valeur(BIT, EN_MARCHE);
+    } else if (c.m == maniere::clic_court_stop) {
+      clic_court(OBJET_BOUTON_MARCHE);
+    } else {
+      souris(QEvent::MouseButtonPress, marche);
+      ASSERT_TRUE(attend([] { return valeur(ENTREE, BOUTON_MARCHE) == 1 && fiche_acces(ENTREE, BOUTON_MARCHE)->forcage() == 1; }))
+          << "START held: " << valeur(ENTREE, BOUTON_MARCHE) << " forced " << int(fiche_acces(ENTREE, BOUTON_MARCHE)->forcage())
+          << ", keys down: Alt " << platform::key_down(platform::VK_MENU) << " Shift " << platform::key_down(platform::VK_SHIFT);
+    }
+    if (c.m == maniere::alt || c.m == maniere::alt_shift) {
+      // The keys go down over the page (Alt+Tab away, say), then the mouse button
+      // comes up. A modifier key's event carries the keys as they were before it, as
+      // the display gives them.
+      const bool shift = c.m == maniere::alt_shift;
+      const Qt::KeyboardModifiers touches = shift ? Qt::AltModifier | Qt::ShiftModifier : Qt::AltModifier;
+      touche(QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
+      if (shift) touche(QEvent::KeyPress, Qt::Key_Shift, Qt::AltModifier);
+      ASSERT_TRUE(platform::key_down(platform::VK_MENU)) << "Alt down";
+      ASSERT_EQ(platform::key_down(platform::VK_SHIFT), shift);
+      souris(QEvent::MouseButtonRelease, marche, touches);
+      if (shift) touche(QEvent::KeyRelease, Qt::Key_Shift, touches);
+      touche(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+      EXPECT_FALSE(platform::key_down(platform::VK_MENU)) << "Alt up";
+      EXPECT_TRUE(attend(laisse)) << "START " << valeur(ENTREE, BOUTON_MARCHE) << " forced "
+                                  << int(fiche_acces(ENTREE, BOUTON_MARCHE)->forcage());
+    }
+
+    if (c.m == maniere::fin_de_session) {
+      std::raise(SIGTERM);
+      ASSERT_TRUE(attend([] { return fenetre_principale == nullptr; })) << "the program closed";
+    } else {
+      if (c.m == maniere::echap) {
+        touche(QEvent::KeyPress, Qt::Key_Escape);
+        touche(QEvent::KeyPress, Qt::Key_Escape);
+      } else {
+        fenetre_principale->menu(MENU_RUN)->command(CM_STOP);
+      }
+      ASSERT_TRUE(attend_horloge_en_marche([] { return projet().etat == etat_run::edition; })) << "stopped";
+      // The mouse button comes up once the run has stopped.
+      if ((c.m == maniere::stop || c.m == maniere::echap) && page()) souris(QEvent::MouseButtonRelease, marche);
+      EXPECT_EQ(valeur(ENTREE, BOUTON_MARCHE), 0) << "in the table Stop leaves";
+      EXPECT_EQ(fiche_acces(ENTREE, BOUTON_MARCHE)->forcage(), 0);
+      EXPECT_EQ(projet().nombre_forcages.load(), 0);
+    }
+    SCOPED_TRACE("the saved project");
+    EXPECT_EQ(marche_sauvee(), std::make_pair(int32_t{0}, 0));
+  }
+}
 
 // A click shorter than a cycle of the plant's program still reaches it: START
 // starts the filling, and Trends >> (taken when it is let go) shows the trends.

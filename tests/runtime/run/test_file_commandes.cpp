@@ -238,4 +238,112 @@ TEST_F(ClicCourt, AtTheStopTheReleaseRunsWithItsPress) {
   EXPECT_EQ(var_(ENTREE, 3).forcage(), 0);
 }
 
+// A press the ring takes always gets its release: the ring keeps a place for it,
+// which no other command takes; a press that would leave no place for its release
+// is refused, as a full ring refuses.
+TEST_F(ClicCourt, APressNeedsAPlaceForItsReleaseThatNothingElseTakes) {
+  const commande_demandee appui{CMD_CLIC, op(ENTREE, 3), 0, tenue_commande::appui};
+  const commande_demandee autre{CMD_CLIC, op(ENTREE, 4), 0, tenue_commande::appui};
+  const commande_demandee relache{CMD_CLIC_LIBRE, op(ENTREE, 3), 0, tenue_commande::relache};
+  const operande n = op(ENTIER, 25);
+  for (int k = 0; k < 6; ++k) ASSERT_EQ(commande_poste(CMD_F1, nullptr, 0), 1);
+  EXPECT_EQ(commande_poste_sequence({&appui, 1}), 0) << "one place left: none for the release";
+  file_commandes_vide();
+
+  for (int k = 0; k < 5; ++k) ASSERT_EQ(commande_poste(CMD_F1, nullptr, 0), 1);
+  ASSERT_EQ(commande_poste_sequence({&appui, 1}), 1);
+  EXPECT_EQ(run().file_commandes.places_gardees, 1);
+  EXPECT_EQ(commande_poste(CMD_F1, nullptr, 0), 0) << "the last place is the release's";
+  EXPECT_EQ(commande_poste(CMD_ECRIT, &n, 7), 0);
+  EXPECT_EQ(commande_poste_sequence({&autre, 1}), 0);
+  ASSERT_EQ(commande_poste_sequence({&relache, 1}), 1) << "the release takes its place";
+  EXPECT_EQ(run().file_commandes.places_gardees, 0);
+  EXPECT_EQ(en_attente(), 7);
+  EXPECT_EQ(commande_poste(CMD_F1, nullptr, 0), 0) << "full";
+  cycles(3);
+  EXPECT_EQ(en_attente(), 0);
+  EXPECT_EQ(vus, (std::vector<int32_t>{1, 0, 0})) << "the press seen for one cycle";
+  EXPECT_EQ(var_(ENTREE, 3).forcage(), 0);
+  EXPECT_EQ(projet().nombre_forcages, 0);
+  // Nothing kept any more: the eight places are back.
+  for (int k = 0; k < 7; ++k) EXPECT_EQ(commande_poste(CMD_F1, nullptr, 0), 1);
+}
+
+// Two quick clicks and a key, forty times, faster than the cycles take them (a
+// cycle every third round): the ring fills and refuses, but each press it took
+// gets its release, and START ends let go and unforced, after the cycles as at
+// the stop's last drain.
+TEST_F(ClicCourt, ClicksAndKeysFasterThanTheCyclesLeaveNothingHeld) {
+  const commande_demandee appui{CMD_CLIC, op(ENTREE, 3), 0, tenue_commande::appui};
+  const commande_demandee relache{CMD_CLIC_LIBRE, op(ENTREE, 3), 0, tenue_commande::relache};
+  for (const bool arret : {false, true}) {
+    SCOPED_TRACE(arret ? "then the stop" : "then the cycles");
+    file_commandes_vide();
+    int prises = 0, refusees = 0, touches_refusees = 0;
+    for (int tour = 0; tour < 40; ++tour) {
+      for (int clic = 0; clic < 2; ++clic) {
+        if (commande_poste_sequence({&appui, 1}) == 1) {
+          ++prises;
+          ASSERT_EQ(commande_poste_sequence({&relache, 1}), 1) << "round " << tour;
+        } else {
+          ++refusees;
+        }
+      }
+      if (commande_poste(CMD_F1, nullptr, 0) == 0) ++touches_refusees;
+      if (tour % 3 == 2) cycles(1);
+    }
+    EXPECT_GT(prises, 0);
+    EXPECT_GT(refusees, 0) << "the ring was full";
+    EXPECT_GT(touches_refusees, 0);
+    if (arret) {
+      projet().etat = etat_run::arret_demande;
+      run().cycle_programmes.tache_enregistree = false;
+      tache_termine();
+    } else {
+      cycles(2 * taille_file_commandes);
+    }
+    EXPECT_EQ(en_attente(), 0);
+    EXPECT_EQ(run().file_commandes.places_gardees, 0);
+    EXPECT_EQ(var_(ENTREE, 3).courante(), 0);
+    EXPECT_EQ(var_(ENTREE, 3).forcage(), 0);
+    EXPECT_EQ(projet().nombre_forcages, 0);
+  }
+}
+
+// The release is taken whatever the keys down and the lock that came while the
+// button was held: the variable goes back and is unforced. A press is still
+// refused while the application is locked.
+TEST_F(ClicCourt, AReleaseIsTakenWhateverTheKeysDownAndTheLock) {
+  const commande_demandee appui{CMD_CLIC, op(ENTREE, 3), 0, tenue_commande::appui};
+  const commande_demandee relache{CMD_CLIC_LIBRE, op(ENTREE, 3), 0, tenue_commande::relache};
+  const struct {
+    const char* nom;
+    bool ctrl, shift, alt, verrou;
+  } cas[] = {
+      {"Alt", false, false, true, false},        {"Alt+Shift", false, true, true, false},
+      {"Ctrl+Alt", true, false, true, false},    {"Shift", false, true, false, false},
+      {"the lock", false, false, false, true},   {"Alt and the lock", false, false, true, true},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ASSERT_EQ(commande_poste_sequence({&appui, 1}), 1);
+    cycles(1);
+    ASSERT_EQ(var_(ENTREE, 3).courante(), 1);
+    ASSERT_EQ(var_(ENTREE, 3).forcage(), 1);
+    platform::set_modifiers(c.ctrl, c.shift, c.alt);
+    projet().verrou_actif = c.verrou ? 1 : 0;
+    EXPECT_EQ(commande_poste_sequence({&relache, 1}), 1);
+    if (c.verrou) {
+      EXPECT_EQ(commande_poste_sequence({&appui, 1}), 0) << "a press is refused while locked";
+    }
+    cycles(1);
+    platform::set_modifiers(false, false, false);
+    projet().verrou_actif = 0;
+    EXPECT_EQ(var_(ENTREE, 3).courante(), 0);
+    EXPECT_EQ(var_(ENTREE, 3).forcage(), 0);
+    EXPECT_EQ(projet().nombre_forcages, 0);
+    EXPECT_EQ(run().file_commandes.places_gardees, 0);
+  }
+}
+
 }  // namespace

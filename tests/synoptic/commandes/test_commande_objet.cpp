@@ -1,4 +1,6 @@
+#include "platform/keys.h"
 #include "shell/journal/message_journal.h"
+#include "synoptic/commandes/souris_run.h"
 #include "tests/synoptic/commandes/file_essai.h"
 
 namespace {
@@ -29,10 +31,14 @@ TEST_F(CommandeObjet, PushButtonPressAndRelease) {
   bit(c, 1, 0);
   clic_run(clic, c, 6, 5, 5, 1);
   EXPECT_EQ(maintien.lit().objet, 6);
-  // The run thread inverted and forced it.
+  // The run thread inverted and forced it, or has not taken the press yet: the
+  // release is the click without forcing either way (it inverts back and unforces
+  // from any forcing, and reads no key).
   fiche_projet(BIT, b1).forcage(1);
   relache_objet(clic);
-  EXPECT_EQ(file.liste(), (L{{499, b1, 0}, {499, b1, 0}}));
+  EXPECT_EQ(file.liste(), (L{{499, b1, 0}, {497, b1, 0}}));
+  EXPECT_EQ(file.postees[0].tenue, tenue_commande::appui);
+  EXPECT_EQ(file.postees[1].tenue, tenue_commande::relache);
   EXPECT_LT(maintien.lit().objet, 0);
   relache_objet(clic);
   EXPECT_EQ(file.postees.size(), 2u) << "a second release finds nothing held";
@@ -45,10 +51,47 @@ TEST_F(CommandeObjet, PushButtonPressAndRelease) {
   EXPECT_EQ(file.liste(), (L{{497, b1, 0}}));
 }
 
+TEST_F(CommandeObjet, TheReleaseIsTheSameWhateverTheForcingAndTheKeysAtItsTime) {
+  objet_ima_dyn c = objet_zone(403, 1, 0, 0, 20, 20);
+  bit(c, 1, 0);
+  for (const uint8_t forcage : {0, 1})
+    for (const bool alt : {false, true})
+      for (const bool shift : {false, true}) {
+        file = {};
+        fiche_projet(BIT, b1).forcage(0);
+        clic_run(clic, c, 6, 5, 5, 1);
+        fiche_projet(BIT, b1).forcage(forcage);
+        platform::set_modifiers(false, shift, alt);
+        relache_objet(clic);
+        platform::set_modifiers(false, false, false);
+        EXPECT_EQ(file.liste(), (L{{499, b1, 0}, {497, b1, 0}})) << int(forcage) << alt << shift;
+      }
+  fiche_projet(BIT, b1).forcage(0);
+}
+
+// An acting press while a push button is still held (its release went to another
+// window): the held one is let go first, then the new press holds.
+TEST_F(CommandeObjet, AnActingPressWhileHeldLetsTheHeldButtonGoFirst) {
+  objet_ima_dyn c = objet_zone(403, 1, 0, 0, 20, 20);
+  bit(c, 1, 0);
+  ASSERT_EQ(presse_run(clic, &c, 6, 5, 5, true, false, true), suite_clic::rien);
+  ASSERT_EQ(maintien.lit().objet, 6);
+  presse_run(clic, &c, 6, 5, 5, true, false, true);
+  EXPECT_EQ(file.liste(), (L{{499, b1, 0}, {497, b1, 0}, {499, b1, 0}}));
+  EXPECT_EQ(maintien.lit().objet, 6);
+  // The other button lets nothing go.
+  presse_run(clic, &c, 6, 5, 5, false, false, true);
+  EXPECT_EQ(maintien.lit().objet, 6);
+  presse_run(clic, nullptr, -1, 50, 50, true, false, true);
+  EXPECT_LT(maintien.lit().objet, 0) << "an acting press on an empty place lets it go too";
+  EXPECT_EQ(file.postees.back().tenue, tenue_commande::relache);
+}
+
 TEST_F(CommandeObjet, ReleaseOfAnIntegerPostsNothingAndARefusedPressHoldsNothing) {
   objet_ima_dyn c = objet_zone(403, 1, 0, 0, 20, 20);
   entier(c, 1, 0);
   clic_run(clic, c, 2, 5, 5, 1);
+  EXPECT_EQ(file.postees[0].tenue, tenue_commande::aucune) << "no place kept for a release that never comes";
   relache_objet(clic);
   EXPECT_EQ(file.postees.size(), 1u);
   file = {};

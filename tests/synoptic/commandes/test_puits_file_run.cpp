@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "platform/keys.h"
 #include "runtime/run/etat_cycle.h"
 #include "runtime/run/file_commandes.h"
 #include "shell/journal/message_journal.h"
@@ -47,6 +48,34 @@ TEST_F(PuitsFileRun, ASwitchClickTheRingCannotHoldIsRefusedWhole) {
   EXPECT_EQ(run().file_commandes.entrees[2].code(), CLIC_ECRIT);
   EXPECT_EQ(run().file_commandes.entrees[2].valeur(), 1);
   EXPECT_EQ(run().file_commandes.entrees[5].code(), CLIC_FORCE);
+}
+
+// A push button the ring took holds a place for its release: the commands after
+// it find the ring full one place earlier, and the release, with Alt and Shift
+// down, goes in as the click without forcing.
+TEST_F(PuitsFileRun, APushButtonsReleaseFindsThePlaceKeptForIt) {
+  objet_ima_dyn bouton = objet(403);
+  bouton.mode(1);
+  bit(bouton, 1, 0);
+  const operande v = bouton.variable(0);
+  for (int k = 0; k < 5; ++k) ASSERT_EQ(commande_poste(CLIC_ECRIT, &v, 1), 1);
+  clic_run(clic, bouton, 3, 5, 5, 1);
+  ASSERT_EQ(maintien.lit().objet, 3) << "held: its press went in";
+  EXPECT_EQ(commande_poste(CLIC_ECRIT, &v, 1), 0);
+  platform::set_modifiers(false, true, true);
+  relache_objet(clic);
+  platform::set_modifiers(false, false, false);
+  EXPECT_EQ(en_attente(), 7);
+  EXPECT_EQ(run().file_commandes.entrees[6].code(), CMD_CLIC);
+  EXPECT_EQ(run().file_commandes.entrees[6].touches(), TOUCHE_SHIFT);
+  EXPECT_EQ(run().file_commandes.tenues[6], tenue_commande::relache);
+
+  // One place left: the press would leave none for its release, and is refused.
+  file_commandes_vide();
+  for (int k = 0; k < 6; ++k) ASSERT_EQ(commande_poste(CLIC_ECRIT, &v, 1), 1);
+  clic_run(clic, bouton, 3, 5, 5, 1);
+  EXPECT_LT(maintien.lit().objet, 0);
+  EXPECT_EQ(en_attente(), 6);
 }
 
 TEST_F(PuitsFileRun, PulsesStartWithTheirCommandOnlyAndTheEleventhIsRefused) {

@@ -21,7 +21,8 @@
 namespace {
 
 // The run thread's side of the clicks: the commands wait for the next cycle,
-// which executes the click edit of a boolean (inverted and its forcing inverted).
+// which executes the click edit of a boolean (inverted and its forcing inverted)
+// and the click without forcing (inverted and unforced), as the engine does.
 struct file_cycle : puits_commandes {
   std::vector<commande_clic> attente;
   resultat_poste poste(std::span<const commande_clic> s, const impulsion_clic*) override {
@@ -34,7 +35,7 @@ struct file_cycle : puits_commandes {
       if (!f || !type_booleen(c.variable.type())) continue;
       if (c.code == CLIC_EDITE || c.code == CLIC_LIBRE) {
         f->courante(f->courante() ? 0 : 1);
-        if (c.code == CLIC_EDITE) f->forcage(f->forcage() ? 0 : 1);
+        f->forcage(c.code == CLIC_EDITE && !f->forcage() ? 1 : 0);
       }
     }
     attente.clear();

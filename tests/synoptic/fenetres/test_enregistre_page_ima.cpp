@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 
+#include "platform/keys.h"
 #include "runtime/fenetres/horodateur.h"
 #include "runtime/horodatage/enregistreur_hvs.h"
 #include "runtime/run/run_en_cours.h"
@@ -15,7 +16,9 @@
 #include "shell/projet/nouveau_projet.h"
 #include "shell/variables/tables_variables.h"
 #include "synoptic/fenetres/menus_page.h"
+#include "synoptic/commandes/objet_tenu.h"
 #include "synoptic/fenetres/page_ima.h"
+#include "synoptic/fenetres/service_run_synoptique.h"
 #include "tests/shell/fenetres/fenetre_test.h"
 
 namespace {
@@ -59,6 +62,41 @@ class EnregistrePageIma : public FenetreTest {
 };
 
 }  // namespace
+
+// Every stop calls the views' hooks before the run thread is asked to end: a push
+// button the mouse still holds is let go there, its release going into the place
+// the ring kept for it, even with the ring otherwise full, with Alt down, and with
+// no main window left (the display lost).
+TEST_F(EnregistrePageIma, TheStopHooksLetGoOfAPushButtonStillHeld) {
+  operande v{};
+  v.masque(1);
+  v.type(ENTREE);
+  v.valeur(3);
+  for (const bool sans_fenetre : {false, true}) {
+    SCOPED_TRACE(sans_fenetre ? "no main window" : "the main window");
+    file_commandes_vide();
+    const commande_demandee appui{CMD_CLIC, v, 0, tenue_commande::appui};
+    ASSERT_EQ(commande_poste_sequence({&appui, 1}), 1);
+    maintien_run().tiens(4, v);
+    while (commande_poste(CMD_F1, nullptr, 0) == 1) {
+    }
+    platform::set_modifiers(false, false, true);
+    dor32_win* const fenetre = fenetre_principale;
+    if (sans_fenetre) fenetre_principale = nullptr;
+    avant_arret();
+    fenetre_principale = fenetre;
+    platform::set_modifiers(false, false, false);
+    EXPECT_LT(maintien_run().lit().objet, 0) << "nothing held";
+    const file_commandes_t& f = run().file_commandes;
+    const int32_t derniere = (f.index_poste + taille_file_commandes - 1) % taille_file_commandes;
+    EXPECT_EQ((f.index_poste - f.index_lu + taille_file_commandes) % taille_file_commandes, 7);
+    EXPECT_EQ(f.tenues[derniere], tenue_commande::relache);
+    EXPECT_EQ(f.entrees[derniere].code(), CMD_CLIC);
+    EXPECT_EQ(f.entrees[derniere].touches(), TOUCHE_SHIFT) << "the click without forcing, whatever the keys";
+    EXPECT_EQ(f.entrees[derniere].variable().valeur(), 3);
+  }
+  file_commandes_vide();
+}
 
 // The running page's VisuDyn item and a right click beside its objects open the
 // list of the monitored variables, or, while the recorder writes a day file, the
