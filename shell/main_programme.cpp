@@ -16,6 +16,7 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/session_end.h"
 #include "resources/edition.h"
+#include "runtime/run/controle_run.h"
 #include "runtime/run/fil_run.h"
 #include "shell/demarrage/demarrage.h"
 #include "shell/fenetres/dor32_appli.h"
@@ -45,8 +46,10 @@ bool commence_fin() {
 
 // On the GUI thread while the run goes: the views' open entries go into the ring
 // (a value being typed, a push button held), then the run is stopped and waited
-// for, so that its last drain executes them and the project is saved as Stop
-// leaves it. False when the run did not end in time.
+// for, so that its last drain executes them, and the tables are put back as Stop
+// puts them back (its files closed, the current values made initial where the
+// application asks it), so that the project is saved as Stop leaves it. False
+// when the run did not end in time: the run still uses the tables.
 constexpr uint32_t attente_arret_fin_ms = 5000;
 
 bool arrete_run_avant_fin() {
@@ -55,7 +58,9 @@ bool arrete_run_avant_fin() {
   if (!fil_run_existe()) return true;
   avant_arret();
   fil_run_demande_arret();
-  return fil_run_attend(attente_arret_fin_ms);
+  if (!fil_run_attend(attente_arret_fin_ms)) return false;
+  stop_restaure();
+  return true;
 }
 
 // The display is gone (the X server ended, say): Qt would end the program with

@@ -23,7 +23,7 @@ void blocs_installe() {
     liens_restaure(table_blocs_projet(), nombre_projet());
     run().liens_indices = false;
   };
-  liaisons_projet().forme_edition = [](uint8_t* copie) {
+  liaisons_projet().forme_edition_blocs = [](uint8_t* copie) {
     if (run().liens_indices.load()) liens_restaure(&bloc_fonction_bloc(copie, 0), nombre_blocs_table(copie));
   };
 }

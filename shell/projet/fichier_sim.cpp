@@ -299,7 +299,8 @@ std::vector<uint8_t> image_projet_ouvert(size_t* position_dat) {
   const std::unique_ptr<uint8_t[]> copie(alloue_bloc_projet());
   if (!copie) return image_sim(projet().bloc, projet().dico, position_dat);
   std::memcpy(copie.get(), projet().bloc, taille_bloc_projet);
-  liaisons_projet().forme_edition(copie.get());
+  liaisons_projet().forme_edition_blocs(copie.get());
+  liaisons_projet().forme_edition_pages(copie.get());
   return image_sim(copie.get(), projet().dico, position_dat);
 }
 

@@ -71,7 +71,7 @@ bool lit_image_sim(const std::vector<uint8_t>& octets, uint8_t* bloc, dictionnai
 bool lit_projet(bool marque_litteraux);
 // The open project's file image. While a run holds the block (any state but
 // the edit state), it is made from a copy put back in the edit state's form
-// (liaisons_projet().forme_edition): a save while running writes what Stop
+// (liaisons_projet().forme_edition_*): a save while running writes what Stop
 // leaves, never the run's own form.
 std::vector<uint8_t> image_projet_ouvert(size_t* position_dat = nullptr);
 // Why the last lit_projet refused its file (`aucun` after a read, or a refusal the

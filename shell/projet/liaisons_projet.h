@@ -67,9 +67,12 @@ struct liaisons_projet_t {
   liaison<bool(const std::string& de, const std::string& vers, bool en_marche)> traduit_application{
       table, "traduit_application", fil::graphique, besoin::requise};
   // Any thread: a copy of the block, about to be written while a run holds the
-  // block, put back in the edit state's form (the function blocks' links hold
-  // table indexes while running), so that it is saved as Stop leaves it.
-  liaison<void(uint8_t* copie)> forme_edition{table, "forme_edition", fil::appelant, besoin::requise};
+  // block, put back in the edit state's form, so that it is saved as Stop leaves
+  // it: the function blocks' links, which hold table indexes while running...
+  liaison<void(uint8_t* copie)> forme_edition_blocs{table, "forme_edition_blocs", fil::appelant, besoin::requise};
+  // ...and the synoptic objects, which carry the run's marks (members hidden by
+  // their group frame).
+  liaison<void(uint8_t* copie)> forme_edition_pages{table, "forme_edition_pages", fil::appelant, besoin::requise};
   // GUI thread: the upgrade of an older project file, continuing the read from
   // the lecteur's position (just after the header) into the block. Without it,
   // older files are refused.

@@ -43,6 +43,14 @@ void applique_groupe(objet_ima_dyn& membre, objet_graphique& stocke_membre, int3
 
 }  // namespace
 
+void retire_marques_run(uint8_t* bloc) {
+  for (int p = 0; p < nombre_pages_synoptique; ++p)
+    for (int i = 0; i < objets_par_page; ++i) {
+      objet_graphique& o = *reinterpret_cast<objet_graphique*>(adresse_objet(bloc, p, i));
+      o.options(static_cast<int16_t>(o.options() & 0xFF));
+    }
+}
+
 bool variable_changee(const objet_graphique& o) {
   for (int k = 0; k < objet_graphique::nombre_variables; ++k) {
     const operande& v = o.variable(k);

@@ -34,6 +34,10 @@ struct liste_references {
   int32_t nombre = 0;
 };
 
+// The marks a run leaves on the stored objects of every page (members hidden by
+// their group frame) taken away, as Stop's closing of the page takes them.
+void retire_marques_run(uint8_t* bloc);
+
 // Run: the objects that write variables (mode 128 or more) and the animated pictures of every page.
 void listes_run(const uint8_t* bloc, liste_references& animees, liste_references& gifs);
 

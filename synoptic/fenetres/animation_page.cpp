@@ -3,7 +3,9 @@
 #include <chrono>
 
 #include "platform/qt/dc.h"
+#include "shell/projet/liaisons_projet.h"
 #include "shell/projet/projet_ouvert.h"
+#include "synoptic/animation/objets_changes.h"
 #include "enregistrements/entete_projet.h"
 #include "synoptic/fenetres/liaisons_page_ima.h"
 #include "synoptic/fenetres/boites_page.h"
@@ -88,4 +90,7 @@ void page_animee_ima::rafraichit(std::span<const int32_t> liste, bool page_entie
 }
 bool page_animee_ima::saisie_ouverte() const { return saisie_active.load() != 0; }
 
-void installe_animation_synoptique() { liaisons_rendu().anime_objet = &evalue; }
+void installe_animation_synoptique() {
+  liaisons_rendu().anime_objet = &evalue;
+  liaisons_projet().forme_edition_pages = &retire_marques_run;
+}

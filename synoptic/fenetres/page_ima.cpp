@@ -22,6 +22,7 @@
 #include "shell/journal/message_journal.h"
 #include "enregistrements/couleurs_pages.h"
 #include "enregistrements/entete_projet.h"
+#include "synoptic/animation/objets_changes.h"
 #include "synoptic/fenetres/liaisons_page_ima.h"
 #include "synoptic/fenetres/menus_page.h"
 #include "synoptic/fenetres/clavier_page.h"
@@ -271,11 +272,11 @@ bool page_ima::CanClose() {
 
 void page_ima::visite_objets_fermeture() {
   if (!projet().bloc) return;
+  if (projet().etat.load() == etat_run::tache_finie) retire_marques_run(projet().bloc);
   for (int p = 0; p < nombre_pages_synoptique; ++p) {
     const int n = compte_objets(projet().bloc, p);
     for (int i = 0; i < n; ++i) {
       objet_graphique& o = objet_bloc(projet().bloc, p, i);
-      if (projet().etat.load() == etat_run::tache_finie) o.options(static_cast<int16_t>(o.options() & 0xFF));
       if (o.type_objet() == OBJ_IMAGE || o.type_objet() == OBJ_GIF) o.police(-1);
     }
   }

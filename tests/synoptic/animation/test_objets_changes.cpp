@@ -3,6 +3,9 @@
 #include <cstring>
 #include <memory>
 
+#include "shell/projet/fichier_sim.h"
+#include "shell/projet/liaisons_projet.h"
+#include "shell/projet/nouveau_projet.h"
 #include "synoptic/objets/etat_page.h"
 #include "tests/synoptic/animation/objet_essai.h"
 
@@ -76,6 +79,24 @@ TEST_F(ObjetsChanges, ChangedObjectsAndGroupFramesMovingAndHidingTheirMembers) {
   liste.vide();
   objets_changes(*page, bloc.data(), 0, liste, nullptr);
   EXPECT_EQ(liste.nombre, 1);
+}
+
+// A save while running (an end the program does not choose saves then) writes
+// the members their group frame hid as Stop leaves them, shown, and leaves the
+// run's marks in the block it still uses.
+TEST_F(ObjetsChanges, ASaveWhileRunningWritesTheMembersAGroupHidAsStopLeavesThem) {
+  remplit_nouveau_projet(bloc.data(), projet().dico, 1);
+  objet_ima_dyn membre = objet(400);
+  membre.options(3);
+  pose(2, 0, membre);
+  objet_bloc(bloc.data(), 2, 0).options(3 | objet_graphique::cache);
+  liaisons_projet().forme_edition_pages = &retire_marques_run;
+  std::vector<uint8_t> relu(taille_bloc_projet);
+  dictionnaire dico;
+  ASSERT_TRUE(lit_image_sim(image_projet_ouvert(), relu.data(), dico, nullptr));
+  EXPECT_EQ(objet_bloc(relu.data(), 2, 0).options(), 3) << "shown in the file";
+  EXPECT_EQ(objet_bloc(bloc.data(), 2, 0).options(), 3 | objet_graphique::cache) << "hidden in the running block";
+  liaisons_projet().forme_edition_pages = nullptr;
 }
 
 TEST_F(ObjetsChanges, ThreeDObjectsAskForASnapshotInsteadOfARedraw) {
