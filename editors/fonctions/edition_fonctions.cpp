@@ -376,6 +376,16 @@ bool termine_deplacement(edition_fonctions& e, bloc_fonction* table) {
   return pose;
 }
 
+bool abandonne_geste(edition_fonctions& e, bloc_fonction* table) {
+  e.etat_lien = SOURIS_SANS_LIEN;
+  if (!e.deplacement) return false;
+  e.deplacement = e.glisse = e.selection_active = false;
+  if (remet_avant_coupe(e, table)) return true;
+  // Changed since the cut: the blocks land on the cells they came from.
+  e.selection = {};
+  return termine_deplacement(e, table);
+}
+
 bool zoom_avant(edition_fonctions& e, bloc_fonction* table, const dialogues_fonctions& d) {
   if (e.mode != MODE_BLOCS) return false;
   e.nombre_blocs = compte_blocs(table);

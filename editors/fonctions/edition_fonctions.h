@@ -83,6 +83,10 @@ bool coupe_blocs(edition_fonctions& e, bloc_fonction* table, std::vector<uint8_t
 // end of a move of the working records (true). True when blocks were added.
 bool colle_blocs(edition_fonctions& e, bloc_fonction* table, std::span<const uint8_t> octets);
 bool termine_deplacement(edition_fonctions& e, bloc_fonction* table);
+// A gesture left without its release (the page closes, the project is saved): a
+// move's blocks go back where they were and a port press is forgotten, since its
+// block index would not survive the table's new order. True when the table changed.
+bool abandonne_geste(edition_fonctions& e, bloc_fonction* table);
 
 // Zoom In on the last block of the selection: into a Sub Page block's page, the
 // Bode tool on a Bode block, the properties of any other block. True when the

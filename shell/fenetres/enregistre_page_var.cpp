@@ -65,6 +65,11 @@ void enregistre_page_var() {
                                           [](QDialog* d, int ligne) {
                                             if (auto* p = dynamic_cast<page_var*>(d)) p->montre_ligne(ligne);
                                           }});
+  // Save, and an end the program does not choose, take the cell being typed as
+  // leaving it or closing the page does (a refused one keeps nothing).
+  enregistre_avant_sauvegarde([] {
+    if (page_var* p = page_var_ouverte()) p->valide_cellule_var();
+  });
   liaisons_run().redessin_variables = &redessin_variables;
   liaisons_run().periode_variables = &periode_variables;
   liaisons_page_var().poste_valeur = [](const operande& o, int32_t valeur) { return commande_poste(CMD_ECRIT, &o, valeur); };

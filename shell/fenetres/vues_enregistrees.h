@@ -65,7 +65,10 @@ void enregistre_suite_preferences(std::function<void(dor32_win&)> suite);
 void suites_preferences(dor32_win& w);
 
 // Called before the project is saved: a view that holds edits of its own
-// stores them into the project first.
+// stores them into the project first, as its closing would, the view staying
+// open. An end the program does not choose calls these too (garde_saisies),
+// with the display perhaps gone: they ask nothing and leave any drawing to the
+// event loop.
 void enregistre_avant_sauvegarde(std::function<void()> avant);
 void avant_sauvegarde();
 

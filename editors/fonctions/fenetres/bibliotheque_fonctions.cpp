@@ -14,11 +14,6 @@
 
 namespace {
 
-page_fonction* page_ouverte() {
-  if (!fenetre_principale || fenetre_principale->vues_ouvertes[vue_fonctions] != 1) return nullptr;
-  return dynamic_cast<page_fonction*>(fenetre_principale->vues[vue_fonctions].data());
-}
-
 // A library's PAGE IN and PAGE OUT blocks belong to the page they came from: the
 // target has its own.
 bool connecteur(const bloc_fonction& b) {
@@ -26,7 +21,7 @@ bool connecteur(const bloc_fonction& b) {
 }
 
 issue_export exporte(bibliotheque& b) {
-  page_fonction* page = page_ouverte();
+  page_fonction* page = page_fonction_ouverte();
   if (!page || !projet().bloc) return issue_export::rien_selectionne;
   edition_fonctions& e = page->edition();
   // Copy's work: staged, and on the clipboard; "Select a cell" without a selection.
@@ -82,7 +77,7 @@ void importe(const bibliotheque& b, int cible) {
         bl.lien(k, bloc_fonction::port_libre);
   }
   if (fenetre_principale) fenetre_principale->affiche_vue(VUE_FONCTION_PRINCIPALE);
-  if (page_fonction* page = page_ouverte()) {
+  if (page_fonction* page = page_fonction_ouverte()) {
     // The chosen page is shown.
     niveau_fonctions niveau;
     niveau.page = cible;
@@ -99,7 +94,7 @@ void importe(const bibliotheque& b, int cible) {
 void enregistre_bibliotheque_fonctions() {
   enregistre_piece(FENETRE_BLOCS, {exporte,
                                    [] {
-                                     page_fonction* page = page_ouverte();
+                                     page_fonction* page = page_fonction_ouverte();
                                      return page ? page->edition().niveaux->page() : -1;
                                    },
                                    refuse,

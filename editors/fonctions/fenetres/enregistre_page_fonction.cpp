@@ -27,6 +27,10 @@ void enregistre_page_fonction() {
                                      page->montre();
                                  }});
   installe_service_fonctions();
+  // Save, and an end the program does not choose, keep what closing the page keeps.
+  enregistre_avant_sauvegarde([] {
+    if (page_fonction* page = page_fonction_ouverte()) page->garde_edition();
+  });
   // The cross-reference report reads the blocks in their execution order.
   liaisons_rapport().blocs_a_jour = [] {
     if (page_fonctions_courante() && projet().bloc && !run().liens_indices.load())

@@ -63,6 +63,11 @@ liaisons_page_fonction_t& liaisons_page_fonction() {
   return liaisons;
 }
 
+page_fonction* page_fonction_ouverte() {
+  if (!fenetre_principale || fenetre_principale->vues_ouvertes[vue_fonctions] != 1) return nullptr;
+  return dynamic_cast<page_fonction*>(fenetre_principale->vues[vue_fonctions].data());
+}
+
 namespace {
 // Made at start, so the registry lists these links before anything calls them.
 [[maybe_unused]] const liaisons_page_fonction_t& amorce = liaisons_page_fonction();
@@ -495,10 +500,19 @@ bool page_fonction::CanClose() {
 
 void page_fonction::CloseWindow() { close(); }
 
+void page_fonction::garde_edition() {
+  if (!projet().bloc) return;
+  const bool geste = edition_.deplacement || edition_.etat_lien != SOURIS_SANS_LIEN;
+  abandonne_geste(edition_, table());
+  // Between Run and Stop the links hold block indexes: the order is kept as it is.
+  if (!run().liens_indices.load()) blocs_ordonne(table(), compte_blocs(table()));
+  // With the display gone the loop never runs again: nothing is drawn then.
+  if (geste) QMetaObject::invokeMethod(this, [this] { Paint(); }, Qt::QueuedConnection);
+}
+
 void page_fonction::closeEvent(QCloseEvent* e) {
   platform::close_view(*this, e, fermee_, [this] {
-    // Between Run and Stop the links hold block indexes: the order is kept as it is.
-    if (projet().bloc && !run().liens_indices.load()) blocs_ordonne(table(), compte_blocs(table()));
+    garde_edition();
     return CanClose();
   });
 }

@@ -76,6 +76,11 @@ class page_fonction : public QWidget {
   bool EvCommandEnable(int id);
   bool CanClose();
   void CloseWindow();
+  // What closing keeps, the page left open (a save, an end the program does not
+  // choose): a gesture under way is left (a move's blocks go back where they
+  // were) and, except between Run and Stop, the table takes its execution order.
+  // Nothing is asked; the page is drawn again once the event loop runs.
+  void garde_edition();
   // The page's paint: while editing the page is drawn again; while running the
   // run thread is asked to (when the function page is in front).
   void Paint();
@@ -144,3 +149,6 @@ class page_fonction : public QWidget {
   bool surbrillance_ = false;
   bool limite_signalee_ = false;
 };
+
+// The function page the main window shows, if any (GUI thread).
+page_fonction* page_fonction_ouverte();

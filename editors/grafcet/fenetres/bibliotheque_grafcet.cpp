@@ -14,13 +14,8 @@
 
 namespace {
 
-page_graphe* page_ouverte() {
-  if (!fenetre_principale || fenetre_principale->vues_ouvertes[vue_grafcet] != 1) return nullptr;
-  return dynamic_cast<page_graphe*>(fenetre_principale->vues[vue_grafcet].data());
-}
-
 issue_export exporte(bibliotheque& b) {
-  page_graphe* page = page_ouverte();
+  page_graphe* page = page_graphe_ouverte();
   if (!page || !projet().bloc || page->selection.vide()) {
     message_journal("Select a cell", "", NOTE);
     return issue_export::rien_selectionne;
@@ -56,7 +51,7 @@ void importe(const bibliotheque& b, int cible) {
   for (int c = b.premiere_colonne; c <= b.derniere_colonne; ++c)
     for (int r = b.premiere_rangee; r <= b.derniere_rangee; ++r) case_bloc(projet().bloc, cible, c, r) = lue.case_en(c, r);
   if (fenetre_principale) fenetre_principale->affiche_vue(vue_page_grafcet(cible));
-  if (page_graphe* page = page_ouverte()) {
+  if (page_graphe* page = page_graphe_ouverte()) {
     // The imported steps count as used.
     page->etapes.reconstruit(projet().bloc);
     if (page->page() == cible) page->grafcet_redessine(true);
@@ -68,7 +63,7 @@ void importe(const bibliotheque& b, int cible) {
 void enregistre_bibliotheque_grafcet() {
   enregistre_piece(FENETRE_GRAFCET, {exporte,
                                      [] {
-                                       page_graphe* page = page_ouverte();
+                                       page_graphe* page = page_graphe_ouverte();
                                        return page ? page->page() : -1;
                                      },
                                      refuse,

@@ -69,6 +69,10 @@ void enregistre_page_graphe() {
     if (const std::shared_ptr<rendu_grafcet> r = grafcet_montre()) r->marque(page, colonne, rangee);
   };
   liaisons_run().case_grafcet_dessine = [](int etape) { redessine_etape(etape); };
+  // Save, and an end the program does not choose, keep what closing the window keeps.
+  enregistre_avant_sauvegarde([] {
+    if (page_graphe* p = page_graphe_ouverte()) p->garde_edition();
+  });
   installe_impression_grafcet();
   enregistre_bibliotheque_grafcet();
 }

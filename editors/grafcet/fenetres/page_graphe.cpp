@@ -63,6 +63,11 @@ liaisons_page_graphe_t& liaisons_page_graphe() {
   return liaisons;
 }
 
+page_graphe* page_graphe_ouverte() {
+  if (!fenetre_principale || fenetre_principale->vues_ouvertes[vue_grafcet] != 1) return nullptr;
+  return dynamic_cast<page_graphe*>(fenetre_principale->vues[vue_grafcet].data());
+}
+
 namespace {
 // Made at start, so the registry lists these links before anything calls them.
 [[maybe_unused]] const liaisons_page_graphe_t& amorce = liaisons_page_graphe();

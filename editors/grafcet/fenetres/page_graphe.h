@@ -72,6 +72,10 @@ class page_graphe : public QWidget {
   // A move that ends without its paste (Esc, a command, a failed paste): the cut
   // cells and their step numbers go back where they were.
   void remet_deplacement();
+  // What closing keeps, the window left open (a save, an end the program does not
+  // choose): a move being dragged puts its cells back where they were. Nothing is
+  // asked; the page is drawn again once the event loop runs.
+  void garde_edition();
 
   // Mouse and keys, in client coordinates; the widget's events call them.
   void presse_gauche(point_grafcet p);
@@ -134,6 +138,8 @@ class page_graphe : public QWidget {
   void montre_contextuel(point_grafcet p);
   // The paste of colle_cellules; false when nothing was pasted.
   bool colle_bloc();
+  // The cells of a move being dragged back on their page, undrawn; false when no move was.
+  bool remet_cellules();
   // The numbers offset or origin asked in the text entry; 0 for a non-number.
   int32_t demande_nombre(const char* titre);
   bool edition() const;
@@ -147,3 +153,6 @@ class page_graphe : public QWidget {
   bool fermee_ = false;
   bool installee_ = false;
 };
+
+// The GRAFCET window the main window shows, if any (GUI thread).
+page_graphe* page_graphe_ouverte();

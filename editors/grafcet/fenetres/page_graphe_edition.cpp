@@ -105,14 +105,23 @@ bool page_graphe::colle_bloc() {
   return true;
 }
 
-void page_graphe::remet_deplacement() {
-  if (!drapeau_deplacement) return;
+bool page_graphe::remet_cellules() {
+  if (!drapeau_deplacement) return false;
   drapeau_deplacement = drapeau_presse = 0;
   if (projet().bloc) {
     std::memcpy(adresse_case(projet().bloc, page(), 0, 0), avant_deplacement.octets, sizeof avant_deplacement.octets);
     etapes = etapes_avant_deplacement;
   }
-  peint();
+  return true;
+}
+
+void page_graphe::remet_deplacement() {
+  if (remet_cellules()) peint();
+}
+
+void page_graphe::garde_edition() {
+  // With the display gone the loop never runs again: nothing is drawn then.
+  if (remet_cellules()) QMetaObject::invokeMethod(this, [this] { peint(); }, Qt::QueuedConnection);
 }
 
 void page_graphe::proprietes_cellule() {

@@ -197,6 +197,40 @@ TEST_F(EditionFonctions, AMoveOntoOccupiedCellsGoesBackAndRemakesItsOutsideLinks
   EXPECT_EQ(B(en(20)).lien(0), 11);
 }
 
+// A gesture left without its release (the page closing, a save): a move's blocks
+// go back into their own entries while the table is as the cut left it, onto
+// their own cells otherwise, with their links; a port press is forgotten.
+TEST_F(EditionFonctions, AGestureLeftPutsAMovesBlocksBackAndForgetsAPortPress) {
+  trois_blocs();
+  const std::vector<bloc_fonction> avant(table(), table() + blocs_max);
+  for (const bool changee : {false, true}) {
+    SCOPED_TRACE(changee ? "a block added since the cut" : "the table as the cut left it");
+    std::copy(avant.begin(), avant.end(), table());
+    cadre(1, 2, 0, 1);
+    std::vector<uint8_t> o;
+    ASSERT_TRUE(coupe_blocs(e, table(), o));
+    e.deplacement = e.glisse = true;
+    if (changee) ajoute(200, 4);
+    choisit(3, 3);  // under the pointer, not where the blocks were
+    EXPECT_TRUE(abandonne_geste(e, table()));
+    EXPECT_FALSE(e.deplacement);
+    EXPECT_FALSE(e.glisse);
+    const int source = en(8), lag = en(13);
+    ASSERT_GE(source, 0);
+    ASSERT_GE(lag, 0);
+    EXPECT_EQ(B(source).lien(3), 13);
+    EXPECT_EQ(B(lag).lien(0), 8);
+    EXPECT_EQ(nombre(), changee ? 4 : 3);
+    if (!changee)
+      for (int i = 0; i < blocs_max; ++i)
+        EXPECT_EQ(std::memcmp(B(i).octets, avant[static_cast<size_t>(i)].octets, bloc_fonction::taille), 0) << i;
+  }
+  e.etat_lien = SOURIS_PORT_LIBRE;
+  e.lien_index = 0;
+  EXPECT_FALSE(abandonne_geste(e, table())) << "a port press changes no block";
+  EXPECT_EQ(e.etat_lien, SOURIS_SANS_LIEN);
+}
+
 TEST_F(EditionFonctions, CuttingASubPageTakesItsConnectorsUnlessItsPageHoldsBlocks) {
   ajoute_sous_page(5);
   ajoute(200, 8);

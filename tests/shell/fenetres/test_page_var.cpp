@@ -1,4 +1,5 @@
 #include <cstring>
+#include <functional>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -33,6 +34,7 @@
 #include "shell/navigateur/etat_vues.h"
 #include "shell/page_var/liaisons_page_var.h"
 #include "shell/projet/nouveau_projet.h"
+#include "shell/projet/liaisons_projet.h"
 #include "shell/projet/projet_ouvert.h"
 #include "shell/variables/tables_variables.h"
 #include "fenetre_test.h"
@@ -176,6 +178,44 @@ TEST_F(PageVar, InitialValueNotationSwitchesTheFormat) {
   EXPECT_EQ(journal, (std::vector<ligne_journal_vue>{{"Inadequate value...", "1.5 (Int)", 12}}));
   EXPECT_EQ(fiche_projet(ENTIER, 24).initiale(), 12);
   EXPECT_EQ(p->cellule(c)->text(), "12");
+}
+
+// An end the program does not choose (and Save) takes the cell being typed as
+// leaving it or closing the page does; a refused one keeps nothing. The page
+// stays open with the focus in the cell, and nothing is asked.
+TEST_F(PageVar, AnEndTakesTheCellBeingTypedWithThePageOpen) {
+  struct cas {
+    const char* nom;
+    int genre, cellule;
+    const char* texte;
+    std::function<std::string()> stocke;
+    std::string attendu;  // empty: what was stored before
+  };
+  const cas cas_[] = {
+      {"a symbol", BIT, symbole + 8, "vanne", [] { return fiche_projet(BIT, 8).symbole(); }, "VANNE"},
+      {"an initial value", ENTIER, 10, "16#FF", [] { return std::to_string(fiche_projet(ENTIER, 10).initiale()); },
+       "255"},
+      {"a value refused", ENTIER, 11, "1.5", [] { return std::to_string(fiche_projet(ENTIER, 11).initiale()); }, ""},
+  };
+  for (const cas& c : cas_) {
+    SCOPED_TRACE(c.nom);
+    page_var* p = ouvre(c.genre);
+    ASSERT_NE(p, nullptr);
+    const std::string avant = c.stocke();
+    entre(p, c.cellule);
+    p->cellule(c.cellule)->selectAll();
+    p->cellule(c.cellule)->del();
+    tape(p->cellule(c.cellule), c.texte);
+
+    liaisons_projet().garde_saisies();
+    EXPECT_EQ(c.stocke(), c.attendu.empty() ? avant : c.attendu);
+    EXPECT_EQ(page_var_ouverte(), p) << "the page stays open";
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_EQ(w->vues_ouvertes[vue_variables], 1);
+    EXPECT_EQ(p->etat().cellule_focus, c.cellule);
+    EXPECT_TRUE(boites.empty());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  }
 }
 
 TEST_F(PageVar, CurrentValueWhileRunningIsPostedAsAWrite) {

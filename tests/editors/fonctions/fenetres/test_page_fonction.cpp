@@ -1,6 +1,7 @@
 #include "editors/fonctions/fenetres/page_fonction.h"
 
 #include <QMenuBar>
+#include <QPointer>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -23,7 +24,19 @@ namespace {
 constexpr uint32_t noir = 0x000000, blanc = 0xFFFFFF, gris_clair = 0xC0C0C0, gris_fonce = 0x808080,
                    vert_clair = 0x00FF00, magenta = 0xFF00FF, jaune = 0x00FFFF;
 
-using PageFonction = FonctionEssai;
+class PageFonction : public FonctionEssai {
+ protected:
+  // A source in cell 8 linked to a lag in cell 13 on the open page, framed by a
+  // band around cells (1, 0) and (2, 1).
+  void deux_blocs_encadres() {
+    ajoute(100, 8);
+    ajoute(300, 13);
+    lie(B(0), 3, B(1), 0);
+    ouvre();
+    glisse(145, 45, 355, 255);
+    ASSERT_TRUE(page->edition().selection_active);
+  }
+};
 
 }  // namespace
 
@@ -92,13 +105,7 @@ TEST_F(PageFonction, LinkingAndUnlinkingWithTheMouse) {
 }
 
 TEST_F(PageFonction, ABandFrameMovesItsBlocksAndTheKeysCopyAndPaste) {
-  ajoute(100, 8);
-  ajoute(300, 13);
-  lie(B(0), 3, B(1), 0);
-  ouvre();
-  // A band around cells (1, 0) and (2, 1) makes the frame.
-  glisse(145, 45, 355, 255);
-  ASSERT_TRUE(page->edition().selection_active);
+  deux_blocs_encadres();
   EXPECT_EQ(page->edition().cadre.premiere_colonne, 1);
   EXPECT_EQ(page->edition().cadre.derniere_rangee, 1);
   EXPECT_EQ(pixel(150, 60), noir) << "the frame's grid in black";
@@ -384,12 +391,7 @@ TEST_F(PageFonction, TheLimitOfSixteenBlocksIsSaidOnceAndNeverByAPaint) {
 // While running, Copy takes the frame's blocks with their links as cells; Paste
 // changes nothing the run is working on and says so.
 TEST_F(PageFonction, WhileRunningCopyWorksAndPasteIsRefusedWithAJournalLine) {
-  ajoute(100, 8);
-  ajoute(300, 13);
-  lie(B(0), 3, B(1), 0);
-  ouvre();
-  glisse(145, 45, 355, 255);
-  ASSERT_TRUE(page->edition().selection_active);
+  deux_blocs_encadres();
   liens_resout(table(), nombre());
   run().liens_indices = true;
   projet().etat = etat_run::en_marche;
@@ -405,4 +407,24 @@ TEST_F(PageFonction, WhileRunningCopyWorksAndPasteIsRefusedWithAJournalLine) {
   EXPECT_TRUE(std::equal(avant.begin(), avant.end(), reinterpret_cast<uint8_t*>(table())));
   projet().etat = etat_run::edition;
   run().liens_indices = false;
+}
+
+// Mend: the page closed while a move is dragged (Ctrl+F9's Run, the session's
+// end) put its blocks back where they were; the table lost them before.
+TEST_F(PageFonction, ClosingDuringAMovePutsItsBlocksBack) {
+  deux_blocs_encadres();
+  souris(QEvent::MouseButtonPress, 160, 60);
+  souris(QEvent::MouseMove, 260, 160);
+  ASSERT_EQ(nombre(), 0) << "the move cut its blocks";
+  QPointer<page_fonction> fenetre(page);
+  page->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(fenetre.isNull()) << "the page closed";
+  page = nullptr;
+  const int s = en(8), l = en(13);
+  ASSERT_GE(s, 0);
+  ASSERT_GE(l, 0);
+  EXPECT_EQ(nombre(), 2);
+  EXPECT_EQ(B(s).lien(3), 13);
+  EXPECT_EQ(B(l).lien(0), 8);
 }

@@ -19,6 +19,8 @@
 #include "shell/fenetres/dor32_win.h"
 #include "shell/fenetres/vues_enregistrees.h"
 #include "shell/navigateur/etat_vues.h"
+#include "shell/navigateur/ids_vues.h"
+#include "shell/projet/liaisons_projet.h"
 #include "tests/editors/grafcet/fenetres/graphe_essai.h"
 #include "tests/runtime/run/horloge_virtuelle.h"
 #include "tests/shell/fenetres/fenetre_test.h"
@@ -148,6 +150,18 @@ namespace {
 
 class OuvertureGrafcet : public FenetreTest {
  protected:
+  // The main window's chart window on page `page`, with a continuation in cell
+  // (x, y) of it.
+  page_graphe* montre_page(int page, int x, int y) {
+    donne_verrou_dessin();
+    enregistre_page_graphe();
+    case_bloc(projet().bloc, page, x, y).nature(CASE_CONTINUATION);
+    fenetre_principale->show();
+    QApplication::processEvents();
+    fenetre_principale->affiche_vue(vue_page_grafcet(page));
+    QApplication::processEvents();
+    return dynamic_cast<page_graphe*>(fenetre_principale->vues[vue_grafcet].data());
+  }
   void TearDown() override {
     FenetreTest::TearDown();
     efface_enregistrements_vues();
@@ -159,14 +173,7 @@ class OuvertureGrafcet : public FenetreTest {
 
 TEST_F(OuvertureGrafcet, TheNavigatorsChartPagesOpenOneWindow) {
   ASSERT_TRUE(projet().bloc);
-  donne_verrou_dessin();
-  enregistre_page_graphe();
-  case_bloc(projet().bloc, 2, 4, 4).nature(CASE_CONTINUATION);
-  fenetre_principale->show();
-  QApplication::processEvents();
-  fenetre_principale->affiche_vue(603);
-  QApplication::processEvents();
-  auto* p = dynamic_cast<page_graphe*>(fenetre_principale->vues[vue_grafcet].data());
+  page_graphe* p = montre_page(2, 4, 4);
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->page(), 2);
   EXPECT_EQ(vue_active.load(), ACTIVE_GRAFCET);
@@ -191,4 +198,49 @@ TEST_F(OuvertureGrafcet, TheNavigatorsChartPagesOpenOneWindow) {
   QApplication::processEvents();
   EXPECT_EQ(fenetre_principale->vues[vue_grafcet].data(), nullptr);
   EXPECT_TRUE(garde.isNull()) << "the window is gone";
+}
+
+// An end the program does not choose (and Save) keeps what closing the window
+// would: a move dragged and not dropped puts its cells back on their page. The
+// window stays open and usable, nothing is asked, and the page is drawn again
+// only once the event loop runs (with the display gone, never).
+TEST_F(OuvertureGrafcet, AnEndKeepsTheCellsOfAMoveBeingDraggedWithTheWindowOpen) {
+  ASSERT_TRUE(projet().bloc);
+  page_graphe* p = montre_page(0, 2, 2);
+  ASSERT_NE(p, nullptr);
+  const geometrie_grafcet& g = p->geometrie();
+  auto souris = [&](QEvent::Type genre, int x, int y) {
+    const QPointF q(gauche_colonne(g, x) + g.cote / 2, haut_rangee(g, y) + g.cote / 2);
+    QMouseEvent m(genre, q, p->surface()->mapToGlobal(q), Qt::LeftButton,
+                  genre == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(p->surface(), &m);
+  };
+  auto noir = [&] {
+    platform::BackBuffer::Pass passe(*p->rendu().tampon, std::chrono::milliseconds(500));
+    return platform::to_colorref(passe.image().pixelColor(gauche_colonne(g, 2) + g.cote / 2, haut_rangee(g, 2) + 2)) ==
+           0x000000u;
+  };
+  // A click selects the cell, a press on it cuts it and the drag goes on over (5, 5).
+  souris(QEvent::MouseButtonPress, 2, 2);
+  souris(QEvent::MouseButtonRelease, 2, 2);
+  souris(QEvent::MouseButtonPress, 2, 2);
+  souris(QEvent::MouseMove, 5, 5);
+  ASSERT_EQ(case_bloc(projet().bloc, 0, 2, 2).nature(), CASE_VIDE) << "the move cut its cell";
+  ASSERT_FALSE(noir());
+
+  liaisons_projet().garde_saisies();
+  EXPECT_EQ(case_bloc(projet().bloc, 0, 2, 2).nature(), CASE_CONTINUATION);
+  EXPECT_EQ(case_bloc(projet().bloc, 0, 5, 5).nature(), CASE_VIDE);
+  EXPECT_EQ(fenetre_principale->vues[vue_grafcet].data(), p);
+  EXPECT_EQ(fenetre_principale->vues_ouvertes[vue_grafcet], 1);
+  EXPECT_TRUE(boites.empty());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_FALSE(noir()) << "nothing drawn while the end saves";
+
+  // The release that comes after lands nothing; the page is drawn again.
+  souris(QEvent::MouseButtonRelease, 5, 5);
+  QApplication::processEvents();
+  EXPECT_EQ(case_bloc(projet().bloc, 0, 2, 2).nature(), CASE_CONTINUATION);
+  EXPECT_EQ(case_bloc(projet().bloc, 0, 5, 5).nature(), CASE_VIDE);
+  EXPECT_TRUE(noir());
 }
