@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/bytes.h"
+#include "shared/mots_partages.h"
 
 namespace zone_echange {
 
@@ -45,8 +46,12 @@ inline bool slot_valide(int s) { return s >= 0 && s < nombre_slots; }
 // Accessors over a mapped block; the slot is checked by the caller.
 inline int16_t instances(const uint8_t* z) { return platform::get_i16(z + nombre_instances); }
 inline void instances(uint8_t* z, int16_t n) { platform::put_i16(z + nombre_instances, n); }
-inline int16_t mot(const uint8_t* z, int s) { return platform::get_i16(z + mots_instance + 2 * s); }
-inline void mot(uint8_t* z, int s, int16_t v) { platform::put_i16(z + mots_instance + 2 * s, v); }
+// An instance word is read and written whole: its owner's run thread reads it
+// each cycle while another program sets a request or the external-stop bit.
+inline int16_t mot(const uint8_t* z, int s) {
+  return mot_partage_16(const_cast<uint8_t*>(z) + mots_instance + 2 * s).load();
+}
+inline void mot(uint8_t* z, int s, int16_t v) { mot_partage_16(z + mots_instance + 2 * s).store(v); }
 inline std::string fichier(const uint8_t* z, int s) { return platform::get_text(z + fichiers + taille_fichier * s, taille_fichier); }
 inline void fichier(uint8_t* z, int s, const std::string& t) { platform::put_text(z + fichiers + taille_fichier * s, taille_fichier, t); }
 inline std::string dossier(const uint8_t* z, int s) { return platform::get_text(z + dossiers + taille_dossier * s, taille_dossier); }

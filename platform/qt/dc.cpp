@@ -379,7 +379,8 @@ void Dc::rectangle(int l, int t, int r, int b) {
     fill_rect_device(QRect(a, z - QPoint(2, 2)), brush_);
     return;
   }
-  if (z.x() - a.x() < 1 || z.y() - a.y() < 1) return;
+  // In 64 bits: a rectangle from -2e9 to 2e9 overflowed the difference and was not drawn.
+  if (int64_t{z.x()} - a.x() < 1 || int64_t{z.y()} - a.y() < 1) return;
   if (thin_pen()) {
     fill_rect_device(QRect(a + QPoint(1, 1), z - QPoint(2, 2)), brush_);
     QPoint c[4] = {a, QPoint(z.x() - 1, a.y()), z - QPoint(1, 1), QPoint(a.x(), z.y() - 1)};

@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 namespace platform {
@@ -115,7 +117,11 @@ Font make_font(std::string_view face, int height, int weight, bool italic, bool 
     const int cell = height == 0 ? 16 : height;
     q.setPixelSize(cell);
     const int obtained = QFontMetrics(q).height();
-    if (obtained > 0 && obtained != cell) q.setPixelSize(std::max(1, (cell * cell + obtained / 2) / obtained));
+    // Squared in 64 bits: the cell of a text stretched far beyond the page overflowed.
+    if (obtained > 0 && obtained != cell) {
+      const int64_t em = (int64_t{cell} * cell + obtained / 2) / obtained;
+      q.setPixelSize(static_cast<int>(std::clamp<int64_t>(em, 1, std::numeric_limits<int>::max())));
+    }
   }
   f.qfont = q;
   return f;

@@ -54,6 +54,8 @@ class journal_muet {
 };
 
 // Sees every call of message_journal as it is made, on the caller's thread, before
-// the mutex and the file: for tests that check what a module reports.
+// the mutex and the file: for tests that check what a module reports. A call in
+// progress on another thread (the run thread) finishes with the witness it found,
+// after a new one is installed: a witness owns, or shares, what it writes to.
 using temoin_journal = std::function<void(const char* titre, const char* texte, int couleur)>;
 void installe_temoin_journal(temoin_journal temoin);

@@ -15,7 +15,7 @@ trace_cuve geometrie_cuve(int type, const coins_objet& c, int32_t niveau) {
   trace_cuve t;
   const int64_t n = std::abs(int64_t{niveau});
   if (type >= 600 && type <= 602) {
-    const int32_t k = ((type - 600) * c.w()) / 4;
+    const int32_t k = static_cast<int32_t>(((type - 600) * int64_t{c.w()}) / 4);
     t.contour = {{{c.xb, c.ya}, {c.xb - k, c.yb}, {c.xa + k, c.yb}, {c.xa, c.ya}}};
     t.coin = {c.xa, c.ya};
     const int32_t y = borne_trace(c.yb - n * c.h() / 100);
@@ -27,7 +27,7 @@ trace_cuve geometrie_cuve(int type, const coins_objet& c, int32_t niveau) {
     t.fermeture = {{c.xb, c.ya}, {c.xa, c.ya}};
     return t;
   }
-  const int32_t k = ((type - 603) * c.h()) / 4;
+  const int32_t k = static_cast<int32_t>(((type - 603) * int64_t{c.h()}) / 4);
   t.contour = {{{c.xb, c.ya}, {c.xa, c.ya + k}, {c.xa, c.yb - k}, {c.xb, c.yb}}};
   t.coin = {c.xb, c.yb};
   // One pixel beyond the proportion: a strip shows even at level 0.

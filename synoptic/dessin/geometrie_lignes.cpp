@@ -57,11 +57,11 @@ arc_ellipse geometrie_arc_ellipse(const coins_objet& c) {
   bool a_d_abord;
   if (std::abs(int64_t{w}) < std::abs(int64_t{h})) {
     // Centred at (xb, ya).
-    e.boite = rect_normalise(c.xa, 2 * c.ya - c.yb, c.xa + 2 * w, c.yb, 0, 0);
+    e.boite = rect_normalise(c.xa, borne_objet(2 * int64_t{c.ya} - c.yb), borne_objet(c.xa + 2 * int64_t{w}), c.yb, 0, 0);
     a_d_abord = (h < 1) == (w < 1);
   } else {
     // Centred at (xa, yb).
-    e.boite = rect_normalise(2 * c.xa - c.xb, c.ya, c.xb, 2 * c.yb - c.ya, 0, 0);
+    e.boite = rect_normalise(borne_objet(2 * int64_t{c.xa} - c.xb), c.ya, c.xb, borne_objet(2 * int64_t{c.yb} - c.ya), 0, 0);
     a_d_abord = (w < 1) != (h < 1);
   }
   e.debut = a_d_abord ? A : B;

@@ -90,22 +90,22 @@ std::optional<trait> levier_3p(int32_t s, const bouton_3p& k) {
 }
 
 cadran geometrie_cadran(int type, const coins_objet& c) {
-  int32_t w = c.w(), h = c.h();
+  const int64_t w = c.w(), h = c.h();
   cadran d;
   if (type == OBJ_ANALOG) {
-    d.rayon = (3 * h) / 4;
-    d.police = h / 4;
-    d.moyeu = h / 2;
-    d.largeur_texte = w / 2 - (3 * h) / 4;
-    d.cx = c.xa + w / 2;
+    d.rayon = borne_objet((3 * h) / 4);
+    d.police = borne_objet(h / 4);
+    d.moyeu = borne_objet(h / 2);
+    d.largeur_texte = borne_objet(w / 2 - (3 * h) / 4);
+    d.cx = borne_objet(c.xa + w / 2);
     d.cy = c.yb;
   } else {
-    d.rayon = h / 2;
-    d.police = h / 6;
-    d.moyeu = h / 3;
-    d.largeur_texte = w / 2 - h / 2;
-    d.cx = c.xa + w / 2;
-    d.cy = c.yb - h / 3;
+    d.rayon = borne_objet(h / 2);
+    d.police = borne_objet(h / 6);
+    d.moyeu = borne_objet(h / 3);
+    d.largeur_texte = borne_objet(w / 2 - h / 2);
+    d.cx = borne_objet(c.xa + w / 2);
+    d.cy = borne_objet(c.yb - h / 3);
   }
   return d;
 }
@@ -117,7 +117,7 @@ point_entier point_cadran(const cadran& d, double x, double min, double max, int
 
 trait graduation_cadran(const cadran& d, int i) {
   double phi = 15.0 * (i + 1) * degre;
-  double interieur = d.moyeu + 1, exterieur = (5 * d.police) / 2;
+  double interieur = d.moyeu + 1.0, exterieur = static_cast<double>((5 * int64_t{d.police}) / 2);
   return {{d.cx + tronque(std::cos(phi) * interieur), d.cy - tronque(std::sin(phi) * interieur)},
           {d.cx + tronque(std::cos(phi) * exterieur), d.cy - tronque(std::sin(phi) * exterieur)}};
 }

@@ -14,6 +14,14 @@ struct coins_objet {
   int32_t h() const { return yb - ya; }
 };
 
+// A coordinate worked out in 64 bits from the corners, kept far beyond any page
+// with room left for the sizes worked out from two of them: the parts of an
+// object stretched over billions of pixels overflowed.
+inline int32_t borne_objet(int64_t v) {
+  constexpr int64_t limite = int64_t(1) << 29;
+  return static_cast<int32_t>(v < -limite ? -limite : v > limite ? limite : v);
+}
+
 // A Pie, Arc or Chord: bounding box and the two radial points, counter-clockwise.
 struct secteur {
   point_entier debut, fin;

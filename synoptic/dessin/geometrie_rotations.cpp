@@ -15,13 +15,13 @@ point_entier moins(point_entier a, point_entier b) { return {a.x - b.x, a.y - b.
 }  // namespace
 
 barre_tournante geometrie_barre_tournante(int type, const coins_objet& c, double angle) {
-  const int32_t w = c.w(), h = c.h();
-  const int32_t x = tronque_trace(std::cos(angle * degre) * (w / 2));
-  const point_entier T{c.xa + w / 2, c.ya};
+  const int64_t w = c.w(), h = c.h();
+  const int32_t x = tronque_trace(std::cos(angle * degre) * static_cast<double>(w / 2));
+  const point_entier T{borne_objet(c.xa + w / 2), c.ya};
   const bool t1 = type == OBJ_ROTATE_T1;
-  const int32_t L = t1 ? h : h * 2 / 3, a = t1 ? h / 2 : h, b = t1 ? h / 2 : h / 3;
-  return {{{T, {T.x, T.y + L}, {T.x - x, T.y + L}, {T.x - x, T.y + a}}},
-          {{{T.x, T.y + L}, {T.x + x, T.y + L}, {T.x + x, T.y + b}}}};
+  const int64_t L = t1 ? h : h * 2 / 3, a = t1 ? h / 2 : h, b = t1 ? h / 2 : h / 3;
+  const int32_t yL = borne_objet(T.y + L), ya = borne_objet(T.y + a), yb = borne_objet(T.y + b);
+  return {{{T, {T.x, yL}, {T.x - x, yL}, {T.x - x, ya}}}, {{{T.x, yL}, {T.x + x, yL}, {T.x + x, yb}}}};
 }
 
 trait aiguille_cadran(const coins_objet& c, double angle) {

@@ -9,12 +9,6 @@ namespace {
 
 int32_t sgn(int64_t v) { return (v > 0) - (v < 0); }
 
-// Far beyond any page, and room left for the few pixels added to it.
-int32_t borne(int64_t v) {
-  constexpr int64_t limite = int64_t(1) << 30;
-  return static_cast<int32_t>(v < -limite ? -limite : v > limite ? limite : v);
-}
-
 // |u| with the sign of `signe` (-|u| when signe < 0).
 int32_t avec_signe(int32_t u, int32_t signe) {
   const int32_t a = u < 0 ? -u : u;
@@ -82,7 +76,7 @@ std::array<point_entier, 3> fleche_pompe(int type, const coins_objet& c) {
 
 pompe_centrifuge geometrie_pompe_centrifuge(const coins_objet& c) {
   const int32_t h = c.h();
-  const int32_t p = borne(int64_t(c.w()) * 9 / 10), q = borne(int64_t(h) * 9 / 10);
+  const int32_t p = borne_objet(int64_t(c.w()) * 9 / 10), q = borne_objet(int64_t(h) * 9 / 10);
   pompe_centrifuge r;
   r.sortie = {c.xa + p / 2, c.ya, c.xb, c.ya + h / 4};
   r.pied = {{{c.xa, c.yb}, {c.xa + p / 2, c.ya + h / 4}, {c.xa + p, c.yb}}};
@@ -90,31 +84,33 @@ pompe_centrifuge geometrie_pompe_centrifuge(const coins_objet& c) {
   return r;
 }
 
-int32_t rayon_tuyau(const coins_objet& c) { return (c.w() + c.h()) / 10; }
+// A pipe stretched far beyond the page both ways got a radius of the wrong sign and size.
+int32_t rayon_tuyau(const coins_objet& c) { return borne_objet((int64_t(c.w()) + c.h()) / 10); }
 
 moteur_couche geometrie_moteur(int type, const coins_objet& c) {
-  const int32_t w = c.w(), h = c.h();
+  const int64_t w = c.w(), h = c.h(), xa = c.xa, ya = c.ya, xb = c.xb, yb = c.yb;
+  const auto b = borne_objet;
   moteur_couche m;
   if (type == OBJ_MOTOR_LR) {
-    const int32_t d = sgn(w) * h, s = sgn(d);
-    m.calotte_1 = {c.xa, c.ya, c.xa + d, c.ya + h};
-    m.arbre = {c.xb - d / 2, c.ya + h / 3, c.xb, c.yb - h / 3};
-    m.calotte_2 = {c.xb - (5 * d) / 4, c.ya, c.xb - (5 * d) / 4 + d, c.ya + h};
-    m.corps = {c.xa + d / 2, c.ya, c.xb - (3 * d) / 4, c.yb};
-    m.debut = c.ya + 2;
+    const int64_t d = sgn(w) * h, s = sgn(d);
+    m.calotte_1 = {c.xa, c.ya, b(xa + d), b(ya + h)};
+    m.arbre = {b(xb - d / 2), b(ya + h / 3), c.xb, b(yb - h / 3)};
+    m.calotte_2 = {b(xb - (5 * d) / 4), c.ya, b(xb - (5 * d) / 4 + d), b(ya + h)};
+    m.corps = {b(xa + d / 2), c.ya, b(xb - (3 * d) / 4), c.yb};
+    m.debut = b(ya + 2);
     m.fin = c.yb;
-    m.bord_1 = c.xa + d / 2 + 3 * s;
-    m.bord_2 = c.xb - (3 * d) / 4 - 3 * s;
+    m.bord_1 = b(xa + d / 2 + 3 * s);
+    m.bord_2 = b(xb - (3 * d) / 4 - 3 * s);
   } else {
-    const int32_t d = sgn(h) * w, s = sgn(d);
-    m.calotte_1 = {c.xa, c.ya, c.xa + w, c.ya + d};
-    m.arbre = {c.xa + w / 3, c.yb - d / 2, c.xb - w / 3, c.yb};
-    m.calotte_2 = {c.xa, c.yb - (5 * d) / 4, c.xa + w, c.yb - (5 * d) / 4 + d};
-    m.corps = {c.xa, c.ya + d / 2, c.xb, c.yb - (3 * d) / 4};
-    m.debut = c.xa + 2;
+    const int64_t d = sgn(h) * w, s = sgn(d);
+    m.calotte_1 = {c.xa, c.ya, b(xa + w), b(ya + d)};
+    m.arbre = {b(xa + w / 3), b(yb - d / 2), b(xb - w / 3), c.yb};
+    m.calotte_2 = {c.xa, b(yb - (5 * d) / 4), b(xa + w), b(yb - (5 * d) / 4 + d)};
+    m.corps = {c.xa, b(ya + d / 2), c.xb, b(yb - (3 * d) / 4)};
+    m.debut = b(xa + 2);
     m.fin = c.xb;
-    m.bord_1 = c.ya + d / 2 + 3 * s;
-    m.bord_2 = c.yb - (3 * d) / 4 - 3 * s;
+    m.bord_1 = b(ya + d / 2 + 3 * s);
+    m.bord_2 = b(yb - (3 * d) / 4 - 3 * s);
   }
   return m;
 }
@@ -127,7 +123,7 @@ verin geometrie_verin(int type, const coins_objet& c, int32_t L) {
   if (type == OBJ_ACTUATOR_TB) {
     const int32_t g = c.h() / 2, s = sgn(c.h());
     // A stroke far outside 0..100 would overflow the product: 64 bits, then bounded.
-    const int32_t y = borne(int64_t(c.yb) - s - (int64_t(g - 2 * s) * course) / 100);
+    const int32_t y = borne_objet(int64_t(c.yb) - s - (int64_t(g - 2 * s) * course) / 100);
     const int32_t xc = c.xa + c.w() / 2;
     v.piston = y;
     v.chambre_sortie = {c.xa, y, c.xb, c.yb};
@@ -135,7 +131,7 @@ verin geometrie_verin(int type, const coins_objet& c, int32_t L) {
     v.tige = {{{xc, y}, {xc, y - g}, {xc - 2, y - g}, {xc + 2, y - g}}};
   } else {
     const int32_t g = c.w() / 2, s = sgn(c.w());
-    const int32_t x = borne(int64_t(c.xb) - s - (int64_t(g - 2 * s) * course) / 100);
+    const int32_t x = borne_objet(int64_t(c.xb) - s - (int64_t(g - 2 * s) * course) / 100);
     const int32_t yc = c.ya + c.h() / 2;
     v.piston = x;
     v.chambre_sortie = {c.xb, c.yb, x, c.ya};

@@ -7,10 +7,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <algorithm>
-#include <atomic>
 #include <csignal>
 #include <initializer_list>
-#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -29,6 +27,7 @@
 #include "shell/variables/tables_variables.h"
 #include "synoptic/projet_defaut/projet_defaut.h"
 #include "tests/programmes/programme_lance.h"
+#include "tests/shell/journal/releve_journal.h"
 
 using namespace usine;
 
@@ -344,10 +343,11 @@ TEST_F(UsineDemo, StartFillsTheTankOnThePageAndTheTrendsFollow) {
 // nothing; the other mouse button on the set point unforces it, which keeps it.
 TEST_F(UsineDemo, ASetPointTypedOnThePageIsTheOneTheHeatingHolds) {
   // The journal lines come from the run thread too.
-  std::atomic<int> refusees{0};
-  installe_temoin_journal([&](const char* titre, const char*, int) {
-    if (std::string_view(titre) == "Unauthorized value...") ++refusees;
-  });
+  releve_journal journal;
+  journal.installe();
+  const auto refusees = [&journal] {
+    return journal.compte_si([](const appel_journal& a) { return a.titre == "Unauthorized value..."; });
+  };
   struct retire_temoin {
     ~retire_temoin() { installe_temoin_journal(nullptr); }
   } retire;
@@ -370,16 +370,16 @@ TEST_F(UsineDemo, ASetPointTypedOnThePageIsTheOneTheHeatingHolds) {
   tape_consigne("35");
   EXPECT_TRUE(attend([] { return reel(CONSIGNE) == 35.0f; })) << "the typed set point is written";
   EXPECT_EQ(fiche_acces(REEL, CONSIGNE)->forcage(), 1) << "and forced";
-  EXPECT_EQ(refusees.load(), 0);
+  EXPECT_EQ(refusees(), 0u);
   const std::string figures = figures_du_run();
   EXPECT_NE(figures.find("[F1]"), std::string::npos) << "status bar: \"" << figures << '"';
 
   // Above the range, and 0 below it: refused, nothing written.
   for (const char* hors : {"95", "0"}) {
     SCOPED_TRACE(hors);
-    const int avant = refusees.load();
+    const size_t avant = refusees();
     tape_consigne(hors);
-    EXPECT_EQ(refusees.load(), avant + 1) << "\"Unauthorized value...\" in the journal";
+    EXPECT_EQ(refusees(), avant + 1) << "\"Unauthorized value...\" in the journal";
     laisse_passer(3);
     EXPECT_EQ(reel(CONSIGNE), 35.0f);
   }

@@ -1,11 +1,6 @@
 #pragma once
-// The journal lines the code under test wrote, as the journal's witness saw them.
-#include <string>
-#include <vector>
+// The journal lines the code under test wrote, as the journal's witness saw them
+// (journal_capture().installe()), on whichever thread wrote them.
+#include "tests/shell/journal/releve_journal.h"
 
-struct ligne_capturee {
-  std::string titre, texte;
-  int couleur;
-};
-
-std::vector<ligne_capturee>& journal_capture();
+releve_journal& journal_capture();

@@ -108,6 +108,13 @@ TEST(Dc, ClosedShapesLeaveOutTheirRightAndBottomEdges) {
   dj.polygon(carre, 4);
   EXPECT_EQ(px(j, 9, 9), bleu);
   EXPECT_EQ(px(j, 10, 5), blanc);
+  // Corners two billion pixels away: the image lies inside it.
+  QImage k = image_blanche();
+  Dc dk(k);
+  dk.select_pen({ps_solid, 1, rouge});
+  dk.select_brush(Brush::make_solid(bleu));
+  dk.rectangle(-2000000000, -2000000000, 2000000000, 2000000000);
+  EXPECT_EQ(px(k, 32, 32), bleu);
 }
 
 TEST(Dc, LinesLeaveOutTheirEndPointAndCarryTheirStyle) {
@@ -308,6 +315,8 @@ TEST(Dc, FontsByCellOrCharacterHeightWithMappedFaces) {
   EXPECT_GT(dc.text_metrics().height, 20) << "a character height leaves the internal leading out";
   dc.select_font(make_font("Symbol", 16));
   EXPECT_EQ(dc.font().map, CharMap::symbol);
+  // A cell far beyond any page (a text object stretched out) keeps its size.
+  EXPECT_GT(make_font("Arial", 500000000).qfont.pixelSize(), 100000000);
 }
 
 TEST(Dc, DrawTextFlagsPlaceTheText) {

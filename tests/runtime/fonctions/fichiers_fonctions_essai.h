@@ -30,9 +30,8 @@ class FichiersFonctions : public ::testing::Test {
     projet().bloc = bloc_.data();
     tables_vers_projet();
     table_fonctions_init();
-    journal_capture().clear();
-    installe_temoin_journal(
-        [](const char* titre, const char* texte, int couleur) { journal_capture().push_back({titre, texte, couleur}); });
+    journal_capture().vide();
+    journal_capture().installe();
   }
   void TearDown() override {
     installe_temoin_journal(nullptr);

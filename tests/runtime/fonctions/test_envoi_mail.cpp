@@ -47,7 +47,7 @@ class EnvoiMail : public FichiersFonctions {
     return lit("recu.txt");
   }
   bool journal_sans_secret() const {
-    for (const auto& l : journal_capture())
+    for (const auto& l : journal_capture().lignes())
       if (l.titre.find("secret") != std::string::npos || l.texte.find("secret") != std::string::npos) return false;
     return true;
   }
@@ -66,10 +66,7 @@ TEST_F(EnvoiMail, MessageHandedToTheSender) {
   EXPECT_EQ(recu(),
             "/conf:user:secret@smtp|/de: plant@site|/a: me@home|/o: Alarm - Date=02-03-2026 Time=09:05:07|"
             "/ct:T=42\n42 and %MW3%\n.\n|/l|/r|");
-  ASSERT_EQ(journal_capture().size(), 1u);
-  EXPECT_EQ(journal_capture()[0].titre, "SendMail DOR32_Email_3.txt");
-  EXPECT_EQ(journal_capture()[0].texte, "");
-  EXPECT_EQ(journal_capture()[0].couleur, 14);
+  EXPECT_EQ(journal_capture().lignes(), (std::vector<appel_journal>{{"SendMail DOR32_Email_3.txt", "", 14}}));
 }
 
 TEST_F(EnvoiMail, RefusedMessages) {
@@ -94,12 +91,9 @@ TEST_F(EnvoiMail, RefusedMessages) {
   for (const auto& c : table) {
     std::filesystem::remove(dossier_ / "DOR32_Email_1.txt");
     if (c.fichier) ecrit(c.fichier, c.contenu);
-    journal_capture().clear();
+    journal_capture().vide();
     EXPECT_EQ(appelle(code_sendmail, 1, c.selecteur), 0) << c.nom;
-    ASSERT_EQ(journal_capture().size(), 1u) << c.nom;
-    EXPECT_EQ(journal_capture()[0].titre, c.titre) << c.nom;
-    EXPECT_EQ(journal_capture()[0].texte, c.texte) << c.nom;
-    EXPECT_EQ(journal_capture()[0].couleur, 12) << c.nom;
+    EXPECT_EQ(journal_capture().lignes(), (std::vector<appel_journal>{{c.titre, c.texte, 12}})) << c.nom;
   }
   EXPECT_TRUE(journal_sans_secret());
 }

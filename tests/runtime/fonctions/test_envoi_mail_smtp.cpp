@@ -126,7 +126,7 @@ class EnvoiMailSmtp : public FichiersFonctions {
   }
   static std::vector<std::string> textes_journal() {
     std::vector<std::string> v;
-    for (const auto& l : journal_capture()) v.push_back(l.titre + " / " + l.texte + " / " + std::to_string(l.couleur));
+    for (const auto& l : journal_capture().lignes()) v.push_back(l.titre + " / " + l.texte + " / " + std::to_string(l.couleur));
     return v;
   }
 
@@ -171,15 +171,16 @@ TEST_F(EnvoiMailSmtp, DataAlwaysEnded) {
     serveur_smtp_factice s;
     serveur("127.0.0.1", std::to_string(s.port));
     ecrit("DOR32_Email_1.txt", std::string("From: a@b\nTo: c@d\nSubject: s\n") + c.corps);
-    journal_capture().clear();
+    journal_capture().vide();
     EXPECT_TRUE(envoie_mail_smtp(1, 0, 2000)) << c.nom;
     lignes attendu{"HELO a@b", "MAIL FROM: <a@b>", "RCPT TO: <c@d>", "DATA", "From: a@b", "To: c@d",
                    "Subject: s - Date=02/03/2026 Time=09:05:07"};
     attendu.insert(attendu.end(), c.donnees.begin(), c.donnees.end());
     attendu.push_back("QUIT");
     EXPECT_EQ(s.dialogue(), attendu) << c.nom;
-    ASSERT_EQ(journal_capture().size(), 1u) << c.nom;
-    EXPECT_EQ(journal_capture()[0].couleur, 14) << c.nom;
+    const std::vector<appel_journal> lignes = journal_capture().lignes();
+    ASSERT_EQ(lignes.size(), 1u) << c.nom;
+    EXPECT_EQ(lignes[0].couleur, 14) << c.nom;
   }
 }
 
@@ -217,7 +218,7 @@ TEST_F(EnvoiMailSmtp, NoServerReached) {
     std::filesystem::remove(dossier_ / "DOR32_Email_1.txt");
     if (c.contenu) ecrit("DOR32_Email_1.txt", c.contenu);
     serveur(c.hote, c.port);
-    journal_capture().clear();
+    journal_capture().vide();
     EXPECT_FALSE(envoie_mail_smtp(1, 0, 2000)) << c.nom;
     EXPECT_EQ(textes_journal(), lignes{c.titre + " / " + c.texte + " / 12"}) << c.nom;
   }

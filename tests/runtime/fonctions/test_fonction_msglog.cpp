@@ -24,15 +24,12 @@ TEST_F(FichiersFonctions, MsgLogJournalsLineN) {
       {-1, 0, -1, nullptr},
   };
   for (const auto& c : table) {
-    journal_capture().clear();
+    journal_capture().vide();
     EXPECT_EQ(appelle(code_msglog, c.n, c.couleur), c.resultat) << c.n;
     if (c.texte) {
-      ASSERT_EQ(journal_capture().size(), 1u) << c.n;
-      EXPECT_EQ(journal_capture()[0].titre, "USER_MESSAGE");
-      EXPECT_EQ(journal_capture()[0].texte, c.texte);
-      EXPECT_EQ(journal_capture()[0].couleur, c.couleur);
+      EXPECT_EQ(journal_capture().lignes(), (std::vector<appel_journal>{{"USER_MESSAGE", c.texte, c.couleur}})) << c.n;
     } else {
-      EXPECT_TRUE(journal_capture().empty()) << c.n;
+      EXPECT_TRUE(journal_capture().est_vide()) << c.n;
     }
   }
   EXPECT_EQ(appelle(code_msglog, platform::float_bits(1.9f), 0, TYPE_REEL), bits_reel(1.0f));
@@ -40,10 +37,8 @@ TEST_F(FichiersFonctions, MsgLogJournalsLineN) {
 
 TEST_F(FichiersFonctions, MsgLogWithoutItsFile) {
   EXPECT_EQ(appelle(code_msglog, 0, 12), -1);
-  ASSERT_EQ(journal_capture().size(), 1u);
-  EXPECT_EQ(journal_capture()[0].titre, "MSGLOG.TXT");
-  EXPECT_EQ(journal_capture()[0].texte, "file does not exist on .SIM directory");
-  EXPECT_EQ(journal_capture()[0].couleur, 12);
+  EXPECT_EQ(journal_capture().lignes(),
+            (std::vector<appel_journal>{{"MSGLOG.TXT", "file does not exist on .SIM directory", 12}}));
 }
 
 TEST_F(FichiersFonctions, ValueFieldSubstitution) {

@@ -21,7 +21,7 @@ class FonctionVideoLoad : public FichiersFonctions {
     zone = zone_videos();
     ASSERT_NE(zone, nullptr);
     initialise_zone_videos(zone);
-    journal_capture().clear();  // only what the call under test writes
+    journal_capture().vide();  // only what the call under test writes
   }
   // Object k of page p, of type t, whose record operand is the constant r.
   objet_graphique& objet(int p, int k, int16_t t, int32_t r) {
@@ -72,8 +72,7 @@ TEST_F(FonctionVideoLoad, AProjectFolderTheRecordCannotHoldIsJournalledAndNothin
   projet().dossier = ancien;
   EXPECT_EQ(dossier_fiche(1), u"");
   EXPECT_EQ(fichier_fiche(1), u"");
-  ASSERT_EQ(journal_capture().size(), 1u);
-  EXPECT_EQ(journal_capture()[0].titre, "VideoLoad");
+  EXPECT_EQ(journal_capture().titres(), std::vector<std::string>{"VideoLoad"});
 }
 
 }  // namespace

@@ -43,10 +43,9 @@ TEST_F(FichiersFonctions, WinExecStartsTheProjectProgram) {
   std::filesystem::permissions(dossier_ / "marque.sh", std::filesystem::perms::owner_all);
   ecrit("DOR32_WinExec_3.txt", "<REPAPPLI>marque.sh \"a b\" <REPAPPLI>fait.txt\r\nignored second line\n");
   EXPECT_EQ(appelle(code_winexec, 3, 1), 33);
-  ASSERT_EQ(journal_capture().size(), 1u);
-  EXPECT_EQ(journal_capture()[0].titre, "WinExec");
-  EXPECT_EQ(journal_capture()[0].texte, "" + projet().dossier + "/marque.sh \"a b\" " + projet().dossier + "/fait.txt");
-  EXPECT_EQ(journal_capture()[0].couleur, 14);
+  EXPECT_EQ(journal_capture().lignes(),
+            (std::vector<appel_journal>{
+                {"WinExec", projet().dossier + "/marque.sh \"a b\" " + projet().dossier + "/fait.txt", 14}}));
   ASSERT_TRUE(attend_programme([&] { return std::filesystem::exists(dossier_ / "fait.txt"); }))
       << "the started program did not write its mark";
   EXPECT_EQ(lit("fait.txt"), "a b\n") << "the quoted argument reaches the program whole";
@@ -54,10 +53,8 @@ TEST_F(FichiersFonctions, WinExecStartsTheProjectProgram) {
 
 TEST_F(FichiersFonctions, WinExecFailures) {
   EXPECT_EQ(appelle(code_winexec, 4, 0), 0);
-  ASSERT_EQ(journal_capture().size(), 1u);
-  EXPECT_EQ(journal_capture()[0].titre, "DOR32_WinExec_4.txt");
-  EXPECT_EQ(journal_capture()[0].texte, "WinExec file does not exist on .SIM directory");
-  EXPECT_EQ(journal_capture()[0].couleur, 12);
+  EXPECT_EQ(journal_capture().lignes(),
+            (std::vector<appel_journal>{{"DOR32_WinExec_4.txt", "WinExec file does not exist on .SIM directory", 12}}));
   const struct {
     const char* nom;
     std::string contenu;

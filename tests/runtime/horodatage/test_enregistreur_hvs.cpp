@@ -15,8 +15,8 @@
 #include "platform/files.h"
 #include "tests/runtime/journal_capture.h"
 
-std::vector<ligne_capturee>& journal_capture() {
-  static std::vector<ligne_capturee> lignes;
+releve_journal& journal_capture() {
+  static releve_journal lignes;
   return lignes;
 }
 
@@ -31,10 +31,8 @@ class EnregistreurHvs : public ::testing::Test {
  protected:
   void SetUp() override {
     remplit_palette();
-    installe_temoin_journal([](const char* titre, const char* texte, int couleur) {
-      journal_capture().push_back({titre, texte, couleur});
-    });
-    journal_capture().clear();
+    journal_capture().installe();
+    journal_capture().vide();
     platform::run_posted();
     dossier = dossier_de_test();
   }
@@ -44,7 +42,7 @@ class EnregistreurHvs : public ::testing::Test {
   }
   std::string jour(const char* date = "2026-03-14") const { return dossier + "/Usine_" + date + ".HVS"; }
   bool dans_journal(const std::string& titre, const std::string& texte = "") const {
-    for (const auto& l : journal_capture())
+    for (const auto& l : journal_capture().lignes())
       if (l.titre.find(titre) != std::string::npos && l.texte.find(texte) != std::string::npos) return true;
     return false;
   }
@@ -135,7 +133,7 @@ TEST_F(EnregistreurHvs, RestartOverAnExistingDayFile) {
       {ENTIER, 3, "HAUTEUR", 71, 0},
   };
   maintenant.heure = 15;
-  journal_capture().clear();
+  journal_capture().vide();
   enregistreur_hvs r(reglages());
   ASSERT_TRUE(r.horodate_demarre(DEMARRAGE_RUN, nouvelle));
   r.termine();
@@ -210,13 +208,13 @@ TEST_F(EnregistreurHvs, ChangeOfDayClosesTheOldFileAndStartsAtTimeZero) {
   maintenant = {2026, 3, 0, 15, 0, 0, 0, 12};
   ASSERT_TRUE(r.nouveau_jour(15));
   liste[0].valeur = 9;
-  journal_capture().clear();
+  journal_capture().vide();
   r.change_jour(liste);
   EXPECT_EQ(r.chemin(), jour("2026-03-15"));
   EXPECT_EQ(r.temps_hvs, 0u);
   EXPECT_FALSE(r.nouveau_jour(15));
   // Lines raised on the run thread are handed to the GUI thread, never written there.
-  EXPECT_TRUE(journal_capture().empty());
+  EXPECT_TRUE(journal_capture().est_vide());
   EXPECT_GT(platform::run_posted(), 0);
   EXPECT_TRUE(dans_journal(jour("2026-03-15"), "initialized"));
   r.termine();
@@ -295,7 +293,7 @@ TEST_F(EnregistreurHvs, FileThatCannotBeWrittenLeavesRecordingOffAndIsJournalled
     SCOPED_TRACE(c.nom);
     std::filesystem::remove_all(dossier);
     std::filesystem::create_directories(dossier);
-    journal_capture().clear();
+    journal_capture().vide();
     for (int horodatage : {1, 2}) {
       c.prepare(dossier, jour());
       enregistreur_hvs r({c.dossier_projet, "Usine.sim", horodatage, [this] { return maintenant; }});
@@ -373,7 +371,7 @@ TEST_F(EnregistreurHvs, DamagedFilesAreSetAsideAndANewOneStarted) {
     SCOPED_TRACE(cas.nom);
     std::filesystem::remove_all(dossier);
     std::filesystem::create_directories(dossier);
-    journal_capture().clear();
+    journal_capture().vide();
     {
       enregistreur_hvs r(reglages());
       ASSERT_TRUE(r.horodate_demarre(DEMARRAGE_RUN, liste));
@@ -421,7 +419,7 @@ TEST_F(EnregistreurHvs, ADayFileNameTooLongTurnsTimeStampingOffAndSaysSo) {
   EXPECT_FALSE(r.horodate_demarre(DEMARRAGE_RUN, liste));
   EXPECT_FALSE(r.ouvert());
   bool dit = false;
-  for (const auto& l : journal_capture())
+  for (const auto& l : journal_capture().lignes())
     dit = dit || (l.texte == "Time-stamp file name too long: time stamping off" && l.couleur == 12);
   EXPECT_TRUE(dit);
   EXPECT_TRUE(std::filesystem::is_empty(dossier)) << "no file of any name is left";

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <mutex>
 #include <vector>
 
 #include "platform/keys.h"
@@ -41,13 +40,9 @@ class RunEssai : public ProgrammeEssai {
     run().attente_fin_ms = 0;
     tables_run_raz();
     platform::set_modifiers(false, false, false);
-    journal_capture().clear();
+    journal_capture().vide();
     // Two threads journal in the thread tests.
-    installe_temoin_journal([](const char* titre, const char* texte, int couleur) {
-      static std::mutex garde;
-      std::lock_guard<std::mutex> g(garde);
-      journal_capture().push_back({titre, texte, couleur});
-    });
+    journal_capture().installe();
     projet().etat = etat_run::demarrage;
   }
   void TearDown() override {
@@ -80,11 +75,7 @@ class RunEssai : public ProgrammeEssai {
     o.valeur(indice);
     return o;
   }
-  bool journal_contient(const std::string& titre) {
-    for (const auto& l : journal_capture())
-      if (l.titre == titre) return true;
-    return false;
-  }
+  bool journal_contient(const std::string& titre) { return journal_capture().contient(titre); }
 
   horloge_virtuelle horloge;
   std::vector<minuterie_armee> timers;

@@ -59,12 +59,12 @@ TEST_F(ClavierRun, SystemTextAndPriorityLine) {
   EXPECT_TRUE(t.ends_with(" MB (OS:" + platform::system_name() + ")")) << t;
   EXPECT_EQ(t.find("Win"), std::string::npos) << t;
   EXPECT_EQ(platform::system_name().rfind("Linux ", 0), 0u) << platform::system_name();
-  journal_capture().clear();
+  journal_capture().vide();
   priorites_regle(7);  // changes nothing, still says what there is
-  ASSERT_EQ(journal_capture().size(), 1u);
-  EXPECT_EQ(journal_capture()[0].titre.rfind("Setting Priorities: P.Class=20  Th.Ide=0  Th.Run=0  Th.Com=0", 0), 0u)
-      << journal_capture()[0].titre;
-  EXPECT_EQ(journal_capture()[0].couleur, 14);
+  const std::vector<appel_journal> lignes = journal_capture().lignes();
+  ASSERT_EQ(lignes.size(), 1u);
+  EXPECT_EQ(lignes[0].titre.rfind("Setting Priorities: P.Class=20  Th.Ide=0  Th.Run=0  Th.Com=0", 0), 0u) << lignes[0].titre;
+  EXPECT_EQ(lignes[0].couleur, 14);
 }
 
 }  // namespace

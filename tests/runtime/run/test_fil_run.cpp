@@ -93,7 +93,7 @@ TEST_F(FilRun, RunAndStopAHundredTimesAtOneMillisecond) {
   EXPECT_EQ(entete(projet().bloc).periode(), 1);
   EXPECT_EQ(std::memcmp(avant.data(), projet().bloc + offset_programmes, avant.size()), 0) << "programs intact";
   int erreurs = 0;
-  for (const auto& l : journal_capture()) erreurs += l.titre == "Runtime Stop Error";
+  for (const auto& l : journal_capture().lignes()) erreurs += l.titre == "Runtime Stop Error";
   EXPECT_EQ(erreurs, 0);
 }
 
@@ -104,7 +104,7 @@ TEST_F(FilRun, TheRunThreadAsksTheSmallestTimerSlackAndThePriorityLineSaysIt) {
   run_pages_programmes();
   run_prepare(nullptr);
   projet().etat = etat_run::demarrage;
-  journal_capture().clear();
+  journal_capture().vide();
   ASSERT_TRUE(run_lance());
   ASSERT_TRUE(attend([] { return projet().etat.load() == etat_run::en_marche; }));
   EXPECT_EQ(fil_run_marge_ns(), attendue);
@@ -113,7 +113,7 @@ TEST_F(FilRun, TheRunThreadAsksTheSmallestTimerSlackAndThePriorityLineSaysIt) {
   stop_restaure();
   // The journal is read once the run thread, which writes to it too, has ended.
   std::string ligne;
-  for (const auto& l : journal_capture())
+  for (const auto& l : journal_capture().lignes())
     if (l.titre.rfind("Setting Priorities:", 0) == 0) ligne = l.titre;
   EXPECT_TRUE(ligne.ends_with("  Th.Run.Slack=" + std::to_string(attendue) + "ns")) << ligne;
   projet().etat = etat_run::edition;

@@ -34,7 +34,7 @@ TEST_P(FacteurTemps, SimulatedTimeAndSystemVariablesFollowTheFactor) {
   EXPECT_EQ(var_(BIT, bit_top_centieme).courante(), static_cast<int32_t>((ts / 5) & 1));
   EXPECT_EQ(var_(ENTIER, entier_cycle).courante(), run().cycle.dt_cycle);
   int hors_limites = 0;
-  for (const auto& l : journal_capture()) hors_limites += l.titre == "Time factor out of range";
+  for (const auto& l : journal_capture().lignes()) hors_limites += l.titre == "Time factor out of range";
   EXPECT_EQ(hors_limites, c.coeff < 0 || c.coeff > coeff_temps_max ? 1 : 0) << "said once, not every cycle";
 }
 
@@ -155,7 +155,7 @@ TEST_F(RunEssai, FinalPassSeesCycleMinusOneAndTheThreadEnds) {
   EXPECT_EQ(cycles_vus[2], -1);
   EXPECT_EQ(projet().etat.load(), etat_run::tache_finie);
   EXPECT_TRUE(journal_contient("RUNTIME"));
-  EXPECT_EQ(journal_capture().back().texte, "Exit");
+  EXPECT_EQ(journal_capture().lignes().back().texte, "Exit");
 }
 
 // A value the operator gave as Stop began (an in-place entry taken by Stop) lies

@@ -145,7 +145,7 @@ TEST_F(TexteScenario, AFaultInLineFiveKeepsTheOldScenarioAndNamesTheLine) {
   EXPECT_EQ(octets(sva), avant);
   ASSERT_TRUE(journal_contient("Non-existent Symbol "));
   bool ligne = false;
-  for (const auto& l : journal_capture()) ligne |= l.texte == "NOPE (line 5)";
+  for (const auto& l : journal_capture().lignes()) ligne |= l.texte == "NOPE (line 5)";
   EXPECT_TRUE(ligne);
 
   ecrit(txt, "h\n00:00:01\t000\tLEVEL\tabc\n");

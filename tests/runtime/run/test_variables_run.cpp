@@ -74,7 +74,7 @@ TEST_F(RunEssai, ScenarioReplaySkipsRecordsOutOfRange) {
   EXPECT_EQ(projet().nombre_forcages, 1);
   cycles(2);  // one record per cycle: both bad ones skipped
   int erreurs = 0;
-  for (const auto& l : journal_capture()) erreurs += l.titre == "Scenario record error";
+  for (const auto& l : journal_capture().lignes()) erreurs += l.titre == "Scenario record error";
   EXPECT_EQ(erreurs, 2);
   EXPECT_EQ(fiche_projet(BIT, 12).courante(), 0) << "not before its time";
   cycles(3);

@@ -11,7 +11,6 @@
 #include <QThread>
 #include <algorithm>
 #include <chrono>
-#include <mutex>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -24,6 +23,7 @@
 #include "platform/keys.h"
 #include "platform/qt/document.h"
 #include "runtime/run/base_temps.h"
+#include "tests/runtime/run/horloge_pas_a_pas.h"
 #include "tests/runtime/run/horloge_retenue.h"
 #include "runtime/run/file_commandes.h"
 #include "enregistrements/commande.h"
@@ -54,6 +54,8 @@
 #include "shell/variables/tables_variables.h"
 #include "fenetre_test.h"
 #include "noms_run_isoles.h"
+#include "tests/runtime/run/variables_vues.h"
+#include "tests/shell/journal/releve_journal.h"
 #include "tests/shell/variable_gardee.h"
 #include "shell/projet/projet_ouvert.h"
 #include "runtime/run/run_en_cours.h"
@@ -102,11 +104,14 @@ class RunFenetre : public FenetreTest {
     FenetreTest::SetUp();
     run().attente_fin_ms = 0;
     donne_verrou_dessin();
+    variables.suit();
   }
   void TearDown() override {
     if (projet().etat == etat_run::en_marche) fenetre_principale->EvCommand(CM_STOP);
     run().attente_fin_ms = 500;
     FenetreTest::TearDown();
+    desinstalle_table("liaisons_run");
+    installe_horloge(nullptr);
   }
   // Open 250 ms after the start, Run 250 ms after the open.
   void ouvre() {
@@ -127,10 +132,12 @@ class RunFenetre : public FenetreTest {
     niveau.type(ENTIER);
     niveau.valeur(25);
     ASSERT_EQ(commande_poste(CMD_ECRIT, &niveau, valeur), 1);
-    ASSERT_TRUE(attend([valeur] { return fiche_projet(ENTIER, 25).courante() == valeur; }));
+    ASSERT_TRUE(attend([this, valeur] { return variables.courante(ENTIER, 25) == valeur; }));
   }
   static int16_t mot(int slot) { return zone_echange::mot(zone_echange_partagee(), slot); }
   static void mot(int slot, int16_t v) { zone_echange::mot(zone_echange_partagee(), slot, v); }
+  variables_vues variables;
+  horloge_pas_a_pas pas_a_pas;
 };
 
 TEST_F(RunFenetre, StartUpProjectOpensRunsAndStopRestoresEditStateAndSaves) {
@@ -139,7 +146,7 @@ TEST_F(RunFenetre, StartUpProjectOpensRunsAndStopRestoresEditStateAndSaves) {
   EXPECT_EQ(fenetre_principale->menu_affiche(), MENU_RUN);
   bool vu_0 = false, vu_1 = false;
   EXPECT_TRUE(attend([&] {
-    const int32_t b = fiche_projet(BIT, 10).courante() & 0xFF;
+    const int32_t b = variables.courante(BIT, 10) & 0xFF;
     (b ? vu_1 : vu_0) = true;
     return vu_0 && vu_1;
   })) << "B10 follows the tenth-second clock";
@@ -203,8 +210,11 @@ TEST_F(RunFenetre, RunningBitAndRoleLiveInTheRegistryForTheLifeOfTheLoop) {
 }
 
 TEST_F(RunFenetre, EverySecondTheStatusBarShowsTimeForcingsLoadAndCycleFigures) {
+  // The run time shown is that of the cycles the test lets run, however slow the machine.
+  installe_horloge(&pas_a_pas);
   demarre();
-  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  pas_a_pas.autorise(3);
+  ASSERT_TRUE(attend([this] { return pas_a_pas.cycles() == 3; }));
   fenetre_principale->timers().advance(1000);
   QCoreApplication::processEvents();
   const std::string t0 = lit_gadget(0).texte, t2 = lit_gadget(2).texte;
@@ -386,7 +396,7 @@ TEST_F(RunFenetre, StopClosesTheVariableListsAndAListActsAtOnceWhileEditing) {
   b10.type(BIT);
   b10.valeur(10);
   ASSERT_EQ(commande_poste(CMD_FORCE, &b10, 0), 1);
-  ASSERT_TRUE(attend([] { return fiche_acces(BIT, 10)->forcage() != 0; }));
+  ASSERT_TRUE(attend([this] { return variables.forcage(BIT, 10) != 0; }));
   fenetre_principale->EvCommand(CM_LISTE_FORCAGE);
   QPointer<QWidget> liste = fenetre_principale->listes[0];
   ASSERT_TRUE(liste && liste->isVisible());
@@ -497,16 +507,8 @@ namespace {
 TEST_F(RunFenetre, AStopWhoseThreadDoesNotEndInTimeGoesOnOnceItHas) {
   demarre();
   // Both threads write to the journal.
-  std::mutex garde;
-  std::vector<std::string> journal;
-  installe_temoin_journal([&](const char* titre, const char*, int) {
-    std::lock_guard<std::mutex> g(garde);
-    journal.push_back(titre);
-  });
-  auto journalise = [&](const std::string& t) {
-    std::lock_guard<std::mutex> g(garde);
-    return std::find(journal.begin(), journal.end(), t) != journal.end();
-  };
+  releve_journal journal;
+  journal.installe();
   horloge_retenue horloge(temps_ms() + run().origine_temps.load());
   installe_horloge(&horloge);
   horloge.retenue = true;
@@ -514,7 +516,7 @@ TEST_F(RunFenetre, AStopWhoseThreadDoesNotEndInTimeGoesOnOnceItHas) {
   fenetre_principale->EvCommand(CM_STOP);
   EXPECT_EQ(projet().etat.load(), etat_run::tache_finie);
   EXPECT_TRUE(fil_run_existe()) << "the thread still ends";
-  EXPECT_TRUE(journalise("Runtime Stop Error"));
+  EXPECT_TRUE(journal.contient("Runtime Stop Error"));
   EXPECT_EQ(fenetre_principale->menu_affiche(), MENU_RUN);
   EXPECT_EQ(fenetre_principale->timers().period(50000), 100);
   fenetre_principale->timers().advance(300);

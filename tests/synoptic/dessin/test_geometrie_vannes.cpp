@@ -61,6 +61,8 @@ TEST(GeometrieVannes, PumpsAsTheirExamples) {
   auto f = fleche_pompe(202, {0, 0, 60, 60});
   EXPECT_TRUE(egal(f[0], {0, 30}) && egal(f[1], {30, 15}) && egal(f[2], {30, 45}));
   EXPECT_EQ(rayon_tuyau({0, 0, 100, 20}), 12);
+  EXPECT_EQ(rayon_tuyau({1000000000, 1000000000, -1000000000, -1000000000}), -400000000)
+      << "a pipe drawn far beyond the page both ways";
 }
 
 TEST(GeometrieVannes, MotorsAndFins) {

@@ -1,10 +1,8 @@
 #pragma once
 // The program started on its default project, with the synoptic steps of the
 // run cycle and a page window the test opens (on its own or through the view
-// dispatcher). The run thread hands the test a copy of the variables at the end
-// of each animation step, so the test never reads what that thread is writing.
-#include <atomic>
-
+// dispatcher). The test reads the variables as the run thread hands them over
+// (variables_vues), never what that thread is writing.
 #include <QApplication>
 #include <QMouseEvent>
 #include <chrono>
@@ -27,6 +25,7 @@
 #include "shell/navigateur/ids_vues.h"
 #include "shell/fenetres/vues_enregistrees.h"
 #include "synoptic/projet_defaut/projet_defaut.h"
+#include "tests/runtime/run/variables_vues.h"
 #include "tests/shell/fenetres/fenetre_test.h"
 #include "tests/synoptic/fenetres/page_essai.h"
 #include "shell/projet/projet_ouvert.h"
@@ -63,20 +62,8 @@ class RunProjetDefaut : public FenetreTest {
     desinstalle_table("liaisons_run");
     liaisons_rendu().anime_objet = nullptr;
   }
-  // The run thread owns the variables while it runs: it hands the test a copy
-  // of them at the end of each animation step. (The page window's registration
-  // installs the animation again: it is followed again after it.)
-  void suit_variables() {
-    liaisons_run().animation = [animation = liaisons_run().animation.fonction_installee(), this] {
-      animation();
-      for (int t = 0; t < nombre_types_var; ++t)
-        for (int i = 0; i < variables_par_type; ++i) {
-          vues[t][i] = fiche_projet(t, i).courante();
-          forcages_vus[t][i] = fiche_projet(t, i).forcage();
-        }
-      ++pas_animation;
-    };
-  }
+  // The page window's registration installs the animation again: it is followed again after it.
+  void suit_variables() { variables.suit(); }
   uint32_t pixel(int x, int y) {
     platform::BackBuffer::Pass passe(*page->rendu().tampon, std::chrono::milliseconds(500));
     return passe ? platform::to_colorref(passe.image().pixelColor(x, y)) : 0xFFFFFFFF;
@@ -129,8 +116,8 @@ class RunProjetDefaut : public FenetreTest {
   }
 
   // A variable as the run thread last saw it.
-  int32_t vue(int type, int i) const { return vues[type][i].load(); }
-  int32_t forcage_vu(int type, int i) const { return forcages_vus[type][i].load(); }
+  int32_t vue(int type, int i) const { return variables.courante(type, i); }
+  int32_t forcage_vu(int type, int i) const { return variables.forcage(type, i); }
   // A working copy of the page, read under the drawing lock (the run thread animates them).
   objet_ima_dyn copie(int i) {
     platform::BackBuffer::Pass passe(*page->rendu().tampon, std::chrono::milliseconds(500));
@@ -139,10 +126,5 @@ class RunProjetDefaut : public FenetreTest {
 
   page_ima* page = nullptr;
   bool page_de_la_vue = false;
-  // Animation steps ended: a step comes after its cycle's commands, App Init and
-  // programs, so a command taken in a cycle has had its whole effect once the
-  // count passes its value of then.
-  std::atomic<uint64_t> pas_animation{0};
-  std::atomic<int32_t> vues[nombre_types_var][variables_par_type] = {};
-  std::atomic<int32_t> forcages_vus[nombre_types_var][variables_par_type] = {};
+  variables_vues variables;
 };

@@ -29,12 +29,15 @@
 #include "synoptic/fenetres/table_boites.h"
 #include "synoptic/fenetres/userbox.h"
 #include "synoptic/projet_defaut/projet_defaut.h"
+#include "tests/runtime/run/variables_vues.h"
 #include "tests/shell/fenetres/fenetre_test.h"
 
 namespace {
 
 constexpr int OBJET_CLIC = 6, OBJET_PROGRAMME = 7;
-constexpr int REEL_NIVEAU = 3, BIT_OUVRE = 8, ENTIER_RESULTAT = 27;
+// A real the plant leaves alone: what the faceplate writes stays (the heating
+// power, which a block of the plant writes, was overwritten when the run was slow).
+constexpr int REEL_NIVEAU = 9, BIT_OUVRE = 8, ENTIER_RESULTAT = 27;
 constexpr int DIALOG_OPEN = 151, DIALOG_CLOSE = 152;
 
 operande op(uint8_t masque, uint8_t type, int32_t valeur, uint8_t modificateur = 0) {
@@ -109,6 +112,7 @@ class BoitesEnRun : public FenetreTest {
     if (projet().etat == etat_run::en_marche) fenetre_principale->EvCommand(CM_STOP);
     FenetreTest::TearDown();
     efface_enregistrements_vues();
+    desinstalle_table("liaisons_run");
     platform::set_gui_poster(nullptr);
   }
 
@@ -135,10 +139,12 @@ class BoitesEnRun : public FenetreTest {
     const operande o = op(T_BOOL, BIT, indice);
     ASSERT_EQ(commande_poste(498, &o, v), 1);
   }
+  variables_vues variables;
 };
 
 TEST_F(BoitesEnRun, AClickAndDialogOpenOpenFaceplatesWhoseEditWritesTheVariable) {
   enregistre_page_ima();
+  variables.suit();
   fenetre_principale->show();
   fenetre_principale->timers().advance(250);
   ASSERT_EQ(projet().nom, "BOITES.SIM");
@@ -171,14 +177,14 @@ TEST_F(BoitesEnRun, AClickAndDialogOpenOpenFaceplatesWhoseEditWritesTheVariable)
   edition->setText("5");
   QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
   QApplication::sendEvent(edition, &entree);
-  EXPECT_TRUE(attend([] { return platform::bits_float(fiche_projet(REEL, REEL_NIVEAU).courante()) == 5.0f; }));
+  EXPECT_TRUE(attend([this] { return variables.reel(REEL_NIVEAU) == 5.0f; }));
   EXPECT_TRUE(attend([&] { return edition->text() == "5.0"; })) << "the run thread's refresh shows the value";
 
   // DialogOpen and DialogClose from the instruction list.
   EXPECT_EQ(boite(OBJET_PROGRAMME), nullptr);
   bit(BIT_OUVRE, 1);
   ASSERT_TRUE(attend([&] { return boite(OBJET_PROGRAMME) != nullptr; }));
-  EXPECT_EQ(fiche_projet(ENTIER, ENTIER_RESULTAT).courante(), OBJET_PROGRAMME);
+  EXPECT_TRUE(attend([this] { return variables.courante(ENTIER, ENTIER_RESULTAT) == OBJET_PROGRAMME; }));
   bit(BIT_OUVRE, 0);
   EXPECT_TRUE(attend([&] { return boite(OBJET_PROGRAMME) == nullptr; }));
   EXPECT_NE(boite(OBJET_CLIC), nullptr);

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <cstdlib>
-#include <mutex>
 
 #include "platform/bytes.h"
 #include "platform/gui_post.h"
@@ -22,6 +21,8 @@
 #include "shell/variables/tables_variables.h"
 #include "synoptic/animation/echange_video.h"
 #include "synoptic/fenetres/enregistre_page_ima.h"
+#include "tests/releve_partage.h"
+#include "tests/runtime/run/variables_vues.h"
 #include "tests/shell/fenetres/fenetre_test.h"
 #include "tests/video/projet_medias_essai.h"
 
@@ -31,18 +32,10 @@ namespace fv = fiche_video;
 
 using namespace projet_medias;
 
-// What the program asked the sound service to play.
+// What the program asked the sound service to play (the run thread asks).
 struct son_enregistre : platform::SoundService {
-  std::mutex verrou;
-  std::vector<std::string> joues;
-  void play(const std::string& fichier) override {
-    std::lock_guard<std::mutex> g(verrou);
-    joues.push_back(fichier);
-  }
-  std::vector<std::string> lus() {
-    std::lock_guard<std::mutex> g(verrou);
-    return joues;
-  }
+  releve_partage<std::string> joues;
+  void play(const std::string& fichier) override { joues.ajoute(fichier); }
 };
 
 class MediasEnRun : public FenetreTest {
@@ -61,12 +54,14 @@ class MediasEnRun : public FenetreTest {
     if (projet().etat == etat_run::en_marche) fenetre_principale->EvCommand(CM_STOP);
     FenetreTest::TearDown();
     efface_enregistrements_vues();
+    desinstalle_table("liaisons_run");
     platform::install_sound_service(nullptr);
     // Work posted by later tests waits for run_posted() again, as those tests expect.
     platform::set_gui_poster(nullptr);
   }
 
-  static int32_t etat() { return fiche_projet(ENTIER, ENTIER_ETAT).courante(); }
+  // STATE as the run thread hands it over.
+  int32_t etat() const { return variables.courante(ENTIER, ENTIER_ETAT); }
   static void poste(int type, int indice, uint8_t masque, int32_t v) {
     const operande o = variable(type, indice, masque);
     ASSERT_EQ(commande_poste(498, &o, v), 1);
@@ -79,6 +74,7 @@ class MediasEnRun : public FenetreTest {
     }
     return condition();
   }
+  variables_vues variables;
 };
 
 TEST_F(MediasEnRun, TheProgramInstallsTheSoundServiceThatSoundObjectsPlayThrough) {
@@ -89,6 +85,7 @@ TEST_F(MediasEnRun, TheProgramInstallsTheSoundServiceThatSoundObjectsPlayThrough
 
 TEST_F(MediasEnRun, AVideoObjectStartsItsViewerThatFollowsThePlayBitAndASoundPlaysWhenItsVariableRises) {
   enregistre_page_ima();
+  variables.suit();
   auto son = std::make_shared<son_enregistre>();
   platform::install_sound_service(son);
   fenetre_principale->show();
@@ -99,11 +96,12 @@ TEST_F(MediasEnRun, AVideoObjectStartsItsViewerThatFollowsThePlayBitAndASoundPla
   ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche; }));
   uint8_t* fiche = fv::fiche(zone_videos(), RECORD);
 
-  // Reload and play: the viewer is started on the record and plays.
+  // Reload and play: the viewer is started on the record and plays. The run
+  // thread wrote the record before STATE showed the viewer alive: it is read after.
   poste(ENTIER, ENTIER_ETAT, T_INT, fv::recharge | fv::lecture);
-  ASSERT_TRUE(attend_longtemps([&] { return platform::get_i32(fiche + fv::proprietaire) == slot_instance(); }));
-  EXPECT_TRUE(attend_longtemps([] { return (etat() & (fv::en_vie | fv::en_lecture)) == (fv::en_vie | fv::en_lecture); }))
+  ASSERT_TRUE(attend_longtemps([this] { return (etat() & (fv::en_vie | fv::en_lecture)) == (fv::en_vie | fv::en_lecture); }))
       << "STATE " << std::hex << etat();
+  EXPECT_EQ(platform::get_i32(fiche + fv::proprietaire), slot_instance());
   EXPECT_EQ(platform::get_text16(fiche + fv::fichier, fv::unites_fichier), u"clip.y4m");
   const QPoint vues = fenetre_principale->rect_vues_ecran().topLeft();
   EXPECT_EQ(platform::get_i32(fiche + fv::x), vues.x() + 20) << "placed from the view area";
@@ -111,12 +109,12 @@ TEST_F(MediasEnRun, AVideoObjectStartsItsViewerThatFollowsThePlayBitAndASoundPla
 
   // Play cleared: the viewer stops and STATE shows it.
   poste(ENTIER, ENTIER_ETAT, T_INT, etat() & ~(int32_t{fv::lecture} | int32_t{fv::en_lecture}));
-  EXPECT_TRUE(attend_longtemps([] { return (etat() & (fv::en_vie | fv::en_lecture)) == fv::en_vie; }))
+  EXPECT_TRUE(attend_longtemps([this] { return (etat() & (fv::en_vie | fv::en_lecture)) == fv::en_vie; }))
       << "STATE " << std::hex << etat();
 
   poste(BIT, BIT_SON, T_BOOL, 1);
-  ASSERT_TRUE(attend_longtemps([&] { return !son->lus().empty(); }));
-  EXPECT_EQ(son->lus().front(), (dossier / "bip.wav").string());
+  ASSERT_TRUE(attend_longtemps([&] { return !son->joues.est_vide(); }));
+  EXPECT_EQ(son->joues.lignes().front(), (dossier / "bip.wav").string());
 
   // Stop releases the record and the viewer ends.
   fenetre_principale->EvCommand(CM_STOP);

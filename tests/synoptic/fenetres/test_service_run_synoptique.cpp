@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <string_view>
@@ -27,7 +25,9 @@
 #include "shell/navigateur/ids_vues.h"
 #include "shell/fenetres/vues_enregistrees.h"
 #include "synoptic/projet_defaut/projet_defaut.h"
+#include "tests/releve_partage.h"
 #include "tests/shell/fenetres/fenetre_test.h"
+#include "tests/shell/journal/releve_journal.h"
 #include "tests/synoptic/fenetres/page_essai.h"
 #include "tests/synoptic/fenetres/run_projet_defaut.h"
 #include "shell/projet/projet_ouvert.h"
@@ -186,15 +186,15 @@ TEST_F(RunProjetDefaut, ARunWhoseThreadCannotStartGivesTheEditPageItsFrameBack) 
   const uint32_t trait = page->rendu().etat.couleur_trait_defaut;
   ASSERT_EQ(pixel(400, 600), trait) << "the edit state's page-size frame";
 
-  std::vector<std::string> journal;
-  installe_temoin_journal([&](const char* titre, const char*, int) { journal.push_back(titre); });
+  releve_journal journal;
+  journal.installe();
   fil_run_refus_essai([] { return true; });
   fenetre_principale->EvCommand(CM_RUN);
   fil_run_refus_essai(nullptr);
   installe_temoin_journal(nullptr);
   EXPECT_EQ(projet().etat.load(), etat_run::edition);
   EXPECT_FALSE(fil_run_existe());
-  EXPECT_NE(std::find(journal.begin(), journal.end(), "Runtime Start Error"), journal.end());
+  EXPECT_TRUE(journal.contient("Runtime Start Error"));
   EXPECT_EQ(mode_animation.load(), 0) << "no run strategy without a run";
   EXPECT_EQ(fenetre_principale->menu_affiche(), MENU_STP) << "the edit state's menus, where Run is";
   page = dynamic_cast<page_ima*>(fenetre_principale->vues[vue_synoptique].data());
@@ -267,10 +267,9 @@ TEST_F(RunProjetDefaut, AltShiftF9ResetsTheForcingsAndAltShiftF5InitialisesTheAp
   // The cycle that takes the App Init journals it among its commands and
   // initialises after them (every forcing reset): the init is over once that
   // cycle's animation step has ended, and only then may the next click come.
-  constexpr uint64_t aucun = UINT64_MAX;
-  std::atomic<uint64_t> pas_a_l_init{aucun};
-  installe_temoin_journal([&](const char* t, const char*, int) {
-    if (std::string_view(t) == "Init Appli") pas_a_l_init = pas_animation.load();
+  releve_partage<uint64_t> pas_a_l_init;
+  installe_temoin_journal([pas_a_l_init, v = variables](const char* t, const char*, int) {
+    if (std::string_view(t) == "Init Appli") pas_a_l_init.ajoute(v.pas());
   });
   struct retire_temoin {
     ~retire_temoin() { installe_temoin_journal(nullptr); }
@@ -293,11 +292,11 @@ TEST_F(RunProjetDefaut, AltShiftF9ResetsTheForcingsAndAltShiftF5InitialisesTheAp
     touche_page(page, Qt::Key_F9, c.m);
     EXPECT_TRUE(attend([&] { return forcage_vu(ENTREE, SELECTEUR_CONTINU) == 0; })) << "F9 resets the forcings";
     EXPECT_TRUE(attend([] { return projet().nombre_forcages == 0; }));
-    pas_a_l_init = aucun;
+    pas_a_l_init.vide();
     touche_page(page, Qt::Key_F5, c.m);
     EXPECT_TRUE(attend([&] {
-      const uint64_t p = pas_a_l_init.load();
-      return p != aucun && pas_animation.load() > p;
+      const std::vector<uint64_t> p = pas_a_l_init.lignes();
+      return !p.empty() && variables.pas() > p.back();
     })) << "F5 asks an App Init, done in the cycle that takes it";
   }
 }

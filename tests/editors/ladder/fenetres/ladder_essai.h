@@ -33,11 +33,7 @@
 #include "shell/variables/tables_variables.h"
 #include "tests/shell/fenetres/fenetre_test.h"
 #include "tests/shell/fenetres/noms_isoles.h"
-
-struct appel_journal_vu {
-  std::string titre, texte;
-  int couleur;
-};
+#include "tests/shell/journal/releve_journal.h"
 
 class LadderFenetre : public FenetreTest {
  protected:
@@ -75,7 +71,7 @@ class LadderFenetre : public FenetreTest {
     enregistre_liste_ladder();
     run().attente_fin_ms = 0;
     donne_verrou_dessin();
-    installe_temoin_journal([this](const char* t, const char* x, int c) { journal.push_back({t, x, c}); });
+    journal.installe();
     // The start-up project opens 250 ms after the start (its Run would come 250 ms later).
     fenetre_principale->timers().advance(250);
     ASSERT_EQ(projet().nom, "ESSAI.SIM");
@@ -128,11 +124,6 @@ class LadderFenetre : public FenetreTest {
     e->setText(QString::fromUtf8(texte));
     e->modifie = 1;
   }
-  bool journal_contient(const std::string& titre, int couleur) const {
-    for (const auto& j : journal)
-      if (j.titre == titre && j.couleur == couleur) return true;
-    return false;
-  }
-
-  std::vector<appel_journal_vu> journal;
+  // A Run started by a test journals on the run thread too.
+  releve_journal journal;
 };

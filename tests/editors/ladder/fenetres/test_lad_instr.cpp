@@ -44,7 +44,7 @@ TEST_F(LadInstr, ATimerWithTimeBasisZeroIsRefusedWithARedLineAndTheFocusOnItsFie
     d->champ(0)->setFocus();
     d->bouton(1)->click();
     EXPECT_TRUE(d->isVisible()) << "the dialog stays open";
-    EXPECT_TRUE(journal_contient("Attempting a not null value...", ERREUR));
+    EXPECT_TRUE(journal.contient("Attempting a not null value...", ERREUR));
     EXPECT_EQ(d->focusWidget(), d->champ(5));
     saisit(d, 1715, "100");
     d->bouton(1)->click();
@@ -64,12 +64,12 @@ TEST_F(LadInstr, ACounterWithoutThresholdsOrATypingErrorStaysOpen) {
   quand_ouvert<lad_instr>([this](lad_instr* d) {
     saisit(d, 1715, "1");
     d->bouton(1)->click();
-    EXPECT_TRUE(journal_contient("Inadequate value...", ERREUR));
+    EXPECT_TRUE(journal.contient("Inadequate value...", ERREUR));
     EXPECT_EQ(d->focusWidget(), d->champ(4));
     saisit(d, 1714, "NO_SUCH_SYMBOL");
     d->bouton(1)->click();
     EXPECT_TRUE(d->isVisible());
-    EXPECT_TRUE(journal_contient("Typing Error...", ERREUR));
+    EXPECT_TRUE(journal.contient("Typing Error...", ERREUR));
     EXPECT_EQ(d->focusWidget(), d->champ(4));
     d->bouton(2)->click();
   });

@@ -55,16 +55,16 @@ TEST_F(ListeLadder, TheFifteenthInstructionIsRefused) {
   l->menu()->command(CM_LAD_TEMPO);
   l->selectionne({});
   l->menu()->command(CM_LAD_EQUATION);
-  EXPECT_TRUE(journal_contient("Select a Line", ERREUR));
+  EXPECT_TRUE(journal.contient("Select a Line", ERREUR));
   for (int i = 1; i < 14; ++i) {
     l->selectionne({0});
     l->menu()->command(CM_LAD_EQUATION);
   }
   ASSERT_EQ(l->lignes_utilisees(), 15);
-  journal.clear();
+  journal.vide();
   l->selectionne({3});
   l->menu()->command(CM_LAD_CALCUL);
-  EXPECT_TRUE(journal_contient("Too many instructions...", ERREUR));
+  EXPECT_TRUE(journal.contient("Too many instructions...", ERREUR));
   EXPECT_EQ(l->lignes_utilisees(), 15);
   EXPECT_EQ(L(0, 3).code(), LIGNE_EQUATION);
 }
@@ -118,7 +118,7 @@ TEST_F(ListeLadder, AForeignBlockIsRefusedWholeWithAMessage) {
   platform::set_private_clipboard(nom_format_ladder, faux);
   touche(l->liste(), Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(l->lignes_utilisees(), 1) << "nothing pasted, not even the good first line";
-  EXPECT_TRUE(journal_contient("Paste", ERREUR));
+  EXPECT_TRUE(journal.contient("Paste", ERREUR));
 }
 
 TEST_F(ListeLadder, PasteWithIncrementNumbersTheCopyAndMovesItToTheNextVariable) {
@@ -140,7 +140,7 @@ TEST_F(ListeLadder, PasteWithIncrementNumbersTheCopyAndMovesItToTheNextVariable)
 
   // Paste with Next from VALVE4: output 5 has no symbol, nothing moves.
   touche(l->liste(), Qt::Key_J, Qt::ControlModifier);
-  EXPECT_TRUE(journal_contient("Paste Next", NOTE));
+  EXPECT_TRUE(journal.contient("Paste Next", NOTE));
   EXPECT_EQ(l->lignes_utilisees(), 3);
   // Nothing to increment: the box says so.
   L(0, 1).commentaire("PUMP");

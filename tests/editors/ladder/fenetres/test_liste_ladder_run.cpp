@@ -4,15 +4,21 @@
 #include "runtime/run/fil_run.h"
 #include "shell/menus/commandes.h"
 #include "tests/editors/ladder/fenetres/ladder_essai.h"
+#include "tests/runtime/run/variables_vues.h"
 
 namespace {
 
 class LadderRun : public LadderFenetre {
  protected:
+  void SetUp() override {
+    LadderFenetre::SetUp();
+    variables.suit();
+  }
   void TearDown() override {
     if (projet().etat == etat_run::en_marche) fenetre_principale->EvCommand(CM_STOP);
     platform::set_file_dialog_hook({});
     LadderFenetre::TearDown();
+    desinstalle_table("liaisons_run");
   }
   // The line's dialog gets its fields, then OK.
   void modifie(liste_ladder* l, int ligne, std::vector<std::pair<int, const char*>> champs) {
@@ -27,6 +33,7 @@ class LadderRun : public LadderFenetre {
     l->EvCommand(CM_LAD_MODIFIER);
     EXPECT_TRUE(vu);
   }
+  variables_vues variables;
 };
 
 TEST_F(LadderRun, AListBuiltInTheEditorIsSavedReopenedAndRunsAsItsLinesSay) {
@@ -59,8 +66,8 @@ TEST_F(LadderRun, AListBuiltInTheEditorIsSavedReopenedAndRunsAsItsLinesSay) {
   EXPECT_EQ(liste_ladder_ouverte()->menu()->resource(), "MENU_AIDE_PROG");
   bool allumee = false, eteinte = false;
   EXPECT_TRUE(attend([&] {
-    (fiche_acces(SORTIE, 0)->courante() & 1 ? allumee : eteinte) = true;
-    return allumee && eteinte && fiche_acces(ENTIER, 22)->courante() >= 3;
+    (variables.courante(SORTIE, 0) & 1 ? allumee : eteinte) = true;
+    return allumee && eteinte && variables.courante(ENTIER, 22) >= 3;
   })) << "LAMP blinks and COUNT counts";
   fenetre_principale->EvCommand(CM_STOP);
   EXPECT_EQ(projet().etat.load(), etat_run::edition);
@@ -78,7 +85,7 @@ TEST_F(LadderRun, RunIsRefusedWhileAListJumpReachesNoLabel) {
   EXPECT_EQ(projet().etat.load(), etat_run::edition);
   EXPECT_FALSE(fil_run_existe());
   bool vu = false;
-  for (const auto& j : journal)
+  for (const appel_journal& j : journal.lignes())
     if (j.titre == "UNRESOLVED JUMP" && j.couleur == ERREUR) {
       EXPECT_EQ(j.texte, "Program Main Instruction=0 JUMP#L9");
       vu = true;

@@ -26,6 +26,7 @@
 #include "shell/projet/nouveau_projet.h"
 #include "shell/variables/tables_variables.h"
 #include "tests/shell/fenetres/fenetre_test.h"
+#include "tests/shell/journal/releve_journal.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '{' << l.join("|").toStdString() << '}'; }
@@ -76,9 +77,7 @@ class LitteralFenetre : public FenetreTest {
     w->show();
     enregistre_litteral();
     w->construit_navigateur();
-    installe_temoin_journal([this](const char* titre, const char* texte, int couleur) {
-      journal.push_back({titre, texte, couleur});
-    });
+    journal.installe();
   }
   void TearDown() override {
     installe_temoin_journal(nullptr);
@@ -126,16 +125,8 @@ class LitteralFenetre : public FenetreTest {
     return i ? i->text(0) : "<absent>";
   }
 
-  struct ligne_journal {
-    std::string titre, texte;
-    int couleur;
-  };
-  std::vector<ligne_journal> journal;
-  bool journal_contient(const std::string& titre, const std::string& texte = {}) const {
-    for (const ligne_journal& l : journal)
-      if (l.titre == titre && (texte.empty() || l.texte == texte)) return true;
-    return false;
-  }
+  // The run thread journals too.
+  releve_journal journal;
 
   dictionnaire dico;
   dor32_win* w = nullptr;

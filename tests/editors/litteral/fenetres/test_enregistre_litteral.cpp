@@ -86,7 +86,7 @@ TEST_F(LiensLitteral, ReplaceAllChangesEveryLiteralProgramButOnePastTheLimit) {
   EXPECT_EQ(page(3).texte(), "A = MOT?R");
   EXPECT_EQ(page(3).nombre_compile(), 2) << "unchanged";
   EXPECT_EQ(page(7).texte().substr(0, 10), "W = MOTOR1");
-  EXPECT_TRUE(journal_contient("FULL"));
+  EXPECT_TRUE(journal.contient("FULL"));
   EXPECT_EQ(editeur().texte_stocke(), "Y = PUMPSTATION1\r\nZ = MOT?R") << "the editor shows the new text";
 
   reponses = {"MOTOR", ""};
@@ -123,9 +123,9 @@ TEST_F(LiensLitteral, AltVInTheEditorIsItsOwnValidate) {
   priorite.ignore();
   QApplication::sendEvent(&editeur(), &priorite);
   EXPECT_TRUE(priorite.isAccepted()) << "the window's shortcuts do not get it";
-  journal.clear();
+  journal.vide();
   touche(&editeur(), Qt::Key_V, Qt::AltModifier, "v");
-  EXPECT_TRUE(journal_contient("Compilation OK : ", "Pompe")) << "Validate compiled the program";
+  EXPECT_TRUE(journal.contient("Compilation OK : ", "Pompe")) << "Validate compiled the program";
   EXPECT_EQ(editeur().texte_stocke(), "I1 = 1") << "no letter typed";
 }
 
@@ -153,7 +153,7 @@ TEST_F(LiensLitteral, AReplaceThatWouldPassTheLimitIsRefusedAndSaid) {
   reponses = {"MOT?R", "A_VERY_LONG_REPLACEMENT_TEXT"};
   l.EvCommand(CM_REMPLACER);
   EXPECT_EQ(page(6).texte().substr(0, 9), "Z = MOT?R");
-  EXPECT_TRUE(journal_contient("Replace"));
+  EXPECT_TRUE(journal.contient("Replace"));
   EXPECT_EQ(editeur().longueur_texte(), 1611);
 }
 

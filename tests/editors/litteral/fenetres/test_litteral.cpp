@@ -101,10 +101,10 @@ TEST_F(LitteralFenetre, ValidateReportsTheCompilationAndEnterTidiesTheLine) {
   litteral& l = ouvre_texte(2, "");
   tape(&editeur(), "if B1 then\nI1=I1+1\nend_if");
   EXPECT_EQ(editeur().texte_stocke(), "If B1 Then\r\n\tI1 = I1 + 1\r\nend_if");
-  journal.clear();
+  journal.vide();
   l.EvCommand(CM_LITT_VALIDER);
   EXPECT_EQ(editeur().texte_stocke(), "If B1 Then\r\n\tI1 = I1 + 1\r\nEnd_If");
-  EXPECT_TRUE(journal_contient("Compilation OK : ", "Pompe"));
+  EXPECT_TRUE(journal.contient("Compilation OK : ", "Pompe"));
   EXPECT_EQ(page(2).nombre_compile(), 3);
 }
 

@@ -9,6 +9,7 @@
 #include "shell/menus/commandes.h"
 #include "shell/projet/fichier_sim.h"
 #include "shell/projet/liaisons_session.h"
+#include "tests/runtime/run/variables_vues.h"
 #include "tests/shell/fenetres/noms_run_isoles.h"
 
 namespace {
@@ -45,14 +46,14 @@ class LitteralEnMarche : public LitteralFenetre {
     w->timers().advance(250);
     ASSERT_EQ(projet().nom, "ESSAI.SIM");
     w->timers().kill(timer_run);
-    installe_temoin_journal([this](const char* titre, const char* texte, int couleur) {
-      journal.push_back({titre, texte, couleur});
-    });
+    journal.installe();
+    variables.suit();
   }
   void TearDown() override {
     if (projet().etat == etat_run::en_marche) w->EvCommand(CM_STOP);
     run().attente_fin_ms = 500;
     LitteralFenetre::TearDown();
+    desinstalle_table("liaisons_run");
   }
   // The main program made a literal program through the navigator and the
   // chooser, and the text typed into its editor.
@@ -65,7 +66,7 @@ class LitteralEnMarche : public LitteralFenetre {
     touche(&editeur(), Qt::Key_Delete);
     tape(&editeur(), texte);
   }
-  static int32_t courante(int genre, int indice) { return fiche_projet(genre, indice).courante(); }
+  variables_vues variables;
 };
 
 }  // namespace
@@ -73,7 +74,7 @@ class LitteralEnMarche : public LitteralFenetre {
 TEST_F(LitteralEnMarche, AProgramTypedValidatedSavedAndReopenedRunsAsWritten) {
   ecrit_programme("COUNT=COUNT+1\nLAMP=COUNT>5\n");
   litteral_ouvert()->EvCommand(CM_LITT_VALIDER);
-  EXPECT_TRUE(journal_contient("Compilation OK : ", "Main"));
+  EXPECT_TRUE(journal.contient("Compilation OK : ", "Main"));
   EXPECT_EQ(editeur().texte_stocke(), "COUNT = COUNT + 1\r\nLAMP = COUNT > 5\r\n");
 
   w->EvCommand(CM_ENREGISTRER);
@@ -92,7 +93,7 @@ TEST_F(LitteralEnMarche, AProgramTypedValidatedSavedAndReopenedRunsAsWritten) {
 
   w->EvCommand(CM_RUN);
   ASSERT_TRUE(attend([] { return projet().etat == etat_run::en_marche; }));
-  EXPECT_TRUE(attend([] { return courante(SORTIE, 0) == 1 && courante(ENTIER, 22) > 5; }))
+  EXPECT_TRUE(attend([this] { return variables.courante(SORTIE, 0) == 1 && variables.courante(ENTIER, 22) > 5; }))
       << "LAMP lights once COUNT passes 5";
   ASSERT_NE(litteral_ouvert(), nullptr) << "Run shows the program";
   EXPECT_TRUE(editeur().isReadOnly());
@@ -102,9 +103,9 @@ TEST_F(LitteralEnMarche, AProgramTypedValidatedSavedAndReopenedRunsAsWritten) {
 
 TEST_F(LitteralEnMarche, ATypingErrorIsShownAndRunRefusesTheProgram) {
   ecrit_programme("LAMP=NOPE\n");
-  journal.clear();
+  journal.vide();
   litteral_ouvert()->EvCommand(CM_LITT_VALIDER);
-  EXPECT_TRUE(journal_contient("Unknow caracters : ")) << "the compiler's message";
+  EXPECT_TRUE(journal.contient("Unknow caracters : ")) << "the compiler's message";
   EXPECT_EQ(page(0).nombre_compile(), -1);
   int debut, fin;
   editeur().selection(debut, fin);
@@ -113,22 +114,22 @@ TEST_F(LitteralEnMarche, ATypingErrorIsShownAndRunRefusesTheProgram) {
 
   w->EvCommand(CM_RUN);
   EXPECT_EQ(projet().etat.load(), etat_run::edition);
-  EXPECT_TRUE(journal_contient("Program validation is necessary", "Main"));
+  EXPECT_TRUE(journal.contient("Program validation is necessary", "Main"));
 }
 
 // Ctrl+F9 on a program never validated: Run refuses it and leaves its editor open
 // on the fault, writable, with the compiler's message in red in the status bar.
 TEST_F(LitteralEnMarche, ARefusedRunLeavesTheEditorOnTheFirstFault) {
   ecrit_programme("LAMP=1\nLAMP=NOPE\n");
-  journal.clear();
+  journal.vide();
   litteral_ouvert()->EvCommand(CM_LITT_RUN);
   w->timers().advance(100);
   platform::run_posted();
   QApplication::processEvents();
 
   EXPECT_EQ(projet().etat.load(), etat_run::edition);
-  EXPECT_TRUE(journal_contient("Program validation is necessary", "Main"));
-  EXPECT_TRUE(journal_contient("Unknow caracters : ")) << "the compiler's message is journaled";
+  EXPECT_TRUE(journal.contient("Program validation is necessary", "Main"));
+  EXPECT_TRUE(journal.contient("Unknow caracters : ")) << "the compiler's message is journaled";
   ASSERT_NE(litteral_ouvert(), nullptr) << "the editor stays on the program";
   EXPECT_EQ(litteral_ouvert()->programme_charge, 0);
   EXPECT_FALSE(editeur().isReadOnly());
