@@ -54,13 +54,27 @@ class UsineDemo : public ProgrammeLance {
   // Colour value 0x00BBGGRR of one of its pixels.
   uint32_t pixel(int x, int y) { return platform::to_colorref(tampon().pixelColor(x, y)); }
   static bool active(int etape) { return (valeur(ETAPE, etape) & 0xFF) != 0; }
-  // A press and a release of a mouse button in the middle of an object of the shown page.
   // The middle of an object of the shown page, in the page's own coordinates.
   QPointF centre(int objet) {
     const objet_ima_dyn& c = page()->rendu().etat.copies[objet];
     const float e = page()->rendu().geometrie.echelle;
     return QPointF((c.zone(0) + c.zone(2)) / 2 / e, (c.zone(1) + c.zone(3)) / 2 / e);
   }
+  // A case of a table on a program of its own (the first case takes SetUp's): its
+  // start's two steps, `entre_deux` between them, then its run on the plant's page.
+  void commence_cas(bool& premier, const std::function<void()>& entre_deux = {}) {
+    if (!premier) {
+      TearDown();
+      SetUp();
+    }
+    premier = false;
+    fenetre_principale->timers().advance(250);
+    ASSERT_EQ(projet().nom, nom_projet_defaut);
+    if (entre_deux) entre_deux();
+    fenetre_principale->timers().advance(250);
+    ASSERT_TRUE(attend([this] { return projet().etat == etat_run::en_marche && page() && run().pages_affichees[0] == 0; }));
+  }
+  // A press and a release of a mouse button in the middle of an object of the shown page.
   void clique(int objet, const std::function<bool()>& pendant_appui, Qt::MouseButton bouton = Qt::LeftButton) {
     const QPointF p = centre(objet);
     for (QEvent::Type genre : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
@@ -179,15 +193,7 @@ TEST_F(UsineDemo, APushButtonIsNeverLeftHeldOrForcedByTheUsersClicks) {
   bool premier = true;
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
-    if (!premier) {
-      TearDown();
-      SetUp();
-    }
-    premier = false;
-    fenetre_principale->timers().advance(250);
-    ASSERT_EQ(projet().nom, nom_projet_defaut);
-    fenetre_principale->timers().advance(250);
-    ASSERT_TRUE(attend([this] { return projet().etat == etat_run::en_marche && page() && run().pages_affichees[0] == 0; }));
+    ASSERT_NO_FATAL_FAILURE(commence_cas(premier));
     ASSERT_TRUE(attend_page_tracee(PAGE_USINE));
     const QPointF marche = centre(OBJET_BOUTON_MARCHE);
     auto laisse = [] { return valeur(ENTREE, BOUTON_MARCHE) == 0 && fiche_acces(ENTREE, BOUTON_MARCHE)->forcage() == 0; };
@@ -428,16 +434,9 @@ TEST_F(UsineDemo, ASetPointStillBeingTypedWhenTheRunEndsIsKeptForced) {
   bool premier = true;
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
-    if (!premier) {
-      TearDown();
-      SetUp();
-    }
-    premier = false;
-    fenetre_principale->timers().advance(250);
-    ASSERT_EQ(projet().nom, nom_projet_defaut);
-    if (c.apres == ensuite::run_sans_init) entete(projet().bloc).initialisation(0);
-    fenetre_principale->timers().advance(250);
-    ASSERT_TRUE(attend([this] { return projet().etat == etat_run::en_marche && page() && run().pages_affichees[0] == 0; }));
+    ASSERT_NO_FATAL_FAILURE(commence_cas(premier, [&] {
+      if (c.apres == ensuite::run_sans_init) entete(projet().bloc).initialisation(0);
+    }));
 
     ASSERT_TRUE(attend_page_tracee(PAGE_USINE));
     QCoreApplication::processEvents();
