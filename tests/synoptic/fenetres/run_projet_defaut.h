@@ -68,12 +68,16 @@ class RunProjetDefaut : public FenetreTest {
     platform::BackBuffer::Pass passe(*page->rendu().tampon, std::chrono::milliseconds(500));
     return passe ? platform::to_colorref(passe.image().pixelColor(x, y)) : 0xFFFFFFFF;
   }
-  // A button of the mouse at a point of the page (back-buffer coordinates).
+  // A button of the mouse at a point of the page (back-buffer coordinates). The
+  // test holds the drawing while it sends: a press that cannot see the page within
+  // its bound is dropped, and a loaded machine's run thread can draw that long.
   void souris(QEvent::Type genre, int x, int y) {
     const float e = page->rendu().geometrie.echelle;
     const QPointF p(x / e, y / e);
     QMouseEvent m(genre, p, page->surface()->mapToGlobal(p), Qt::LeftButton,
                   genre == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    platform::BackBuffer::Pass passe(*page->rendu().tampon, std::chrono::seconds(60));
+    ASSERT_TRUE(passe) << "the page's drawing never let go";
     QApplication::sendEvent(page->surface(), &m);
   }
 

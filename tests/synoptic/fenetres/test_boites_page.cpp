@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <chrono>
 #include <fstream>
 
 #include "enregistrements/fiche_variable.h"
@@ -24,6 +25,7 @@
 #include "shell/variables/tables_variables.h"
 #include "shell/variables/variables_systeme.h"
 #include "platform/gui_post.h"
+#include "platform/qt/back_buffer.h"
 #include "synoptic/fenetres/enregistre_page_ima.h"
 #include "synoptic/fenetres/page_ima.h"
 #include "synoptic/fenetres/table_boites.h"
@@ -129,6 +131,9 @@ class BoitesEnRun : public FenetreTest {
     QWidget* s = page()->surface();
     const float e = page()->rendu().geometrie.echelle;
     const QPointF p(x / e, y / e);
+    // Under the drawing: a press that cannot see the page in time is dropped.
+    platform::BackBuffer::Pass passe(*page()->rendu().tampon, std::chrono::seconds(60));
+    ASSERT_TRUE(passe) << "the page's drawing never let go";
     for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
       QMouseEvent m(t, p, s->mapToGlobal(p), Qt::LeftButton,
                     t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
