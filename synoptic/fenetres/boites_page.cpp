@@ -1,5 +1,6 @@
 #include "synoptic/fenetres/boites_page.h"
 
+#include <QTimer>
 #include <chrono>
 #include <memory>
 
@@ -72,7 +73,16 @@ void ouvre_userbox(page_ima& page, int objet, bool ouvre) {
   objet_ima_dyn copie;
   {
     platform::BackBuffer::Pass passe(*r.tampon, std::chrono::milliseconds(200));
-    if (!passe) return;
+    if (!passe) {
+      // A loaded machine's run thread can draw that long: a program's DialogOpen
+      // comes once, so it is asked again once the drawing may have let go, unless
+      // the page or the run has changed by then.
+      QTimer::singleShot(50, &page, [&page, objet, vue] {
+        if (page.rendu().etat.page == vue && projet().etat.load() == etat_run::en_marche)
+          ouvre_userbox(page, objet, true);
+      });
+      return;
+    }
     copie = r.etat.copies[objet];
   }
   entree_boite& e = t.entrees[static_cast<size_t>(libre)];

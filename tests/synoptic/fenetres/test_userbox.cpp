@@ -9,8 +9,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "enregistrements/fiche_variable.h"
 #include "platform/bytes.h"
@@ -399,6 +402,42 @@ TEST_F(Userbox, AFaceplateAskedForAsThePageChangesStaysOpen) {
   liaisons_page_ima().boite = nullptr;
   liaisons_page_ima().ferme_widgets = nullptr;
   QApplication::processEvents();
+}
+
+// A DialogOpen that meets the run thread's drawing for longer than the window waits
+// for it (a loaded machine) opens its faceplate once the drawing lets go.
+TEST_F(Userbox, AFaceplateAskedForWhileTheDrawingIsBusyOpensOnceItLetsGo) {
+  panneau(0, u"VIDE.TXT");
+  fichier("VIDE.TXT", "32150\n-1\t-1\t120\t80\tPanel\n");
+  page_ima& p = essai.ouvre(400, 300);
+  fenetre = &p;
+  projet().etat = etat_run::en_marche;
+  const table_boites& t = *p.rendu().boites;
+  const auto ouvertes = [&t] {
+    int n = 0;
+    for (const entree_boite& e : t.entrees) n += e.libre() ? 0 : 1;
+    return n;
+  };
+  std::atomic<bool> tenu{false}, lache{false};
+  std::thread dessin([&] {
+    std::lock_guard verrou(p.rendu().tampon->lock());
+    tenu = true;
+    while (!lache) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  });
+  while (!tenu) std::this_thread::yield();
+  ouvre_userbox(p, 0, true);
+  EXPECT_EQ(ouvertes(), 0) << "nothing opens while the drawing is busy";
+  lache = true;
+  dessin.join();
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (ouvertes() == 0 && std::chrono::steady_clock::now() < limite) {
+    QApplication::processEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(ouvertes(), 1) << "the request was kept";
+  ferme_boites(p);
+  QApplication::processEvents();
+  projet().etat = etat_run::edition;
 }
 
 TEST_F(Userbox, Screenshot) {
